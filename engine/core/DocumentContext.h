@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Documents.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// State of one document build: its top objects and the references to resolve once all exist.
+struct DocumentContext : reflect::ReadContext {
+  std::vector<GameObject*> roots;
+  std::vector<std::function<void()>> deferred;
+  DocumentReport* report = nullptr;
+  std::string where;  // the document, for messages
+
+  GameObject* Resolve(const std::string& path) const {
+    std::string first = path.substr(0, path.find('/'));
+    for (GameObject* r : roots) {
+      if (r->name != first) continue;
+      if (first.size() == path.size()) return r;
+      if (Transform* t = r->transform()->Find(path.substr(first.size() + 1))) return t->gameObject();
+    }
+    return nullptr;
+  }
+  void Error(const std::string& e) const;
+};
+
+}  // namespace velmora
+
+namespace velmora::reflect {
+
+// A reference field reads a path and is resolved when the whole document has been built.
+template <class T>
+struct Codec<Ref<T>> {
+  static Json Write(const Ref<T>& r) {
+    T* p = r.get();
+    if (!p) return nullptr;
+    if constexpr (std::is_base_of_v<GameObject, T>) return p->transform()->Path();
+    else return p->gameObject()->transform()->Path();
+  }
+  static bool Read(const Json& j, Ref<T>& r, ReadContext* ctx) {
+    if (j.is_null()) {
+      r = nullptr;
+      return true;
+    }
+    auto* doc = dynamic_cast<DocumentContext*>(ctx);
+    if (!j.is_string() || !doc) return false;
+    std::string path = j.get<std::string>();
+    doc->deferred.push_back([doc, path, &r] {
+      GameObject* o = doc->Resolve(path);
+      if constexpr (std::is_base_of_v<GameObject, T>) {
+        r = o;
+      } else {
+        T* c = o ? o->GetComponent<T>() : nullptr;
+        r = c;
+      }
+      if (!r) doc->Error("unresolved reference \"" + path + "\"");
+    });
+    return true;
+  }
+};
+
+template <>
+struct Codec<TemplateRef> {
+  static Json Write(const TemplateRef& t) { return t.path; }
+  static bool Read(const Json& j, TemplateRef& t, ReadContext* ctx) {
+    if (!j.is_string()) return false;
+    t.path = j.get<std::string>();
+    if (auto* doc = dynamic_cast<DocumentContext*>(ctx); doc && !t.path.empty() && !Resources::Exists(t.path))
+      doc->Error("missing template \"" + t.path + "\"");
+    return true;
+  }
+};
+
+}  // namespace velmora::reflect

@@ -1,0 +1,70 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+class GameObject;
+class Transform;
+
+// A packaged object template: the parsed document and the path it came from.
+struct Template {
+  std::string path;
+  reflect::Json doc;
+};
+
+// What a document build found wrong (unknown components or fields, unresolved references,
+// missing templates). Builds keep going; the validator fails on any entry.
+struct DocumentReport {
+  std::vector<std::string> errors;
+};
+
+// Scenes and templates from JSON documents under assets/.
+// A document: {"objects": [object, ...]}; an object: name, active, tag, layer, position,
+// rotation (Euler degrees), scale, components ([{"type": ..., "enabled": ..., field: value}]),
+// children, or "template" (a packaged path) with overrides of name, active and transform.
+// References in fields are paths of names whose first name is a top object of the document.
+class Documents {
+ public:
+  static bool SceneExists(const std::string& name);
+  // Builds a scene's objects; returns its top objects.
+  static std::vector<GameObject*> BuildScene(const std::string& name);
+  // Builds an object tree from a template document; null (logged) when absent or empty.
+  static GameObject* Instantiate(const Template* t, const glm::vec3* position = nullptr,
+                                 const glm::quat* rotation = nullptr, Transform* parent = nullptr,
+                                 DocumentReport* report = nullptr);
+  // Builds a document without running any callback, reports what is wrong, and removes it.
+  static DocumentReport Validate(const std::string& packagedPath);
+  static std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
+};
+
+// Packaged templates by path, parsed once.
+class Resources {
+ public:
+  // Null and a logged error when no document exists at the path.
+  static const Template* Load(const std::string& path);
+  static bool Exists(const std::string& path);
+  static void ClearCache();
+};
+
+// Instantiate as the game calls it.
+GameObject* Instantiate(const Template* t);
+GameObject* Instantiate(const Template* t, Transform* parent);
+GameObject* Instantiate(const Template* t, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+
+// A field that names a packaged template (set in a document as its path).
+struct TemplateRef {
+  std::string path;
+  const Template* get() const { return path.empty() ? nullptr : Resources::Load(path); }
+  bool empty() const { return path.empty(); }
+};
+
+}  // namespace velmora

@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class GameObject;
+class Component;
+class Object;
+
+struct EngineOptions {
+  bool headless = true;
+  uint32_t seed = 12345;
+};
+
+// The running game: the objects, the frame loop and its clock.
+// Frame: frame-start hooks (input) -> fixed steps (FixedUpdate, then fixed-step hooks such as
+// physics) -> Update -> due timed waits -> LateUpdate -> late hooks (camera, render, UI) ->
+// end of frame (destruction, scene loads).
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* current() { return current_; }
+  const EngineOptions& options() const { return options_; }
+  bool headless() const { return options_.headless; }
+
+  // Advances one frame by dt seconds of real time.
+  void Step(float dt);
+  // Runs frames of frameDt until the given seconds of real time have passed or a quit is asked.
+  void RunFor(float seconds, float frameDt = 1.0f / 60.0f);
+
+  enum class Hook { FrameStart, FixedStep, Late, EndOfFrame };
+  // Engine services plug into the frame here; a higher priority runs first within a stage.
+  int AddHook(Hook stage, std::function<void()> fn, int priority = 0);
+  void RemoveHook(int id);
+
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // Scene loading happens at the end of the frame that asks for it.
+  void LoadScene(const std::string& name, bool additive);
+  const std::string& activeSceneName() const { return activeScene_; }
+
+  // Objects at the top of the hierarchy, in creation order.
+  std::vector<GameObject*> RootObjects() const;
+  // Every live object, in creation order.
+  std::vector<GameObject*> AllObjects() const;
+  // Every live component of a type, in creation order, active or not.
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(c.get(), includeInactive)) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(c.get(), includeInactive)) return t;
+    return nullptr;
+  }
+  // Finds an object by a path of names from a top object ("Canvas/Menu/Play").
+  GameObject* FindByPath(const std::string& path) const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend void Destroy(GameObject*, float);
+  friend void Destroy(Component*, float);
+
+  struct Wait {
+    double due;
+    bool realtime;
+    std::weak_ptr<Object> owner;
+    std::function<void()> fn;
+    long seq;
+  };
+  struct HookEntry {
+    int id;
+    Hook stage;
+    int priority;
+    std::function<void()> fn;
+  };
+
+  GameObject* NewObject(const std::string& name);
+  void Register(const std::shared_ptr<Component>& c);
+  void AddWait(const std::shared_ptr<Object>& owner, float seconds, bool realtime, std::function<void()> fn);
+  void MarkDestroy(GameObject* obj);
+  void MarkDestroy(Component* c);
+  void RunHooks(Hook stage);
+  void StartPending();
+  void FixedSteps();
+  void RunDueWaits();
+  void EndOfFrame();
+  void DestroyNow(GameObject* obj);
+  void DestroyNow(Component* c);
+  void ProcessSceneLoad();
+  bool Usable(Component* c, bool includeInactive) const;
+
+  static inline Engine* current_ = nullptr;
+  EngineOptions options_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<std::shared_ptr<Component>> components_;
+  std::vector<Wait> waits_;
+  std::vector<HookEntry> hooks_;
+  int nextHookId_ = 1;
+  long nextOrder_ = 1;
+  long nextWaitSeq_ = 1;
+  bool destroyPending_ = false;
+  bool quit_ = false;
+  std::string activeScene_;
+  struct SceneRequest {
+    std::string name;
+    bool additive;
+  };
+  std::vector<SceneRequest> sceneRequests_;
+  double scaledClock_ = 0, realClock_ = 0;
+};
+
+}  // namespace velmora

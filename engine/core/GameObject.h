@@ -1,0 +1,128 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace velmora {
+
+// An object of the scene graph: a name, a tag, a layer, an active flag, a transform and components.
+class GameObject : public Object {
+ public:
+  // Creates an object in the running engine, at the top of the hierarchy.
+  static GameObject* Create(const std::string& name = "GameObject");
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform* transform() { return &transform_; }
+  const Transform* transform() const { return &transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+  bool CompareTag(const std::string& t) const { return tag == t; }
+
+  template <class T>
+  T* AddComponent() {
+    auto c = std::make_shared<T>();
+    T* raw = c.get();
+    Attach(c, ComponentTypeName<T>());
+    return raw;
+  }
+  // Adds a component by its registered name; null (and a log line) for an unknown name.
+  Component* AddComponent(const std::string& typeName);
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* c : transform_.children())
+      if (auto* t = c->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() {
+    for (Transform* t = &transform_; t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  Component* GetComponentByName(const std::string& typeName) const;
+
+  bool isPersistent() const;
+
+  // Document builds hold callbacks back until every field and reference is in place,
+  // then deliver Awake and OnEnable object by object.
+  void HoldCallbacks() { building_ = true; }
+  void ReleaseCallbacks();
+
+  // Registered name of a component class; set by the registry, else the compiler's name.
+  template <class T>
+  static std::string ComponentTypeName();
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  GameObject();
+  void Attach(std::shared_ptr<Component> c, const std::string& typeName);
+  void HierarchyActiveChanged(bool wasActive);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* c : transform_.children())
+      c->gameObject()->template CollectInChildren<T>(out, includeInactive);
+  }
+
+  Transform transform_;
+  std::vector<std::shared_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool persistent_ = false;
+  bool building_ = false;  // set while a document builds it: callbacks wait for its fields
+  long order_ = 0;
+};
+
+std::string RegisteredComponentName(const std::type_info& t);
+
+template <class T>
+std::string GameObject::ComponentTypeName() {
+  return RegisteredComponentName(typeid(T));
+}
+
+// Free helpers named as the game calls them.
+void Destroy(GameObject* obj, float delay = 0.0f);
+void Destroy(Component* c, float delay = 0.0f);
+void DontDestroyOnLoad(GameObject* obj);
+
+}  // namespace velmora

@@ -1,0 +1,188 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace velmora {
+
+glm::quat Transform::Euler(const glm::vec3& d) {
+  const glm::vec3 r = glm::radians(d);
+  return glm::normalize(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                        glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+}
+
+glm::vec3 Transform::ToEuler(const glm::quat& q) {
+  float y, x, z;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(q)), y, x, z);
+  glm::vec3 e = glm::degrees(glm::vec3(x, y, z));
+  for (int i = 0; i < 3; ++i) {
+    e[i] = std::fmod(e[i], 360.0f);
+    if (e[i] < 0) e[i] += 360.0f;
+    if (e[i] >= 359.9999f) e[i] = 0.0f;
+  }
+  return e;
+}
+
+glm::vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+glm::quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+  localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& e) { SetRotation(Euler(e)); }
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& e) { localRotation = Euler(e); }
+
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                glm::scale(glm::mat4(1.0f), localScale);
+  return parent_ ? parent_->localToWorldMatrix() * m : m;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  glm::vec3 local = localPosition + localRotation * (localScale * p);
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+  glm::vec3 v = glm::inverse(localRotation) * (inParent - localPosition);
+  return v / localScale;
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+  glm::vec3 local = localRotation * (localScale * v);
+  return parent_ ? parent_->TransformVector(local) : local;
+}
+
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
+  glm::vec3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+  return (glm::inverse(localRotation) * inParent) / localScale;
+}
+
+void Transform::Rotate(const glm::vec3& e, bool worldSpace) {
+  glm::quat q = Euler(e);
+  if (worldSpace) SetRotation(q * rotation());
+  else localRotation = glm::normalize(localRotation * q);
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetPosition(point + q * (position() - point));
+  SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  glm::vec3 f = target - position();
+  if (glm::length(f) < 1e-6f) return;
+  f = glm::normalize(f);
+  glm::vec3 up = worldUp;
+  if (std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+  // Columns right, up, forward of a left-handed frame with z forward.
+  glm::vec3 r = glm::normalize(glm::cross(up, f));
+  glm::vec3 u = glm::cross(f, r);
+  SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+void Transform::Translate(const glm::vec3& d, bool worldSpace) {
+  if (worldSpace) SetPosition(position() + d);
+  else SetPosition(position() + TransformDirection(d));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  glm::vec3 p = position();
+  glm::quat r = rotation();
+  glm::vec3 s = lossyScale();
+  bool wasActive = owner_->activeInHierarchy();
+  if (parent_) {
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(p);
+    SetRotation(r);
+    glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+    localScale = s / ps;
+  }
+  owner_->HierarchyActiveChanged(wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& c = parent_->children_;
+  return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& c = parent_->children_;
+  c.erase(std::remove(c.begin(), c.end(), this), c.end());
+  index = std::clamp(index, 0, static_cast<int>(c.size()));
+  c.insert(c.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+
+Transform* Transform::Find(const std::string& path) const {
+  const Transform* cur = this;
+  size_t start = 0;
+  while (cur && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const Transform* next = nullptr;
+    for (Transform* c : cur->children_)
+      if (c->owner_->name == part && !c->owner_->IsDestroyPending()) { next = c; break; }
+    cur = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<Transform*>(cur);
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+std::string Transform::Path() const {
+  return parent_ ? parent_->Path() + "/" + owner_->name : owner_->name;
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// File access for save data: whole-file reads, atomic writes, folder upkeep.
+class Files {
+ public:
+  static std::optional<std::string> ReadText(const std::string& path);
+  // Temporary file in the same folder, written, synced and renamed over the target, then the
+  // folder synced: a crash leaves the old file or the new one, never half of one.
+  static bool WriteAtomic(const std::string& path, const std::string& text);
+  static bool Exists(const std::string& path);
+  static bool IsDirectory(const std::string& path);
+  static bool CreateDirectories(const std::string& path);
+  // File names (not paths) in a folder, sorted; temporary files of atomic writes are left out.
+  static std::vector<std::string> ListFiles(const std::string& folder);
+  static bool Remove(const std::string& path);
+  static bool RemoveAll(const std::string& path);
+  static bool Move(const std::string& from, const std::string& to);
+  // Renames an unreadable file to "<name>.corrupt" so its text is kept for a person to look at.
+  static void SetAsideCorrupt(const std::string& path);
+
+  static constexpr const char* kTempSuffix = ".tmp~";
+};
+
+// Names that become parts of save paths (account ids, car names) must be plain.
+class SafePath {
+ public:
+  // Letters, digits, space, '-', '_', '.', not empty, not "." or "..", at most 128 bytes.
+  static bool IsSafeName(const std::string& name);
+  // True when path, made absolute and normalised, lies inside root.
+  static bool IsInside(const std::string& root, const std::string& path);
+};
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (BUILD_TYPE=Debug or VELMORA_SANITIZE=ON to change the kind).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
+  -DVELMORA_SANITIZE="${VELMORA_SANITIZE:-OFF}" >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)"
