@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <tuple>
 #include <vector>
 
 #include "engine/reflect/Fields.h"
@@ -64,7 +65,7 @@ ComponentAction MakeAction(const char* name, R (T::*m)(A...)) {
       (void)arg;
       (self.*m)();
     } else {
-      using Arg = std::decay_t<A...>;
+      using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<A..., void>>>;
       Arg v{};
       reflect::FromJson(arg, v);
       (self.*m)(v);

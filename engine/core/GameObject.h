@@ -94,6 +94,7 @@ class GameObject : public Object {
   friend class Engine;
   friend class Transform;
   friend class Component;
+  friend void DontDestroyOnLoad(GameObject*);
   GameObject();
   void Attach(std::shared_ptr<Component> c, const std::string& typeName);
   void HierarchyActiveChanged(bool wasActive);

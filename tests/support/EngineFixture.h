@@ -1,0 +1,33 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+
+// A headless engine with its own empty data folder, removed afterwards.
+class EngineFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/velmora-test-XXXXXX";
+    dataDir = mkdtemp(tmpl);
+    velmora::Application::SetPersistentDataPath(dataDir);
+    velmora::Log::SetQuiet(true);
+    engine = std::make_unique<velmora::Engine>();
+  }
+  void TearDown() override {
+    engine.reset();
+    velmora::Log::SetQuiet(false);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+  // Frames of 1/60 s until the given game seconds have passed.
+  void Run(float seconds) { engine->RunFor(seconds); }
+
+  std::string dataDir;
+  std::unique_ptr<velmora::Engine> engine;
+};
