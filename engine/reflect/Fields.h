@@ -112,6 +112,15 @@ struct Codec<std::string> {
   }
 };
 
+template <>
+struct Codec<Json> {
+  static Json Write(const Json& j) { return j; }
+  static bool Read(const Json& j, Json& v, ReadContext*) {
+    v = j;
+    return true;
+  }
+};
+
 template <class T>
 struct Codec<std::vector<T>> {
   static Json Write(const std::vector<T>& v) {

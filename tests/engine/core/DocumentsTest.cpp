@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/core/Documents.h"
+#include "engine/io/Assets.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+struct DocProbe : Component {
+  int count = 0;
+  std::string label;
+  Ref<GameObject> other;
+  std::vector<Ref<GameObject>> list;
+  TemplateRef spawn;
+  bool awokeWithFields = false;
+  void Awake() override { awokeWithFields = count == 7 && other; }
+  VELMORA_FIELDS(DocProbe, count, label, other, list, spawn)
+};
+VELMORA_COMPONENT(DocProbe);
+
+class DocumentsTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    oldRoot = Assets::Root();
+    assets = dataDir + "/assets";
+    Assets::SetRoot(assets);
+    Resources::ClearCache();
+  }
+  void TearDown() override {
+    Assets::SetRoot(oldRoot);
+    Resources::ClearCache();
+    EngineFixture::TearDown();
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::filesystem::path p = std::filesystem::path(assets) / (path + ".json");
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+  }
+  std::string oldRoot, assets;
+};
+
+}  // namespace
+
+TEST_F(DocumentsTest, TemplateBuildsTreeWithFieldsAndReferencesBeforeAwake) {
+  Write("Props/Box", R"({"objects":[{"name":"Box","children":[{"name":"Lid","active":false}],
+      "components":[{"type":"DocProbe","count":7,"label":"x","other":"Box/Lid","list":["Box","Box/Lid"]}]}]})");
+  GameObject* box = Instantiate(Resources::Load("Props/Box"), glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+  ASSERT_NE(box, nullptr);
+  auto* p = box->GetComponent<DocProbe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->awokeWithFields);
+  EXPECT_EQ(p->other->name, "Lid");
+  ASSERT_EQ(p->list.size(), 2u);
+  EXPECT_EQ(p->list[0].get(), box);
+  EXPECT_FALSE(p->other->activeSelf());
+  EXPECT_EQ(box->transform()->position(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(DocumentsTest, ValidatorReportsEveryKindOfMistake) {
+  Write("Bad", R"({"objects":[{"name":"A","colour":1,"components":[
+      {"type":"NoSuchThing"},{"type":"DocProbe","nope":1,"other":"A/Missing","spawn":"Nowhere"}]}]})");
+  DocumentReport r = Documents::Validate("Bad");
+  auto has = [&](const std::string& part) {
+    for (auto& e : r.errors)
+      if (e.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("unknown key \"colour\""));
+  EXPECT_TRUE(has("unknown component \"NoSuchThing\""));
+  EXPECT_TRUE(has("unknown field DocProbe.nope"));
+  EXPECT_TRUE(has("unresolved reference \"A/Missing\""));
+  EXPECT_TRUE(has("missing template \"Nowhere\""));
+  Write("Good", R"({"objects":[{"name":"A","components":[{"type":"DocProbe","count":7}]}]})");
+  EXPECT_TRUE(Documents::Validate("Good").errors.empty());
+}
+
+TEST_F(DocumentsTest, MissingTemplateIsLoggedNullNotACrash) {
+  LogCapture log;
+  EXPECT_EQ(Resources::Load("Cars/None"), nullptr);
+  EXPECT_EQ(Instantiate(Resources::Load("Cars/None")), nullptr);
+  EXPECT_TRUE(log.Contains("Cars/None"));
+}
+
+TEST_F(DocumentsTest, SingleSceneLoadKeepsPersistentObjectsOnly) {
+  Write("Scenes/One", R"({"objects":[{"name":"Stays"},{"name":"Goes"}]})");
+  Write("Scenes/Two", R"({"objects":[{"name":"New"}]})");
+  engine->LoadScene("One", false);
+  engine->Step(1 / 60.f);
+  DontDestroyOnLoad(engine->FindByPath("Stays"));
+  engine->LoadScene("Two", false);
+  engine->Step(1 / 60.f);
+  EXPECT_NE(engine->FindByPath("Stays"), nullptr);
+  EXPECT_EQ(engine->FindByPath("Goes"), nullptr);
+  EXPECT_NE(engine->FindByPath("New"), nullptr);
+  EXPECT_EQ(engine->activeSceneName(), "Two");
+}

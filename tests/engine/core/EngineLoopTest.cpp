@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+  std::string id;
+  void Awake() override { g_calls.push_back(id + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+  void Start() override { g_calls.push_back(id + ".Start"); }
+  void Update() override { g_calls.push_back(id + ".Update"); }
+  void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+struct Flagger : Component {
+  bool RaiseNow = false;
+  void Update() override { RaiseNow = true; }
+};
+
+struct Reader : Component {
+  Flagger* source = nullptr;
+  bool sawInSameFrame = false;
+  void Update() override {
+    if (source->RaiseNow) sawInSameFrame = true;
+  }
+};
+
+struct FixedCounter : Component {
+  int steps = 0;
+  float lastDt = 0;
+  void FixedUpdate() override {
+    ++steps;
+    lastDt = Time::deltaTime();
+  }
+};
+
+class EngineLoop : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    g_calls.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(EngineLoop, CallbacksRunInCreationOrderAndStartBeforeFirstUpdate) {
+  auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+  a->id = "a";
+  auto* b = GameObject::Create("b")->AddComponent<Recorder>();
+  b->id = "b";
+  engine->Step(1 / 60.f);
+  // Awake and OnEnable ran inside AddComponent, before the ids were set.
+  std::vector<std::string> want = {".Awake", ".OnEnable", ".Awake", ".OnEnable",
+                                   "a.Start", "b.Start",  "a.Update", "b.Update"};
+  EXPECT_EQ(g_calls, want);
+}
+
+TEST_F(EngineLoop, InactiveObjectWakesOnlyWhenActivated) {
+  GameObject* o = GameObject::Create("o");
+  o->SetActive(false);
+  auto* r = o->AddComponent<Recorder>();
+  r->id = "r";
+  engine->Step(1 / 60.f);
+  EXPECT_TRUE(g_calls.empty());
+  o->SetActive(true);
+  engine->Step(1 / 60.f);
+  std::vector<std::string> want = {"r.Awake", "r.OnEnable", "r.Start", "r.Update"};
+  EXPECT_EQ(g_calls, want);
+  GameObject* parent = GameObject::Create("p");
+  o->transform()->SetParent(parent->transform());
+  parent->SetActive(false);
+  EXPECT_EQ(g_calls.back(), "r.OnDisable");
+  EXPECT_FALSE(o->activeInHierarchy());
+}
+
+TEST_F(EngineLoop, FlagRaisedEarlierInFrameIsSeenLaterInSameFrame) {
+  auto* f = GameObject::Create("f")->AddComponent<Flagger>();
+  auto* r = GameObject::Create("r")->AddComponent<Reader>();
+  r->source = f;
+  engine->Step(1 / 60.f);
+  EXPECT_TRUE(r->sawInSameFrame);
+}
+
+TEST_F(EngineLoop, DestructionIsDeferredAndHandlesReadAsNone) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  auto* r = child->AddComponent<Recorder>();
+  r->id = "c";
+  Ref<GameObject> parentRef = parent;
+  Ref<Recorder> compRef = r;
+  engine->Step(1 / 60.f);
+  g_calls.clear();
+  Destroy(parent);
+  EXPECT_TRUE(parentRef);  // still there until the end of the frame
+  engine->Step(1 / 60.f);
+  EXPECT_FALSE(parentRef);
+  EXPECT_TRUE(compRef == nullptr);
+  std::vector<std::string> want = {"c.OnDisable", "c.OnDestroy"};
+  EXPECT_EQ(g_calls, want);
+}
+
+TEST_F(EngineLoop, DelayedDestroyCountsScaledTime) {
+  Ref<GameObject> o = GameObject::Create("o");
+  Destroy(o.get(), 1.0f);
+  Run(0.9f);
+  EXPECT_TRUE(o);
+  Run(0.2f);
+  EXPECT_FALSE(o);
+}
+
+struct WaitCase {
+  const char* name;
+  float timeScale;
+  float wait;
+  float runFor;     // real seconds
+  int starts;
+  bool destroyComponent;
+  int expectedFires;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
+class TimedWaits : public EngineLoop, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(TimedWaits, FireInScaledTime) {
+  const WaitCase& c = GetParam();
+  GameObject* o = GameObject::Create("o");
+  auto* r = o->AddComponent<Recorder>();
+  o->SetActive(false);  // waits fire on inactive objects too
+  Time::SetTimeScale(c.timeScale);
+  int fires = 0;
+  for (int i = 0; i < c.starts; ++i) r->Invoke(c.wait, [&] { ++fires; });
+  if (c.destroyComponent) Destroy(r);
+  Run(c.runFor);
+  EXPECT_EQ(fires, c.expectedFires) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimedWaits,
+    ::testing::Values(WaitCase{"scale 1, not yet", 1.0f, 1.0f, 0.95f, 1, false, 0},
+                      WaitCase{"scale 1, due", 1.0f, 1.0f, 1.05f, 1, false, 1},
+                      WaitCase{"scale 0.05 takes 20x longer", 0.05f, 1.0f, 19.0f, 1, false, 0},
+                      WaitCase{"scale 0.05 fires after 20 s", 0.05f, 1.0f, 20.1f, 1, false, 1},
+                      WaitCase{"scale 0 never fires", 0.0f, 0.5f, 5.0f, 1, false, 0},
+                      WaitCase{"started twice runs twice", 1.0f, 0.5f, 1.0f, 2, false, 2},
+                      WaitCase{"destroyed component drops it", 1.0f, 0.5f, 1.0f, 1, true, 0}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(EngineLoop, FixedStepFollowsTimeScale) {
+  auto* f = GameObject::Create("f")->AddComponent<FixedCounter>();
+  Run(1.0f);
+  EXPECT_NEAR(f->steps, 50, 1);
+  EXPECT_FLOAT_EQ(f->lastDt, 0.02f);
+  f->steps = 0;
+  Time::SetTimeScale(0.05f);
+  Run(1.0f);
+  EXPECT_NEAR(f->steps, 50, 1);
+  EXPECT_FLOAT_EQ(f->lastDt, 0.001f);
+  f->steps = 0;
+  Time::SetTimeScale(0.0f);
+  Run(1.0f);
+  EXPECT_EQ(f->steps, 0);
+}
+
+TEST_F(EngineLoop, EulerAnglesApplyZThenXThenYAndReadBackIn0To360) {
+  glm::quat q = Transform::Euler({30, -45, 10});
+  glm::quat manual = glm::angleAxis(glm::radians(-45.f), glm::vec3(0, 1, 0)) *
+                     glm::angleAxis(glm::radians(30.f), glm::vec3(1, 0, 0)) *
+                     glm::angleAxis(glm::radians(10.f), glm::vec3(0, 0, 1));
+  EXPECT_NEAR(glm::abs(glm::dot(q, manual)), 1.0f, 1e-5f);
+  glm::vec3 back = Transform::ToEuler(q);
+  EXPECT_NEAR(back.x, 30, 1e-3);
+  EXPECT_NEAR(back.y, 315, 1e-3);
+  EXPECT_NEAR(back.z, 10, 1e-3);
+  GameObject* o = GameObject::Create("o");
+  o->transform()->SetEulerAngles({0, 90, 0});
+  glm::vec3 fwd = o->transform()->forward();
+  EXPECT_NEAR(fwd.x, 1, 1e-5);  // turning right by 90 degrees faces +x
+  EXPECT_NEAR(fwd.z, 0, 1e-5);
+}
