@@ -1,1 +1,157 @@
-int main() { return 0; }
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/core/Documents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ScenarioScript.h"
+
+using namespace velmora;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velmora [options]\n"
+    "  --help             show this help\n"
+    "  --version          show the version\n"
+    "  --data-dir DIR     save data folder (default $XDG_DATA_HOME/velmora or ~/.local/share/velmora)\n"
+    "  --headless         no window and no audio; frames of 1/60 s run as fast as possible\n"
+    "  --seconds N        stop after N seconds of game time\n"
+    "  --seed N           seed of the random generator\n"
+    "  --script FILE      play a scenario file of timed actions\n";
+
+constexpr const char* kFirstScene = "Garage";
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Options {
+  bool headless = false;
+  std::optional<float> seconds;
+  uint32_t seed = 0;
+  bool seedSet = false;
+  std::string dataDir, script;
+};
+
+bool ParseNumber(const char* s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s, &end);
+  return end != s && *end == '\0';
+}
+
+// Returns an exit code when the program should stop at once.
+std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    double n = 0;
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << "velmora " << Application::version() << "\n";
+      return 0;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir") {
+      const char* v = value();
+      if (!v || !*v) {
+        std::cerr << "velmora: --data-dir needs a folder\n";
+        return 2;
+      }
+      o.dataDir = v;
+    } else if (a == "--seconds") {
+      const char* v = value();
+      if (!v || !ParseNumber(v, n) || n < 0) {
+        std::cerr << "velmora: --seconds needs a number of seconds\n";
+        return 2;
+      }
+      o.seconds = static_cast<float>(n);
+    } else if (a == "--seed") {
+      const char* v = value();
+      if (!v || !ParseNumber(v, n) || n < 0 || n > 4294967295.0) {
+        std::cerr << "velmora: --seed needs a whole number\n";
+        return 2;
+      }
+      o.seed = static_cast<uint32_t>(n);
+      o.seedSet = true;
+    } else if (a == "--script") {
+      const char* v = value();
+      if (!v || !*v) {
+        std::cerr << "velmora: --script needs a file\n";
+        return 2;
+      }
+      o.script = v;
+    } else {
+      std::cerr << "velmora: unknown option " << a << "\n" << kUsage;
+      return 2;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (auto code = ParseArgs(argc, argv, opt)) return *code;
+
+  std::optional<ScenarioScript> script;
+  if (!opt.script.empty()) {
+    auto text = Files::ReadText(opt.script);
+    if (!text) {
+      std::cerr << "velmora: cannot read script " << opt.script << "\n";
+      return 2;
+    }
+    std::string error;
+    script = ScenarioScript::Parse(*text, opt.script, error);
+    if (!script) {
+      std::cerr << "velmora: " << error << "\n";
+      return 2;
+    }
+  }
+
+  Application::SetPersistentDataPath(opt.dataDir.empty() ? Application::DefaultDataPath() : opt.dataDir);
+  if (!Files::CreateDirectories(Application::persistentDataPath())) {
+    std::cerr << "velmora: cannot create data folder " << Application::persistentDataPath() << "\n";
+    return 1;
+  }
+
+  EngineOptions eo;
+  eo.headless = opt.headless;
+  eo.seed = opt.seedSet ? opt.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Engine engine(eo);
+  if (script) script->Attach(std::cout);
+
+  if (!Documents::SceneExists(kFirstScene)) {
+    Log::Error("the first scene \"", kFirstScene, "\" is missing from the assets");
+    return 1;
+  }
+  engine.LoadScene(kFirstScene, false);
+
+  auto last = std::chrono::steady_clock::now();
+  float played = 0;
+  while (!engine.quitRequested() && (!opt.seconds || played < *opt.seconds - 1e-6f)) {
+    float dt = kFrame;
+    if (!opt.headless) {
+      // Real time, capped at the frame rate.
+      auto now = std::chrono::steady_clock::now();
+      float elapsed = std::chrono::duration<float>(now - last).count();
+      if (elapsed < kFrame) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrame - elapsed));
+        now = std::chrono::steady_clock::now();
+        elapsed = std::chrono::duration<float>(now - last).count();
+      }
+      last = now;
+      dt = elapsed;
+    }
+    engine.Step(dt);
+    played += dt;
+  }
+  return 0;
+}

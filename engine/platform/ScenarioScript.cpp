@@ -1,0 +1,140 @@
+#include "engine/platform/ScenarioScript.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+
+namespace velmora {
+namespace {
+
+reflect::Json ParseValue(const std::string& s) {
+  auto j = reflect::Json::parse(s, nullptr, false);
+  if (j.is_discarded()) return s;  // a bare word is a string
+  return j;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, const std::string& fileName,
+                                                    std::string& error) {
+  ScenarioScript script;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    error = fileName + ":" + std::to_string(lineNo) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
+    std::istringstream words(line);
+    std::string timeWord;
+    Action a;
+    a.line = lineNo;
+    words >> timeWord >> a.verb;
+    char* end = nullptr;
+    a.at = std::strtof(timeWord.c_str(), &end);
+    if (timeWord.empty() || *end != '\0' || a.at < 0) return fail("bad time \"" + timeWord + "\"");
+    std::string rest;
+    std::getline(words, rest);
+    rest = Trim(rest);
+    if (a.verb == "quit") {
+      if (!rest.empty()) return fail("quit takes nothing");
+    } else if (a.verb == "click" || a.verb == "log") {
+      if (rest.empty() || rest.find(' ') != std::string::npos) return fail(a.verb + " needs one target");
+      a.target = rest;
+    } else if (a.verb == "input" || a.verb == "set") {
+      size_t sp = rest.find(' ');
+      if (sp == std::string::npos) return fail(a.verb + " needs a target and a value");
+      a.target = rest.substr(0, sp);
+      a.value = ParseValue(Trim(rest.substr(sp + 1)));
+      if (a.verb == "input" && !a.value.is_number()) return fail("input value must be a number");
+    } else {
+      return fail("unknown action \"" + a.verb + "\"");
+    }
+    if ((a.verb == "set" || a.verb == "log") && a.target.find('.') == std::string::npos)
+      return fail("target must be Component.field or path:Component.field");
+    script.actions_.push_back(std::move(a));
+  }
+  std::stable_sort(script.actions_.begin(), script.actions_.end(),
+                   [](const Action& x, const Action& y) { return x.at < y.at; });
+  return script;
+}
+
+void ScenarioScript::Attach(std::ostream& out) {
+  out_ = &out;
+  if (Engine* e = Engine::current()) e->AddHook(Engine::Hook::FrameStart, [this] { RunDue(); }, 100);
+}
+
+void ScenarioScript::RunDue() {
+  while (next_ < actions_.size() && actions_[next_].at <= Time::unscaledTime() + 1e-6f) Perform(actions_[next_++]);
+}
+
+Component* ScenarioScript::ResolveTarget(const std::string& target, std::string& field) {
+  Engine* e = Engine::current();
+  if (!e) return nullptr;
+  size_t colon = target.rfind(':');
+  std::string path = colon == std::string::npos ? "" : target.substr(0, colon);
+  std::string compField = colon == std::string::npos ? target : target.substr(colon + 1);
+  size_t dot = compField.find('.');
+  std::string comp = compField.substr(0, dot);
+  field = dot == std::string::npos ? "" : compField.substr(dot + 1);
+  if (!path.empty()) {
+    GameObject* o = e->FindByPath(path);
+    return o ? o->GetComponentByName(comp) : nullptr;
+  }
+  // Without a path: the first live component of that type, as its singleton would be.
+  for (GameObject* o : e->AllObjects())
+    if (Component* c = o->GetComponentByName(comp)) return c;
+  return nullptr;
+}
+
+void ScenarioScript::Perform(const Action& a) {
+  Engine* e = Engine::current();
+  auto where = [&] { return "script line " + std::to_string(a.line) + ": "; };
+  if (a.verb == "quit") {
+    e->RequestQuit();
+  } else if (a.verb == "click") {
+    GameObject* o = e->FindByPath(a.target);
+    Button* b = o ? o->GetComponent<Button>() : nullptr;
+    if (!b) Log::Error(where(), "no button at ", a.target);
+    else if (!b->Click()) Log::Warning(where(), "button ", a.target, " is not clickable now");
+  } else if (a.verb == "input") {
+    ScriptedInput::Set(a.target, a.value.get<float>());
+  } else {
+    std::string field;
+    Component* c = ResolveTarget(a.target, field);
+    const ComponentType* type = c ? ComponentRegistry::Find(c->typeName()) : nullptr;
+    const reflect::FieldInfo* f = type ? type->FindField(field) : nullptr;
+    if (!f) {
+      Log::Error(where(), "no field ", a.target);
+      return;
+    }
+    if (a.verb == "set") {
+      if (!f->set(c, a.value, nullptr)) Log::Error(where(), "bad value for ", a.target);
+    } else {
+      char t[32];
+      std::snprintf(t, sizeof t, "%.2f", Time::unscaledTime());
+      *out_ << "[" << t << "] " << a.target << " = " << f->get(c).dump() << std::endl;
+    }
+  }
+}
+
+}  // namespace velmora
