@@ -1,0 +1,60 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+// Pacejka '89 tyre of one wheel: longitudinal force, lateral force and aligning torque from
+// load, slip ratio, slip angle and camber. Coefficient arrays are shared, not copied, so a
+// refilled tyre record or an edited preset array changes the tyre at once.
+class Friction {
+ public:
+  using Coefficients = std::shared_ptr<std::vector<float>>;
+
+  // What a tyre file is read into: a (15), b (13) and c (18), all zero when created.
+  struct FrictionData {
+    FrictionData();
+    Coefficients a, b, c;
+  };
+
+  static constexpr int kLateralCount = 15;
+  static constexpr int kLongitudinalCount = 13;
+  static constexpr int kAligningCount = 18;
+
+  static Coefficients DefaultLateral();
+  static Coefficients DefaultLongitudinal();
+  static Coefficients DefaultAligning();
+
+  Friction();
+
+  Coefficients a, b, c;
+  glm::vec2 force{0.0f};
+  glm::vec3 maxForce{0.0f};
+  float camber = 0.0f;
+  float frictionFactor = 1.0f;
+  float longStiffness = 0.0f;
+  float latStiffness = 0.0f;
+  float aligningTorque = 0.0f;
+  float peakSlip = 0.1f;
+  float peakAngle = 0.1f;
+
+  void CombinedForce(float Fz, float slipRatio, float slipAngle);
+  float CalcLongitudinalForce(float Fz, float slip);
+  float CalcLateralForce(float Fz, float slipAngle, float camber);
+  float CalcAligningForce(float Fz, float slipAngle, float camber);
+  float peakslip(float B, float C, float E, float Sh, float guess) const;
+  void LoadData(const FrictionData& data);
+
+  static float CalcPacejka(float slip, float B, float C, float D, float E, float Sh, float Sv);
+  static float slipfunction(float x, float B, float C, float E, float Sh);
+  static float slipderivative(float x, float B, float C, float E, float Sh);
+  float CalcLongitudinalMax(float Fz) const;
+  float CalcLateralMax(float Fz, float camber) const;
+
+ private:
+  bool Usable() const;
+};
+
+}  // namespace velmora
