@@ -21,6 +21,7 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->destroyPending_) MarkDestroy(o.get());
   while (destroyPending_) EndOfFrame();
+  while (!services_.empty()) services_.pop_back();
   waits_.clear();
   hooks_.clear();
   if (current_ == this) current_ = nullptr;

@@ -11,6 +11,12 @@ class GameObject;
 class Component;
 class Object;
 
+// Per-engine state of an engine service (the physics world, the audio device).
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
 struct EngineOptions {
   bool headless = true;
   uint32_t seed = 12345;
@@ -40,6 +46,20 @@ class Engine {
   // Engine services plug into the frame here; a higher priority runs first within a stage.
   int AddHook(Hook stage, std::function<void()> fn, int priority = 0);
   void RemoveHook(int id);
+
+  // The engine's service of a type, made on first use; services go after the objects do.
+  template <class T>
+  T& GetService() {
+    if (T* t = FindService<T>()) return *t;
+    services_.push_back(std::make_unique<T>());
+    return static_cast<T&>(*services_.back());
+  }
+  template <class T>
+  T* FindService() const {
+    for (auto& s : services_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
 
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
@@ -110,6 +130,7 @@ class Engine {
   std::vector<std::shared_ptr<Component>> components_;
   std::vector<Wait> waits_;
   std::vector<HookEntry> hooks_;
+  std::vector<std::unique_ptr<EngineService>> services_;
   int nextHookId_ = 1;
   long nextOrder_ = 1;
   long nextWaitSeq_ = 1;

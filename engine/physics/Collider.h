@@ -1,0 +1,55 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Mesh.h"
+#include "engine/physics/PhysicMaterial.h"
+
+namespace velmora {
+
+class RigidBody;
+struct ColliderState;
+
+// Base of every collider. A collider joins the nearest enabled RigidBody on its object or
+// above it (as one compound body); without one it is static. Field changes (size, trigger
+// flag, material, offsets) take effect at the next physics step or query.
+class Collider : public Component {
+ public:
+  Collider();
+  ~Collider() override;
+
+  bool isTrigger = false;
+  PhysicMaterial material;
+
+  // The body this collider belongs to, or null while it is static or not in the world.
+  RigidBody* attachedRigidbody() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // What the physics world builds for a collider, in the collider object's own space
+  // (before its scale).
+  struct Shape {
+    enum class Kind { Box, Sphere, Capsule, ConvexMesh, TriangleMesh, Heightfield } kind = Kind::Box;
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};  // box edges; heightfield extent (x width, y height scale, z length)
+    float radius = 0.5f;
+    float height = 2.0f;
+    int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const std::vector<float>> heights;  // heightfield rows along z, each along x
+    int resolution = 0;                                // heightfield samples per side
+
+    bool operator==(const Shape&) const = default;
+  };
+  virtual Shape shape() const = 0;
+
+ private:
+  friend class PhysicsWorld;
+  std::unique_ptr<ColliderState> state_;
+};
+
+}  // namespace velmora

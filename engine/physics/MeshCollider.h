@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace velmora {
+
+// A mesh as a convex hull of its vertices, or as a triangle mesh. A triangle mesh only
+// serves static and kinematic use; on a moving body its convex hull is used instead.
+class MeshCollider : public Collider {
+ public:
+  bool convex = false;
+  std::shared_ptr<const Mesh> sharedMesh;
+  VELMORA_FIELDS(MeshCollider, isTrigger, material, convex)
+
+  Shape shape() const override;
+};
+
+}  // namespace velmora
