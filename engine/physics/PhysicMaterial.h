@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/reflect/Fields.h"
+#include "engine/reflect/GlmCodecs.h"
 
 namespace velmora {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/reflect/Fields.h"
+#include "engine/reflect/GlmCodecs.h"
 
 namespace velmora {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -135,24 +134,6 @@ struct Codec<std::vector<T>> {
     v.clear();
     v.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) Codec<T>::Read(j[i], v[i], ctx);
-    return true;
-  }
-};
-
-// Vectors are written as arrays of their components: [x, y, z].
-template <glm::length_t L>
-struct Codec<glm::vec<L, float, glm::defaultp>> {
-  using V = glm::vec<L, float, glm::defaultp>;
-  static Json Write(const V& v) {
-    Json a = Json::array();
-    for (glm::length_t i = 0; i < L; ++i) a.push_back(ShortestDouble(v[i]));
-    return a;
-  }
-  static bool Read(const Json& j, V& v, ReadContext*) {
-    if (!j.is_array() || j.size() != static_cast<size_t>(L)) return false;
-    for (const auto& e : j)
-      if (!e.is_number()) return false;
-    for (glm::length_t i = 0; i < L; ++i) v[i] = j[static_cast<size_t>(i)].get<float>();
     return true;
   }
 };
