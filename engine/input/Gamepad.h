@@ -1,0 +1,36 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One connected pad with the standard layout. Buttons are named by place (south is A on an
+// Xbox pad and cross on a DualShock); sticks read -1..1 with y up, triggers 0..1.
+class Gamepad {
+ public:
+  enum Button {
+    South, East, West, North, LeftShoulder, RightShoulder, Start, Select,
+    LeftStickPress, RightStickPress, DpadUp, DpadDown, DpadLeft, DpadRight, ButtonCount
+  };
+
+  int id = 0;
+  std::string name;
+  glm::vec2 leftStick{0.0f}, rightStick{0.0f};
+  float leftTrigger = 0, rightTrigger = 0;
+  std::array<bool, ButtonCount> buttons{};
+
+  glm::vec2 dpad() const;
+
+  // The connected pads of the running engine, in the order they were connected.
+  static const std::vector<Gamepad>& all();
+  // The first connected pad, or none.
+  static const Gamepad* current();
+
+  static bool HasControl(const std::string& control);
+  glm::vec4 Read(const std::string& control) const;
+};
+
+}  // namespace velmora
