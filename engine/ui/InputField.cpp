@@ -1,0 +1,9 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(InputField);
+
+}  // namespace velmora

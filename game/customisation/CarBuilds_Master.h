@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// Garage shop screen: its initialise request.
+class CarBuilds_Master : public Component {
+ public:
+  static inline Ref<CarBuilds_Master> instance;
+
+  bool Initialize = false;
+  bool CarBuildsStage = false;
+
+  VELMORA_FIELDS(CarBuilds_Master, Initialize, CarBuildsStage)
+
+  void Awake() override;
+};
+
+}  // namespace velmora
