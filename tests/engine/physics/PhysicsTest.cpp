@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+class StepCounter : public Component {
+ public:
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
+
+// Writes down every contact callback it hears, with the other object's name.
+class ContactLog : public Component {
+ public:
+  std::vector<std::string> events;
+  glm::vec3 enterNormal{0.0f};
+  float enterSpeed = 0;
+  void OnTriggerEnter(Collider* c) override { events.push_back("TriggerEnter " + c->gameObject()->name); }
+  void OnTriggerStay(Collider* c) override {
+    if (events.empty() || events.back() != "TriggerStay " + c->gameObject()->name)
+      events.push_back("TriggerStay " + c->gameObject()->name);
+  }
+  void OnTriggerExit(Collider* c) override { events.push_back("TriggerExit " + c->gameObject()->name); }
+  void OnCollisionEnter(const Collision& c) override {
+    events.push_back("CollisionEnter " + c.gameObject->name);
+    if (c.contactCount() > 0) enterNormal = c.GetContact(0).normal;
+    enterSpeed = glm::length(c.relativeVelocity);
+  }
+};
+
+class PhysicsTest : public EngineFixture {
+ protected:
+  GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size, bool trigger = false) {
+    GameObject* o = GameObject::Create(name);
+    o->transform()->localPosition = pos;
+    auto* b = o->AddComponent<BoxCollider>();
+    b->size = size;
+    b->isTrigger = trigger;
+    return o;
+  }
+  RigidBody* Body(GameObject* o, float mass = 1.0f) {
+    auto* rb = o->AddComponent<RigidBody>();
+    rb->mass = mass;
+    return rb;
+  }
+  // Runs whole fixed steps of the current fixed delta.
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine->Step(Time::fixedDeltaTime() / std::max(Time::timeScale(), 1e-6f));
+  }
+};
+
+TEST_F(PhysicsTest, BodyFallsAndRestsOnBoxThenFollowsTeleports) {
+  Box("Ground", {0, 0, 0}, {10, 1, 10});
+  GameObject* crate = Box("Crate", {0, 3, 0}, {1, 1, 1});
+  RigidBody* rb = Body(crate, 10);
+  Run(3.0f);
+  EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.03f);
+  EXPECT_NEAR(glm::length(rb->velocity()), 0.0f, 0.05f);
+
+  // A move of the Transform by game code is a teleport; the body falls on from there.
+  crate->transform()->SetPosition({30, 3, 0});
+  Run(0.5f);
+  EXPECT_NEAR(crate->transform()->position().x, 30.0f, 1e-3f);
+  EXPECT_LT(crate->transform()->position().y, 2.0f);
+  EXPECT_LT(rb->velocity().y, -3.0f);
+}
+
+TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
+  int car = Layers::NameToLayer("Car"), wheels = Layers::NameToLayer("Wheels");
+  ASSERT_GE(car, 0);
+  ASSERT_GE(wheels, 0);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(car, wheels));  // from the authored matrix
+  Physics::IgnoreLayerCollision(car, wheels, false);
+
+  GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
+  ground->layer = wheels;
+  GameObject* crate = Box("Crate", {0, 3, 0}, {1, 1, 1});
+  crate->layer = car;
+  Body(crate);
+  Run(1.5f);
+  EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.03f);
+
+  Physics::IgnoreLayerCollision(car, wheels, true);
+  Run(1.0f);
+  EXPECT_LT(crate->transform()->position().y, -1.0f);
+}
+
+TEST_F(PhysicsTest, DragScalesVelocityByOneMinusDtDragEachStep) {
+  GameObject* o = Box("Puck", {0, 0, 0}, {1, 1, 1});
+  RigidBody* rb = Body(o);
+  auto* counter = o->AddComponent<StepCounter>();
+  rb->useGravity = false;
+  rb->drag = 5.0f;  // beyond what Bullet's own damping can express
+  rb->angularDrag = 2.5f;
+  rb->SetVelocity({10, 0, 0});
+  rb->SetAngularVelocity({0, 1, 0});
+  Steps(10);
+  ASSERT_EQ(counter->steps, 10);
+  EXPECT_NEAR(rb->velocity().x, 10.0f * std::pow(0.9f, 10.0f), 1e-3f);
+  EXPECT_NEAR(rb->angularVelocity().y, std::pow(0.95f, 10.0f), 1e-3f);
+
+  rb->drag = 60.0f;  // the factor stops at zero, it never reverses the motion
+  rb->SetVelocity({10, 0, 0});
+  Steps(1);
+  EXPECT_EQ(rb->velocity().x, 0.0f);
+}
+
+TEST_F(PhysicsTest, TimeScaleSetsTheStep) {
+  GameObject* o = Box("Ball", {0, 100, 0}, {1, 1, 1});
+  RigidBody* rb = Body(o);
+  auto* counter = o->AddComponent<StepCounter>();
+
+  Time::SetTimeScale(0.0f);
+  Run(0.5f);
+  EXPECT_EQ(counter->steps, 0);
+  EXPECT_EQ(o->transform()->position().y, 100.0f);
+  EXPECT_EQ(rb->velocity().y, 0.0f);
+
+  Time::SetTimeScale(0.05f);
+  ASSERT_FLOAT_EQ(Time::fixedDeltaTime(), 0.001f);
+  Run(1.0f);
+  EXPECT_NEAR(counter->steps, 50, 1);
+  // Free fall in steps of 0.001 s: v = g * steps * 0.001.
+  EXPECT_NEAR(rb->velocity().y, -9.81f * static_cast<float>(counter->steps) * 0.001f, 1e-4f);
+  Time::SetTimeScale(1.0f);
+}
+
+TEST_F(PhysicsTest, CentreOfMassChangesHowAForceTurnsTheBody) {
+  GameObject* o = Box("Bar", {0, 5, 0}, {2, 0.5f, 0.5f});
+  RigidBody* rb = Body(o);
+  rb->useGravity = false;
+  rb->angularDrag = 0;
+  rb->maxAngularVelocity = 100;
+  Steps(1);
+  EXPECT_NEAR(glm::length(rb->centerOfMass()), 0.0f, 1e-5f);
+
+  // A push at the origin goes through the centre: no turn.
+  rb->AddForceAtPosition({0, 100, 0}, o->transform()->position());
+  Steps(1);
+  EXPECT_NEAR(glm::length(rb->angularVelocity()), 0.0f, 1e-4f);
+
+  rb->SetVelocity({0, 0, 0});
+  rb->SetCenterOfMass({1, 0, 0});
+  rb->SetInertiaTensor({1, 1, 2});
+  Steps(1);
+  glm::vec3 origin = o->transform()->position();
+  EXPECT_NEAR(glm::length(origin - glm::vec3(0, 5.04f, 0)), 0.0f, 1e-3f);  // the origin stayed put
+  EXPECT_NEAR(glm::length(rb->worldCenterOfMass() - origin - glm::vec3(1, 0, 0)), 0.0f, 1e-4f);
+
+  // Now the push sits 1 m left of the centre: torque (0, 0, -100) over inertia 2 for 0.02 s.
+  rb->AddForceAtPosition({0, 100, 0}, origin);
+  Steps(1);
+  EXPECT_NEAR(rb->angularVelocity().z, -1.0f, 1e-3f);
+  EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-3f);
+  EXPECT_NEAR(rb->GetPointVelocity(rb->worldCenterOfMass() + glm::vec3(1, 0, 0)).y, 1.0f, 1e-2f);
+}
+
+TEST_F(PhysicsTest, RaycastSeesTriggersOwnCollidersAndMasks) {
+  int groundLayer = Layers::NameToLayer("Ground");
+  ASSERT_GE(groundLayer, 0);
+  GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
+  ground->layer = groundLayer;
+  Box("Zone", {0, 2, 0}, {1, 1, 1}, true);
+  GameObject* car = GameObject::Create("Car");
+  car->transform()->localPosition = {0, 4, 0};
+  RigidBody* rb = Body(car);
+  rb->isKinematic = true;
+  GameObject* shell = Box("Shell", {0, 0, 0}, {1, 1, 1});
+  shell->transform()->SetParent(car->transform(), false);
+
+  const glm::vec3 from(0, 10, 0), down(0, -1, 0);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(from, down, hit));
+  EXPECT_EQ(hit.collider->gameObject(), shell);  // a child collider of the body
+  EXPECT_EQ(hit.rigidbody, rb);
+  EXPECT_EQ(hit.transform, car->transform());
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+
+  ASSERT_TRUE(Physics::Raycast(from, down, hit, Physics::kInfinity, Physics::DefaultRaycastLayers(),
+                               QueryTriggerInteraction::UseGlobal, rb));
+  EXPECT_EQ(hit.collider->gameObject()->name, "Zone");
+  EXPECT_EQ(hit.rigidbody, nullptr);
+
+  ASSERT_TRUE(Physics::Raycast(from, down, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore, rb));
+  EXPECT_EQ(hit.collider->gameObject(), ground);
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+
+  EXPECT_FALSE(Physics::Raycast(from, down, hit, 100, ~(1 << groundLayer), QueryTriggerInteraction::Ignore, rb));
+  EXPECT_FALSE(Physics::Raycast(from, down, hit, 9.0f, Physics::kAllLayers, QueryTriggerInteraction::Ignore, rb));
+
+  Physics::SetQueriesHitTriggers(false);
+  ASSERT_TRUE(Physics::Raycast(from, down, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal, rb));
+  EXPECT_EQ(hit.collider->gameObject(), ground);
+  Physics::SetQueriesHitTriggers(true);
+
+  auto all = Physics::RaycastAll(from, down, 100);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].collider->gameObject(), shell);
+  EXPECT_EQ(all[1].collider->gameObject()->name, "Zone");
+  EXPECT_EQ(all[2].collider->gameObject(), ground);
+
+  ASSERT_TRUE(Physics::SphereCast(from, 0.5f, down, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore, rb));
+  EXPECT_EQ(hit.collider->gameObject(), ground);
+  EXPECT_NEAR(hit.distance, 9.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, TriggerAndCollisionCallbacksReachBothSides) {
+  GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
+  GameObject* zone = Box("Zone", {0, 4, 0}, {3, 1, 3}, true);
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform()->localPosition = {0, 8, 0};
+  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  Body(ball);
+  auto* groundLog = ground->AddComponent<ContactLog>();
+  auto* zoneLog = zone->AddComponent<ContactLog>();
+  auto* ballLog = ball->AddComponent<ContactLog>();
+  Run(2.0f);
+
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"TriggerEnter Ball", "TriggerStay Ball", "TriggerExit Ball"}));
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"TriggerEnter Zone", "TriggerStay Zone", "TriggerExit Zone",
+                                                        "CollisionEnter Ground"}));
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"CollisionEnter Ball"}));
+  // Each side's normal points from the other towards itself.
+  EXPECT_NEAR(ballLog->enterNormal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(groundLog->enterNormal.y, -1.0f, 1e-3f);
+  EXPECT_GT(ballLog->enterSpeed, 8.0f);  // about sqrt(2 g 7) at impact
+}
+
+TEST_F(PhysicsTest, DestroyedBodyLeavesTheWorld) {
+  Box("Ground", {0, 0, 0}, {10, 1, 10});
+  GameObject* crate = Box("Crate", {0, 1, 0}, {1, 1, 1});
+  Body(crate);
+  GameObject* shelf = Box("Shelf", {3, 2, 0}, {1, 1, 1});
+  RigidBody* shelfBody = Body(shelf);
+  shelfBody->useGravity = false;
+  Run(0.2f);
+  PhysicsWorld& world = PhysicsWorld::Get();
+  EXPECT_EQ(world.bodyCount(), 2);
+
+  Destroy(crate);
+  Destroy(shelfBody);  // its collider stays, now static
+  Run(0.1f);
+  EXPECT_EQ(world.bodyCount(), 0);
+  EXPECT_EQ(world.colliderCount(), 2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider->gameObject()->name, "Ground");
+  ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider->gameObject(), shelf);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+}  // namespace
