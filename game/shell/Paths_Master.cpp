@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "game/shell/PlayerDataProfile.h"
+#include "game/shell/PlayerData_Master.h"
 #include "game/world/Gameplay_Master.h"
 
 namespace velmora {
@@ -94,6 +95,8 @@ void Paths_Master::SetupPaths() {
   Speedtraps_Database_Path = Main_Path + id + "/SpeedTraps/";
   Settings_Database_Path = Main_Path + id + "//Settings/";
   GameTutorial_Database_Path = Main_Path + id + "//Tutorial/";
+
+  if (auto* owner = PlayerData_Master::instance.get()) owner->SetupPathNow = true;
 
   setupPathsActivated = false;
   setupPaths = false;
