@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
@@ -266,6 +267,33 @@ TEST_F(PhysicsTest, DestroyedBodyLeavesTheWorld) {
   ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
   EXPECT_EQ(hit.collider->gameObject(), shelf);
   EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+TEST_F(PhysicsTest, TestGroundOffersNamedSurfacesAtTheirHeights) {
+  ASSERT_TRUE(Documents::Validate(Documents::ScenePath("TestGround")).errors.empty());
+  engine->LoadScene("TestGround", false);
+  Run(0.05f);
+  struct Probe {
+    glm::vec2 xz;
+    const char* object;
+    const char* material;
+    float height;
+  };
+  const Probe probes[] = {
+      {{0, 0}, "Asphalt", "asphalt", 0.0f},
+      {{50, 10}, "DirtPatch", "dirt", 0.0f},
+      {{-40, 0}, "Slope", "asphalt", 10.0f * std::tan(glm::radians(10.0f))},
+      {{0, 400}, "Straight", "asphalt", 0.0f},
+      {{0, 200}, "Ramp", "asphalt", 3.0f * std::sin(glm::radians(15.0f))},  // halfway up its 6 m
+      {{60 - 60 * std::cos(glm::radians(45.0f)), 530 + 60 * std::sin(glm::radians(45.0f))}, "", "asphalt", 0.0f},
+  };
+  for (const Probe& p : probes) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({p.xz.x, 50, p.xz.y}, {0, -1, 0}, hit)) << p.object;
+    if (*p.object) EXPECT_EQ(hit.collider->gameObject()->name, p.object);
+    EXPECT_EQ(hit.collider->material.name, p.material) << p.object;
+    EXPECT_NEAR(hit.point.y, p.height, 0.02f) << p.object;
+  }
 }
 
 }  // namespace
