@@ -1,0 +1,92 @@
+#include "engine/render/Material.h"
+
+#include <array>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/render/RenderTexture.h"
+
+namespace velmora {
+
+namespace {
+std::map<std::string, std::shared_ptr<Material>>& Cache() {
+  static std::map<std::string, std::shared_ptr<Material>> m;
+  return m;
+}
+// Properties every shader of the renderer reads.
+constexpr std::array<const char*, 7> kKnown = {"_Color",    "_BaseColor",  "_MainTex",      "_EmissionColor",
+                                              "_Metallic", "_Glossiness", "_Dirt_Strength"};
+}  // namespace
+
+std::shared_ptr<Material> Material::Load(const std::string& path) {
+  auto it = Cache().find(path);
+  if (it != Cache().end()) return it->second;
+  auto text = Assets::ReadText(path);
+  if (!text) {
+    Log::Error("material \"", path, "\" not found");
+    return nullptr;
+  }
+  auto doc = reflect::Json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Error("material \"", path, "\" is not a JSON object");
+    return nullptr;
+  }
+  auto m = FromJson(doc, path);
+  Cache()[path] = m;
+  return m;
+}
+
+std::shared_ptr<Material> Material::FromJson(const reflect::Json& doc, const std::string& name) {
+  auto m = std::make_shared<Material>();
+  m->name = name;
+  if (doc.contains("shader")) reflect::FromJson(doc["shader"], m->shader);
+  if (doc.contains("renderQueue")) reflect::FromJson(doc["renderQueue"], m->renderQueue);
+  if (auto c = doc.find("colors"); c != doc.end() && c->is_object())
+    for (auto& [k, v] : c->items()) {
+      Color col;
+      if (reflect::FromJson(v, col)) m->SetColor(k, col);
+    }
+  if (auto f = doc.find("floats"); f != doc.end() && f->is_object())
+    for (auto& [k, v] : f->items())
+      if (v.is_number()) m->SetFloat(k, v.get<float>());
+  if (auto t = doc.find("textures"); t != doc.end() && t->is_object())
+    for (auto& [k, v] : t->items())
+      if (v.is_string()) m->SetTexture(k, RenderTexture::Get(v.get<std::string>()));
+  return m;
+}
+
+void Material::ClearCache() { Cache().clear(); }
+
+bool Material::HasProperty(const std::string& p) const {
+  for (const char* k : kKnown)
+    if (p == k) return true;
+  return floats_.count(p) || colors_.count(p) || textures_.count(p);
+}
+
+float Material::GetFloat(const std::string& p) const {
+  auto it = floats_.find(p);
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+Color Material::GetColor(const std::string& p, const Color& fallback) const {
+  auto it = colors_.find(p);
+  return it == colors_.end() ? fallback : it->second;
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& p) const {
+  auto it = textures_.find(p);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+Color Material::color() const {
+  if (colors_.count("_BaseColor")) return GetColor("_BaseColor");
+  return GetColor("_Color");
+}
+
+void Material::SetMainColor(const Color& c) {
+  if (colors_.count("_BaseColor")) SetColor("_BaseColor", c);
+  SetColor("_Color", c);
+}
+
+}  // namespace velmora

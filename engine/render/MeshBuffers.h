@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Mesh.h"
+
+namespace velmora {
+
+// The GPU copy of a mesh: vertex array, vertex and index buffers, kept in the mesh's slot
+// and refreshed when the mesh changed (every frame for dynamic meshes).
+class MeshBuffers {
+ public:
+  ~MeshBuffers();
+
+  // Uploads when needed and binds the vertex array; needs a current GL context.
+  static void Bind(const Mesh& mesh);
+  // Draws sub-mesh i of the bound mesh; -1 draws every triangle.
+  static void Draw(const Mesh& mesh, int subMesh);
+
+ private:
+  void Upload(const Mesh& mesh);
+  unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, context_ = 0, version_ = 0;
+  long frame_ = -1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,15 @@
+#include "engine/render/ProceduralMesh.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshGenerators.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(ProceduralMesh);
+
+void ProceduralMesh::Awake() {
+  if (!generator.empty()) built_ = MeshGenerators::Build(generator, parameters, *gameObject());
+}
+
+}  // namespace velmora

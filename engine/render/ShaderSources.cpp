@@ -1,0 +1,190 @@
+#include "engine/render/ShaderSources.h"
+
+namespace velmora::shaders {
+
+// Colours arrive in sRGB; lighting runs in linear light and the result is tone mapped back.
+#define VM_COMMON                                                                  \
+  "vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"          \
+  "uniform vec3 uSkyTop, uSkyHorizon, uSkyGround;\n"                               \
+  "vec3 Sky(vec3 d) {\n"                                                           \
+  "  float y = normalize(d).y;\n"                                                  \
+  "  vec3 up = mix(ToLinear(uSkyHorizon), ToLinear(uSkyTop), pow(clamp(y, 0.0, 1.0), 0.6));\n" \
+  "  vec3 down = mix(ToLinear(uSkyHorizon), ToLinear(uSkyGround), pow(clamp(-y * 4.0, 0.0, 1.0), 0.5));\n" \
+  "  return y >= 0.0 ? up : down;\n"                                               \
+  "}\n"                                                                            \
+  "vec3 ToDisplay(vec3 c) {\n"                                                     \
+  "  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);\n" \
+  "  return pow(c, vec3(1.0 / 2.2));\n"                                            \
+  "}\n"
+
+const char* const kStandardVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aUv;
+uniform mat4 uModel, uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vec4 w = uModel * vec4(aPosition, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kStandardFragment = "#version 330 core\n" VM_COMMON R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec3 uCameraPos, uLightDir, uLightColor, uAmbient;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uGlossiness, uMetallic, uDirt;
+uniform int uHasTexture;
+uniform sampler2D uMainTex;
+uniform int uShadowOn;
+uniform float uShadowStrength, uShadowTexel;
+uniform mat4 uLightViewProj;
+uniform sampler2DShadow uShadowMap;
+uniform int uFogMode;
+uniform vec4 uFogParams;  // density, start, end
+uniform vec3 uFogColor;
+
+float Shadow(vec3 n, float ndl) {
+  if (uShadowOn == 0) return 1.0;
+  vec3 p = vWorld + n * uShadowTexel * 1.5;
+  vec4 c = uLightViewProj * vec4(p, 1.0);
+  vec3 s = c.xyz / c.w * 0.5 + 0.5;
+  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+  float bias = 0.0004 + 0.0015 * (1.0 - ndl);
+  float texel = 1.0 / float(textureSize(uShadowMap, 0).x);
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      lit += texture(uShadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - bias));
+  return mix(1.0, lit / 9.0, uShadowStrength);
+}
+
+void main() {
+  vec4 base = uColor * vColor;
+  if (uHasTexture != 0) base *= texture(uMainTex, vUv);
+  vec3 albedo = ToLinear(base.rgb);
+  albedo = mix(albedo, ToLinear(vec3(0.42, 0.34, 0.25)), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uCameraPos - vWorld);
+  if (dot(n, v) < 0.0 && !gl_FrontFacing) n = -n;
+  vec3 l = normalize(uLightDir);
+  vec3 h = normalize(l + v);
+  float ndl = max(dot(n, l), 0.0);
+  float gloss = clamp(uGlossiness, 0.0, 1.0);
+  float metal = clamp(uMetallic, 0.0, 1.0);
+  vec3 f0 = mix(vec3(0.04), albedo, metal);
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+  vec3 f = f0 + (1.0 - f0) * fresnel * gloss;
+  float power = exp2(10.0 * gloss + 1.0);
+  float spec = pow(max(dot(n, h), 0.0), power) * (power + 2.0) / 8.0;
+  float shadow = Shadow(n, ndl);
+  vec3 light = ToLinear(uLightColor) * ndl * shadow;
+  vec3 diffuse = albedo * (1.0 - metal) * (light + ToLinear(uAmbient) * (0.6 + 0.4 * n.y));
+  vec3 specular = light * spec * f;
+  vec3 reflection = Sky(reflect(-v, n)) * f * gloss * (0.35 + 0.65 * shadow);
+  vec3 color = diffuse + specular + reflection + ToLinear(uEmission);
+  if (uFogMode != 0) {
+    float d = length(uCameraPos - vWorld);
+    float k = 1.0;
+    if (uFogMode == 1) k = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
+    else if (uFogMode == 2) k = exp(-uFogParams.x * d);
+    else k = exp(-pow(uFogParams.x * d, 2.0));
+    color = mix(ToLinear(uFogColor), color, k);
+  }
+  fragColor = vec4(ToDisplay(color), base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel, uViewProj;
+void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = "#version 330 core\n" VM_COMMON R"(
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPos;
+void main() {
+  vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = far.xyz / far.w - uCameraPos;
+  fragColor = vec4(ToDisplay(Sky(dir)), 1.0);
+}
+)";
+
+// UI quads: a rounded rectangle by distance to its edge, a texture (atlas or picture), or
+// a coverage mask (glyphs) in the red channel.
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;  // local position from the rect centre, half size
+layout(location = 4) in vec2 aParams;  // corner radius, mode
+uniform vec2 uViewSize;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out vec2 vParams;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  vParams = aParams;
+  vec2 ndc = aPosition / uViewSize * 2.0 - 1.0;
+  gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec2 vParams;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+  vec4 c = vColor;
+  int mode = int(vParams.y + 0.5);
+  if (mode == 1) c *= texture(uTexture, vUv);
+  else if (mode == 2) c.a *= texture(uTexture, vUv).r;
+  float r = vParams.x;
+  if (r > 0.0) {
+    vec2 q = abs(vShape.xy) - vShape.zw + vec2(r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  fragColor = c;
+}
+)";
+
+#undef VM_COMMON
+
+}  // namespace velmora::shaders

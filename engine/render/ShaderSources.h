@@ -1,0 +1,15 @@
+#pragma once
+
+namespace velmora::shaders {
+
+// GLSL 3.30 core sources of the renderer's programs.
+extern const char* const kStandardVertex;
+extern const char* const kStandardFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace velmora::shaders

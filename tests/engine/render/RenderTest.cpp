@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralMesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+
+using namespace velmora;
+
+namespace {
+
+// A windowed engine; tests skip when no display is there (plain ctest without Xvfb).
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/velmora-render-XXXXXX";
+    dir = mkdtemp(tmpl);
+    Application::SetPersistentDataPath(dir);
+    Log::SetQuiet(true);
+    EngineOptions o;
+    o.headless = false;
+    engine = std::make_unique<Engine>(o);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    WindowOptions w;
+    w.width = 640;
+    w.height = 360;
+    window = Window::Open(w);
+    if (!window) GTEST_SKIP() << "no window could be opened";
+  }
+  void TearDown() override {
+    window.reset();
+    engine.reset();
+    RenderTexture::ReleaseAll();
+    Log::SetQuiet(false);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  static GameObject* Generated(const std::string& name, const std::string& generator, reflect::Json params = {}) {
+    GameObject* o = GameObject::Create(name);
+    auto* p = o->AddComponent<ProceduralMesh>();
+    p->generator = generator;
+    p->parameters = params.is_object() ? params : reflect::Json::object();
+    p->Awake();
+    return o;
+  }
+
+  // A car on the showroom floor inside the garage, lit by a sun with shadows.
+  void BuildScene() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    camera = cam->AddComponent<Camera>();
+    cam->transform()->SetPosition({4.2f, 1.9f, -5.2f});
+    cam->transform()->LookAt({0, 0.6f, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>()->intensity = 1.1f;
+    sun->transform()->SetEulerAngles({55, -35, 0});
+    GameObject::Create("Environment")->AddComponent<RenderSettings>();
+    Generated("Garage", "GarageRoom");
+    Generated("Floor", "ShowroomFloor");
+    car = Generated("Car", "CarBody");
+  }
+
+  Screenshot::Image Shot(const std::string& name) {
+    std::string path = dir + "/" + name;
+    EXPECT_TRUE(window->SaveScreenshot(path));
+    if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR")) std::filesystem::copy_file(
+        path, std::string(keep) + "/" + name, std::filesystem::copy_options::overwrite_existing);
+    return Screenshot::Read(window->width(), window->height());
+  }
+
+  std::string dir;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Window> window;
+  Camera* camera = nullptr;
+  GameObject* car = nullptr;
+};
+
+glm::u8vec3 Pixel(const Screenshot::Image& img, int x, int y) {
+  size_t i = (static_cast<size_t>(y) * img.width + x) * 4;
+  return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+}
+
+}  // namespace
+
+TEST_F(RenderTest, DrawsTheGarageSceneIntoAPicture) {
+  BuildScene();
+  engine->RunFor(0.1f);
+  Screenshot::Image img = Shot("garage.png");
+  ASSERT_EQ(img.width, window->width());
+  EXPECT_FALSE(Screenshot::IsBlank(img));
+  EXPECT_TRUE(std::filesystem::file_size(dir + "/garage.png") > 1000);
+  // The car's red paint fills the middle of the picture.
+  auto mid = Pixel(img, img.width / 2, img.height / 2);
+  EXPECT_GT(mid.x, mid.y + 40);
+}
+
+TEST_F(RenderTest, CullingMaskAndClearColourDecideWhatIsDrawn) {
+  BuildScene();
+  camera->clearFlags = Camera::SolidColor;
+  camera->backgroundColor = Color(0, 1, 0, 1);
+  camera->cullingMask = 0;
+  engine->Step(1.0f / 60);
+  Screenshot::Image img = Shot("empty.png");
+  EXPECT_TRUE(Screenshot::IsBlank(img));
+  EXPECT_EQ(Pixel(img, 10, 10), glm::u8vec3(0, 255, 0));
+}
+
+TEST_F(RenderTest, CameraDrawsIntoANamedRenderTexture) {
+  BuildScene();
+  camera->targetTextureName = "Preview";
+  camera->targetWidth = 256;
+  camera->targetHeight = 128;
+  engine->Step(1.0f / 60);
+  auto tex = RenderTexture::Find("Preview");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->width(), 256);
+  // With its only camera drawing into the texture, the window is cleared to black.
+  Screenshot::Image img = Shot("window.png");
+  EXPECT_TRUE(Screenshot::IsBlank(img));
+}
