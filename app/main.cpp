@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ScenarioScript.h"
+#include "engine/render/Window.h"
 
 using namespace velmora;
 
@@ -25,7 +27,8 @@ constexpr const char* kUsage =
     "  --headless         no window and no audio; frames of 1/60 s run as fast as possible\n"
     "  --seconds N        stop after N seconds of game time\n"
     "  --seed N           seed of the random generator\n"
-    "  --script FILE      play a scenario file of timed actions\n";
+    "  --script FILE      play a scenario file of timed actions\n"
+    "  --screenshot FILE  write the last frame as PNG when the game stops (not with --headless)\n";
 
 constexpr const char* kFirstScene = "Garage";
 constexpr float kFrame = 1.0f / 60.0f;
@@ -35,7 +38,7 @@ struct Options {
   std::optional<float> seconds;
   uint32_t seed = 0;
   bool seedSet = false;
-  std::string dataDir, script;
+  std::string dataDir, script, screenshot;
 };
 
 bool ParseNumber(const char* s, double& out) {
@@ -87,6 +90,13 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return 2;
       }
       o.script = v;
+    } else if (a == "--screenshot") {
+      const char* v = value();
+      if (!v || !*v) {
+        std::cerr << "velmora: --screenshot needs a file\n";
+        return 2;
+      }
+      o.screenshot = v;
     } else {
       std::cerr << "velmora: unknown option " << a << "\n" << kUsage;
       return 2;
@@ -127,6 +137,18 @@ int main(int argc, char** argv) {
   eo.seed = opt.seedSet ? opt.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Engine engine(eo);
   if (script) script->Attach(std::cout);
+  std::unique_ptr<Window> window;
+  if (!opt.headless) {
+    WindowOptions wo;
+    wo.screenshotPath = opt.screenshot;
+    window = Window::Open(wo);
+    if (!window) {
+      std::cerr << "velmora: no window could be opened (--headless runs without one)\n";
+      return 1;
+    }
+  } else if (!opt.screenshot.empty()) {
+    std::cerr << "velmora: --screenshot needs a window; ignored with --headless\n";
+  }
 
   if (!Documents::SceneExists(kFirstScene)) {
     Log::Error("the first scene \"", kFirstScene, "\" is missing from the assets");

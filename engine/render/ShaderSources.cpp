@@ -93,7 +93,7 @@ void main() {
   float spec = pow(max(dot(n, h), 0.0), power) * (power + 2.0) / 8.0;
   float shadow = Shadow(n, ndl);
   vec3 light = ToLinear(uLightColor) * ndl * shadow;
-  vec3 diffuse = albedo * (1.0 - metal) * (light + ToLinear(uAmbient) * (0.6 + 0.4 * n.y));
+  vec3 diffuse = albedo * (1.0 - metal) * (light + ToLinear(uAmbient) * (0.75 + 0.25 * n.y));
   vec3 specular = light * spec * f;
   vec3 reflection = Sky(reflect(-v, n)) * f * gloss * (0.35 + 0.65 * shadow);
   vec3 color = diffuse + specular + reflection + ToLinear(uEmission);
