@@ -1,0 +1,51 @@
+#include "engine/audio/AudioClips.h"
+
+#include <map>
+
+#include "engine/audio/AudioClipRecipe.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+
+namespace velmora {
+namespace {
+
+struct ClipTable {
+  std::vector<AudioClipRecipe> clips;
+  VELMORA_FIELDS(ClipTable, clips)
+};
+
+const ClipTable& Table() {
+  static const ClipTable table = [] {
+    ClipTable t;
+    auto text = Assets::ReadText(AudioClips::kTablePath);
+    if (!text || !reflect::ReadText(*text, t))
+      Log::Error("the clip table \"", AudioClips::kTablePath, "\" is missing or does not parse");
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<AudioClip>> made;
+  if (auto it = made.find(name); it != made.end()) return it->second;
+  for (const auto& r : Table().clips) {
+    if (r.name != name) continue;
+    auto clip = ClipSynth::Make(r);
+    if (!clip) Log::Error("audio clip \"", name, "\" has an unknown kind \"", r.kind, "\"");
+    made[name] = clip;
+    return clip;
+  }
+  Log::Error("no audio clip \"", name, "\" in \"", kTablePath, "\"");
+  return nullptr;
+}
+
+std::vector<std::string> AudioClips::Names() {
+  std::vector<std::string> out;
+  for (const auto& r : Table().clips) out.push_back(r.name);
+  return out;
+}
+
+}  // namespace velmora

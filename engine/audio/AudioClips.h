@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// The game's clips by name, made from the recipes of the clip table "Audio/Clips" on first use
+// and kept for the run.
+class AudioClips {
+ public:
+  static constexpr const char* kTablePath = "Audio/Clips";
+
+  // None, logged, when the table has no such clip.
+  static std::shared_ptr<AudioClip> Get(const std::string& name);
+  // Every clip name of the table, in its order.
+  static std::vector<std::string> Names();
+};
+
+}  // namespace velmora
+
+namespace velmora::reflect {
+// In documents a clip is its name in the clip table; null is no clip.
+template <>
+struct Codec<std::shared_ptr<AudioClip>> {
+  static Json Write(const std::shared_ptr<AudioClip>& c) { return c ? Json(c->name()) : Json(nullptr); }
+  static bool Read(const Json& j, std::shared_ptr<AudioClip>& c, ReadContext*) {
+    if (j.is_null()) {
+      c.reset();
+      return true;
+    }
+    if (!j.is_string()) return false;
+    c = AudioClips::Get(j.get<std::string>());
+    return c != nullptr;
+  }
+};
+}  // namespace velmora::reflect
