@@ -102,6 +102,7 @@ struct BodyState {
   glm::vec3 writtenLocalPosition{0.0f};
   glm::quat writtenLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
   const Transform* writtenParent = nullptr;
+  Pose writtenParentPose;
 
   glm::vec3 stepVelocity{0.0f};  // velocity going into the last step, for contacts
 

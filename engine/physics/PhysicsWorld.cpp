@@ -101,6 +101,21 @@ bool ChildLayersCollide(const btCollisionShape* s0, const btCollisionShape* s1) 
 
 Pose WorldPose(const Transform* t) { return {t->position(), t->rotation()}; }
 
+// Pose of a descendant in the unscaled frame of an ancestor, from the local values alone, so
+// that it stays bit for bit the same while the ancestor moves.
+Pose RelativePose(const Transform* t, const Transform* ancestor) {
+  std::vector<const Transform*> chain;
+  for (; t && t != ancestor; t = t->parent()) chain.push_back(t);
+  Pose p;
+  glm::vec3 scale = ancestor->localScale;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    p.position += p.rotation * (scale * (*it)->localPosition);
+    p.rotation = p.rotation * (*it)->localRotation;
+    scale *= (*it)->localScale;
+  }
+  return p;
+}
+
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 
 }  // namespace
@@ -459,7 +474,7 @@ struct PhysicsWorld::Impl {
     Pose origin = WorldPose(t);
     Pose toCom{b.appliedCom, glm::quat(1, 0, 0, 0)};
     bool moved = !b.wrote || t->localPosition != b.writtenLocalPosition || t->localRotation != b.writtenLocalRotation ||
-                 t->parent() != b.writtenParent;
+                 t->parent() != b.writtenParent || (t->parent() && !(WorldPose(t->parent()) == b.writtenParentPose));
     if (kinematic) {
       Pose target{b.hasMovePosition ? b.movePosition : origin.position,
                   b.hasMoveRotation ? b.moveRotation : origin.rotation};
@@ -504,7 +519,7 @@ struct PhysicsWorld::Impl {
       }
       if (child) {
         TakeOutOwnObject(*st);
-        Pose rel = WorldPose(b->owner->transform()).Inverse() * (WorldPose(c->transform()) * st->offset);
+        Pose rel = RelativePose(c->transform(), b->owner->transform()) * st->offset;
         b->next.push_back({st, rel, st->shape.get()});
       } else {
         PlaceOwnObject(*st, b);
@@ -550,6 +565,7 @@ struct PhysicsWorld::Impl {
       b->writtenLocalPosition = t->localPosition;
       b->writtenLocalRotation = t->localRotation;
       b->writtenParent = t->parent();
+      if (t->parent()) b->writtenParentPose = WorldPose(t->parent());
     }
   }
 
