@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "game/shell/PlayerDataProfile.h"
+#include "game/shell/PlayerCarsMaster.h"
 #include "game/shell/PlayerData_Master.h"
 #include "game/world/Gameplay_Master.h"
 
@@ -97,6 +98,7 @@ void Paths_Master::SetupPaths() {
   GameTutorial_Database_Path = Main_Path + id + "//Tutorial/";
 
   if (auto* owner = PlayerData_Master::instance.get()) owner->SetupPathNow = true;
+  if (auto* owner = PlayerCarsMaster::instance.get()) owner->SetupPathNow = true;
 
   setupPathsActivated = false;
   setupPaths = false;

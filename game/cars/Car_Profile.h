@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// A car's identity as its spawner writes it.
+class Car_Profile : public Component {
+ public:
+  std::string CarBrand;
+  std::string CarName;
+  int CarID = 0;
+  VELMORA_FIELDS(Car_Profile, CarBrand, CarName, CarID)
+};
+
+}  // namespace velmora
