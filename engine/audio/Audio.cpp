@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -40,6 +41,8 @@ void Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
   for (AudioSource* s : sources_) s->ReleaseDevice();
   device_ = std::move(device);
 }
+
+int Audio::outputSampleRate() const { return device_ ? device_->frequency() : ClipSynth::kFrequency; }
 
 void Audio::Remove(AudioSource* s) { std::erase(sources_, s); }
 void Audio::Remove(AudioListener* l) { std::erase(listeners_, l); }

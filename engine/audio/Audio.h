@@ -27,6 +27,9 @@ class Audio : public EngineService {
   // Plays through another device from the next frame on (none: silent).
   void UseDevice(std::unique_ptr<AudioDevice> device);
 
+  // Samples per second of the output; the clips' own rate when silent.
+  int outputSampleRate() const;
+
   float listenerVolume = 1;
 
  private:

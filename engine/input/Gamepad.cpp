@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputControlPath.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +34,11 @@ const std::vector<Gamepad>& Gamepad::all() {
 }
 
 const Gamepad* Gamepad::current() { return all().empty() ? nullptr : &all().front(); }
+
+bool Gamepad::IsPressed(const std::string& control) const {
+  auto path = InputControlPath::Parse("<Gamepad>/" + control);
+  return path && path->Select(Read(path->control)).x >= InputAction::kPressPoint;
+}
 
 bool Gamepad::HasControl(const std::string& control) {
   return ButtonNames().count(control) || control == "leftStick" || control == "rightStick" || control == "dpad" ||

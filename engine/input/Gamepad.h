@@ -29,6 +29,9 @@ class Gamepad {
   // The first connected pad, or none.
   static const Gamepad* current();
 
+  // Held past the press point: a button, a trigger or a stick direction ("leftStick/left").
+  bool IsPressed(const std::string& control) const;
+
   static bool HasControl(const std::string& control);
   glm::vec4 Read(const std::string& control) const;
 };

@@ -21,10 +21,7 @@ bool InputActionMap::enabled() const {
 
 InputAction* InputActionMap::FindAction(const std::string& actionName) {
   for (auto& a : actions)
-    if (a.name == actionName) {
-      a.map_ = this;
-      return &a;
-    }
+    if (a.name == actionName) return &a;
   return nullptr;
 }
 

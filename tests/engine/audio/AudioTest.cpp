@@ -165,6 +165,7 @@ TEST_F(AudioLoopbackTest, PitchRaisesTheEngineDominantFrequency) {
   auto* s = Source("EngineLoop", true);
   s->Play();
   Frame();
+  EXPECT_EQ(Audio::Get().outputSampleRate(), kRate);
   float base = DominantFrequency(Render(0.1f).first, 40, 600);
   EXPECT_NEAR(base, ClipSynth::FiringFrequency(4000, 4), 4.0f);
   s->pitch = 2;

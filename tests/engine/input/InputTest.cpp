@@ -199,6 +199,9 @@ TEST_F(InputTest, PadsComeAndGoAndDriveTheBindings) {
   pad.rightStick = {-0.7f, 0.0f};
   Frame();
   ASSERT_EQ(Gamepad::current()->name, "Test Pad");
+  EXPECT_TRUE(Gamepad::current()->IsPressed("leftStick/right"));
+  EXPECT_FALSE(Gamepad::current()->IsPressed("leftStick/up"));
+  EXPECT_TRUE(Gamepad::current()->IsPressed("rightTrigger"));
   EXPECT_EQ(throttle.last, glm::vec2(0, 1));
   EXPECT_EQ(steering.last, glm::vec2(1, 0));
   EXPECT_EQ(camera.last, glm::vec2(-1, 0));
