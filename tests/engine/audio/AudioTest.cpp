@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
@@ -105,6 +106,18 @@ TEST_F(AudioTest, EveryTableClipIsMadeAndTheEngineSoundsAtItsFiringFrequency) {
   std::shared_ptr<AudioClip> c;
   EXPECT_FALSE(reflect::FromJson(reflect::Json("NoSuchClip"), c));
   EXPECT_TRUE(log.Contains("NoSuchClip"));
+}
+
+TEST_F(AudioTest, DocumentsNameClipsAndPlayOnAwakeStarts) {
+  Template t{"Test/Horn", reflect::Json::parse(R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource",
+      "clip":"TurboWhine","loop":true,"spatialBlend":1,"rolloffMode":1}]}]})")};
+  GameObject* horn = Instantiate(&t);
+  ASSERT_TRUE(horn);
+  auto* s = horn->GetComponent<AudioSource>();
+  ASSERT_TRUE(s && s->clip);
+  EXPECT_EQ(s->clip->name(), "TurboWhine");
+  EXPECT_EQ(s->rolloffMode, AudioRolloffMode::Linear);
+  EXPECT_TRUE(s->isPlaying());
 }
 
 TEST_F(AudioTest, RollOffCurves) {
