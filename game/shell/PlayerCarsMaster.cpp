@@ -51,7 +51,9 @@ void PlayerCarsMaster::Trigger_GetActiveCar(float seconds) {
 void PlayerCarsMaster::PlayerCarsManager_Path_Folders() {
   if (!SetupPathNow) return;
   isPlayerCarReady = false;
+  // A folder read earlier says nothing about this one.
   isPlayerCarsDataRead = false;
+  NoPlayerCars = false;
   CarsProfiles_Database.playerCars_Profiles.clear();
   if (Paths_Master* paths = Paths_Master::instance.get()) {
     PlayerCars_Database_Path = paths->PlayerCars_Database_Path;

@@ -227,3 +227,21 @@ TEST_F(PlayerCarsMasterTest, NoSpawnOnTheOpenMap) {
   EXPECT_FALSE(cars->Player);
   EXPECT_FALSE(engine->FindByPath("FalconRoot"));
 }
+
+TEST_F(PlayerCarsMasterTest, AnotherAccountIsReadAfresh) {
+  Bring();
+  Run(1.2f);
+  ASSERT_TRUE(cars->NoPlayerCars);
+
+  std::string other = dataDir + "/Resources/acct2/PlayerCars/";
+  std::filesystem::create_directories(other);
+  ASSERT_TRUE(SaveFile::Write(other + "PlayerCarsData.json", ThreeCars()));
+  paths->ActivePlayerProfile_ID = "acct2";
+  paths->setupPathsActivated = paths->setupPaths = true;
+  Run(0.05f);
+  EXPECT_FALSE(cars->isPlayerCarsDataRead);
+  Run(0.3f);
+  EXPECT_TRUE(cars->isPlayerCarsDataRead);
+  EXPECT_FALSE(cars->NoPlayerCars);
+  EXPECT_EQ(cars->CarsProfiles_Database, ThreeCars());
+}

@@ -141,3 +141,31 @@ TEST_F(PlayerDataMasterTest, CorruptFileIsSetAsideAndTheWalletKept) {
   EXPECT_TRUE(Files::Exists(file + ".corrupt"));
   EXPECT_TRUE(log.Contains(".corrupt"));
 }
+
+TEST_F(PlayerDataMasterTest, NewAccountIdReadsTheNewFolder) {
+  Store(SDPM::PlayerData_Database(1, 100, 0, 0, 0, 0));
+  std::string second = dataDir + "/Resources/acct2/PlayerData/";
+  std::filesystem::create_directories(second);
+  ASSERT_TRUE(SaveFile::Write(second + "PlayerData.json", SDPM::PlayerData_Database(2, 222, 0, 0, 0, 1)));
+  Bring();
+  Run(0.3f);
+  ASSERT_EQ(owner->Player_Money, 100);
+
+  paths->ActivePlayerProfile_ID = "acct2";
+  paths->setupPathsActivated = paths->setupPaths = true;
+  Run(0.3f);
+  EXPECT_EQ(owner->PlayerData_Database_Path, second);
+  EXPECT_EQ(owner->Player_Money, 222);
+  EXPECT_EQ(profile->Player_Rank, 1);
+  EXPECT_EQ(Stored().Player_Money, 100) << "the first account's file is left alone";
+}
+
+TEST_F(PlayerDataMasterTest, SecondProfileRemovesItself) {
+  auto* first = GameObject::Create("Profile")->AddComponent<PlayerDataProfile>();
+  GameObject* copy = GameObject::Create("Profile");
+  copy->AddComponent<PlayerDataProfile>();
+  Run(0.05f);
+  EXPECT_EQ(PlayerDataProfile::instance.get(), first);
+  EXPECT_TRUE(first->gameObject()->isPersistent());
+  EXPECT_EQ(engine->RootObjects().size(), 1u);
+}
