@@ -89,7 +89,8 @@ struct BodyState {
   float appliedMass = 0.0f;
   glm::vec3 appliedInertia{0.0f};
   bool kinematicApplied = false;
-  bool ccdApplied = false;
+  float sweepRadius = 0.0f;  // above zero: swept each step (continuous detection)
+  glm::vec3 sweepCentre{0.0f};  // centre of the colliders around the centre of mass
 
   glm::vec3 force{0.0f}, torque{0.0f}, deltaV{0.0f}, deltaW{0.0f};
   bool velocitySet = false;

@@ -456,19 +456,14 @@ struct PhysicsWorld::Impl {
       b.appliedInertia = inertia;
     }
 
-    bool ccd = rb->collisionDetectionMode == CollisionDetectionMode::Continuous;
-    if (ccd) {
+    b.sweepRadius = 0;
+    if (rb->collisionDetectionMode == CollisionDetectionMode::Continuous && !b.children.empty()) {
       btVector3 lo, hi;
       b.compound->getAabb(btTransform::getIdentity(), lo, hi);
       btVector3 d = hi - lo;
-      float smallest = std::max(0.01f, std::min({d.x(), d.y(), d.z()}));
-      b.body->setCcdMotionThreshold(smallest * 0.5f);
-      b.body->setCcdSweptSphereRadius(smallest * 0.4f);
-    } else if (b.ccdApplied) {
-      b.body->setCcdMotionThreshold(0);
-      b.body->setCcdSweptSphereRadius(0);
+      b.sweepRadius = std::max(0.005f, std::min({d.x(), d.y(), d.z()}) * 0.4f);
+      b.sweepCentre = ToGlm(lo + hi) * 0.5f;
     }
-    b.ccdApplied = ccd;
 
     const Transform* t = rb->transform();
     Pose origin = WorldPose(t);
@@ -547,6 +542,42 @@ struct PhysicsWorld::Impl {
       }
       b->force = b->torque = b->deltaV = b->deltaW = glm::vec3(0.0f);
       b->velocitySet = false;
+    }
+  }
+
+  // Bullet sweeps only single convex shapes, never compounds: a fast body is swept here
+  // instead, as a sphere inside its colliders, and stopped where the sphere first meets a solid.
+  void SweepFastBodies(const std::vector<btTransform>& before) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      BodyState& b = *bodies[i];
+      if (b.sweepRadius <= 0 || b.kinematicApplied) continue;
+      btTransform after = b.body->getWorldTransform();
+      btVector3 from = before[i] * ToBt(b.sweepCentre);
+      btVector3 travel = after * ToBt(b.sweepCentre) - from;
+      if (travel.length() <= b.sweepRadius) continue;
+      struct Solid : btCollisionWorld::ClosestConvexResultCallback {
+        const LayerMatrix& ignore;
+        BodyState& self;
+        Solid(const LayerMatrix& m, BodyState& s, const btVector3& a, const btVector3& z)
+            : ClosestConvexResultCallback(a, z), ignore(m), self(s) {}
+        bool needsCollision(btBroadphaseProxy* p) const override {
+          auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+          return o != self.body.get() && o->hasContactResponse() && MayTouch(ignore, &self.tag, TagOf(o));
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+          ColliderState* c = ColliderOf(TagOf(r.m_hitCollisionObject), r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+          if (c && (c->trigger || !LayersCollide(ignore, self.layerBits, 1u << c->layer))) return m_closestHitFraction;
+          return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+        }
+      } solid(ignore, b, from, from + travel);
+      btSphereShape sphere(b.sweepRadius);
+      btQuaternion q = after.getRotation();
+      world.convexSweepTest(&sphere, btTransform(q, from), btTransform(q, from + travel), solid);
+      if (!solid.hasHit()) continue;
+      btVector3 start = before[i].getOrigin();
+      after.setOrigin(start + (after.getOrigin() - start) * solid.m_closestHitFraction);
+      b.body->setWorldTransform(after);
+      b.body->setInterpolationWorldTransform(after);
     }
   }
 
@@ -724,8 +755,11 @@ void PhysicsWorld::Step(float dt) {
   Impl& m = *impl_;
   m.Sync();
   m.Integrate(dt, gravity);
+  std::vector<btTransform> before;
+  for (BodyState* b : m.bodies) before.push_back(b->body->getWorldTransform());
   gSteppingMatrix = &m.ignore;
   m.world.stepSimulation(dt, 0, dt);
+  m.SweepFastBodies(before);
   gSteppingMatrix = nullptr;
   m.WriteBack();
 

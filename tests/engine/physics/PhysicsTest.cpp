@@ -9,11 +9,14 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
@@ -294,6 +297,116 @@ TEST_F(PhysicsTest, TestGroundOffersNamedSurfacesAtTheirHeights) {
     EXPECT_EQ(hit.collider->material.name, p.material) << p.object;
     EXPECT_NEAR(hit.point.y, p.height, 0.02f) << p.object;
   }
+}
+
+TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
+  auto place = [](const char* name, glm::vec3 pos) {
+    GameObject* o = GameObject::Create(name);
+    o->transform()->localPosition = pos;
+    return o;
+  };
+  // A 2 x 2 quad of two triangles, 1 m up.
+  auto quad = std::make_shared<Mesh>();
+  quad->vertices = {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}};
+  quad->triangles = {0, 1, 2, 0, 2, 3};
+  place("Mesh", {0, 0, 0})->AddComponent<MeshCollider>()->sharedMesh = quad;
+
+  // The hull of a unit cube's corners on a body: a 1 m box.
+  auto cube = std::make_shared<Mesh>();
+  for (float x : {-0.5f, 0.5f})
+    for (float y : {-0.5f, 0.5f})
+      for (float z : {-0.5f, 0.5f}) cube->vertices.push_back({x, y, z});
+  GameObject* hull = place("Hull", {10, 0, 0});
+  hull->AddComponent<MeshCollider>()->sharedMesh = cube;  // not convex: a body takes its hull
+  hull->AddComponent<RigidBody>()->isKinematic = true;
+
+  // A 3 x 3 heightfield over 20 x 20 m with its corner at (20, 0, 0); the middle sample stands 2 m.
+  auto* terrain = place("Terrain", {20, 0, 0})->AddComponent<TerrainCollider>();
+  terrain->resolution = 3;
+  terrain->size = {20, 4, 20};
+  terrain->heights = {0, 0.25f, 0, 0, 0.5f, 0, 0, 0, 0};  // rows along z: the 0.25 sits at x = 10, z = 0
+
+  auto* capsule = place("Capsule", {50, 0, 0})->AddComponent<CapsuleCollider>();
+  capsule->direction = 2;  // lying along z: its top is one radius up
+  capsule->radius = 0.25f;
+  capsule->center = {0, 1, 0};
+
+  GameObject* scaled = place("Scaled", {60, 0, 0});
+  scaled->transform()->localScale = {1, 3, 1};
+  scaled->AddComponent<SphereCollider>()->center = {0, 1, 0};  // centre 3 m up, radius 1.5
+
+  struct Probe {
+    glm::vec3 from;
+    const char* object;
+    float height;
+  };
+  const Probe probes[] = {
+      {{0.5f, 10, 0.5f}, "Mesh", 1.0f},     {{10.2f, 10, 0}, "Hull", 0.5f},
+      {{30, 10, 10}, "Terrain", 2.0f},      {{25, 10, 10}, "Terrain", 1.0f},
+      {{30, 10, 0.01f}, "Terrain", 1.0f},   {{20.01f, 10, 10}, "Terrain", 0.0f},       {{50, 10, 0.6f}, "Capsule", 1.25f},
+      {{60, 10, 0}, "Scaled", 4.5f},
+  };
+  for (const Probe& p : probes) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(p.from, {0, -1, 0}, hit)) << p.object;
+    EXPECT_EQ(hit.collider->gameObject()->name, p.object);
+    EXPECT_NEAR(hit.point.y, p.height, 0.02f) << p.object;
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({19, 10, 10}, {0, -1, 0}, hit));  // just off the terrain's corner edge
+}
+
+TEST_F(PhysicsTest, KinematicBodyMovesOnlyWhenMovedAndPushesOthers) {
+  GameObject* pusher = Box("Pusher", {0, 0.5f, 0}, {1, 1, 1});
+  RigidBody* kin = Body(pusher, 100);
+  kin->isKinematic = true;
+  GameObject* crate = Box("Crate", {1.5f, 0.5f, 0}, {1, 1, 1});
+  RigidBody* rb = Body(crate);
+  rb->useGravity = false;
+  Steps(10);
+  EXPECT_EQ(pusher->transform()->position(), glm::vec3(0, 0.5f, 0));  // no gravity on a kinematic body
+
+  for (int i = 1; i <= 25; ++i) {
+    kin->MovePosition({0.1f * static_cast<float>(i), 0.5f, 0});
+    Steps(1);
+  }
+  EXPECT_NEAR(pusher->transform()->position().x, 2.5f, 1e-4f);
+  EXPECT_GT(crate->transform()->position().x, 3.0f);  // shoved ahead of it
+  EXPECT_GT(rb->velocity().x, 1.0f);
+
+  kin->isKinematic = false;  // released, it starts at rest and falls
+  Steps(10);
+  EXPECT_LT(pusher->transform()->position().y, 0.4f);
+  EXPECT_LT(kin->velocity().y, -1.0f);
+  EXPECT_NEAR(kin->velocity().x, 0.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsFastBodiesAtThinWalls) {
+  for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+    GameObject* wall = Box("Wall", {0, 0, 10}, {10, 10, 0.1f});
+    GameObject* bullet = GameObject::Create("Bullet");
+    bullet->AddComponent<SphereCollider>()->radius = 0.1f;
+    RigidBody* rb = Body(bullet);
+    rb->useGravity = false;
+    rb->collisionDetectionMode = mode;
+    rb->SetVelocity({0, 0, 300});  // 6 m per step
+    Steps(5);
+    if (mode == CollisionDetectionMode::Continuous) EXPECT_LT(bullet->transform()->position().z, 10.0f);
+    else EXPECT_GT(bullet->transform()->position().z, 10.0f);
+    Destroy(wall);
+    Destroy(bullet);
+    Steps(1);
+  }
+  // The sweep is no brake for a fast body sliding over the ground it rests on.
+  Box("Ground", {0, 0, 0}, {200, 1, 10});
+  GameObject* sled = Box("Sled", {0, 1, 0}, {1, 1, 1});
+  RigidBody* rb = Body(sled);
+  rb->collisionDetectionMode = CollisionDetectionMode::Continuous;
+  Steps(5);
+  rb->SetVelocity({40, 0, 0});
+  Steps(5);
+  EXPECT_GT(sled->transform()->position().x, 3.5f);
+  EXPECT_NEAR(sled->transform()->position().y, 1.0f, 0.05f);
 }
 
 }  // namespace
