@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Documents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/cars/ConfigsData/ConfigsFilesMaster.h"
+#include "game/cars/Physics/Car.h"
+#include "game/cars/Physics/CarController.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+// The packaged Sandstorm on a flat ground, driven through its input hub like an AI driver.
+class CarSimulationTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    log = std::make_unique<LogCapture>();
+    auto* configs = GameObject::Create("Configs")->AddComponent<ConfigsFilesMaster>();
+    configs->RacingsConfigs = Assets::List("CarsConfig/RacingConfigs", ".ini");
+    configs->DriftingConfigs = Assets::List("CarsConfig/DriftingConfigs", ".ini");
+    configs->TiresConfigs = Assets::List("CarsConfig/TiresConfigs", ".ini");
+    GameObject* ground = GameObject::Create("Ground");
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->size = glm::vec3(4000.0f, 2.0f, 4000.0f);
+    box->center = glm::vec3(0.0f, -1.0f, 0.0f);
+    Run(0.05f);
+  }
+  void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm") {
+    GameObject* o = Instantiate(Resources::Load(path), glm::vec3(0.0f, 0.3f, 0.0f), glm::quat(1, 0, 0, 0));
+    ASSERT_NE(o, nullptr);
+    car = o->GetComponent<Car>();
+    hub = o->GetComponent<CarController>();
+    body = o->GetComponent<RigidBody>();
+    ASSERT_TRUE(car && hub && body);
+    hub->AiInput = true;
+    hub->_HandbrakeAxis = 0.0f;
+  }
+  void Drive(float throttle, float brake, float steer = 0.0f, float handbrake = 0.0f) {
+    hub->_ThrottleAxis = throttle;
+    hub->_BrakeAxis = brake;
+    hub->_SteerAxis = steer;
+    hub->_HandbrakeAxis = handbrake;
+  }
+  // Full throttle until the speed is reached; the time it took, or -1.
+  float AccelerateTo(float kmh, float limit = 20.0f) {
+    Drive(1, 0);
+    for (float t = 0; t < limit; t += 0.1f) {
+      if (car->Speed >= kmh) return t;
+      Run(0.1f);
+    }
+    return -1.0f;
+  }
+  bool Finite() const {
+    for (const auto& w : car->wheels)
+      if (!std::isfinite(w->angularVelocity) || !std::isfinite(w->roadForce.x) || !std::isfinite(w->suspension.force))
+        return false;
+    return std::isfinite(body->velocity().x) && std::isfinite(body->position().y);
+  }
+
+  std::unique_ptr<LogCapture> log;
+  Car* car = nullptr;
+  CarController* hub = nullptr;
+  RigidBody* body = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CarSimulationTest, SettlesOnItsSprings) {
+  Spawn();
+  Drive(0, 0, 0, 1);
+  Run(3.0f);
+  ASSERT_TRUE(Finite());
+  EXPECT_LT(glm::length(body->velocity()), 0.05f);
+  for (const auto& w : car->wheels) {
+    EXPECT_TRUE(w->onGround) << w->name;
+    EXPECT_GT(w->suspension.compression, 0.05f) << w->name;
+    EXPECT_LT(w->suspension.compression, 0.95f) << w->name;
+  }
+  const float height = body->position().y;
+  Run(1.0f);
+  EXPECT_NEAR(body->position().y, height, 0.002f);
+}
+
+TEST_F(CarSimulationTest, FullThrottleShiftsUpAndReachesHundred) {
+  Spawn();
+  Run(1.0f);
+  const float t = AccelerateTo(100.0f);
+  ASSERT_TRUE(Finite());
+  // 330 hp in 1300 kg: about 5 s; wheelspin and shifts allowed for.
+  EXPECT_GT(t, 3.0f);
+  EXPECT_LT(t, 9.0f);
+  EXPECT_GE(car->gear, 2);
+  Run(3.0f);
+  EXPECT_GE(car->gear, 3);
+  EXPECT_GT(car->Speed, 130.0f);
+}
+
+TEST_F(CarSimulationTest, AbsStopsShorterAndKeepsWheelsTurning) {
+  float distance[2];
+  float lockedShare[2];
+  for (int abs = 0; abs < 2; ++abs) {
+    SCOPED_TRACE(abs);
+    Spawn();
+    car->ABS = abs == 1;
+    Run(1.0f);
+    ASSERT_GT(AccelerateTo(100.0f), 0.0f);
+    const glm::vec3 start = body->position();
+    Drive(0, 1);
+    int steps = 0, locked = 0;
+    while (car->Speed > 1.0f && steps < 600) {
+      Run(1.0f / 60.0f);
+      ++steps;
+      if (car->wheels[0]->angularVelocity == 0.0f) ++locked;
+    }
+    ASSERT_TRUE(Finite());
+    distance[abs] = glm::length(body->position() - start);
+    lockedShare[abs] = static_cast<float>(locked) / static_cast<float>(steps);
+    Destroy(car->gameObject());
+    Run(0.05f);
+  }
+  EXPECT_GT(distance[0], 25.0f);
+  EXPECT_LT(distance[1], distance[0]);
+  EXPECT_LT(lockedShare[1], 0.2f);
+  EXPECT_GT(lockedShare[0], lockedShare[1]);
+}
+
+TEST_F(CarSimulationTest, SteadySteeringGivesPlausibleCornering) {
+  Spawn();
+  Run(1.0f);
+  ASSERT_GT(AccelerateTo(60.0f), 0.0f);
+  Drive(0.3f, 0, 0.3f);
+  Run(3.0f);
+  ASSERT_TRUE(Finite());
+  const glm::vec3 v = body->velocity();
+  const float speed = glm::length(v);
+  const float yawRate = std::fabs(body->angularVelocity().y);
+  const float lateral = speed * yawRate;
+  EXPECT_GT(lateral, 2.0f);
+  EXPECT_LT(lateral, 14.0f);
+  EXPECT_GT(speed, 8.0f);
+}
+
+TEST_F(CarSimulationTest, HandbrakeAtSpeedMakesTheRearSlide) {
+  Spawn();
+  Run(1.0f);
+  ASSERT_GT(AccelerateTo(70.0f), 0.0f);
+  Drive(0, 0, 0.4f, 1);
+  float peak = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Run(1.0f / 60.0f);
+    peak = std::max(peak, std::fabs(car->carAngle));
+  }
+  ASSERT_TRUE(Finite());
+  EXPECT_GT(peak, 12.0f);
+  EXPECT_EQ(car->wheels[2]->angularVelocity, 0.0f);
+}
+
+TEST_F(CarSimulationTest, CarWithoutConfigsIsSteppedSafely) {
+  Spawn();
+  car->gameObject()->GetComponent<CarConfiguration>()->CarType = "Nowhere";
+  car->gameObject()->GetComponent<CarConfiguration>()->hasConfiguration = false;
+  Drive(1, 0);
+  Run(2.0f);
+  EXPECT_TRUE(Finite());
+  EXPECT_TRUE(log->Contains("it has no grip"));
+}
