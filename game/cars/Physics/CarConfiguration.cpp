@@ -70,13 +70,13 @@ float CarConfiguration::SetRange(const std::string& section, const std::string& 
 void CarConfiguration::ReloadConfiguration() {
   configData = ConfigData();
   loadConfiguration = false;
-  parser = Open(CarStaticPath + "/" + CarType + "Configs/Car");
-  if (!Check(*parser)) {
-    Log::Warning(kTag, " Directory '", CarStaticPath, "' does not exist!");
-    return;
-  }
   // A duplicate key or a malformed vector leaves the record half read: apply none of it.
   try {
+    parser = Open(CarStaticPath + "/" + CarType + "Configs/Car");
+    if (!Check(*parser)) {
+      Log::Warning(kTag, " Directory '", CarStaticPath, "' does not exist!");
+      return;
+    }
     LoadGeneral();
     LoadControls();
     LoadEngine();

@@ -61,7 +61,9 @@ TEST_F(CarConfigAssetsTest, MainFilesGiveGripTravelAndGears) {
     ASSERT_GE(keys.size(), 2u);
     for (size_t i = 0; i < keys.size(); ++i) {
       EXPECT_NE(std::find(keys.begin(), keys.end(), "GEAR" + std::to_string(i)), keys.end()) << i;
-      if (i > 0) EXPECT_GT(gears.ParseFloat("GEAR_RATIOS", "gear" + std::to_string(i), 0), 0.0f);
+      if (i > 0) {
+        EXPECT_GT(gears.ParseFloat("GEAR_RATIOS", "gear" + std::to_string(i), 0), 0.0f);
+      }
     }
     EXPECT_LT(gears.ParseFloat("GEAR_RATIOS", "gear0", 0), 0.0f);
     EXPECT_GT(gears.ParseFloat("FINALDRIVE", "Ratio", 0), 0.0f);

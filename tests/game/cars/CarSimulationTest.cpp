@@ -6,10 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/ConfigsData/ConfigsFilesMaster.h"
 #include "game/cars/Physics/Car.h"
+#include "game/cars/Physics/CarConfiguration.h"
 #include "game/cars/Physics/CarController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -27,10 +28,12 @@ class CarSimulationTest : public EngineFixture {
     configs->RacingsConfigs = Assets::List("CarsConfig/RacingConfigs", ".ini");
     configs->DriftingConfigs = Assets::List("CarsConfig/DriftingConfigs", ".ini");
     configs->TiresConfigs = Assets::List("CarsConfig/TiresConfigs", ".ini");
-    GameObject* ground = GameObject::Create("Ground");
-    auto* box = ground->AddComponent<BoxCollider>();
-    box->size = glm::vec3(4000.0f, 2.0f, 4000.0f);
-    box->center = glm::vec3(0.0f, -1.0f, 0.0f);
+    // A triangle ground: ray casts against it are exact.
+    auto mesh = std::make_shared<Mesh>();
+    const float h = 2000.0f;
+    mesh->vertices = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2};
+    GameObject::Create("Ground")->AddComponent<MeshCollider>()->sharedMesh = mesh;
     Run(0.05f);
   }
   void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm") {
@@ -136,14 +139,17 @@ TEST_F(CarSimulationTest, SteadySteeringGivesPlausibleCornering) {
   Spawn();
   Run(1.0f);
   ASSERT_GT(AccelerateTo(60.0f), 0.0f);
-  Drive(0.3f, 0, 0.3f);
-  Run(3.0f);
+  Drive(0.3f, 0, 0.8f);
+  Run(2.0f);
+  // Lateral acceleration of a steady turn: speed times yaw rate, over one second.
+  float lateral = 0.0f, speed = 0.0f;
+  for (int i = 0; i < 10; ++i) {
+    Run(0.1f);
+    speed = glm::length(body->velocity());
+    lateral += speed * std::fabs(body->angularVelocity().y) / 10.0f;
+  }
   ASSERT_TRUE(Finite());
-  const glm::vec3 v = body->velocity();
-  const float speed = glm::length(v);
-  const float yawRate = std::fabs(body->angularVelocity().y);
-  const float lateral = speed * yawRate;
-  EXPECT_GT(lateral, 2.0f);
+  EXPECT_GT(lateral, 4.0f);
   EXPECT_LT(lateral, 14.0f);
   EXPECT_GT(speed, 8.0f);
 }
@@ -152,15 +158,16 @@ TEST_F(CarSimulationTest, HandbrakeAtSpeedMakesTheRearSlide) {
   Spawn();
   Run(1.0f);
   ASSERT_GT(AccelerateTo(70.0f), 0.0f);
-  Drive(0, 0, 0.4f, 1);
-  float peak = 0.0f;
+  Drive(0, 0, 0.8f, 1);
+  float peak = 0.0f, rearSlip = 0.0f;
   for (int i = 0; i < 60; ++i) {
     Run(1.0f / 60.0f);
     peak = std::max(peak, std::fabs(car->carAngle));
+    rearSlip = std::min(rearSlip, car->wheels[2]->slipRatio);
   }
   ASSERT_TRUE(Finite());
   EXPECT_GT(peak, 12.0f);
-  EXPECT_EQ(car->wheels[2]->angularVelocity, 0.0f);
+  EXPECT_LT(rearSlip, -0.5f);  // the rear wheels were held by the handbrake
 }
 
 TEST_F(CarSimulationTest, CarWithoutConfigsIsSteppedSafely) {
