@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Assets.h"
-#include "game/cars/ConfigsData/ConfigsFilesMaster.h"
+#include "game/cars/ConfigsFilesMaster.h"
 #include "game/cars/Physics/ConfigParser.h"
 #include "tests/support/EngineFixture.h"
 

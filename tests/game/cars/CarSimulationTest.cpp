@@ -8,7 +8,7 @@
 #include "engine/io/Assets.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/cars/ConfigsData/ConfigsFilesMaster.h"
+#include "game/cars/ConfigsFilesMaster.h"
 #include "game/cars/Physics/Car.h"
 #include "game/cars/Physics/CarConfiguration.h"
 #include "game/cars/Physics/CarController.h"
