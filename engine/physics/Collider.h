@@ -40,6 +40,7 @@ class Collider : public Component {
     float height = 2.0f;
     int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const Mesh> mesh;
+    unsigned meshVersion = 0;
     std::shared_ptr<const std::vector<float>> heights;  // heightfield rows along z, each along x
     int resolution = 0;                                // heightfield samples per side
 

@@ -1,6 +1,8 @@
 #include "engine/physics/MeshCollider.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
 
 namespace velmora {
 
@@ -10,6 +12,9 @@ Collider::Shape MeshCollider::shape() const {
   Shape s;
   s.kind = convex ? Shape::Kind::ConvexMesh : Shape::Kind::TriangleMesh;
   s.mesh = sharedMesh;
+  if (!s.mesh)
+    if (auto* filter = gameObject()->GetComponent<MeshFilter>()) s.mesh = filter->mesh;
+  s.meshVersion = s.mesh ? s.mesh->version : 0;
   return s;
 }
 

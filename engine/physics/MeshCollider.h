@@ -5,7 +5,8 @@ namespace velmora {
 
 // A mesh as a convex hull of its vertices, or as a triangle mesh. A triangle mesh only
 // serves static and kinematic use; on a moving body its convex hull is used instead.
-// The mesh is read when assigned: assign a new one to change the shape.
+// Without a mesh of its own it takes the object's MeshFilter mesh; a mesh is read again after
+// its MarkChanged.
 class MeshCollider : public Collider {
  public:
   bool convex = false;

@@ -17,6 +17,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/MeshFilter.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
@@ -354,6 +355,19 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
   }
   RaycastHit hit;
   EXPECT_FALSE(Physics::Raycast({19, 10, 10}, {0, -1, 0}, hit));  // just off the terrain's corner edge
+
+  // Without a mesh of its own the collider takes the MeshFilter's, and follows its changes.
+  GameObject* drawn = place("Drawn", {70, 0, 0});
+  auto shown = std::make_shared<Mesh>(*quad);
+  drawn->AddComponent<MeshFilter>()->mesh = shown;
+  drawn->AddComponent<MeshCollider>();
+  ASSERT_TRUE(Physics::Raycast({70, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+  for (auto& v : shown->vertices) v.y = 2.0f;
+  shown->MarkChanged();
+  Steps(1);
+  ASSERT_TRUE(Physics::Raycast({70, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, KinematicBodyMovesOnlyWhenMovedAndPushesOthers) {
