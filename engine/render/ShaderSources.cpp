@@ -140,34 +140,33 @@ void main() {
 }
 )";
 
-// UI quads: a rounded rectangle by distance to its edge, a texture (atlas or picture), or
-// a coverage mask (glyphs) in the red channel.
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aShape;  // local position from the rect centre, half size
-layout(location = 4) in vec2 aParams;  // corner radius, mode
+layout(location = 3) in vec4 aShape;   // position from the rect centre, half size (pixels)
+layout(location = 4) in vec4 aParams;  // corner radius, mode, outline thickness
 uniform vec2 uViewSize;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
-out vec2 vParams;
+out vec4 vParams;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vShape = aShape;
   vParams = aParams;
-  vec2 ndc = aPosition / uViewSize * 2.0 - 1.0;
-  gl_Position = vec4(ndc, 0.0, 1.0);
+  gl_Position = vec4(aPosition / uViewSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// Modes: 0 flat colour, 1 texture, 2 coverage mask (glyphs) in the red channel. A radius
+// rounds the corners by distance to the edge; a thickness keeps only an outline.
 const char* const kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
-in vec2 vParams;
+in vec4 vParams;
 out vec4 fragColor;
 uniform sampler2D uTexture;
 void main() {
@@ -175,10 +174,11 @@ void main() {
   int mode = int(vParams.y + 0.5);
   if (mode == 1) c *= texture(uTexture, vUv);
   else if (mode == 2) c.a *= texture(uTexture, vUv).r;
-  float r = vParams.x;
-  if (r > 0.0) {
+  float r = vParams.x, t = vParams.z;
+  if (r > 0.0 || t > 0.0) {
     vec2 q = abs(vShape.xy) - vShape.zw + vec2(r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    if (t > 0.0) d = abs(d + t * 0.5) - t * 0.5;
     c.a *= clamp(0.5 - d, 0.0, 1.0);
   }
   fragColor = c;

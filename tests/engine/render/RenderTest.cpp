@@ -13,7 +13,9 @@
 #include "engine/render/ProceduralMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/UiBatch.h"
 #include "engine/render/Window.h"
 
 using namespace velmora;
@@ -129,4 +131,25 @@ TEST_F(RenderTest, CameraDrawsIntoANamedRenderTexture) {
   // With its only camera drawing into the texture, the window is cleared to black.
   Screenshot::Image img = Shot("window.png");
   EXPECT_TRUE(Screenshot::IsBlank(img));
+}
+
+TEST_F(RenderTest, UiShapesAreDrawnOverTheFrame) {
+  window->renderer().RenderFrame(window->width(), window->height());
+  UiBatch batch;
+  batch.Begin(window->width(), window->height());
+  batch.Rect({100, 100}, {300, 200}, Color::red(), 40);
+  batch.Rect({400, 100}, {500, 200}, Color::white(), 0, 6);
+  batch.SetClip({0, 0}, {50, 400}, true);
+  batch.Bar({10, 300}, {600, 300}, 20, Color::green());
+  batch.SetClip({}, {}, false);
+  batch.End();
+  EXPECT_EQ(batch.drawCalls(), 2);  // one run per clip change
+  Screenshot::Image img = Screenshot::Read(window->width(), window->height());
+  auto at = [&](int x, int y) { return Pixel(img, x, img.height - 1 - y); };
+  EXPECT_EQ(at(200, 150), glm::u8vec3(255, 0, 0));
+  EXPECT_EQ(at(102, 102), glm::u8vec3(0, 0, 0));  // cut away by the rounded corner
+  EXPECT_EQ(at(402, 150), glm::u8vec3(255, 255, 255));
+  EXPECT_EQ(at(450, 150), glm::u8vec3(0, 0, 0));  // inside the outline
+  EXPECT_EQ(at(20, 300), glm::u8vec3(0, 255, 0));
+  EXPECT_EQ(at(100, 300), glm::u8vec3(0, 0, 0));  // clipped
 }

@@ -1,0 +1,139 @@
+#include "engine/render/UiBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderSources.h"
+
+namespace velmora {
+
+UiBatch::UiBatch() {
+  shader_ = std::make_unique<Shader>("UI", shaders::kUiVertex, shaders::kUiFragment);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  auto attrib = [](GLuint i, GLint n, size_t offset) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  attrib(0, 2, offsetof(Vertex, position));
+  attrib(1, 2, offsetof(Vertex, uv));
+  attrib(2, 4, offsetof(Vertex, color));
+  attrib(3, 4, offsetof(Vertex, shape));
+  attrib(4, 4, offsetof(Vertex, params));
+  // Flat shapes sample a white texel so that every run can bind some texture.
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+UiBatch::~UiBatch() {
+  glDeleteTextures(1, &white_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void UiBatch::Begin(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  vertices_.clear();
+  runs_.clear();
+  clip_ = false;
+  drawCalls_ = 0;
+}
+
+void UiBatch::SetClip(glm::vec2 min, glm::vec2 max, bool on) {
+  clip_ = on;
+  glm::ivec2 a = glm::floor(min), b = glm::ceil(max);
+  scissor_ = {a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y)};
+}
+
+void UiBatch::Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c, glm::vec4 shape,
+                   glm::vec4 params, unsigned texture) {
+  if (c.a <= 0.0f) return;
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip_ ||
+      (clip_ && runs_.back().scissor != scissor_))
+    runs_.push_back({vertices_.size(), 0, texture, clip_, scissor_});
+  glm::vec2 centre(shape.x, shape.y), half(shape.z, shape.w);
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int k : order)
+    vertices_.push_back({p[k], uv[k], c.vec4(), glm::vec4(p[k] - centre, half), params});
+  runs_.back().count += 6;
+}
+
+void UiBatch::Rect(glm::vec2 min, glm::vec2 max, const Color& c, float radius, float outline) {
+  glm::vec2 half = (max - min) * 0.5f;
+  if (half.x <= 0 || half.y <= 0) return;
+  radius = std::min(radius, std::min(half.x, half.y));
+  glm::vec2 p[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
+  glm::vec2 uv[4] = {};
+  Quad(p, uv, c, glm::vec4(min + half, half), glm::vec4(radius, 0, outline, 0), white_);
+}
+
+void UiBatch::Picture(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 uv0, glm::vec2 uv1,
+                      const Color& c) {
+  glm::vec2 p[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
+  glm::vec2 uv[4] = {uv0, {uv0.x, uv1.y}, uv1, {uv1.x, uv0.y}};
+  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 1, 0, 0), texture);
+}
+
+void UiBatch::Glyph(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 tl, glm::vec2 br, const Color& c) {
+  glm::vec2 p[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
+  glm::vec2 uv[4] = {{tl.x, br.y}, tl, {br.x, tl.y}, br};
+  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 2, 0, 0), texture);
+}
+
+void UiBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Color& col) {
+  glm::vec2 p[4] = {a, b, c, c};
+  glm::vec2 uv[4] = {};
+  Quad(p, uv, col, glm::vec4(0), glm::vec4(0), white_);
+}
+
+void UiBatch::Bar(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) {
+  glm::vec2 d = b - a;
+  float l = glm::length(d);
+  if (l <= 0) return;
+  glm::vec2 n = glm::vec2(-d.y, d.x) / l * (thickness * 0.5f);
+  glm::vec2 p[4] = {a - n, a + n, b + n, b - n};
+  glm::vec2 uv[4] = {};
+  Quad(p, uv, c, glm::vec4(0), glm::vec4(0), white_);
+}
+
+void UiBatch::End() {
+  if (runs_.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  shader_->Use();
+  shader_->Set("uViewSize", glm::vec2(width_, height_));
+  shader_->Set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  for (const Run& r : runs_) {
+    if (r.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.scissor.x, r.scissor.y, r.scissor.z, r.scissor.w);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, r.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace velmora

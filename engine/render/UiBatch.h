@@ -1,0 +1,59 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace velmora {
+
+class Shader;
+
+// Collects the UI's shapes, pictures and glyphs in window pixels (origin bottom left) and
+// draws them in as few calls as texture and clip changes allow, in the order given.
+class UiBatch {
+ public:
+  UiBatch();
+  ~UiBatch();
+
+  void Begin(int width, int height);
+  // While on, what follows is clipped to the rect (pixels).
+  void SetClip(glm::vec2 min, glm::vec2 max, bool on);
+  // A rectangle, with rounded corners and / or only an outline of the given thickness.
+  void Rect(glm::vec2 min, glm::vec2 max, const Color& c, float radius = 0, float outline = 0);
+  // A texture on a rect; uv of the bottom-left and top-right corners.
+  void Picture(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 uv0, glm::vec2 uv1, const Color& c);
+  // A glyph from a one-channel atlas page; uvTopLeft is drawn at the top-left corner.
+  void Glyph(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+             const Color& c);
+  void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Color& col);
+  // A straight bar of the given thickness from a to b.
+  void Bar(glm::vec2 a, glm::vec2 b, float thickness, const Color& c);
+  void End();
+
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Vertex {
+    glm::vec2 position, uv;
+    glm::vec4 color, shape, params;
+  };
+  struct Run {
+    size_t first, count;
+    unsigned texture;
+    bool clip;
+    glm::ivec4 scissor;
+  };
+  void Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c, glm::vec4 shapeCentreHalf,
+            glm::vec4 params, unsigned texture);
+  std::unique_ptr<Shader> shader_;
+  std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+  unsigned vao_ = 0, vbo_ = 0, white_ = 0;
+  bool clip_ = false;
+  glm::ivec4 scissor_{0};
+  int width_ = 1, height_ = 1, drawCalls_ = 0;
+};
+
+}  // namespace velmora
