@@ -429,10 +429,24 @@ struct PhysicsWorld::Impl {
     if (InWorld(b.body.get())) world.updateSingleAabb(b.body.get());
   }
 
+  // A new centre of mass with the same colliders: the children shift in place, so that
+  // contacts carry on.
+  void MoveCentre(BodyState& b) {
+    glm::vec3 com = b.CenterOfMass();
+    Pose toCom{-com, glm::quat(1, 0, 0, 0)};
+    for (size_t i = 0; i < b.children.size(); ++i)
+      b.compound->updateChildTransform(static_cast<int>(i), (toCom * b.children[i].pose).ToBt(), false);
+    b.compound->recalculateLocalAabb();
+    Pose centre = Pose::From(b.body->getWorldTransform()) * Pose{com - b.appliedCom, glm::quat(1, 0, 0, 0)};
+    b.body->setWorldTransform(centre.ToBt());
+    b.body->setInterpolationWorldTransform(centre.ToBt());
+    b.appliedCom = com;
+  }
+
   void SyncBody(BodyState& b) {
     RigidBody* rb = b.owner;
     if (!(b.next == b.children)) RebuildCompound(b);
-    else if (b.CenterOfMass() != b.appliedCom) ApplyCompound(b);
+    else if (b.CenterOfMass() != b.appliedCom) MoveCentre(b);
     b.layerBits = 0;
     for (auto& ch : b.children) b.layerBits |= 1u << ch.collider->layer;
 
