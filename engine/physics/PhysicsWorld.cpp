@@ -156,6 +156,8 @@ struct PhysicsWorld::Impl {
 
   std::vector<ColliderState*> colliders;
   std::vector<BodyState*> bodies;
+  std::vector<std::unique_ptr<btCollisionShape>> retired;
+  std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;
   bool dirty = true;
   long nextSeq = 1;
 
@@ -232,8 +234,9 @@ struct PhysicsWorld::Impl {
     st.spec = spec;
     st.scale = scale;
     st.built = true;
-    st.shape.reset();
-    st.triangles.reset();
+    // A compound may still point at the old shape until its body is synced.
+    if (st.shape) retired.push_back(std::move(st.shape));
+    if (st.triangles) retiredMeshes.push_back(std::move(st.triangles));
     st.heights.reset();
     st.offset = Pose{spec.center * scale, glm::quat(1, 0, 0, 0)};
     glm::vec3 s = glm::abs(scale);
@@ -535,6 +538,8 @@ struct PhysicsWorld::Impl {
       }
     }
     for (BodyState* b : bodies) SyncBody(*b);
+    retired.clear();
+    retiredMeshes.clear();
   }
 
   void Integrate(float dt, const glm::vec3& gravity) {
