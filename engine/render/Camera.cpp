@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 
 namespace velmora {
@@ -42,7 +43,8 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-  return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+  float far = std::max(farClipPlane * QualitySettings::drawDistanceScale, nearClipPlane * 2.0f);
+  return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, far);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, int w, int h) const {

@@ -10,7 +10,8 @@
 namespace velmora {
 
 // A shader with named float, colour and texture properties that the game sets ("_Color",
-// "_EmissionColor", "_Glossiness", "_Dirt_Strength"…). Documents under "Materials/" hold the
+// "_EmissionColor", "_Glossiness", "_Dirt_Strength"…; light meshes glow brighter with
+// "_FrontLights", "_RearLights" or "_ReverseLights" at 1). Documents under "Materials/" hold the
 // shared ones: {"shader", "renderQueue", "colors": {name: colour}, "floats": {...}, "textures": {...}}.
 class Material {
  public:

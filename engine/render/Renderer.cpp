@@ -304,7 +304,9 @@ void Renderer::DrawItems(const std::vector<Item>& items, const Camera& camera, c
       const Material* m = mats[std::min(static_cast<size_t>(i), mats.size() - 1)].get();
       if (!m || Blended(m) != blended) continue;
       s.Set("uColor", m->color().vec4());
-      s.Set("uEmission", m->GetColor("_EmissionColor", Color::black()).rgb());
+      // Light meshes glow brighter while the car switches them on.
+      float on = std::max({m->GetFloat("_FrontLights"), m->GetFloat("_RearLights"), m->GetFloat("_ReverseLights")});
+      s.Set("uEmission", m->GetColor("_EmissionColor", Color::black()).rgb() * (1.0f + 2.5f * std::clamp(on, 0.0f, 1.0f)));
       s.Set("uGlossiness", m->GetFloat("_Glossiness"));
       s.Set("uMetallic", m->GetFloat("_Metallic"));
       s.Set("uDirt", m->GetFloat("_Dirt_Strength"));

@@ -145,7 +145,7 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShape;   // position from the rect centre, half size (pixels)
-layout(location = 4) in vec4 aParams;  // corner radius, mode, outline thickness
+layout(location = 4) in vec4 aParams;  // corner radius, mode, outline thickness, radial fill
 uniform vec2 uViewSize;
 out vec2 vUv;
 out vec4 vColor;
@@ -161,7 +161,9 @@ void main() {
 )";
 
 // Modes: 0 flat colour, 1 texture, 2 coverage mask (glyphs) in the red channel. A radius
-// rounds the corners by distance to the edge; a thickness keeps only an outline.
+// rounds the corners by distance to the edge; a thickness keeps only an outline. A radial
+// fill below 1.5 keeps that fraction of the turn (negative: anticlockwise) from the start
+// angle held in uv.x.
 const char* const kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -180,6 +182,13 @@ void main() {
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     if (t > 0.0) d = abs(d + t * 0.5) - t * 0.5;
     c.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  float fill = vParams.w;
+  if (mode == 0 && abs(fill) < 1.5) {
+    float a = atan(vShape.y, vShape.x);
+    float turn = 6.28318530718;
+    float from = fill >= 0.0 ? mod(vUv.x - a, turn) : mod(a - vUv.x, turn);
+    if (from > abs(fill) * turn) discard;
   }
   fragColor = c;
 }

@@ -68,31 +68,39 @@ void UiBatch::Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Colo
 }
 
 void UiBatch::Rect(glm::vec2 min, glm::vec2 max, const Color& c, float radius, float outline) {
+  RadialRect(min, max, c, radius, outline, 2.0f, 0.0f, true);
+}
+
+void UiBatch::RadialRect(glm::vec2 min, glm::vec2 max, const Color& c, float radius, float outline, float fill,
+                         float startAngle, bool clockwise) {
   glm::vec2 half = (max - min) * 0.5f;
-  if (half.x <= 0 || half.y <= 0) return;
+  if (half.x <= 0 || half.y <= 0 || fill <= 0.0f) return;
   radius = std::min(radius, std::min(half.x, half.y));
+  // 2 or more means no radial cut at all.
+  float signedFill = fill >= 1.0f ? 2.0f : (clockwise ? fill : -fill);
   glm::vec2 p[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
-  glm::vec2 uv[4] = {};
-  Quad(p, uv, c, glm::vec4(min + half, half), glm::vec4(radius, 0, outline, 0), white_);
+  glm::vec2 s(startAngle, 0.0f);
+  glm::vec2 uv[4] = {s, s, s, s};
+  Quad(p, uv, c, glm::vec4(min + half, half), glm::vec4(radius, 0, outline, signedFill), white_);
 }
 
 void UiBatch::Picture(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 uv0, glm::vec2 uv1,
                       const Color& c) {
   glm::vec2 p[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
   glm::vec2 uv[4] = {uv0, {uv0.x, uv1.y}, uv1, {uv1.x, uv0.y}};
-  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 1, 0, 0), texture);
+  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 1, 0, 2), texture);
 }
 
 void UiBatch::Glyph(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 tl, glm::vec2 br, const Color& c) {
   glm::vec2 p[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
   glm::vec2 uv[4] = {{tl.x, br.y}, tl, {br.x, tl.y}, br};
-  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 2, 0, 0), texture);
+  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 2, 0, 2), texture);
 }
 
 void UiBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Color& col) {
   glm::vec2 p[4] = {a, b, c, c};
   glm::vec2 uv[4] = {};
-  Quad(p, uv, col, glm::vec4(0), glm::vec4(0), white_);
+  Quad(p, uv, col, glm::vec4(0), glm::vec4(0, 0, 0, 2), white_);
 }
 
 void UiBatch::Bar(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) {
@@ -102,7 +110,7 @@ void UiBatch::Bar(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) {
   glm::vec2 n = glm::vec2(-d.y, d.x) / l * (thickness * 0.5f);
   glm::vec2 p[4] = {a - n, a + n, b + n, b - n};
   glm::vec2 uv[4] = {};
-  Quad(p, uv, c, glm::vec4(0), glm::vec4(0), white_);
+  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 0, 0, 2), white_);
 }
 
 void UiBatch::End() {

@@ -22,6 +22,10 @@ class UiBatch {
   void SetClip(glm::vec2 min, glm::vec2 max, bool on);
   // A rectangle, with rounded corners and / or only an outline of the given thickness.
   void Rect(glm::vec2 min, glm::vec2 max, const Color& c, float radius = 0, float outline = 0);
+  // The same, keeping only the fill fraction of a turn from the start angle (radians, 0 to
+  // the right, counted anticlockwise), clockwise or not.
+  void RadialRect(glm::vec2 min, glm::vec2 max, const Color& c, float radius, float outline, float fill,
+                  float startAngle, bool clockwise);
   // A texture on a rect; uv of the bottom-left and top-right corners.
   void Picture(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 uv0, glm::vec2 uv1, const Color& c);
   // A glyph from a one-channel atlas page; uvTopLeft is drawn at the top-left corner.

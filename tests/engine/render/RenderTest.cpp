@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/constants.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -142,8 +144,10 @@ TEST_F(RenderTest, UiShapesAreDrawnOverTheFrame) {
   batch.SetClip({0, 0}, {50, 400}, true);
   batch.Bar({10, 300}, {600, 300}, 20, Color::green());
   batch.SetClip({}, {}, false);
+  // A quarter turn clockwise from the top keeps the top-right quarter.
+  batch.RadialRect({100, 250}, {200, 350}, Color::blue(), 0, 0, 0.25f, glm::half_pi<float>(), true);
   batch.End();
-  EXPECT_EQ(batch.drawCalls(), 2);  // one run per clip change
+  EXPECT_EQ(batch.drawCalls(), 3);  // one run per clip change
   Screenshot::Image img = Screenshot::Read(window->width(), window->height());
   auto at = [&](int x, int y) { return Pixel(img, x, img.height - 1 - y); };
   EXPECT_EQ(at(200, 150), glm::u8vec3(255, 0, 0));
@@ -152,4 +156,7 @@ TEST_F(RenderTest, UiShapesAreDrawnOverTheFrame) {
   EXPECT_EQ(at(450, 150), glm::u8vec3(0, 0, 0));  // inside the outline
   EXPECT_EQ(at(20, 300), glm::u8vec3(0, 255, 0));
   EXPECT_EQ(at(100, 300), glm::u8vec3(0, 0, 0));  // clipped
+  EXPECT_EQ(at(170, 330), glm::u8vec3(0, 0, 255));
+  EXPECT_EQ(at(130, 330), glm::u8vec3(0, 0, 0));
+  EXPECT_EQ(at(170, 270), glm::u8vec3(0, 0, 0));
 }
