@@ -65,28 +65,38 @@ void CarWheel::PhysicsStep() {
   RigidBody* rb = body.get();
   if (!m || !rb) return;
   Transform* t = m->transform();
+  // The mount's pose is read once: every direction of the step turns with the same rotation.
+  const glm::quat mountRotation = t->rotation();
+  const glm::quat mountInverse = glm::inverse(mountRotation);
   const glm::vec3 worldUp(0.0f, 1.0f, 0.0f);
   const glm::vec3 origin = t->position() + (suspension.maxTravel - suspension.rideHeight) * worldUp;
-  up = t->up();
+  up = mountRotation * worldUp;
   CastGroundRay(origin, -up, std::max(suspension.maxTravel + radius, 0.0f));
 
   side = t->localPosition.x >= 0.0f ? 1.0f : -1.0f;
   toeAngle = toe * side;
   camberAngle = -camber * side;
   ackermanSteering = side * ackerman;
-  angles = Transform::Euler(glm::vec3(-caster, 0.0f, camberAngle));
+  // The alignment rarely changes: its rotation is rebuilt only when it does.
+  if (caster != anglesCaster_ || camberAngle != anglesCamber_) {
+    angles = Transform::Euler(glm::vec3(-caster, 0.0f, camberAngle));
+    anglesCaster_ = caster;
+    anglesCamber_ = camberAngle;
+  }
 
   float a = maxSteeringAngle * steering;
   if ((ackermanSteering > 0.0f && a > 0.0f) || (ackermanSteering < 0.0f && a < 0.0f)) a *= std::fabs(ackermanSteering);
   steeringAngle = a + toeAngle;
-  localRotation = Transform::Euler(glm::vec3(0.0f, steeringAngle, 0.0f));
-  inverseLocalRotation = glm::inverse(localRotation);
-  forward = t->TransformDirection(localRotation * glm::vec3(0, 0, 1));
-  right = t->TransformDirection(localRotation * glm::vec3(1, 0, 0));
-  groundNormal = t->InverseTransformDirection(inverseLocalRotation * hit.normal);
+  const float half = glm::radians(steeringAngle) * 0.5f;
+  localRotation = glm::quat(std::cos(half), 0.0f, std::sin(half), 0.0f);  // about the up axis
+  inverseLocalRotation = glm::conjugate(localRotation);
+  steeredRotation_ = mountRotation * localRotation;
+  forward = steeredRotation_ * glm::vec3(0, 0, 1);
+  right = steeredRotation_ * glm::vec3(1, 0, 0);
+  groundNormal = mountInverse * (inverseLocalRotation * hit.normal);
 
   wheelVelo = rb->GetPointVelocity(origin);
-  localVelo = t->InverseTransformDirection(inverseLocalRotation * wheelVelo);
+  localVelo = mountInverse * (inverseLocalRotation * wheelVelo);
 
   suspension.mass = mass;
   suspension.antiRollInput = antiRollInput;
@@ -105,7 +115,11 @@ void CarWheel::PhysicsStep() {
   roadForce = glm::vec3(Finite(roadForce.x), Finite(roadForce.y), Finite(roadForce.z));
 
   if (onGround) {
-    const float pitch = t->eulerAngles().x;
+    // The mount's Euler x angle in 0..360, read off its forward axis (x = asin(-forward.y)).
+    const glm::vec3 mountForward = mountRotation * glm::vec3(0, 0, 1);
+    float pitch = glm::degrees(std::asin(std::clamp(-mountForward.y, -1.0f, 1.0f)));
+    if (pitch < 0.0f) pitch += 360.0f;
+    if (pitch >= 359.9999f) pitch = 0.0f;
     const float blend = std::min(1.0f, std::fabs(pitch) / 90.0f);
     const glm::vec3 force = roadForce + (worldUp + (up - worldUp) * blend) * Finite(suspension.force);
     rb->AddForceAtPosition(force, hit.point);
@@ -113,7 +127,6 @@ void CarWheel::PhysicsStep() {
 }
 
 void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
-  GameObject* m = mount();
   brakeTorque = brakeFrictionTorque * (brakePressure * brakeFraction * brake + handbrakePressure * handbrakeFraction * handbrake);
   const float speed = glm::length(wheelVelo);
   const float R = rollingCoefficient * speed * speed * radius;
@@ -138,7 +151,7 @@ void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
       frictionForce = glm::vec3(friction.force.y, 0.0f, friction.force.x);
     }
     const glm::vec3 f = frictionForce * h * grip;
-    const glm::vec3 F = m ? m->transform()->TransformDirection(localRotation * f) : localRotation * f;
+    const glm::vec3 F = steeredRotation_ * f;
     const float w0 = angularVelocity;
     if (onGround) angularVelocity = w0 - f.z * radius * dt / I;
     float g = angularVelocity + d;

@@ -107,6 +107,8 @@ class CarWheel {
  private:
   void CastGroundRay(const glm::vec3& origin, const glm::vec3& direction, float length);
   GameObject* mount() const;
+  glm::quat steeredRotation_{1, 0, 0, 0};
+  float anglesCaster_ = 0.0f, anglesCamber_ = 0.0f;  // mount rotation times the steer rotation, this step
 };
 
 }  // namespace velmora
