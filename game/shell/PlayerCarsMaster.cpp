@@ -6,6 +6,8 @@
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/Car_Profile.h"
+#include "game/cars/Physics/Car.h"
+#include "game/cars/Physics/CarController.h"
 #include "game/customisation/Customizations_Ref.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
@@ -131,18 +133,26 @@ void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
 
   if (GameObject* old = Player.get()) Destroy(old);
   GameObject* root = Instantiate(activeCar, glm::vec3(100, 100, 100), glm::quat(1, 0, 0, 0));
-  Car_Profile* profile = root ? root->GetComponentInChildren<Car_Profile>(true) : nullptr;
-  if (!profile) {
+  Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
+  if (!simulation) {
     Log::Error("car template \"", path, active.ActiveCarBrand, "/", active.ActiveCarName, "\" holds no car");
     if (root) Destroy(root);
     return;
   }
-  GameObject* car = profile->gameObject();
+  GameObject* car = simulation->gameObject();
   if (car != root) car->transform()->SetParent(nullptr);
 
-  profile->CarBrand = active.ActiveCarBrand;
-  profile->CarName = active.ActiveCarName;
-  profile->CarID = active.ActiveCarID;
+  // Parked: the player's controls do not reach it and the handbrake holds it.
+  if (auto* controller = car->GetComponent<CarController>()) {
+    controller->SetEnabled(true);
+    controller->AiInput = true;
+    controller->_HandbrakeAxis = 1;
+  }
+  if (auto* profile = car->GetComponent<Car_Profile>()) {
+    profile->CarBrand = active.ActiveCarBrand;
+    profile->CarName = active.ActiveCarName;
+    profile->CarID = active.ActiveCarID;
+  }
   if (auto* holder = car->GetComponentInChildren<Customizations_Ref>(true)) holder->gameObject()->SetActive(true);
 
   Player = car;

@@ -10,6 +10,8 @@
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/Car_Profile.h"
+#include "game/cars/Physics/Car.h"
+#include "game/cars/Physics/CarController.h"
 #include "game/customisation/Customizations_Ref.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
@@ -24,7 +26,8 @@ using SDPM = SharedDatabaseProfiles_Master;
 namespace {
 
 constexpr const char* kCarTemplate = R"({"objects": [{"name": "FalconRoot", "children": [
-  {"name": "Falcon", "components": [{"type": "Car_Profile"}, {"type": "RigidBody", "isKinematic": true}],
+  {"name": "Falcon", "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "Car"}, {"type": "CarController", "enabled": false},
+                  {"type": "Car_Profile"}],
    "children": [{"name": "Customizations", "active": false, "components": [{"type": "Customizations_Ref"}]}]}]}]})";
 
 class PlayerCarsMasterTest : public EngineFixture {
@@ -112,6 +115,10 @@ TEST_F(PlayerCarsMasterTest, ReadsTheListThenSpawnsAndParksTheActiveCar) {
   EXPECT_EQ(profile->CarBrand, "Velo");
   EXPECT_EQ(profile->CarName, "Falcon");
   EXPECT_EQ(profile->CarID, 7);
+  auto* controller = car->GetComponent<CarController>();
+  EXPECT_TRUE(controller->enabled());
+  EXPECT_TRUE(controller->AiInput);
+  EXPECT_EQ(controller->_HandbrakeAxis, 1.0f);
   EXPECT_TRUE(car->GetComponentInChildren<Customizations_Ref>(true)->gameObject()->activeSelf());
   EXPECT_EQ(brand->CurrentCarBrand, "Velo");
   EXPECT_TRUE(brand->CarBrand_SetupNow);
@@ -244,4 +251,18 @@ TEST_F(PlayerCarsMasterTest, AnotherAccountIsReadAfresh) {
   EXPECT_TRUE(cars->isPlayerCarsDataRead);
   EXPECT_FALSE(cars->NoPlayerCars);
   EXPECT_EQ(cars->CarsProfiles_Database, ThreeCars());
+}
+
+TEST_F(PlayerCarsMasterTest, PackagedCarTemplateSpawns) {
+  Assets::SetRoot(oldRoot);
+  Resources::ClearCache();
+  auto owned = ThreeCars("Velmora");
+  owned.playerActiveCar_Database.ActiveCarName = "Sandstorm";
+  Store(owned);
+  Bring();
+  Run(1.5f);
+  ASSERT_TRUE(cars->Player);
+  EXPECT_TRUE(cars->Player->GetComponent<Car>());
+  EXPECT_TRUE(cars->Player->GetComponent<CarController>()->AiInput);
+  EXPECT_EQ(brand->CurrentCarBrand, "Velmora");
 }
