@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/ConfigsFilesMaster.h"
@@ -178,4 +179,78 @@ TEST_F(CarSimulationTest, CarWithoutConfigsIsSteppedSafely) {
   Run(2.0f);
   EXPECT_TRUE(Finite());
   EXPECT_TRUE(log->Contains("it has no grip"));
+}
+
+TEST_F(CarSimulationTest, BodyGeometryBrakeSplitAndSteering) {
+  Spawn();
+  Drive(0, 0, 0, 1);
+  Run(1.0f);
+  EXPECT_NEAR(car->frontWheels, 1.35f, 1e-4f);
+  EXPECT_NEAR(car->rearWheels, 1.25f, 1e-4f);
+  const struct {
+    float rear, z;
+  } rows[] = {{0.0f, 1.35f}, {1.0f, -1.25f}, {0.5f, 0.05f}};
+  for (auto r : rows) {
+    car->CGRear = r.rear;
+    Run(0.02f);
+    EXPECT_NEAR(car->centerOfMass.z, r.z, 1e-4f) << r.rear;
+    EXPECT_NEAR(car->centerOfMass.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(car->centerOfMass.y, 0.35f - 0.33f + car->CGHeight, 1e-4f);
+    EXPECT_NEAR(body->centerOfMass().z, r.z, 1e-4f);
+  }
+  EXPECT_NEAR(car->wheels[0]->brakeFraction, 1.0f - car->brakeBias, 1e-6f);
+  EXPECT_NEAR(car->wheels[3]->brakeFraction, car->brakeBias, 1e-6f);
+  EXPECT_EQ(car->wheels[0]->handbrakeFraction, 0.0f);
+  EXPECT_EQ(car->wheels[2]->handbrakeFraction, 1.0f);
+
+  car->wheelsFront.toe = 1.0f;
+  hub->steerTime = 0.01f;
+  Drive(0, 0, 1, 1);  // full right lock at a standstill: no speed reduction
+  Run(0.2f);
+  const float lock = car->wheelsFront.maxSteer;
+  EXPECT_NEAR(car->wheels[0]->toeAngle, -1.0f, 1e-6f);
+  EXPECT_NEAR(car->wheels[1]->toeAngle, 1.0f, 1e-6f);
+  EXPECT_NEAR(car->wheels[0]->steeringAngle, lock - 1.0f, 1e-3f);        // outer wheel
+  EXPECT_NEAR(car->wheels[1]->steeringAngle, lock * 1.2f + 1.0f, 1e-3f);  // inner wheel
+  EXPECT_EQ(car->wheels[2]->steeringAngle, 0.0f);
+
+  for (const auto& w : car->wheels) w->slipAngle = 0.1f;
+  EXPECT_NEAR(car->SlipAngle(), 5.73f, 0.01f);
+}
+
+TEST_F(CarSimulationTest, NeutralAndPressedClutchPassNoTorque) {
+  Spawn();
+  Run(1.0f);
+  car->automatic = false;
+  car->gearbox->gear = 0;
+  Drive(1, 0);
+  Run(0.5f);
+  EXPECT_EQ(car->gear, 0);
+  EXPECT_EQ(car->wheels[2]->driveTorque, 0.0f);
+  EXPECT_GT(car->rpm, 3000.0f);  // the free engine revs
+  car->gearbox->gear = 1;
+  hub->_ClutchAxis = 1.0f;
+  Run(0.5f);
+  EXPECT_EQ(car->wheels[2]->driveTorque, 0.0f);
+  hub->_ClutchAxis = 0.0f;
+  Run(0.5f);
+  EXPECT_GT(car->wheels[2]->driveTorque, 0.0f);
+  EXPECT_EQ(car->wheels[0]->driveTorque, 0.0f);  // rear drive never feeds the front axle
+  EXPECT_LE(std::fabs(car->load), 2000.0f);
+}
+
+TEST_F(CarSimulationTest, TriggerUnderTheCarDoesNotLiftIt) {
+  GameObject* zone = GameObject::Create("Checkpoint");
+  auto* trigger = zone->AddComponent<BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = glm::vec3(10.0f, 0.3f, 10.0f);
+  trigger->center = glm::vec3(0.0f, 0.15f, 0.0f);
+  Spawn();
+  Drive(0, 0, 0, 1);
+  Run(3.0f);
+  for (const auto& w : car->wheels) {
+    ASSERT_TRUE(w->onGround);
+    EXPECT_FALSE(w->hit.collider->isTrigger);
+    EXPECT_NEAR(w->hit.point.y, 0.0f, 1e-3f);
+  }
 }
