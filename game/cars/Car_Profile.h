@@ -12,7 +12,9 @@ class Car_Profile : public Component {
   std::string CarBrand;
   std::string CarName;
   int CarID = 0;
-  VELMORA_FIELDS(Car_Profile, CarBrand, CarName, CarID)
+  // Role: the local player's car, driven by the controls.
+  bool isPlayer = false;
+  VELMORA_FIELDS(Car_Profile, CarBrand, CarName, CarID, isPlayer)
 };
 
 }  // namespace velmora

@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/Car_Profile.h"
 #include "game/cars/Physics/Car.h"
+#include "game/shell/General_Controllers_Master.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +50,38 @@ void CarController::DisableGearbox(float seconds) {
   });
 }
 
+void CarController::ReadPlayerControls() {
+  const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
+  General_Controllers_Master* controls = General_Controllers_Master::instance.get();
+  if (!profile || !profile->isPlayer || AiInput || !controls) return;
+  if (Sim_AiInput && !isDragRaceMode) {
+    _SteerAxis = controls->_SteeringDirections.x;
+    _ThrottleAxis = _ThrottleAndBrakeAxis = controls->_Throttle;
+    return;
+  }
+  if (Sim_AiInput) return;
+  if (!isDragRaceMode) _SteerAxis = controls->_SteeringDirections.x;
+  _ThrottleAxis = controls->_Throttle;
+  _ThrottleAndBrakeAxis = controls->_Throttle;
+  _BrakeAxis = controls->_Brake;
+  _ClutchAxis = controls->_Clutch;
+  _HandbrakeAxis = controls->_Handbrake;
+  if (controls->_GearShiftUp) {
+    _GearShiftUp = true;
+    if (isDragRaceMode && car) {
+      Shift_RPM = static_cast<int>(car->rpm);
+      DragRace_HUD_CalculateNow = true;
+    }
+    DisableGearbox(0.05f);
+    controls->_GearShiftUp = false;
+  }
+  if (controls->_GearShiftDown) {
+    _GearShiftDown = true;
+    DisableGearbox(0.05f);
+    controls->_GearShiftDown = false;
+  }
+}
+
 void CarController::UpdateInput() {
   Car* c = car.get();
   if (!c || disableInput || disableInput2) return;
@@ -61,6 +95,7 @@ void CarController::UpdateInput() {
     if ((!c->engine || c->engine->vel == 0.0f) && c->rpm == 0.0f) TurnOffEngineNow = false;
   }
   isCarFullyStopped = Speed < 3;
+  ReadPlayerControls();
   if (_SetGearbox) {
     _SetGearbox = false;
     c->automatic = _AutoGearbox;

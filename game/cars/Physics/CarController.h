@@ -67,6 +67,7 @@ class CarController : public Component {
  private:
   void CollectCar();
   void ResetGearboxStep();
+  void ReadPlayerControls();
   void SmoothSteering(float target);
 };
 

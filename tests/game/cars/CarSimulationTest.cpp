@@ -9,10 +9,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/Car_Profile.h"
 #include "game/cars/ConfigsFilesMaster.h"
 #include "game/cars/Physics/Car.h"
 #include "game/cars/Physics/CarConfiguration.h"
 #include "game/cars/Physics/CarController.h"
+#include "game/shell/General_Controllers_Master.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace velmora;
@@ -253,4 +255,29 @@ TEST_F(CarSimulationTest, TriggerUnderTheCarDoesNotLiftIt) {
     EXPECT_FALSE(w->hit.collider->isTrigger);
     EXPECT_NEAR(w->hit.point.y, 0.0f, 1e-3f);
   }
+}
+
+// The player's car takes its pedals from the controls: the brake stops it, and held at a
+// standstill it selects reverse and drives backwards.
+TEST_F(CarSimulationTest, PlayerBrakeAndReverseReachTheCar) {
+  auto* controls = GameObject::Create("Controls")->AddComponent<General_Controllers_Master>();
+  Spawn();
+  car->gameObject()->GetComponent<Car_Profile>()->isPlayer = true;
+  hub->AiInput = false;
+  controls->_Throttle = 1.0f;
+  for (int i = 0; i < 200 && car->Speed < 50.0f; ++i) Run(0.05f);
+  ASSERT_GE(car->Speed, 50.0f);
+  controls->_Throttle = 0.0f;
+  controls->_Brake = 1.0f;
+  Run(0.5f);
+  EXPECT_GT(car->brake, 0.9f);
+  for (int i = 0; i < 100 && car->gear != -1; ++i) Run(0.05f);
+  EXPECT_EQ(car->gear, -1);
+  Run(2.0f);
+  EXPECT_EQ(car->gear, -1);
+  EXPECT_LT(car->localVelocity.z, -2.0f);
+  controls->_Brake = 0.0f;
+  controls->_Throttle = 1.0f;  // in reverse the throttle brakes, then back to first at a standstill
+  for (int i = 0; i < 100 && car->gear != 1; ++i) Run(0.05f);
+  EXPECT_EQ(car->gear, 1);
 }
