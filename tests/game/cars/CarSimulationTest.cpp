@@ -281,3 +281,20 @@ TEST_F(CarSimulationTest, PlayerBrakeAndReverseReachTheCar) {
   for (int i = 0; i < 100 && car->gear != 1; ++i) Run(0.05f);
   EXPECT_EQ(car->gear, 1);
 }
+
+TEST_F(CarSimulationTest, SteeringAssistsAtSpeedAndWithoutSteeringLock) {
+  Spawn();
+  Run(1.0f);
+  ASSERT_GT(AccelerateTo(100.0f), 0.0f);
+  hub->steerLockAssist = false;
+  const float kmh = glm::length(body->velocity()) * 3.6f;
+  const float expected = 0.5f * (1.0f - (2.0f / 3.14159265f) * std::atan(kmh * 80.0f * 0.75f * hub->steerSpeedSens)) * 900.0f;
+  EXPECT_NEAR(hub->AddSteerAssists(0.5f), expected, 1e-3f);
+  EXPECT_NEAR(hub->AddSteerAssists(0.5f) / 0.5f, 0.119f, 0.01f);  // at about 100 km/h
+  hub->steerLockAssist = true;
+  car->wheelsFront.maxSteer = 0.0f;  // a config without a steering lock
+  Drive(0.5f, 0, 0.5f);
+  Run(1.0f);
+  EXPECT_TRUE(std::isfinite(car->steer));
+  EXPECT_TRUE(Finite());
+}
