@@ -89,6 +89,8 @@ TEST_F(CarSimulationTest, SettlesOnItsSprings) {
     EXPECT_TRUE(w->onGround) << w->name;
     EXPECT_GT(w->suspension.compression, 0.05f) << w->name;
     EXPECT_LT(w->suspension.compression, 0.95f) << w->name;
+    // The wheel model sits on the ground: its centre one radius above the contact.
+    EXPECT_NEAR(w->wheelModel->transform()->position().y, w->hit.point.y + w->radius, 0.01f) << w->name;
   }
   const float height = body->position().y;
   Run(1.0f);
