@@ -106,6 +106,8 @@ TEST_F(CarSimulationTest, FullThrottleShiftsUpAndReachesHundred) {
   EXPECT_GT(t, 3.0f);
   EXPECT_LT(t, 9.0f);
   EXPECT_GE(car->gear, 2);
+  EXPECT_LT(std::fabs(body->position().x), 0.5f);  // it runs straight without steering
+  EXPECT_LT(std::fabs(car->carAngle), 1.0f);
   Run(3.0f);
   EXPECT_GE(car->gear, 3);
   EXPECT_GT(car->Speed, 130.0f);
@@ -299,4 +301,30 @@ TEST_F(CarSimulationTest, SteeringAssistsAtSpeedAndWithoutSteeringLock) {
   Run(1.0f);
   EXPECT_TRUE(std::isfinite(car->steer));
   EXPECT_TRUE(Finite());
+}
+
+TEST_F(CarSimulationTest, DriftingSetHoldsASlide) {
+  Spawn();
+  auto* config = car->gameObject()->GetComponent<CarConfiguration>();
+  config->CarType = "Drifting";
+  config->sTireFront = "DriftTyreFront";
+  config->sTireRear = "DriftTyreRear";
+  config->hasConfiguration = false;
+  config->ReloadConfigNow = true;
+  config->ReloadWheelsNow = true;
+  Run(1.0f);
+  EXPECT_EQ(car->wheelsFront.maxSteer, 50.0f);
+  const float t = AccelerateTo(80.0f);
+  EXPECT_GT(t, 2.0f);
+  EXPECT_LT(t, 8.0f);
+  Drive(1, 0, 0.9f, 1);
+  Run(0.4f);
+  Drive(1, 0, -0.3f, 0);  // power on and counter-steer
+  float angle = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    Run(1.0f / 60.0f);
+    angle = std::max(angle, std::fabs(car->carAngle));
+  }
+  ASSERT_TRUE(Finite());
+  EXPECT_GT(angle, 15.0f);
 }
