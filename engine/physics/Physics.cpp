@@ -24,7 +24,10 @@ bool First(const std::vector<RaycastHit>& hits, RaycastHit& hit) {
 
 }  // namespace
 
-int Physics::DefaultRaycastLayers() { return ~Layers::GetMask({"Ignore Raycast"}); }
+int Physics::DefaultRaycastLayers() {
+  static const int mask = ~Layers::GetMask({"Ignore Raycast"});
+  return mask;
+}
 
 glm::vec3 Physics::gravity() {
   PhysicsWorld* w = World();
