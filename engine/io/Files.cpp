@@ -120,7 +120,7 @@ void Files::SetAsideCorrupt(const std::string& path) {
 bool SafePath::IsSafeName(const std::string& name) {
   if (name.empty() || name.size() > 128 || name == "." || name == "..") return false;
   return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '.';
+    return std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '.' || c == '#' || c == '@' || c == '+';
   });
 }
 

@@ -29,7 +29,8 @@ class Files {
 // Names that become parts of save paths (account ids, car names) must be plain.
 class SafePath {
  public:
-  // Letters, digits, space, '-', '_', '.', not empty, not "." or "..", at most 128 bytes.
+  // Letters, digits, space and "-_.#@+" (guest ids and e-mail addresses), not empty, not "." or "..",
+  // at most 128 bytes.
   static bool IsSafeName(const std::string& name);
   // True when path, made absolute and normalised, lies inside root.
   static bool IsInside(const std::string& root, const std::string& path);

@@ -66,7 +66,7 @@ TEST_F(SaveFileTest, AtomicWriteReplacesWholeAndCorruptFileIsKeptAside) {
 }
 
 TEST_F(SaveFileTest, SafeNamesAndContainment) {
-  for (const char* ok : {"guest_123", "Player-1", "Car.2"}) EXPECT_TRUE(SafePath::IsSafeName(ok)) << ok;
+  for (const char* ok : {"guest_123", "Player-1", "Car.2", "Player_#8817.5", "a.b+c@mail.com"}) EXPECT_TRUE(SafePath::IsSafeName(ok)) << ok;
   for (const char* bad : {"", ".", "..", "a/b", "../x", "a\\b", "x\ny"}) EXPECT_FALSE(SafePath::IsSafeName(bad)) << bad;
   EXPECT_TRUE(SafePath::IsInside(dataDir, dataDir + "/Resources/abc"));
   EXPECT_FALSE(SafePath::IsInside(dataDir + "/Resources", dataDir + "/Resources/../x"));

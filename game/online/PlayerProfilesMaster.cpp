@@ -1,0 +1,616 @@
+#include "game/online/PlayerProfilesMaster.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "game/cars/ConfigsFilesMaster.h"
+#include "game/garage/GarageViews_Master.h"
+#include "game/shell/Paths_Master.h"
+#include "game/shell/PlayerDataProfile.h"
+#include "game/shell/PlayerData_Master.h"
+#include "game/shell/SceneComponents_Master.h"
+#include "game/shell/ScreenFade_Master.h"
+#include "game/shell/SharedDatabaseProfiles_Master.h"
+#include "game/shell/Shared_Ui_Master.h"
+#include "game/shell/Velmora_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(PlayerProfilesMaster);
+
+namespace {
+
+using PictureRecord = SharedDatabaseProfiles_Master::PlayerProfiles_ProfilePicture_Database;
+
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
+
+// Numbers drawn as single-precision floats and printed with 15 or 10 significant digits.
+std::string General(float v, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+  return buf;
+}
+
+bool StemIs(const std::string& file, const std::string& stem) {
+  return std::filesystem::path(file).stem().string() == stem;
+}
+
+}  // namespace
+
+std::optional<std::string> PlayerProfilesMaster::AccountFolder(const std::string& root, const std::string& id) {
+  if (root.empty() || !SafePath::IsSafeName(id)) return std::nullopt;
+  std::string folder = root + id;
+  if (!SafePath::IsInside(root, folder)) return std::nullopt;
+  std::error_code ec;
+  auto base = std::filesystem::weakly_canonical(std::filesystem::path(root), ec);
+  if (!base.has_filename()) base = base.parent_path();
+  if (std::filesystem::weakly_canonical(std::filesystem::path(folder), ec).parent_path() != base) return std::nullopt;
+  return folder;
+}
+
+void PlayerProfilesMaster::Awake() {
+  if (!instance) instance = this;
+}
+
+void PlayerProfilesMaster::Start() {
+  GuestPlatform = kGuestPlatform;
+  GooglePlatform = kGooglePlatform;
+  PlayerProfilesDataData_PathNow = true;
+}
+
+void PlayerProfilesMaster::Update() {
+  PathsStep();
+  SetupAvatars();
+  MoveToNewDirectory();
+  SaveLocalData();
+  SaveCloudData();
+  SavePictureData();
+  CreatePlayerProfilePicture();
+  PlayerIdsAndXP();
+  ReadAccountList();
+  ReadPicture();
+  DeleteLocalAccount();
+  GuestAccountReactivation();
+}
+
+void PlayerProfilesMaster::Debug(const std::string& line) {
+  if (Debuger) Debuger->text += line;
+}
+
+PlayerProfilesMaster::Account* PlayerProfilesMaster::ActiveEntry() {
+  auto& list = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
+  if (activeEntry_ < 0 || activeEntry_ >= static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<size_t>(activeEntry_)];
+}
+
+PlayerProfilesMaster::Account PlayerProfilesMaster::ActiveRecord() const {
+  return Account{ActiveAccountPlatform, ActiveAccountPlatformIndx, ActiveAccountEmail, ActiveAccountID,
+                 ActiveAccountPlayerName, ActiveAccountDrivingLicenseID, ActiveAccountPlayerAvatar};
+}
+
+void PlayerProfilesMaster::PathsStep() {
+  if (Paths_Master* paths = Paths_Master::instance.get()) {
+    mainPath_ = paths->Main_Path;
+    PlayerProfilesData_Local_Database_Path = paths->PlayerProfilesData_Local_Database_Path;
+    PlayerProfilesData_Cloud_Database_Path = paths->PlayerProfilesData_Cloud_Database_Path;
+    PlayerProfilePicture_Database_Path = paths->PlayerProfilePicture_Database_Path;
+    accountFolder_ = paths->MainPlayerData_Path;
+    PlayerProfileAvatar_Path = paths->inGame_Player_Database_Path + "Avatars/";
+  }
+  if (PlayerUsernameInputField) activePlaceHolderColor = PlayerUsernameInputField->placeholderColor;
+  if (!PlayerProfilesDataData_PathNow || PlayerProfilesData_Local_Database_Path.empty()) return;
+  if (!Files::IsDirectory(PlayerProfilesData_Local_Database_Path)) {
+    Files::CreateDirectories(PlayerProfilesData_Local_Database_Path);
+    NoPlayerData = true;
+  }
+  Invoke(0.1f, [this] { PlayerProfiles_Local_Data_FileSearching = true; });
+  if (Files::IsDirectory(PlayerProfilePicture_Database_Path))
+    Invoke(0.1f, [this] { PlayerProfilePictureDataFileSearching = true; });
+  else
+    Files::CreateDirectories(PlayerProfilePicture_Database_Path);
+  PlayerProfilesDataData_PathNow = false;
+  SetupAvatarsNow = true;
+}
+
+void PlayerProfilesMaster::SetupAvatars() {
+  if (!SetupAvatarsNow) return;
+  for (size_t i = 0; i < PlayerSpritesButtons.size(); ++i) {
+    Button* b = PlayerSpritesButtons[i].get();
+    if (!b) continue;
+    if (auto* img = b->gameObject()->GetComponentInChildren<Image>(true))
+      img->sprite = PlayerProfileAvatar_Path + std::to_string(i);
+    int avatar = static_cast<int>(i);
+    b->onClick.AddListener([this, avatar] { PlayerProfilesData_Save_NewPlayerAvatar(avatar); });
+  }
+  SetupAvatarsNow = false;
+}
+
+void PlayerProfilesMaster::MoveToNewDirectory() {
+  if (!Move_To_NewDirectory_Now) return;
+  Move_To_NewDirectory_Now = false;
+  // Both ends must be account folders directly under the save root.
+  std::string oldId = std::filesystem::path(accountFolder_).filename().string();
+  auto from = AccountFolder(mainPath_, oldId);
+  auto to = AccountFolder(mainPath_, targetedDirectory);
+  if (!from || !to || *from != accountFolder_ || !Files::IsDirectory(*from) || Files::Exists(*to)) {
+    Log::Error("accounts: folder move refused (\"", oldId, "\" to \"", targetedDirectory, "\")");
+    return;
+  }
+  if (!Files::Move(*from, *to)) {
+    Log::Error("accounts: folder move failed");
+    return;
+  }
+  if (auto* paths = Paths_Master::instance.get()) {
+    paths->ActivePlayerProfile_ID = ActiveAccountID;
+    paths->setupPathsActivated = true;
+    paths->setupPaths = true;
+  }
+  if (auto* fade = ScreenFade_Master::instance.get()) fade->FadeOut = true;
+  Invoke(2.0f, [this, to = *to] {
+    Debug("Directory Moved Successfully !\n" + to + "\n" + mainPath_);
+    inLinkingProcess = true;
+    Save_PlayerProfile_Local_DataNow = true;
+    Save_PlayerProfile_Cloud_DataNow = true;
+    Save_Create_PlayerProfilePictureDataNow = true;
+  });
+}
+
+void PlayerProfilesMaster::SaveLocalData() {
+  if (!Save_PlayerProfile_Local_DataNow) return;
+  Save_PlayerProfile_Local_DataNow = false;
+  auto& list = _PlayerProfiles_Local_Database_Profiles;
+  list.ActiveAccountPlatform = ActiveAccountPlatform;
+  list.ActiveAccountPlatformID = ActiveAccountPlatformID;
+  Files::CreateDirectories(PlayerProfilesData_Local_Database_Path);
+  std::string file = PlayerProfilesData_Local_Database_Path + "PlayerProfilesData.json";
+  if (!SaveFile::Write(file, list)) Log::Error("accounts: account list not written: ", file);
+  Debug("Local_Database Path " + PlayerProfilesData_Local_Database_Path + "\n\n\n");
+  Debug("Local_Database ActiveAccountPlatform " + list.ActiveAccountPlatform + "\n\n\n");
+  Debug("Local_Database ActiveAccountPlatformID " + list.ActiveAccountPlatformID + "\n\n\n");
+  Debug("Local_Database PlayerProfiles_Database_Profiles " +
+        reflect::ToJson(list.PlayerProfiles_Database_Profiles).dump() + "\n\n\n");
+  if (!PlayerDataExisted_inLogoutStage && !inLogoutProcess && !inLinkingProcess)
+    Invoke(0.5f, [this] { HandOver(); });
+  inLinkingProcess = false;
+}
+
+void PlayerProfilesMaster::SaveCloudData() {
+  if (!Save_PlayerProfile_Cloud_DataNow) return;
+  // The account's profile folder is built by the hand-over: wait for it.
+  if (PlayerProfilesData_Cloud_Database_Path.empty()) return;
+  Save_PlayerProfile_Cloud_DataNow = false;
+  Files::CreateDirectories(PlayerProfilesData_Cloud_Database_Path);
+  Account* entry = ActiveEntry();
+  ProfileCopy copy{entry ? *entry : ActiveRecord()};
+  std::string file = PlayerProfilesData_Cloud_Database_Path + "PlayerProfilesData.json";
+  if (!SaveFile::Write(file, copy)) Log::Error("accounts: profile copy not written: ", file);
+  Debug("Cloud_Database_Path " + PlayerProfilesData_Cloud_Database_Path + "\n\n\n");
+  Debug("Cloud_Database_Profile  " + reflect::WriteText(copy) + "\n\n\n");
+}
+
+void PlayerProfilesMaster::SavePictureData() {
+  if (!Save_Create_PlayerProfilePictureDataNow) return;
+  Save_Create_PlayerProfilePictureDataNow = false;
+  PictureRecord picture;
+  picture.ActiveAccountPictureURL = ActiveAccountPictureURL;
+  picture.AccountPictureBytes = ActiveAccountPictureBytes;
+  Files::CreateDirectories(PlayerProfilePicture_Database_Path);
+  std::string file = PlayerProfilePicture_Database_Path + "PlayerProfilePicture.json";
+  if (!SaveFile::Write(file, picture)) Log::Error("accounts: profile picture not written: ", file);
+  Debug("ProfilePicture_Database_Path " + reflect::WriteText(picture) + "\n\n\n");
+  Create_PlayerProfilePictureNow = true;
+}
+
+void PlayerProfilesMaster::CreatePlayerProfilePicture() {
+  if (!Create_PlayerProfilePictureNow) return;
+  Create_PlayerProfilePictureNow = false;
+  if (ActiveAccountPlatformIndx == 0) {
+    if (ActiveAccountPlayerAvatar >= 0 && ActiveAccountPlayerAvatar < static_cast<int>(PlatformSprites.size()))
+      _avatarSprite = PlatformSprites[static_cast<size_t>(ActiveAccountPlayerAvatar)];
+    else
+      Log::Error("accounts: no platform picture for avatar ", ActiveAccountPlayerAvatar);
+  } else if (ActiveAccountPlayerAvatar >= 0) {
+    _avatarSprite = PlayerProfileAvatar_Path + std::to_string(ActiveAccountPlayerAvatar);
+  } else {
+    Log::Error("❌ Failed to load image from bytes");
+    _avatarSprite.clear();
+  }
+  for (auto& icon : PlayerPicIcons)
+    if (icon) icon->sprite = _avatarSprite;
+}
+
+void PlayerProfilesMaster::PlayerIdsAndXP() {
+  if (GetPlayerAccountIDNow) {
+    for (auto& t : PlayerID_Texts)
+      if (t) t->text = ActiveAccountID;
+    GetPlayerAccountIDNow = false;
+  }
+  for (auto& t : PlayerXP_Texts)
+    if (t) t->text = _PlayerProfile_XP_Points;
+}
+
+void PlayerProfilesMaster::ReadAccountList() {
+  if (!PlayerProfiles_Local_Data_FileSearching) return;
+  auto files = Files::ListFiles(PlayerProfilesData_Local_Database_Path);
+  Debug("PlayerProfilesData_Local_Database_Path : " + PlayerProfilesData_Local_Database_Path + " / " +
+        std::to_string(files.size()));
+  bool listRead = false;
+  AccountList list;
+  activeEntry_ = -1;
+  for (const auto& f : files) {
+    if (!StemIs(f, "PlayerProfilesData")) continue;
+    // An unreadable list is set aside by the reader and counts as no account, so the player
+    // can start again instead of facing a screen that never comes.
+    if (SaveFile::Read(PlayerProfilesData_Local_Database_Path + f, list) == LoadResult::Loaded) listRead = true;
+    else Log::Error("accounts: the account list could not be read; starting without accounts");
+  }
+  if (!listRead || list.PlayerProfiles_Database_Profiles.empty()) {
+    _PlayerProfiles_Local_Database_Profiles = list;
+    NoPlayerData = true;
+    Invoke(0.25f, [this] { RegistrationOptionsStep(); });
+    PlayerProfiles_Local_Data_FileSearching = false;
+    return;
+  }
+  _PlayerProfiles_Local_Database_Profiles = list;
+  auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    ActiveAccountPlatform = list.ActiveAccountPlatform;
+    ActiveAccountPlatformID = list.ActiveAccountPlatformID;
+    Debug("ActiveAccountPlatform : " + ActiveAccountPlatform + "ActiveAccountPlatformID : " + ActiveAccountPlatformID);
+    const Account& e = entries[i];
+    if (ActiveAccountPlatform.empty()) {
+      PlayerDataExisted_inLogoutStage = true;
+    } else if (e.AccountPlatform == ActiveAccountPlatform &&
+               (ActiveAccountPlatform == GuestPlatform || e.AccountID == ActiveAccountPlatformID)) {
+      if (!SafePath::IsSafeName(e.AccountID)) {
+        Log::Error("accounts: refused account id \"", e.AccountID, "\": it cannot name a save folder");
+        continue;
+      }
+      activeEntry_ = static_cast<int>(i);
+      ActiveAccountPlatformIndx = e.AccountPlatformIndx;
+      ActiveAccountEmail = e.AccountEmail;
+      ActiveAccountID = e.AccountID;
+      ActiveAccountPlayerName = e.AccountPlayerName;
+      ActiveAccountDrivingLicenseID = e.AccountDrivingLicenseID;
+      ActiveAccountPlayerAvatar = e.AccountPlayerAvatar;
+      Debug("ActiveAccountPlatform : " + ActiveAccountPlatform);
+      if (ActiveAccountPlatform != GuestPlatform) Debug("ActiveAccountID : " + ActiveAccountID);
+    }
+  }
+  if (!ActiveAccountPlatform.empty()) {
+    if (activeEntry_ < 0) {
+      // The active account cannot be used: offer the registration options again.
+      PlayerDataExisted_inLogoutStage = true;
+    } else {
+      Invoke(1.0f, [this] { LoginSetup(); });
+      Invoke(0.5f, [this] { HandOver(); });
+    }
+  }
+  PlayerProfiles_Local_Data_FileSearching = false;
+}
+
+void PlayerProfilesMaster::ReadPicture() {
+  if (!PlayerProfilePictureDataFileSearching) return;
+  PlayerProfilePictureDataFileSearching = false;
+  auto files = Files::ListFiles(PlayerProfilePicture_Database_Path);
+  for (const auto& f : files) {
+    if (!StemIs(f, "PlayerProfilePicture")) continue;
+    PictureRecord picture;
+    if (SaveFile::Read(PlayerProfilePicture_Database_Path + f, picture) == LoadResult::Loaded) {
+      ActiveAccountPictureURL = picture.ActiveAccountPictureURL;
+      ActiveAccountPictureBytes = picture.AccountPictureBytes;
+    }
+  }
+  if (!files.empty()) Create_PlayerProfilePictureNow = true;
+}
+
+void PlayerProfilesMaster::DeleteLocalAccount() {
+  if (!DeleteLocalAccountNow) return;
+  auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const Account& e) { return e.AccountID == ActiveAccountID; });
+  if (it == entries.end()) return;
+  auto folder = AccountFolder(mainPath_, ActiveAccountID);
+  if (!folder) {
+    Log::Error("accounts: removal refused for account id \"", ActiveAccountID, "\"");
+    DeleteLocalAccountNow = false;
+    return;
+  }
+  ActiveAccountPlatform.clear();
+  ActiveAccountPlatformID.clear();
+  entries.erase(it);
+  activeEntry_ = -1;
+  if (Files::Exists(*folder) && !Files::RemoveAll(*folder)) Log::Error("accounts: account folder not removed");
+  inLogoutProcess = true;
+  LoadFirstSceneSoon();
+  Save_PlayerProfile_Local_DataNow = true;
+  DeleteLocalAccountNow = false;
+}
+
+void PlayerProfilesMaster::GuestAccountReactivation() {
+  if (!GuestAccount_CheckAccountExistence) return;
+  GuestAccount_CheckAccountExistence = false;
+  auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
+  bool found = false;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Account& e = entries[i];
+    if (e.AccountPlatform != GuestPlatform || !SafePath::IsSafeName(e.AccountID)) continue;
+    found = true;
+    activeEntry_ = static_cast<int>(i);
+    ActiveAccountPlatform = GuestPlatform;
+    ActiveAccountPlatformID = e.AccountID;
+    ActiveAccountPlayerAvatar = 0;
+    ActiveAccountPictureURL.clear();
+    ActiveAccountPictureBytes.clear();
+    Save_PlayerProfile_Local_DataNow = true;
+    Save_Create_PlayerProfilePictureDataNow = true;
+    Invoke(0.25f, [this] {
+      PlayerProfiles_Local_Data_FileSearching = true;
+      PlayerProfilePictureDataFileSearching = true;
+    });
+    if (auto* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
+    if (auto* vm = Velmora_Master::instance.get()) vm->ReStartGame = true;
+    BindGuestLogout();
+    if (auto* ui = Ui()) Show(ui->ProcessingData_Container, false);
+    break;
+  }
+  if (found) {
+    PlayerDataExisted_inLogoutStage = false;
+  } else {
+    isFirstTimeCreation = true;
+    FillDefaultGuestProfile();
+  }
+}
+
+void PlayerProfilesMaster::RegistrationOptionsStep() {
+  isFirstTimeCreation = true;
+  if (auto* ui = Ui()) {
+    Show(ui->HomeMenu, false);
+    Show(ui->BlurBackground, true);
+  }
+  if (auto* vm = Velmora_Master::instance.get()) vm->isLoadingComplete = true;
+}
+
+void PlayerProfilesMaster::BindGuestLogout() {
+  Shared_Ui_Master* ui = Ui();
+  if (!ui || !ui->LogOut_Button) return;
+  if (auto* b = ui->LogOut_Button->GetComponent<Button>()) {
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([this] { PlayerProfilesData_Guest_Logout(); });
+  }
+}
+
+void PlayerProfilesMaster::LoginSetup() {
+  if (ActiveAccountPlatform == GuestPlatform) {
+    BindGuestLogout();
+    if (auto* ui = Ui()) Show(ui->AccountDeletion_Button, false);
+  } else if (ActiveAccountPlatform == GooglePlatform) {
+    Log::Warning("accounts: Google sign-in is not available yet; the account works offline");
+  }
+}
+
+void PlayerProfilesMaster::HandOver() {
+  if (auto* pd = PlayerData_Master::instance.get()) {
+    pd->Player_Name = ActiveAccountPlayerName;
+    pd->Player_ID = ActiveAccountID;
+  }
+  if (auto* profile = PlayerDataProfile::instance.get()) {
+    profile->Player_Name = ActiveAccountPlayerName;
+    profile->Player_ID = ActiveAccountID;
+  }
+  Create_PlayerProfilePictureNow = true;
+  if (DrivingLicenseID_Text) DrivingLicenseID_Text->text = ActiveAccountDrivingLicenseID;
+  for (auto& t : PlayerNamesTexts)
+    if (t) t->text = ActiveAccountPlayerName;
+  GetPlayerAccountIDNow = true;
+  if (UpdatePlayerData) {
+    UpdatePlayerData = false;
+    return;
+  }
+  if (!AccountFolder(mainPath_, ActiveAccountID)) {
+    Log::Error("accounts: refused account id \"", ActiveAccountID, "\": it cannot name a save folder");
+    return;
+  }
+  if (auto* paths = Paths_Master::instance.get()) {
+    paths->ActivePlayerProfile_ID = ActiveAccountID;
+    paths->setupPathsActivated = true;
+    paths->setupPaths = true;
+  }
+  if (auto* views = GarageViews_Master::instance.get()) views->Setup = true;
+  Shared_Ui_Master* ui = Ui();
+  bool synced = ActiveAccountPlatformIndx != 0;
+  if (AccountTypeText) AccountTypeText->text = synced ? "Synced Account" : "Guest Account";
+  if (Player_Profile_Button) Player_Profile_Button->interactable = synced;
+  if (ui) {
+    if (synced && ui->PlayerProfileSyncSettings_SyncedAccountPlatformIcon &&
+        ActiveAccountPlatformIndx < static_cast<int>(PlatformSprites.size()))
+      ui->PlayerProfileSyncSettings_SyncedAccountPlatformIcon->sprite =
+          PlatformSprites[static_cast<size_t>(ActiveAccountPlatformIndx)];
+    Show(ui->PlayerProfileSyncSettings_SyncOptionsContainer, !synced);
+    Show(ui->PlayerProfileSyncSettings_SyncedAccountInfoContainer, synced);
+  }
+  if (isFirstTimeCreation) {
+    if (auto* configs = ConfigsFilesMaster::instance.get()) configs->CreateConfigsFilesNow = true;
+    if (ui) {
+      Show(ui->ProcessingData_Container, false);
+      Show(ui->GameStart_Settings_Container, true);
+    }
+    NoPlayerData = false;
+    isFirstTimeCreation = false;
+  }
+}
+
+void PlayerProfilesMaster::FillDefaultGuestProfile() {
+  ActiveAccountPlatform = GuestPlatform;
+  ActiveAccountPlatformIndx = 0;
+  ActiveAccountEmail = "NoEmail";
+  ActiveAccountID = "Player_#" + General(Random::Range(0.0f, 1e15f), 15);
+  ActiveAccountPlayerName = ActiveAccountID;
+  ActiveAccountDrivingLicenseID = "#" + General(Random::Range(0.0f, 1e10f), 10);
+  ActiveAccountPictureBytes.clear();
+  ActiveAccountPlayerAvatar = 0;
+  if (PlayerUsernameInputField) {
+    PlayerUsernameInputField->text = ActiveAccountPlayerName;
+    PlayerUsernameInputField->readOnly = true;
+  }
+  Save_Create_PlayerProfilePictureDataNow = true;
+  if (Shared_Ui_Master* ui = Ui()) {
+    if (isFirstTimeCreation) {
+      Show(ui->GameStart_RegistrationOptions_Container, false);
+      Show(ui->PlayerProfilesOptions_GuestCreationMenu, true);
+    } else {
+      Show(ui->SettingsMenu, false);
+      Show(ui->PlayerProfileSyncSettingsMenu, false);
+    }
+  }
+  BindGuestLogout();
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Guest() {
+  if (NoPlayerData) FillDefaultGuestProfile();
+  if (PlayerDataExisted_inLogoutStage) GuestAccount_CheckAccountExistence = true;
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Guest_Finish() {
+  if (isFirstTimeCreation)
+    if (auto* vm = Velmora_Master::instance.get()) Show(vm->GarageGround, false);
+  auto& list = _PlayerProfiles_Local_Database_Profiles;
+  list.PlayerProfiles_Database_Profiles.push_back(ActiveRecord());
+  activeEntry_ = static_cast<int>(list.PlayerProfiles_Database_Profiles.size()) - 1;
+  ActiveAccountPlatformID = ActiveAccountID;
+  list.ActiveAccountPlatform = ActiveAccountPlatform;
+  list.ActiveAccountPlatformID = ActiveAccountPlatformID;
+  if (auto* ui = Ui()) Show(ui->PlayerProfilesOptions_GuestCreationMenu, false);
+  if (PlayerDataExisted_inLogoutStage) {
+    PlayerDataExisted_inLogoutStage = false;
+    if (auto* profile = PlayerDataProfile::instance.get()) profile->is_OnIntroGameplay = true;
+  }
+  Invoke(0.1f, [this] { Save_PlayerProfile_Local_DataNow = true; });
+  Invoke(0.5f, [this] { Save_PlayerProfile_Cloud_DataNow = true; });
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Back() {
+  if (auto* ui = Ui()) {
+    if (isFirstTimeCreation) {
+      Show(ui->GameStart_RegistrationOptions_Container, true);
+    } else {
+      Show(ui->SettingsMenu, true);
+      Show(ui->PlayerProfileSyncSettingsMenu, true);
+    }
+    Show(ui->PlayerProfilesOptions_GuestCreationMenu, false);
+  }
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_Save_NewPlayerName() {
+  InputField* field = Player_Update_UsernameInputField.get();
+  if (!field) return;
+  if (field->text.empty()) {
+    field->placeholder = "The Field is Empty";
+    field->placeholderColor = Color(1, 0, 0, 1);
+    Invoke(2.0f, [this] {
+      if (auto* f = Player_Update_UsernameInputField.get()) {
+        f->placeholder = "Username...";
+        f->placeholderColor = activePlaceHolderColor;
+      }
+    });
+    return;
+  }
+  ActiveAccountPlayerName = field->text;
+  if (Account* e = ActiveEntry()) e->AccountPlayerName = ActiveAccountPlayerName;
+  UpdatePlayerData = true;
+  Save_PlayerProfile_Local_DataNow = true;
+  PlayerProfilesData_NewPlayerName_ContainerBack();
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_Save_NewPlayerAvatar(int avatar) {
+  ActiveAccountPlayerAvatar = avatar;
+  if (Account* e = ActiveEntry()) e->AccountPlayerAvatar = avatar;
+  UpdatePlayerData = true;
+  Save_PlayerProfile_Local_DataNow = true;
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_Guest_Logout() {
+  ActiveAccountPlatform.clear();
+  _PlayerProfiles_Local_Database_Profiles.ActiveAccountPlatform.clear();
+  inLogoutProcess = true;
+  Save_PlayerProfile_Local_DataNow = true;
+  if (auto* sc = SceneComponents_Master::instance.get()) Show(sc->IntroContainer, true);
+  LoadFirstSceneSoon();
+}
+
+void PlayerProfilesMaster::LoadFirstSceneSoon() {
+  Invoke(1.0f, [] { Engine::current()->LoadScene(kFirstScene, false); });
+}
+
+void PlayerProfilesMaster::Google_SignIn_NotAvailable() {
+  Log::Info("accounts: Google sign-in is not available yet");
+  Shared_Ui_Master* ui = Ui();
+  if (!ui) return;
+  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, "Google sign-in is not available yet.",
+                  [] {
+                    // Closing the box drops the blur that the registration options stand on.
+                    auto* u = Shared_Ui_Master::instance.get();
+                    if (u && u->GameStart_RegistrationOptions_Container &&
+                        u->GameStart_RegistrationOptions_Container->activeInHierarchy())
+                      Show(u->BlurBackground, true);
+                  });
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_Go() {
+  if (Shared_Ui_Master* ui = Ui()) {
+    Show(ui->ActiveMenu, false);
+    Show(ui->HomeMenu, false);
+    Show(ui->HomeHeaderMenu, false);
+    Show(ui->BlurBackground, true);
+    Show(ui->PlayerProfileDataMenu, true);
+    ui->ActiveMenu = ui->PlayerProfileDataMenu;
+  }
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_Back() {
+  if (Shared_Ui_Master* ui = Ui()) {
+    Show(ui->ActiveMenu, false);
+    Show(ui->HomeMenu, true);
+    Show(ui->HomeHeaderMenu, true);
+    Show(ui->BlurBackground, false);
+    ui->ActiveMenu = ui->HomeMenu;
+  }
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_NewPlayerName_ContainerGo() {
+  if (Shared_Ui_Master* ui = Ui()) {
+    Show(ui->PlayerProfileDataMenu, false);
+    Show(ui->PlayerProfilesOptions_UpdateUserNameMenu, true);
+  }
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_NewPlayerName_ContainerBack() {
+  if (Shared_Ui_Master* ui = Ui()) {
+    Show(ui->PlayerProfilesOptions_UpdateUserNameMenu, false);
+    Show(ui->PlayerProfileDataMenu, true);
+  }
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_NewPlayerAvatar_ContainerGo() {
+  if (Shared_Ui_Master* ui = Ui()) {
+    Show(ui->PlayerProfileDataMenu, false);
+    Show(ui->PlayerProfileAvatarsMenu, true);
+  }
+}
+
+void PlayerProfilesMaster::PlayerProfilesData_NewPlayerAvatar_ContainerBack() {
+  if (Shared_Ui_Master* ui = Ui()) {
+    Show(ui->PlayerProfileAvatarsMenu, false);
+    Show(ui->PlayerProfileDataMenu, true);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "engine/ui/Button.h"
+#include "game/online/Playfab_SharedDatabaseProfiles_Master.h"
+#include "support/EngineFixture.h"
+
+// The home scene started headless on an empty or seeded save folder.
+class GarageSceneFixture : public EngineFixture {
+ protected:
+  using Records = velmora::Playfab_SharedDatabaseProfiles_Master;
+
+  std::string Root() const { return dataDir + "/Resources/"; }
+
+  void StartGarage() {
+    engine->LoadScene("Garage", false);
+    engine->Step(1.0f / 60.0f);
+  }
+  velmora::GameObject* Find(const std::string& path) const {
+    velmora::GameObject* o = engine->FindByPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  bool Shown(const std::string& path) const {
+    velmora::GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
+  }
+  void Click(const std::string& path) {
+    velmora::GameObject* o = Find(path);
+    auto* b = o ? o->GetComponent<velmora::Button>() : nullptr;
+    ASSERT_NE(b, nullptr) << path;
+    EXPECT_TRUE(b->Click()) << path;
+  }
+  // Shows a menu and the menus above it, as the player's navigation would.
+  void Open(const std::string& path) {
+    for (velmora::Transform* t = Find(path)->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
+  }
+  // An account list with one guest account, active or logged out.
+  void SeedGuest(const std::string& id, bool active = true) {
+    Records::PlayerProfiles_Local_Database list;
+    list.ActiveAccountPlatform = active ? "Guest" : "";
+    list.ActiveAccountPlatformID = id;
+    list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", id, id, "#42", 0});
+    velmora::Files::CreateDirectories(Root() + "PlayerProfiles/");
+    ASSERT_TRUE(velmora::SaveFile::Write(Root() + "PlayerProfiles/PlayerProfilesData.json", list));
+  }
+  Records::PlayerProfiles_Local_Database ReadList() const {
+    Records::PlayerProfiles_Local_Database list;
+    EXPECT_EQ(velmora::SaveFile::Read(Root() + "PlayerProfiles/PlayerProfilesData.json", list),
+              velmora::LoadResult::Loaded);
+    return list;
+  }
+  void WriteText(const std::string& path, const std::string& text) {
+    velmora::Files::CreateDirectories(path.substr(0, path.rfind('/')));
+    ASSERT_TRUE(velmora::Files::WriteAtomic(path, text));
+  }
+
+  static constexpr const char* kStart = "Canvas/GameStart_Container";
+  static constexpr const char* kRegistration = "Canvas/GameStart_Container/GameStart_RegistrationOptions_Container";
+  static constexpr const char* kQuality = "Canvas/GameStart_Container/GameStart_Settings_Container";
+  static constexpr const char* kGuestMenu = "Canvas/PlayerProfilesOptions_GuestCreationMenu";
+  static constexpr const char* kLoading = "LoadingScreen/LoadingScreenContainer";
+};
