@@ -7,7 +7,8 @@
 namespace velmora {
 
 // One event of the window system in a plain form: what the UI event system and the input
-// layer read. Positions are screen pixels with the origin at the bottom left, y up.
+// layer read. Positions are screen pixels with the origin at the bottom left, y up. Touches
+// arrive as touch events only (no emulated mouse events).
 struct InputEvent {
   enum class Type {
     Quit,

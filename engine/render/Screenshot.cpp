@@ -5,19 +5,38 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/GraphicsDevice.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 namespace velmora {
 
-void Screenshot::CaptureScreenshot(const std::string& path) { pending_.push_back(path); }
+void Screenshot::CaptureScreenshot(const std::string& path) {
+  if (!GraphicsDevice::available()) {
+    Log::Warning("no window: screenshot ", path, " not taken");
+    return;
+  }
+  paths_.push_back(path);
+}
+
+void Screenshot::CaptureAtEndOfFrame(std::function<void(const Image&)> fn) {
+  if (!GraphicsDevice::available()) {
+    fn(Image{});
+    return;
+  }
+  callbacks_.push_back(std::move(fn));
+}
 
 void Screenshot::WritePending(int width, int height) {
-  if (pending_.empty()) return;
+  if (!pending()) return;
   Image image = Read(width, height);
-  for (const auto& path : pending_) WritePng(path, image);
-  pending_.clear();
+  auto paths = std::move(paths_);
+  auto callbacks = std::move(callbacks_);
+  paths_.clear();
+  callbacks_.clear();
+  for (const auto& path : paths) WritePng(path, image);
+  for (auto& fn : callbacks) fn(image);
 }
 
 Screenshot::Image Screenshot::Read(int width, int height) {
@@ -45,6 +64,18 @@ bool Screenshot::WritePng(const std::string& path, const Image& image) {
   }
   Log::Info("screenshot written to ", path);
   return true;
+}
+
+std::vector<uint8_t> Screenshot::EncodePng(const Image& image) {
+  std::vector<uint8_t> out;
+  if (image.width <= 0 || image.height <= 0) return out;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        auto* o = static_cast<std::vector<uint8_t>*>(ctx);
+        o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+      },
+      &out, image.width, image.height, 4, image.rgba.data(), image.width * 4);
+  return out;
 }
 
 bool Screenshot::IsBlank(const Image& image) {

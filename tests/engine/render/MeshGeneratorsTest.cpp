@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "support/EngineFixture.h"
 
@@ -138,4 +139,10 @@ TEST(Material, ReadsPropertiesFromADocument) {
   EXPECT_FALSE(m->HasProperty("_RearLights"));
 }
 
-TEST_F(MeshGeneratorsTest, NoWindowWhenHeadless) { EXPECT_EQ(Window::Open({}), nullptr); }
+TEST_F(MeshGeneratorsTest, NoWindowWhenHeadless) {
+  EXPECT_EQ(Window::Open({}), nullptr);
+  bool called = false;
+  Screenshot::CaptureAtEndOfFrame([&](const Screenshot::Image& i) { called = i.rgba.empty(); });
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(Screenshot::pending());
+}

@@ -160,3 +160,20 @@ TEST_F(RenderTest, UiShapesAreDrawnOverTheFrame) {
   EXPECT_EQ(at(130, 330), glm::u8vec3(0, 0, 0));
   EXPECT_EQ(at(170, 270), glm::u8vec3(0, 0, 0));
 }
+
+TEST_F(RenderTest, ScreenshotsAskedDuringAFrameAreTakenAtItsEnd) {
+  BuildScene();
+  std::string path = dir + "/asked.png";
+  Screenshot::Image got;
+  Screenshot::CaptureScreenshot(path);
+  Screenshot::CaptureAtEndOfFrame([&](const Screenshot::Image& i) { got = i; });
+  EXPECT_FALSE(std::filesystem::exists(path));
+  engine->Step(1.0f / 60);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(got.width, window->width());
+  EXPECT_FALSE(Screenshot::IsBlank(got));
+  auto png = Screenshot::EncodePng(got);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  EXPECT_FALSE(Screenshot::pending());
+}
