@@ -12,6 +12,7 @@
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
 #include "game/shell/Paths_Master.h"
+#include "game/shell/SystemsHandler_Master.h"
 #include "game/world/Gameplay_Master.h"
 
 namespace velmora {
@@ -116,6 +117,7 @@ void PlayerCarsMaster::ReadCarsFile(const std::string& file) {
   } else {
     Trigger_GetActiveCar(1.0f);
   }
+  if (SystemsHandler_Master* systems = SystemsHandler_Master::instance.get()) systems->ActivateSystemsNow = true;
 }
 
 void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {

@@ -6,6 +6,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/text/NumberFormat.h"
 #include "game/garage/PlayerRank_Master.h"
+#include "game/online/PlayerProfilesMaster.h"
 #include "game/shell/Paths_Master.h"
 #include "game/shell/PlayerDataProfile.h"
 #include "game/shell/WalletFold.h"
@@ -107,6 +108,13 @@ void PlayerData_Master::PlayerData_Update() {
     profile->CurrentPlayer_XP_Points = CurrentPlayer_XP_Points;
     profile->Player_Skills_Points = Player_Skills_Points;
     profile->Player_Rank = Player_Rank;
+  }
+  if (PlayerProfilesMaster* accounts = PlayerProfilesMaster::instance.get()) {
+    accounts->_PlayerProfile_Golds = std::to_string(Player_Golds);
+    accounts->_PlayerProfile_Money = std::to_string(Player_Money);
+    accounts->_PlayerProfile_XP_Points = std::to_string(Player_XP_Points);
+    accounts->_PlayerProfile_Skills_Points = std::to_string(Player_Skills_Points);
+    accounts->_PlayerProfile_Rank = std::to_string(Player_Rank);
   }
   if (PlayerRank_Master* rank = PlayerRank_Master::instance.get()) {
     rank->Rank = Player_Rank;

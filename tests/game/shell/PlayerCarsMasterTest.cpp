@@ -17,6 +17,7 @@
 #include "game/garage/Garage_Master.h"
 #include "game/shell/Paths_Master.h"
 #include "game/shell/PlayerCarsMaster.h"
+#include "game/shell/SystemsHandler_Master.h"
 #include "game/world/Gameplay_Master.h"
 #include "support/EngineFixture.h"
 
@@ -97,9 +98,14 @@ class PlayerCarsMasterTest : public EngineFixture {
 
 TEST_F(PlayerCarsMasterTest, ReadsTheListThenSpawnsAndParksTheActiveCar) {
   Store(ThreeCars());
+  auto* systems = GameObject::Create("Systems")->AddComponent<SystemsHandler_Master>();
+  GameObject* shop = GameObject::Create("Shop");
+  shop->SetActive(false);
+  systems->Systems.push_back(shop);
   Bring();
   Run(0.4f);
   ASSERT_TRUE(cars->isPlayerCarsDataRead);
+  EXPECT_TRUE(shop->activeSelf()) << "a successful read switches the garage systems on";
   EXPECT_FALSE(cars->NoPlayerCars);
   EXPECT_EQ(cars->CarsProfiles_Database, ThreeCars());
   EXPECT_FALSE(cars->Player);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "game/online/PlayerProfilesMaster.h"
 #include "game/shell/Paths_Master.h"
 #include "game/shell/PlayerDataProfile.h"
 #include "game/shell/PlayerData_Master.h"
@@ -53,9 +54,13 @@ TEST_F(PlayerDataMasterTest, StoredWalletIsLoadedShownAndRewritten) {
   Store(SDPM::PlayerData_Database(12, 1234567, 300, 40, 9, 2));
   std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   auto before = std::filesystem::last_write_time(file);
+  auto* accounts = GameObject::Create("Accounts")->AddComponent<PlayerProfilesMaster>();
+  accounts->SetEnabled(false);
   Bring();
   Run(0.3f);
   EXPECT_EQ(owner->Player_Money, 1234567);
+  EXPECT_EQ(accounts->_PlayerProfile_Money, "1234567");
+  EXPECT_EQ(accounts->_PlayerProfile_Rank, "2");
   EXPECT_EQ(owner->CurrentPlayer_XP_Points, 40);
   EXPECT_EQ(profile->Player_Golds, 12);
   EXPECT_EQ(profile->Player_Rank, 2);
