@@ -177,3 +177,22 @@ TEST_F(RenderTest, ScreenshotsAskedDuringAFrameAreTakenAtItsEnd) {
   EXPECT_EQ(png[1], 'P');
   EXPECT_FALSE(Screenshot::pending());
 }
+
+TEST_F(RenderTest, FogCoversDistantMeshes) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->clearFlags = Camera::SolidColor;
+  GameObject* wall = Generated("Wall", "Cube", {{"x", 100}, {"y", 100}, {"z", 1}, {"color", {1, 0, 0}}});
+  wall->transform()->SetPosition({0, 0, 60});
+  auto* env = GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  env->fogColor = Color(0, 0, 1, 1);
+  Screenshot::Image clear = Shot("nofog.png");
+  auto c = Pixel(clear, clear.width / 2, clear.height / 2);
+  EXPECT_GT(c.x, 20);
+  EXPECT_LT(c.z, c.x);
+  env->fog = true;
+  env->fogDensity = 0.1f;
+  Screenshot::Image fogged = Shot("fog.png");
+  auto f = Pixel(fogged, fogged.width / 2, fogged.height / 2);
+  EXPECT_LT(f.x, 10);
+  EXPECT_GT(f.z, 200);
+}
