@@ -186,15 +186,13 @@ void Car::UpdateWheels() {
       w.friction.c = rearTireC;
     }
   }
-  if (!warnedNoGrip_) {
-    for (const auto& w : wheels) {
-      if (!w->useMF52) continue;
-      Log::Warning("Car ", gameObject()->name,
-                   ": a wheel has no tyre model (tyre model 1, or the car configs were not applied); it has no grip");
-      warnedNoGrip_ = true;
-      break;
-    }
-  }
+  // The configuration arrives on the first frame, after the first steps: only a wheel that stays
+  // without a tyre model for a second is worth a warning.
+  const bool gripless = std::any_of(wheels.begin(), wheels.end(), [](const auto& w) { return w->useMF52; });
+  griplessSteps_ = gripless ? griplessSteps_ + 1 : 0;
+  if (griplessSteps_ == 50)
+    Log::Warning("Car ", gameObject()->name,
+                 ": a wheel has no tyre model (tyre model 1, or the car configs were not applied); it has no grip");
   slipVelo = 0.0f;
   for (const auto& wp : wheels) {
     CarWheel& w = *wp;

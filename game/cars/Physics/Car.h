@@ -168,7 +168,7 @@ class Car : public Component {
   void CalcDifferentialTorque(float torque);
   bool Steppable() const;
   bool warnedUnsteppable_ = false;
-  bool warnedNoGrip_ = false;
+  int griplessSteps_ = 0;
 };
 
 }  // namespace velmora

@@ -49,6 +49,7 @@ class CarSimulationTest : public EngineFixture {
     hub->AiInput = true;
     hub->_HandbrakeAxis = 0.0f;
   }
+  bool WarnedNoGrip() const { return log->Contains("it has no grip"); }
   void Drive(float throttle, float brake, float steer = 0.0f, float handbrake = 0.0f) {
     hub->_ThrottleAxis = throttle;
     hub->_BrakeAxis = brake;
@@ -84,6 +85,7 @@ TEST_F(CarSimulationTest, SettlesOnItsSprings) {
   Drive(0, 0, 0, 1);
   Run(3.0f);
   ASSERT_TRUE(Finite());
+  EXPECT_FALSE(WarnedNoGrip());
   EXPECT_LT(glm::length(body->velocity()), 0.05f);
   for (const auto& w : car->wheels) {
     EXPECT_TRUE(w->onGround) << w->name;
@@ -184,7 +186,7 @@ TEST_F(CarSimulationTest, CarWithoutConfigsIsSteppedSafely) {
   Drive(1, 0);
   Run(2.0f);
   EXPECT_TRUE(Finite());
-  EXPECT_TRUE(log->Contains("it has no grip"));
+  EXPECT_TRUE(WarnedNoGrip());
 }
 
 TEST_F(CarSimulationTest, BodyGeometryBrakeSplitAndSteering) {
