@@ -330,3 +330,26 @@ TEST_F(CarSimulationTest, DriftingSetHoldsASlide) {
   ASSERT_TRUE(Finite());
   EXPECT_GT(angle, 15.0f);
 }
+
+// The packaged test ground (box colliders) carries the car as the flat ground does.
+class TestGroundTest : public CarSimulationTest {};
+
+TEST_F(TestGroundTest, CarSettlesAndDrivesDownTheStraight) {
+  for (GameObject* o : engine->RootObjects())
+    if (o->name == "Ground") Destroy(o);
+  Documents::BuildScene("TestGround");
+  Run(0.05f);
+  Spawn();
+  Drive(0, 0, 0, 1);
+  Run(2.0f);
+  for (const auto& w : car->wheels) {
+    EXPECT_TRUE(w->onGround) << w->name;
+    EXPECT_NEAR(w->hit.point.y, 0.0f, 0.005f) << w->name;
+  }
+  EXPECT_LT(glm::length(body->velocity()), 0.05f);
+  const float t = AccelerateTo(100.0f);
+  EXPECT_GT(t, 3.0f);
+  EXPECT_LT(t, 9.0f);
+  EXPECT_LT(std::fabs(body->position().x), 1.0f);
+  EXPECT_TRUE(Finite());
+}
