@@ -164,19 +164,40 @@ void Rim(MeshBuilder& b, const Dimensions& d) {
   }
 }
 
+Dimensions Read(const reflect::Json& p) {
+  using G = MeshGenerators;
+  return {G::Float(p, "length", 4.3f),      G::Float(p, "width", 1.8f),      G::Float(p, "height", 1.38f),
+          G::Float(p, "wheelBase", 2.6f),   G::Float(p, "track", 1.56f),     G::Float(p, "wheelRadius", 0.33f),
+          G::Float(p, "wheelWidth", 0.24f), G::Float(p, "clearance", 0.16f)};
+}
+
+void AddWheel(GameObject& wheel, const Dimensions& d, bool right, const reflect::Json& p) {
+  using G = MeshGenerators;
+  MeshBuilder t, r;
+  if (!right) {
+    t.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
+    r.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
+  }
+  Tyre(t, d);
+  Rim(r, d);
+  G::AddPart(wheel, "Tyre", t.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f));
+  G::AddPart(wheel, "Rim", r.Build("Rim"), G::MakeMaterial(G::Colour(p, "rim", Color(0.78f, 0.79f, 0.8f)), 0.8f, 0.9f));
+}
+
 }  // namespace
+
+void CarBodyGenerator::BuildWheel(GameObject& wheel, const reflect::Json& p) {
+  auto side = p.find("side");
+  bool right = !(side != p.end() && side->is_string() && side->get<std::string>() == "left");
+  AddWheel(wheel, Read(p), right, p);
+}
 
 void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   using G = MeshGenerators;
-  Dimensions d{G::Float(p, "length", 4.3f),      G::Float(p, "width", 1.8f),
-               G::Float(p, "height", 1.38f),     G::Float(p, "wheelBase", 2.6f),
-               G::Float(p, "track", 1.56f),      G::Float(p, "wheelRadius", 0.33f),
-               G::Float(p, "wheelWidth", 0.24f), G::Float(p, "clearance", 0.16f)};
+  Dimensions d = Read(p);
   Color paint = G::Colour(p, "paint", Color(0.72f, 0.06f, 0.06f));
   Color trim = G::Colour(p, "trim", Color(0.07f, 0.07f, 0.08f));
   Color glass = G::Colour(p, "glass", Color(0.08f, 0.11f, 0.14f));
-  Color rim = G::Colour(p, "rim", Color(0.78f, 0.79f, 0.8f));
-  Color tyre = G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f));
   Color head = G::Colour(p, "headlight", Color(1.0f, 0.97f, 0.86f));
   Color tail = G::Colour(p, "taillight", Color(0.85f, 0.04f, 0.04f));
 
@@ -203,6 +224,8 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   G::AddPart(car, "RearLights", rear.Build("RearLights"), rearMat);
   G::AddPart(car, "Trim", trims.Build("Trim"), G::MakeMaterial(trim, 0.3f));
 
+  auto wheels = p.find("wheels");
+  if (wheels != p.end() && wheels->is_boolean() && !wheels->get<bool>()) return;
   for (int i = 0; i < 4; ++i) {
     bool right = i % 2 == 1, frontAxle = i < 2;
     GameObject* wheel = GameObject::Create(kWheelNames[i]);
@@ -210,18 +233,11 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
     wheel->transform()->SetParent(car.transform(), false);
     wheel->transform()->localPosition = {(right ? 0.5f : -0.5f) * d.track, d.wheelRadius,
                                          (frontAxle ? 0.5f : -0.5f) * d.wheelBase};
-    MeshBuilder t, r;
-    if (!right) {
-      t.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
-      r.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
-    }
-    Tyre(t, d);
-    Rim(r, d);
-    G::AddPart(*wheel, "Tyre", t.Build("Tyre"), G::MakeMaterial(tyre, 0.15f));
-    G::AddPart(*wheel, "Rim", r.Build("Rim"), G::MakeMaterial(rim, 0.8f, 0.9f));
+    AddWheel(*wheel, d, right, p);
   }
 }
 
-[[maybe_unused]] static const bool registered = (MeshGenerators::Register("CarBody", CarBodyGenerator::Build), true);
+[[maybe_unused]] static const bool registered = (MeshGenerators::Register("CarBody", CarBodyGenerator::Build),
+                                                 MeshGenerators::Register("Wheel", CarBodyGenerator::BuildWheel), true);
 
 }  // namespace velmora
