@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct RunResult {
+  int code;
+  std::string out;
+};
+
+RunResult RunVelmora(const std::string& args) {
+  std::string cmd = std::string(VELMORA_BINARY) + " " + args + " 2>&1";
+  RunResult r{-1, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+using CommandLine = EngineFixture;
+
+}  // namespace
+
+TEST_F(CommandLine, OptionsAndBadScriptsAreClearErrors) {
+  EXPECT_EQ(RunVelmora("--version").code, 0);
+  EXPECT_EQ(RunVelmora("--help").code, 0);
+  auto bad = RunVelmora("--no-such-option");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.out.find("unknown option"), std::string::npos);
+  EXPECT_EQ(RunVelmora("--seconds soon").code, 2);
+  std::string script = dataDir + "/bad.txt";
+  std::ofstream(script) << "1 quit\n2 warp Canvas\n";
+  auto r = RunVelmora("--headless --script " + script);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("bad.txt:2: unknown action"), std::string::npos) << r.out;
+}
+
+// The first run as a player meets it: registration options, a guest account, the save layout.
+TEST_F(CommandLine, HeadlessFirstRunCreatesAGuestAccountAndItsFolders) {
+  std::string script = dataDir + "/first-run.txt";
+  std::ofstream(script) << "4 click Canvas/GameStart_Container/GameStart_RegistrationOptions_Container/GuestButton\n"
+                           "5 click Canvas/PlayerProfilesOptions_GuestCreationMenu/ConfirmButton\n"
+                           "8 log Paths_Master.isPathsReady\n"
+                           "8 log Shared_Ui_Master.GameStart_Settings_Container\n"
+                           "9 quit\n";
+  std::string data = dataDir + "/save";
+  auto r = RunVelmora("--headless --seed 1 --data-dir " + data + " --script " + script);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("Paths_Master.isPathsReady = true"), std::string::npos) << r.out;
+  std::string root = data + "/Resources/";
+  ASSERT_TRUE(velmora::Files::Exists(root + "PlayerProfiles/PlayerProfilesData.json"));
+  std::string account;
+  for (auto& e : std::filesystem::directory_iterator(root))
+    if (e.path().filename().string().rfind("Player_", 0) == 0) account = e.path().string();
+  ASSERT_FALSE(account.empty()) << "no account folder";
+  for (const char* sub : {"/PlayerData", "/PlayerCars", "/PlayerProfile"})
+    EXPECT_TRUE(velmora::Files::IsDirectory(account + sub)) << sub;
+  EXPECT_TRUE(velmora::Files::Exists(data + "/CarsConfig/RacingConfigs/Car.json"));
+}
