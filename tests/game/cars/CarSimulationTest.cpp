@@ -15,68 +15,13 @@
 #include "game/cars/Physics/CarConfiguration.h"
 #include "game/cars/Physics/CarController.h"
 #include "game/shell/General_Controllers_Master.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/CarOnFlatGroundFixture.h"
 
 using namespace velmora;
 
 namespace {
 
-// The packaged Sandstorm on a flat ground, driven through its input hub like an AI driver.
-class CarSimulationTest : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    log = std::make_unique<LogCapture>();
-    auto* configs = GameObject::Create("Configs")->AddComponent<ConfigsFilesMaster>();
-    configs->RacingsConfigs = Assets::List("CarsConfig/RacingConfigs", ".ini");
-    configs->DriftingConfigs = Assets::List("CarsConfig/DriftingConfigs", ".ini");
-    configs->TiresConfigs = Assets::List("CarsConfig/TiresConfigs", ".ini");
-    // A triangle ground: ray casts against it are exact.
-    auto mesh = std::make_shared<Mesh>();
-    const float h = 2000.0f;
-    mesh->vertices = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
-    mesh->triangles = {0, 2, 1, 0, 3, 2};
-    GameObject::Create("Ground")->AddComponent<MeshCollider>()->sharedMesh = mesh;
-    Run(0.05f);
-  }
-  void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm") {
-    GameObject* o = Instantiate(Resources::Load(path), glm::vec3(0.0f, 0.3f, 0.0f), glm::quat(1, 0, 0, 0));
-    ASSERT_NE(o, nullptr);
-    car = o->GetComponent<Car>();
-    hub = o->GetComponent<CarController>();
-    body = o->GetComponent<RigidBody>();
-    ASSERT_TRUE(car && hub && body);
-    hub->AiInput = true;
-    hub->_HandbrakeAxis = 0.0f;
-  }
-  bool WarnedNoGrip() const { return log->Contains("it has no grip"); }
-  void Drive(float throttle, float brake, float steer = 0.0f, float handbrake = 0.0f) {
-    hub->_ThrottleAxis = throttle;
-    hub->_BrakeAxis = brake;
-    hub->_SteerAxis = steer;
-    hub->_HandbrakeAxis = handbrake;
-  }
-  // Full throttle until the speed is reached; the time it took, or -1.
-  float AccelerateTo(float kmh, float limit = 20.0f) {
-    Drive(1, 0);
-    for (float t = 0; t < limit; t += 0.1f) {
-      if (car->Speed >= kmh) return t;
-      Run(0.1f);
-    }
-    return -1.0f;
-  }
-  bool Finite() const {
-    for (const auto& w : car->wheels)
-      if (!std::isfinite(w->angularVelocity) || !std::isfinite(w->roadForce.x) || !std::isfinite(w->suspension.force))
-        return false;
-    return std::isfinite(body->velocity().x) && std::isfinite(body->position().y);
-  }
-
-  std::unique_ptr<LogCapture> log;
-  Car* car = nullptr;
-  CarController* hub = nullptr;
-  RigidBody* body = nullptr;
-};
+class CarSimulationTest : public CarOnFlatGroundFixture {};
 
 }  // namespace
 
@@ -195,9 +140,7 @@ TEST_F(CarSimulationTest, BodyGeometryBrakeSplitAndSteering) {
   Run(1.0f);
   EXPECT_NEAR(car->frontWheels, 1.35f, 1e-4f);
   EXPECT_NEAR(car->rearWheels, 1.25f, 1e-4f);
-  const struct {
-    float rear, z;
-  } rows[] = {{0.0f, 1.35f}, {1.0f, -1.25f}, {0.5f, 0.05f}};
+  const struct { float rear, z; } rows[] = {{0.0f, 1.35f}, {1.0f, -1.25f}, {0.5f, 0.05f}};
   for (auto r : rows) {
     car->CGRear = r.rear;
     Run(0.02f);
@@ -218,7 +161,7 @@ TEST_F(CarSimulationTest, BodyGeometryBrakeSplitAndSteering) {
   const float lock = car->wheelsFront.maxSteer;
   EXPECT_NEAR(car->wheels[0]->toeAngle, -1.0f, 1e-6f);
   EXPECT_NEAR(car->wheels[1]->toeAngle, 1.0f, 1e-6f);
-  EXPECT_NEAR(car->wheels[0]->steeringAngle, lock - 1.0f, 1e-3f);        // outer wheel
+  EXPECT_NEAR(car->wheels[0]->steeringAngle, lock - 1.0f, 1e-3f);         // outer wheel
   EXPECT_NEAR(car->wheels[1]->steeringAngle, lock * 1.2f + 1.0f, 1e-3f);  // inner wheel
   EXPECT_EQ(car->wheels[2]->steeringAngle, 0.0f);
 
@@ -294,7 +237,8 @@ TEST_F(CarSimulationTest, SteeringAssistsAtSpeedAndWithoutSteeringLock) {
   ASSERT_GT(AccelerateTo(100.0f), 0.0f);
   hub->steerLockAssist = false;
   const float kmh = glm::length(body->velocity()) * 3.6f;
-  const float expected = 0.5f * (1.0f - (2.0f / 3.14159265f) * std::atan(kmh * 80.0f * 0.75f * hub->steerSpeedSens)) * 900.0f;
+  const float expected =
+      0.5f * (1.0f - (2.0f / 3.14159265f) * std::atan(kmh * 80.0f * 0.75f * hub->steerSpeedSens)) * 900.0f;
   EXPECT_NEAR(hub->AddSteerAssists(0.5f), expected, 1e-3f);
   EXPECT_NEAR(hub->AddSteerAssists(0.5f) / 0.5f, 0.119f, 0.01f);  // at about 100 km/h
   hub->steerLockAssist = true;
