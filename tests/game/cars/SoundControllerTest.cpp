@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -227,6 +229,49 @@ TEST_F(SoundControllerTest, UpshiftPlaysTheGearChange) {
   EXPECT_FALSE(sound->gearDownSource->isPlaying());
 }
 
+TEST_F(SoundControllerTest, ManualShiftsPlayTheirGearSoundOnce) {
+  SpawnWithSound();
+  Run(1.0f);
+  car->automatic = false;
+  const struct {
+    int from, to;
+    bool up, down;
+  } rows[] = {{3, 4, true, false}, {4, 3, false, true}, {1, -1, false, true}, {2, 2, false, false}};
+  for (auto r : rows) {
+    car->gearbox->gear = r.from;
+    Run(0.5f);  // the last change has died away
+    ASSERT_FALSE(sound->gearUpSource->isPlaying() || sound->gearDownSource->isPlaying());
+    car->gearbox->gear = r.to;
+    Run(1.0f / 60.0f);
+    EXPECT_EQ(sound->gearUpSource->isPlaying(), r.up) << r.from << " to " << r.to;
+    EXPECT_EQ(sound->gearDownSource->isPlaying(), r.down) << r.from << " to " << r.to;
+  }
+}
+
+TEST_F(SoundControllerTest, WhineFollowsTheDriveShaftAndIsSilentInNeutral) {
+  SpawnWithSound();
+  SampleMix whine{AudioClips::Get("TurboWhine")};
+  whine.minRpm = 0.0f, whine.maxRpm = 20000.0f;
+  sound->gearWhinePower = {whine};
+  sound->gearWhineCoast = {whine};
+  Run(1.0f);
+  ASSERT_GT(AccelerateTo(50.0f), 0.0f);
+  AudioSource* power = sound->gearWhinePower[0].source.get();
+  ASSERT_TRUE(power && sound->gearWhineCoast[0].source);
+  EXPECT_GT(power->volume, 0.0f);
+  EXPECT_GT(power->pitch, 0.0f);
+  car->automatic = false;
+  car->gearbox->gear = 0;
+  Drive(0, 0);
+  Run(0.5f);
+  ASSERT_EQ(car->GearRatio(), 0.0f);
+  for (const auto& set : {sound->gearWhinePower, sound->gearWhineCoast}) {
+    EXPECT_EQ(set[0].source->volume, 0.0f);
+    EXPECT_TRUE(std::isfinite(set[0].source->pitch));
+    EXPECT_FALSE(set[0].source->isPlaying());
+  }
+}
+
 TEST_F(SoundControllerTest, ImpactsPlayByBandFromBodyContactsOnly) {
   SpawnWithSound();
   Run(1.0f);
@@ -278,6 +323,31 @@ TEST_F(SoundControllerTest, CarWithoutClipsDrivesSilently) {
   EXPECT_FALSE(sound->powerSamples[0].source);
   EXPECT_TRUE(Finite());
   EXPECT_TRUE(NoSoundProblemLogged());
+}
+
+// Every level carries the car's master level: a muted car renders silence.
+TEST_F(SoundControllerTest, MutedCarIsSilentOnTheLoopbackDevice) {
+  auto device = AudioDevice::OpenLoopback(44100);
+  if (!device) GTEST_SKIP() << "OpenAL has no loopback device";
+  Audio::Get().UseDevice(std::move(device));
+  SpawnWithSound();
+  car->gameObject()->AddComponent<AudioListener>();
+  Run(1.0f);
+  ASSERT_GT(AccelerateTo(80.0f), 0.0f);
+  Drive(0, 0, 0.8f, 1);
+  Run(0.3f);
+  auto peak = [] {
+    std::vector<float> settle(2 * 2048), stereo(2 * 4410);
+    Audio::Get().device()->Render(settle.data(), 2048);
+    Audio::Get().device()->Render(stereo.data(), 4410);
+    float p = 0.0f;
+    for (float v : stereo) p = std::max(p, std::fabs(v));
+    return p;
+  };
+  EXPECT_GT(peak(), 0.01f);
+  sound->volume = 0.0f;
+  Run(0.1f);
+  EXPECT_LT(peak(), 1e-6f);
 }
 
 }  // namespace
