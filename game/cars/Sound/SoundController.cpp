@@ -428,7 +428,8 @@ void SoundController::OnCollisionStay(const Collision& c) {
 
 void SoundController::OnCollisionExit(const Collision&) { StopAudioSource(scrapeSource.get()); }
 
-// Until the ground classification exists, every ground the wheels touch counts as asphalt.
+// The wheels' ground kinds stand in for the car's surface flags: 0 asphalt, 1 dirt, and a
+// ground nobody has classified counts as asphalt.
 bool SoundController::OnGround() const {
   if (!car) return false;
   for (const auto& w : car->wheels)
@@ -436,8 +437,18 @@ bool SoundController::OnGround() const {
   return false;
 }
 
-bool SoundController::OnAsphalt() const { return OnGround(); }
+bool SoundController::OnAsphalt() const {
+  if (!car) return false;
+  for (const auto& w : car->wheels)
+    if (w->onGround && w->groundIndx != 1) return true;
+  return false;
+}
 
-bool SoundController::OnDirt() const { return false; }
+bool SoundController::OnDirt() const {
+  if (!car) return false;
+  for (const auto& w : car->wheels)
+    if (w->onGround && w->groundIndx == 1) return true;
+  return false;
+}
 
 }  // namespace velmora

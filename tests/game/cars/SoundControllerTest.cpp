@@ -172,8 +172,33 @@ TEST_F(SoundControllerTest, TyreSqualRisesWithSlip) {
   }
   EXPECT_GT(squeal, rolling + 0.1f);
   EXPECT_GT(scrub, 0.0f);
-  // No dirt read-out yet: the dirt skid stays silent.
   EXPECT_EQ(sound->dirtSkidSource->volume, 0.0f);
+  EXPECT_FALSE(sound->rollingDirtSource->isPlaying());
+}
+
+TEST_F(SoundControllerTest, DirtSilencesTheAsphaltSoundsAndTheAirKeepsTheLastLevels) {
+  SpawnWithSound();
+  Run(1.0f);
+  ASSERT_GT(AccelerateTo(70.0f), 0.0f);
+  for (auto& w : car->wheels) w->groundIndx = 1;
+  Drive(0, 0, 0.8f, 1);
+  Run(0.3f);
+  EXPECT_GT(sound->dirtSkidSource->volume, 0.0f);
+  EXPECT_EQ(sound->asphaltSkidSource->volume, 0.0f);
+  EXPECT_EQ(sound->scrubSource->volume, 0.0f);
+  ASSERT_TRUE(sound->rollingDirtSource->isPlaying());
+  EXPECT_NEAR(sound->rollingDirtSource->volume, sound->fadeIn * 0.5f * std::min(car->Speed / 100.0f, 1.0f) * 0.9f,
+              1e-5f);
+  // Speed is in km/h already: the rolling pitch is Speed / 100 + 0.1.
+  EXPECT_NEAR(sound->rollingDirtSource->pitch, car->Speed / 100.0f + 0.1f, 1e-5f);
+  const float dirt = sound->dirtSkidSource->volume, pitch = sound->dirtSkidSource->pitch;
+  body->SetPosition(body->position() + glm::vec3(0.0f, 5.0f, 0.0f));
+  Run(0.1f);
+  for (const auto& w : car->wheels) ASSERT_FALSE(w->onGround);
+  EXPECT_EQ(sound->dirtSkidSource->volume, dirt);
+  EXPECT_EQ(sound->dirtSkidSource->pitch, pitch);
+  EXPECT_EQ(sound->asphaltSkidSource->volume, 0.0f);
+  EXPECT_FALSE(sound->rollingDirtSource->isPlaying());
 }
 
 TEST_F(SoundControllerTest, WindFollowsSpeed) {
