@@ -195,13 +195,11 @@ void SoundController::EngineAdvanced() {
   }
   smoothLoad += ((car ? car->newThrottle : 0.0f) - smoothLoad) * Limited(2.0f * dt);
   loadInput = smoothLoad;
-  float rpm = car ? car->rpm : 0.0f;
   if (testEngine) {
-    rpm = testRpm;
     loadInput = testLoad;
     smoothRpmFactor = testSmoorh;
   }
-  smoothRpm += (rpm - smoothRpm) * Limited(dt / smoothRpmFactor);
+  smoothRpm += (RPM() - smoothRpm) * Limited(dt / smoothRpmFactor);
   if (useCoastSamples) {
     MixSamples(powerSamples, smoothRpm, Limited(loadInput / coastBlendOut),
                volume * powerVolume * engineVolume * fadeIn);

@@ -150,6 +150,40 @@ TEST_F(SoundControllerTest, LimiterHandsOverWithinTenRpmAndZeroNaturalRpmIsSilen
   EXPECT_EQ(sound->calculateFrequency(sound->powerSamples[2], 5000.0f), 0.0f);
 }
 
+TEST_F(SoundControllerTest, FormulaOperations) {
+  SpawnWithSound();
+  Run(0.1f);
+  SampleMix s;
+  s.naturalRpm = 4000.0f;
+  SampleMix flat = s;
+  flat.naturalRpm = 0.0f;
+  sound->Base_frequency = 48000.0f;
+  EXPECT_NEAR(sound->calculateFrequency(s, 2000.0f), 48000.0f * 0.5f / 44000.0f, 1e-6f);
+  EXPECT_EQ(sound->calculateFrequency(flat, 2000.0f), 0.0f);
+  EXPECT_NEAR(sound->calculatePitch(s, 44100.0f, 2000.0f), 22050.0f, 1e-2f);
+  EXPECT_EQ(sound->calculatePitch(flat, 44100.0f, 2000.0f), 44100.0f);
+  EXPECT_NEAR(sound->calculateFrequencyReverse(s, 44100.0f, 44100.0f, 2000.0f), 0.5f, 1e-6f);
+  EXPECT_NEAR(sound->calculateFrequencyReverse(flat, 22050.0f, 44100.0f, 2000.0f), 0.5f, 1e-6f);
+  const struct {
+    float rpm;
+    bool first, last;
+    float expected;
+  } rows[] = {{1500.0f, false, false, 0.5f}, {1500.0f, true, false, 1.0f}, {3500.0f, false, false, 1.0f},
+              {4500.0f, false, false, 0.5f}, {4500.0f, false, true, 1.0f}, {6000.0f, false, false, 0.0f}};
+  for (auto r : rows)  // band 1000..5000, neighbours handing over at 2000 and 4000
+    EXPECT_NEAR(SoundController::BlendVolume(r.rpm, r.first, r.last, 2000.0f, 1000.0f, 5000.0f, 4000.0f), r.expected,
+                1e-6f)
+        << r.rpm;
+  sound->PlayClip(sound->collisionSource.get(), sound->collisionHeavy, 1, 1.0f);
+  EXPECT_FALSE(sound->collisionSource->isPlaying());  // no second heavy clip
+  sound->PlayClip(sound->collisionSource.get(), sound->collisionHeavy, 0, 1.0f);
+  EXPECT_TRUE(sound->collisionSource->isPlaying());
+  sound->StopAudioSource(sound->collisionSource.get());
+  EXPECT_FALSE(sound->collisionSource->isPlaying());
+  sound->PlayRandomClip(sound->collisionSource.get(), {}, 1.0f);
+  EXPECT_FALSE(sound->collisionSource->isPlaying());
+}
+
 TEST_F(SoundControllerTest, TyreSqualRisesWithSlip) {
   SpawnWithSound();
   Run(1.0f);
