@@ -248,6 +248,25 @@ TEST_F(SoundControllerTest, WindFollowsSpeed) {
   EXPECT_GT(sound->vibrationSource->volume, 0.0f);
 }
 
+TEST_F(SoundControllerTest, BrakesHissAndTheExhaustBackfires) {
+  SpawnWithSound();
+  Run(2.5f);
+  EXPECT_NEAR(sound->brakeHissSource->volume, 0.0f, 1e-3f);
+  EXPECT_FALSE(sound->backfireSource->isPlaying());
+  car->SetBackfire(true);
+  Run(1.0f / 60.0f);
+  EXPECT_TRUE(sound->backfireSource->isPlaying());
+  ASSERT_GT(AccelerateTo(60.0f), 0.0f);
+  Drive(0, 0.6f);
+  Run(0.2f);
+  const CarWheel& w = *car->wheels[3];
+  ASSERT_FALSE(w.blocked);
+  EXPECT_GT(sound->brakeHissSource->volume, 0.0f);
+  EXPECT_NEAR(sound->brakeHissSource->volume,
+              std::clamp(w.brake * std::fabs(w.angularVelocity) / 100.0f, 0.0f, 1.0f) * 0.5f * sound->fadeIn, 1e-5f);
+  EXPECT_NEAR(sound->brakeHissSource->pitch, std::fabs(w.angularVelocity) * 0.5f / 2000.0f + 1.0f, 1e-5f);
+}
+
 TEST_F(SoundControllerTest, TurboWhinesUnderThrottleAndBlowsOffOnLift) {
   SpawnWithSound();
   Run(0.5f);
