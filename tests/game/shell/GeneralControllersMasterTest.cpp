@@ -13,7 +13,9 @@
 #include "game/cars/Car_Profile.h"
 #include "game/cars/ConfigsFilesMaster.h"
 #include "game/cars/Physics/CarController.h"
+#include "engine/ui/Image.h"
 #include "game/shell/General_Controllers_Master.h"
+#include "game/shell/NavigationMapIcon_Ref.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace velmora;
@@ -293,6 +295,30 @@ TEST_F(GeneralControllersMasterTest, ScriptedControlsReachTheCarsAxes) {
   EXPECT_EQ(hub->_ThrottleAxis, 0.0f);
   EXPECT_EQ(hub->_BrakeAxis, 1.0f);
   EXPECT_EQ(hub->_HandbrakeAxis, 1.0f);
+}
+
+// The prompt shows the active family's icon; a missing one leaves the image as it was.
+TEST_F(GeneralControllersMasterTest, PromptTakesTheFamilysIcon) {
+  controls->PC_Icons = {"Key_C", ""};
+  controls->PS_Icons = {"Triangle"};
+  controls->Xbox_Icons = {"Y"};
+  struct Case {
+    bool pc, ps, xbox;
+    int index;
+    const char* shown;
+  };
+  for (const Case& k : {Case{true, true, true, 0, "Key_C"}, Case{false, true, true, 0, "Triangle"},
+                        Case{false, false, true, 0, "Y"}, Case{false, false, false, 0, "Default"},
+                        Case{true, false, false, 1, "Default"}, Case{true, false, false, 5, "Default"}}) {
+    controls->isPC = k.pc;
+    controls->isPS = k.ps;
+    controls->isXbox = k.xbox;
+    GameObject* o = GameObject::Create("Prompt");
+    o->AddComponent<Image>()->sprite = "Default";
+    o->AddComponent<NavigationMapIcon_Ref>()->IconIndx = k.index;
+    Frame();
+    EXPECT_EQ(o->GetComponent<Image>()->sprite, k.shown) << k.pc << k.ps << k.xbox << k.index;
+  }
 }
 
 }  // namespace
