@@ -1,6 +1,8 @@
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Assets.h"
+#include "engine/platform/ScenarioScript.h"
 #include "engine/platform/InputEvents.h"
 #include "engine/ui/EventSystem.h"
 #include "game/cars/Car_Profile.h"
@@ -319,6 +322,22 @@ TEST_F(GeneralControllersMasterTest, PromptTakesTheFamilysIcon) {
     Frame();
     EXPECT_EQ(o->GetComponent<Image>()->sprite, k.shown) << k.pc << k.ps << k.xbox << k.index;
   }
+}
+
+// A scenario script drives and reads the layer by control and field names.
+TEST_F(GeneralControllersMasterTest, ScriptsSetAndLogTheLayer) {
+  std::string error;
+  auto script = ScenarioScript::Parse(
+      "0.1 input Vehicle/Throttle 1\n0.2 set General_Controllers_Master.isUiNavigation_Map true\n"
+      "0.3 log General_Controllers_Master._Throttle\n0.3 log General_Controllers_Master.isUiNavigation_MapActive\n",
+      "s", error);
+  ASSERT_TRUE(script) << error;
+  std::ostringstream out;
+  script->Attach(out);
+  Run(0.4f);
+  EXPECT_NE(out.str().find("General_Controllers_Master._Throttle = 0"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("General_Controllers_Master.isUiNavigation_MapActive = true"), std::string::npos)
+      << out.str();
 }
 
 }  // namespace
