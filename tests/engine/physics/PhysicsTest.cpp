@@ -294,7 +294,9 @@ TEST_F(PhysicsTest, TestGroundOffersNamedSurfacesAtTheirHeights) {
   for (const Probe& p : probes) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({p.xz.x, 50, p.xz.y}, {0, -1, 0}, hit)) << p.object;
-    if (*p.object) EXPECT_EQ(hit.collider->gameObject()->name, p.object);
+    if (*p.object) {
+      EXPECT_EQ(hit.collider->gameObject()->name, p.object);
+    }
     EXPECT_EQ(hit.collider->material.name, p.material) << p.object;
     EXPECT_NEAR(hit.point.y, p.height, 0.02f) << p.object;
   }

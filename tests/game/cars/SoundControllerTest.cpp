@@ -118,7 +118,8 @@ TEST_F(SoundControllerTest, AdvancedEngineBlendsPowerAndCoastByLoad) {
 TEST_F(SoundControllerTest, LimiterHandsOverWithinTenRpmAndZeroNaturalRpmIsSilentPitch) {
   SpawnWithSound();
   auto clip = AudioClips::Get("EngineLoop");
-  SampleMix low{clip}, mid{clip}, top{clip};
+  SampleMix low, mid, top;
+  low.sample = mid.sample = top.sample = clip;
   low.minRpm = 500, low.maxRpm = 4000;
   mid.minRpm = 4500, mid.maxRpm = 9000;
   top.minRpm = 9000, top.maxRpm = 12000;
@@ -328,7 +329,8 @@ TEST_F(SoundControllerTest, ManualShiftsPlayTheirGearSoundOnce) {
 
 TEST_F(SoundControllerTest, WhineFollowsTheDriveShaftAndIsSilentInNeutral) {
   SpawnWithSound();
-  SampleMix whine{AudioClips::Get("TurboWhine")};
+  SampleMix whine;
+  whine.sample = AudioClips::Get("TurboWhine");
   whine.minRpm = 0.0f, whine.maxRpm = 20000.0f;
   sound->gearWhinePower = {whine};
   sound->gearWhineCoast = {whine};
@@ -375,7 +377,9 @@ TEST_F(SoundControllerTest, ImpactsPlayByBandFromBodyContactsOnly) {
     sound->OnCollisionEnter(Hit(r.speed, r.point));
     EXPECT_EQ(sound->collisionSource->isPlaying(), r.plays) << r.speed;
     EXPECT_EQ(sound->scrapeSource->isPlaying(), r.scrapes) << r.speed;
-    if (r.scrapes) EXPECT_NEAR(sound->scrapeSource->volume, 0.5f * 0.24f, 1e-5f);
+    if (r.scrapes) {
+      EXPECT_NEAR(sound->scrapeSource->volume, 0.5f * 0.24f, 1e-5f);
+    }
   }
   sound->OnCollisionStay(Hit(5.0f, bodyPoint));
   EXPECT_NEAR(sound->scrapeSource->volume, 0.5f * 0.5f, 1e-5f);
