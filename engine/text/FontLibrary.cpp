@@ -1,0 +1,80 @@
+#include "engine/text/FontLibrary.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/text/Font.h"
+
+namespace velmora {
+namespace {
+
+std::vector<std::string>& Folders() {
+  static std::vector<std::string> f{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
+                                    "/usr/share/fonts/truetype"};
+  return f;
+}
+
+std::map<std::string, std::string>& FileCache() {
+  static std::map<std::string, std::string> files;
+  return files;
+}
+
+// Font names are plain file stems; a name with a path in it finds nothing.
+std::string FindFile(const std::string& name) {
+  if (auto it = FileCache().find(name); it != FileCache().end()) return it->second;
+  std::string found;
+  if (!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos)
+    for (const auto& folder : Folders())
+      for (const char* ext : {".ttf", ".otf"}) {
+        std::filesystem::path p = std::filesystem::path(folder) / (name + ext);
+        if (found.empty() && std::filesystem::exists(p)) found = p.string();
+      }
+  FileCache()[name] = found;
+  return found;
+}
+
+bool IsArabicScript(char32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+         (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+std::string BoldName(const std::string& name) {
+  const std::string regular = "-Regular";
+  if (name.size() > regular.size() && name.ends_with(regular))
+    return name.substr(0, name.size() - regular.size()) + "-Bold";
+  return name;
+}
+
+}  // namespace
+
+bool FontLibrary::Exists(const std::string& name) { return !FindFile(name).empty(); }
+
+Font* FontLibrary::Get(const std::string& name, int pixelSize) {
+  static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+  static std::set<std::string> reported;
+  auto key = std::make_pair(name, pixelSize);
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
+  std::string file = FindFile(name);
+  std::unique_ptr<Font> font = file.empty() ? nullptr : Font::Open(file, pixelSize);
+  if (!font) {
+    if (reported.insert(name).second) Log::Warning("font \"", name, "\" not found; using ", kDefault);
+    return name == kDefault ? nullptr : Get(kDefault, pixelSize);
+  }
+  return fonts.emplace(key, std::move(font)).first->second.get();
+}
+
+Font* FontLibrary::ForChar(const std::string& name, bool bold, char32_t c, int pixelSize) {
+  std::string wanted = bold && Exists(BoldName(name)) ? BoldName(name) : name;
+  Font* f = Get(wanted, pixelSize);
+  if (f && f->HasChar(c)) return f;
+  if (c == U' ' || c == U'\n') return f;
+  std::string script = IsArabicScript(c) ? "NotoSansArabic-Regular" : kDefault;
+  if (bold && Exists(BoldName(script))) script = BoldName(script);
+  Font* s = Get(script, pixelSize);
+  return s ? s : f;
+}
+
+}  // namespace velmora

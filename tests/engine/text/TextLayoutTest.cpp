@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/text/ArabicText.h"
+#include "engine/text/Bidi.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+
+using namespace velmora;
+
+namespace {
+// Letters of "سعر" (price) and Eastern digits, spelled out so the test reads in any editor.
+const std::string kSeen = "\u0633\u0639\u0631";
+std::u32string Visual(const std::string& logical, TextDirection dir) {
+  std::u32string text = Utf8::Decode(logical), out;
+  for (int i : Bidi::VisualOrder(text, dir)) out.push_back(text[i]);
+  return out;
+}
+}  // namespace
+
+TEST(Bidi, NumbersJoinedToArabicStayInReadingOrder) {
+  struct Case {
+    std::string logical;
+    TextDirection dir;
+    std::u32string visual;
+  } cases[] = {
+      {"abc 12", TextDirection::Auto, U"abc 12"},
+      {kSeen + " 1250", TextDirection::RightToLeft, U"1250 \u0631\u0639\u0633"},
+      {"1250 " + kSeen, TextDirection::RightToLeft, U"\u0631\u0639\u0633 1250"},
+      {kSeen + " \u0661\u0662", TextDirection::RightToLeft, U"\u0661\u0662 \u0631\u0639\u0633"},
+      {"Car " + kSeen, TextDirection::LeftToRight, U"Car \u0631\u0639\u0633"},
+      {kSeen + " Car", TextDirection::Auto, U"Car \u0631\u0639\u0633"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Visual(c.logical, c.dir), c.visual) << c.logical;
+}
+
+TEST(RichText, TagsBecomeStylesAndDigitMappingSparesThem) {
+  StyledText t = RichText::Parse("a<color=#ff0000>b<b>c</b></color>d<i>", Color::white());
+  EXPECT_EQ(t.chars, U"abcd<i>");
+  EXPECT_EQ(t.styles[1].color, Color::red());
+  EXPECT_TRUE(t.styles[2].bold);
+  EXPECT_EQ(t.styles[3].color, Color::white());
+  EXPECT_FALSE(t.styles[3].bold);
+  EXPECT_EQ(RichText::Parse("<b>x</b>", Color::white(), false).chars, U"<b>x</b>");
+
+  EXPECT_EQ(ArabicText::Prepare("<color=#112233>12</color> \u0633\u064E", false, true),
+            "<color=#112233>\u0661\u0662</color> \u0633");
+  EXPECT_EQ(ArabicText::Prepare("\u0633\u064E 7", true, false), "\u0633\u064E 7");
+}
+
+TEST(TextLayout, WrapsAlignsAndStaysInsideTheRect) {
+  ASSERT_TRUE(FontLibrary::Exists("NotoSans-Regular"));
+  TextLayoutSettings s;
+  s.text = "Buy this car";
+  s.fontSize = 32;
+  s.size = {130, 200};
+  s.horizontal = 2;
+  TextLayoutResult r = TextLayout::Build(s);
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], U"Buy this");
+  EXPECT_EQ(r.lines[1], U"car");
+  EXPECT_EQ(r.quads.size(), 10u) << "one glyph per visible letter";
+  for (const GlyphQuad& q : r.quads) {
+    EXPECT_GE(q.min.x, 0.0f);
+    EXPECT_LE(q.max.x, 130.5f);
+    EXPECT_GT(q.max.y, q.min.y);
+    ASSERT_NE(q.atlas, nullptr);
+  }
+  float carRight = 0;
+  for (const GlyphQuad& q : r.quads)
+    if (q.source >= 9) carRight = std::max(carRight, q.max.x);
+  EXPECT_NEAR(carRight, 130.0f, 4.0f) << "right aligned";
+
+  s.text = "one\ntwo";
+  s.wrap = false;
+  s.size = {0, 0};
+  EXPECT_EQ(TextLayout::Build(s).lines.size(), 2u);
+}
+
+TEST(TextLayout, RichTagsSurviveRightToLeftLayout) {
+  TextLayoutSettings s;
+  s.text = "<color=#ff0000>" + kSeen + "</color> 250";
+  s.direction = TextDirection::RightToLeft;
+  s.size = {600, 80};
+  TextLayoutResult r = TextLayout::Build(s);
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(r.lines[0], U"250 \u0631\u0639\u0633");
+  float digitsRight = 0, arabicLeft = 1e9f;
+  int red = 0;
+  for (const GlyphQuad& q : r.quads) {
+    if (q.source < 3) {
+      arabicLeft = std::min(arabicLeft, q.min.x);
+      EXPECT_EQ(q.color, Color::red());
+      ++red;
+    } else {
+      digitsRight = std::max(digitsRight, q.max.x);
+      EXPECT_EQ(q.color, Color::white());
+    }
+  }
+  EXPECT_GE(red, 1);
+  EXPECT_LT(digitsRight, arabicLeft) << "the number stays left of the Arabic word";
+  EXPECT_EQ(r.quads.size() - red, 3u) << "no glyph comes from the tag text";
+}
