@@ -1,46 +1,13 @@
 #include "engine/ui/Button.h"
 
-#include <algorithm>
-
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Button);
 
-int ButtonClickedEvent::AddListener(std::function<void()> fn) {
-  runtime_.emplace_back(nextId_, std::move(fn));
-  return nextId_++;
-}
-
-void ButtonClickedEvent::RemoveListener(int id) {
-  runtime_.erase(std::remove_if(runtime_.begin(), runtime_.end(), [&](auto& p) { return p.first == id; }),
-                 runtime_.end());
-}
-
-void ButtonClickedEvent::RemoveAllListeners() { runtime_.clear(); }
-
-void ButtonClickedEvent::Invoke() const {
-  for (const auto& call : persistent) {
-    GameObject* target = call.target.get();
-    Component* c = target ? target->GetComponentByName(call.component) : nullptr;
-    const ComponentType* type = ComponentRegistry::Find(call.component);
-    const ComponentAction* action = type ? type->FindAction(call.method) : nullptr;
-    if (!c || !action) {
-      Log::Warning("button handler ", call.component, ".", call.method, " has no target");
-      continue;
-    }
-    action->call(*c, call.argument);
-  }
-  // Copied: a handler may replace the handlers.
-  auto runtime = runtime_;
-  for (auto& [id, fn] : runtime) fn();
-}
-
 bool Button::Click() {
-  if (!interactable || !isActiveAndEnabled()) return false;
+  if (!IsInteractable()) return false;
   onClick.Invoke();
   return true;
 }

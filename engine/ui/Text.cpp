@@ -15,4 +15,29 @@ void Text::SetHorizontalAlignment(HorizontalAlignment h) {
   alignment = static_cast<TextAnchor>(row * 3 + static_cast<int>(h));
 }
 
+const TextLayoutResult& Text::Layout(glm::vec2 size) {
+  TextLayoutSettings s;
+  s.text = text;
+  s.font = font;
+  s.fontSize = fontSize;
+  s.color = color;
+  s.horizontal = static_cast<int>(alignment) % 3;
+  s.vertical = static_cast<int>(alignment) / 3;
+  s.richText = richText;
+  s.wrap = wrap;
+  s.direction = direction;
+  s.size = size;
+  const bool same = hasLayout_ && s.text == laidOut_.text && s.font == laidOut_.font &&
+                    s.fontSize == laidOut_.fontSize && s.color == laidOut_.color &&
+                    s.horizontal == laidOut_.horizontal && s.vertical == laidOut_.vertical &&
+                    s.richText == laidOut_.richText && s.wrap == laidOut_.wrap && s.direction == laidOut_.direction &&
+                    s.size == laidOut_.size;
+  if (!same) {
+    layout_ = TextLayout::Build(s);
+    laidOut_ = std::move(s);
+    hasLayout_ = true;
+  }
+  return layout_;
+}
+
 }  // namespace velmora

@@ -1,9 +1,10 @@
 #pragma once
-#include <array>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/Fields.h"
+#include "engine/text/TextLayout.h"
 
 namespace velmora {
 
@@ -11,22 +12,32 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
                         LowerCenter, LowerRight };
 enum class HorizontalAlignment { Left, Center, Right };
 
-// A label: the logical text it shows, laid out (shaped, ordered, wrapped) when drawn.
+// A label: the logical text it shows. Shaping, right-to-left order and the font of each script
+// are applied when it is laid out, so the text itself always stays in reading order.
 // Rich text understands <color=#rrggbb[aa]>…</color> and <b>…</b>.
 class Text : public Component {
  public:
   std::string text;
   std::string font = "NotoSans-Regular";
   float fontSize = 36.0f;
-  std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
+  Color color = Color::white();
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool richText = true;
   bool wrap = true;
+  TextDirection direction = TextDirection::Auto;
   bool raycastTarget = false;
-  VELMORA_FIELDS(Text, text, font, fontSize, color, alignment, richText, wrap, raycastTarget)
+  VELMORA_FIELDS(Text, text, font, fontSize, color, alignment, richText, wrap, direction, raycastTarget)
 
   HorizontalAlignment horizontalAlignment() const;
   void SetHorizontalAlignment(HorizontalAlignment h);
+
+  // The glyph quads of the label in a rect of the given size; kept until something changes.
+  const TextLayoutResult& Layout(glm::vec2 size);
+
+ private:
+  TextLayoutSettings laidOut_;
+  bool hasLayout_ = false;
+  TextLayoutResult layout_;
 };
 
 }  // namespace velmora

@@ -55,9 +55,9 @@ void ScreenFade_Master::ScreenFade_Master_Manager() {
 }
 
 void ScreenFade_Master::ApplyFadeValue() {
-  if (FadeImage) FadeImage->color = {0.0f, 0.0f, 0.0f, FadeValue};
-  if (LoadingIcon) LoadingIcon->color[3] = FadeValue;
-  if (LoadingText) LoadingText->color[3] = FadeValue;
+  if (FadeImage) FadeImage->color = Color(0.0f, 0.0f, 0.0f, FadeValue);
+  if (LoadingIcon) LoadingIcon->color.a = FadeValue;
+  if (LoadingText) LoadingText->color.a = FadeValue;
 }
 
 }  // namespace velmora

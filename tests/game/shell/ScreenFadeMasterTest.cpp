@@ -16,7 +16,7 @@ class ScreenFadeMasterTest : public EngineFixture {
     GameObject* o = GameObject::Create("Fade");
     image = GameObject::Create("FadeImage")->AddComponent<Image>();
     icon = GameObject::Create("LoadingIcon")->AddComponent<Image>();
-    icon->color = {0.2f, 0.4f, 0.6f, 0.0f};
+    icon->color = Color(0.2f, 0.4f, 0.6f, 0.0f);
     label = GameObject::Create("LoadingText")->AddComponent<Text>();
     fade = o->AddComponent<ScreenFade_Master>();
     fade->FadeImage = image;
@@ -47,9 +47,9 @@ TEST_F(ScreenFadeMasterTest, FadeTakesTenFramesEachWayAndCarriesIconAndText) {
   EXPECT_EQ(FramesUntil(1.0f), 10);
   EXPECT_FALSE(fade->FadeIn);
   EXPECT_TRUE(image->raycastTarget);
-  EXPECT_EQ(image->color, (std::array<float, 4>{0, 0, 0, 1}));
-  EXPECT_EQ(icon->color, (std::array<float, 4>{0.2f, 0.4f, 0.6f, 1.0f}));
-  EXPECT_EQ(label->color[3], 1.0f);
+  EXPECT_EQ(image->color, Color(0, 0, 0, 1));
+  EXPECT_EQ(icon->color, Color(0.2f, 0.4f, 0.6f, 1.0f));
+  EXPECT_EQ(label->color.a, 1.0f);
   Frame();
   EXPECT_EQ(fade->FadeValue, 1.0f);
 
@@ -57,7 +57,7 @@ TEST_F(ScreenFadeMasterTest, FadeTakesTenFramesEachWayAndCarriesIconAndText) {
   EXPECT_EQ(FramesUntil(0.0f), 10);
   EXPECT_FALSE(fade->FadeOut);
   EXPECT_FALSE(image->raycastTarget);
-  EXPECT_EQ(icon->color[3], 0.0f);
+  EXPECT_EQ(icon->color.a, 0.0f);
 }
 
 TEST_F(ScreenFadeMasterTest, FadeInWinsWhenBothAreRaised) {

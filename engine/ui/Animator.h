@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/Fields.h"
+#include "engine/ui/AnimationClip.h"
+
+namespace velmora {
+
+struct AnimatorParameter {
+  std::string name;
+  float value = 0.0f;
+  VELMORA_FIELDS(AnimatorParameter, name, value)
+};
+
+// Named float parameters driving authored clips: after the frame's updates every clip is
+// sampled at its time parameter (clamped to 0..1) and written onto its objects.
+class Animator : public Component {
+ public:
+  std::vector<AnimationClip> clips;
+  std::vector<AnimatorParameter> parameters;
+  VELMORA_FIELDS(Animator, clips, parameters)
+
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name) const;
+
+  void LateUpdate() override { Sample(); }
+  void Sample();
+};
+
+}  // namespace velmora

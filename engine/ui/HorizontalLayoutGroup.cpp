@@ -1,0 +1,7 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace velmora {
+VELMORA_COMPONENT(HorizontalLayoutGroup);
+}

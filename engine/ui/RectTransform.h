@@ -1,0 +1,49 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/Fields.h"
+#include "engine/reflect/GlmCodecs.h"
+
+namespace velmora {
+
+// An axis-aligned rectangle: min corner and size.
+struct UiRect {
+  glm::vec2 min{0.0f}, size{0.0f};
+  glm::vec2 max() const { return min + size; }
+  glm::vec2 center() const { return min + size * 0.5f; }
+  bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+};
+
+// The layout box of a UI object inside its parent's box: anchors (fractions of the parent),
+// a pivot (fraction of its own box), a size added to the anchored span, and the pivot's offset
+// from the anchors. Canvas space: reference units, origin bottom left, y up.
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchorMin{0.5f, 0.5f};
+  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 sizeDelta{100.0f, 100.0f};
+  glm::vec2 anchoredPosition{0.0f, 0.0f};
+  VELMORA_FIELDS(RectTransform, anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition)
+
+  // The box relative to its own pivot, unscaled.
+  UiRect rect() const;
+  // The box in canvas space, with the local scales of it and its parents applied.
+  UiRect CanvasRect() const;
+  // A point given relative to this box's pivot, in canvas space, and back.
+  glm::vec2 ToCanvas(glm::vec2 local) const;
+  glm::vec2 FromCanvas(glm::vec2 canvas) const;
+  // This box's pivot expressed in another box's local space (relative to that one's pivot).
+  glm::vec2 PositionIn(const RectTransform& space) const;
+
+  // The nearest RectTransform above this one, or null at a canvas root.
+  RectTransform* parentRect() const;
+
+ private:
+  UiRect ParentRectLocal() const;
+  glm::vec2 PivotInParent() const;
+  glm::vec2 Scale() const;
+};
+
+}  // namespace velmora

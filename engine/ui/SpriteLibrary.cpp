@@ -1,0 +1,58 @@
+#include "engine/ui/SpriteLibrary.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+
+namespace velmora {
+namespace {
+
+struct SpriteTable {
+  std::vector<SpriteShape> sprites;
+  std::vector<SpriteAtlas> atlases;
+  VELMORA_FIELDS(SpriteTable, sprites, atlases)
+};
+
+std::optional<SpriteTable>& Table() {
+  static std::optional<SpriteTable> table;
+  return table;
+}
+
+const SpriteTable& Loaded() {
+  auto& t = Table();
+  if (!t) {
+    t.emplace();
+    auto text = Assets::ReadText(SpriteLibrary::kPath);
+    if (!text) Log::Error("sprite table \"", SpriteLibrary::kPath, "\" is missing");
+    else if (!reflect::ReadText(*text, *t)) Log::Error("sprite table \"", SpriteLibrary::kPath, "\" does not parse");
+  }
+  return *t;
+}
+
+}  // namespace
+
+const SpriteShape* SpriteLibrary::Find(const std::string& name) {
+  for (const SpriteShape& s : Loaded().sprites)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const SpriteAtlas* SpriteLibrary::FindAtlas(const std::string& atlas) {
+  for (const SpriteAtlas& a : Loaded().atlases)
+    if (a.name == atlas) return &a;
+  return nullptr;
+}
+
+const SpriteShape* SpriteLibrary::FindInAtlas(const std::string& atlas, const std::string& name) {
+  const SpriteAtlas* a = FindAtlas(atlas);
+  if (!a || std::find(a->sprites.begin(), a->sprites.end(), name) == a->sprites.end()) return nullptr;
+  return Find(name);
+}
+
+const std::vector<SpriteShape>& SpriteLibrary::All() { return Loaded().sprites; }
+
+void SpriteLibrary::Reload() { Table().reset(); }
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#include "engine/ui/UiEvent.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace velmora {
+
+int UiEvent::AddListener(std::function<void()> fn) {
+  runtime_.emplace_back(nextId_, std::move(fn));
+  return nextId_++;
+}
+
+void UiEvent::RemoveListener(int id) {
+  runtime_.erase(std::remove_if(runtime_.begin(), runtime_.end(), [&](auto& p) { return p.first == id; }),
+                 runtime_.end());
+}
+
+void UiEvent::RemoveAllListeners() { runtime_.clear(); }
+
+void UiEvent::Invoke() const {
+  for (const auto& call : persistent) {
+    GameObject* target = call.target.get();
+    Component* c = target ? target->GetComponentByName(call.component) : nullptr;
+    const ComponentType* type = ComponentRegistry::Find(call.component);
+    const ComponentAction* action = type ? type->FindAction(call.method) : nullptr;
+    if (!c || !action) {
+      Log::Warning("UI handler ", call.component, ".", call.method, " has no target");
+      continue;
+    }
+    action->call(*c, call.argument);
+  }
+  // Copied: a handler may replace the handlers.
+  auto runtime = runtime_;
+  for (auto& [id, fn] : runtime) fn();
+}
+
+}  // namespace velmora

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_keycode.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/InputEvents.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+struct PressProbe : Component, PointerHandler {
+  int downs = 0, ups = 0, enters = 0, exits = 0;
+  void OnPointerDown(const PointerEventData&) override { ++downs; }
+  void OnPointerUp(const PointerEventData&) override { ++ups; }
+  void OnPointerEnter(const PointerEventData&) override { ++enters; }
+  void OnPointerExit(const PointerEventData&) override { ++exits; }
+};
+
+class UiTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Screen::SetSize(960, 540);  // half the reference: every canvas unit is half a pixel
+    canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>();
+    events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  }
+  void TearDown() override {
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    EngineFixture::TearDown();
+  }
+  // A child box of the canvas at a centre (canvas units) with a size.
+  GameObject* Box(const std::string& name, glm::vec2 center, glm::vec2 size, GameObject* parent = nullptr) {
+    GameObject* o = GameObject::Create(name);
+    o->transform()->SetParent((parent ? parent : canvas)->transform(), false);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0.0f);
+    r->anchoredPosition = center;
+    r->sizeDelta = size;
+    o->AddComponent<Image>();
+    return o;
+  }
+  void Push(InputEvent::Type t, glm::vec2 canvasPoint, int button = 1) {
+    InputEvent e;
+    e.type = t;
+    e.button = button;
+    e.position = canvasPoint * 0.5f;
+    InputEvents::Push(e);
+  }
+  void Key(int32_t key) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.key = key;
+    InputEvents::Push(e);
+  }
+  void Frame() { engine->Step(1.0f / 60.0f); }
+
+  GameObject* canvas = nullptr;
+  EventSystem* events = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UiTest, RectsScaleWithTheWindowAndNest) {
+  EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 0.5f);
+  EXPECT_EQ(canvas->GetComponent<Canvas>()->size(), glm::vec2(1920, 1080));
+  GameObject* panel = Box("Panel", {960, 540}, {400, 200});
+  GameObject* child = Box("Child", {0, 0}, {0, 0}, panel);
+  auto* cr = child->GetComponent<RectTransform>();
+  cr->anchorMin = {0.5f, 0.0f};
+  cr->anchorMax = {1.0f, 1.0f};
+  cr->pivot = {0.0f, 0.0f};
+  UiRect r = cr->CanvasRect();
+  EXPECT_EQ(r.min, glm::vec2(960, 440));
+  EXPECT_EQ(r.size, glm::vec2(200, 200));
+  panel->transform()->localScale = glm::vec3(0.0f);
+  EXPECT_EQ(cr->CanvasRect().size, glm::vec2(0, 0)) << "a menu scaled to zero is laid out but invisible";
+  panel->transform()->localScale = glm::vec3(1.0f);
+  EXPECT_EQ(cr->PositionIn(*panel->GetComponent<RectTransform>()), glm::vec2(0, -100));
+}
+
+TEST_F(UiTest, PressSelectsReleaseClicksAndAnOverlayBlocks) {
+  GameObject* a = Box("A", {200, 200}, {100, 100});
+  GameObject* b = Box("B", {600, 200}, {100, 100});
+  auto* ba = a->AddComponent<Button>();
+  auto* probe = a->AddComponent<PressProbe>();
+  b->AddComponent<Button>();
+  int clicks = 0;
+  ba->onClick.AddListener([&] { ++clicks; });
+
+  Push(InputEvent::Type::MouseMove, {200, 200});
+  Push(InputEvent::Type::MouseDown, {200, 200});
+  Frame();
+  EXPECT_EQ(events->currentSelectedGameObject(), a);
+  EXPECT_EQ(probe->downs, 1);
+  EXPECT_EQ(probe->enters, 1);
+  Push(InputEvent::Type::MouseUp, {205, 200});
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(probe->ups, 1);
+
+  Push(InputEvent::Type::MouseDown, {200, 200});
+  Push(InputEvent::Type::MouseUp, {600, 200});
+  Frame();
+  EXPECT_EQ(clicks, 1) << "released elsewhere";
+
+  Push(InputEvent::Type::MouseDown, {1000, 900});
+  Frame();
+  EXPECT_EQ(events->currentSelectedGameObject(), nullptr) << "empty space clears the selection";
+
+  Box("Fade", {960, 540}, {1920, 1080});
+  Push(InputEvent::Type::MouseDown, {200, 200});
+  Push(InputEvent::Type::MouseUp, {200, 200});
+  Frame();
+  EXPECT_EQ(clicks, 1) << "a raycast image on top catches the press";
+  EXPECT_EQ(probe->exits, 1);
+}
+
+TEST_F(UiTest, KeysMoveTheSelectionAndSubmitIt) {
+  GameObject* left = Box("Left", {200, 500}, {100, 100});
+  GameObject* right = Box("Right", {700, 500}, {100, 100});
+  GameObject* below = Box("Below", {700, 100}, {100, 100});
+  left->AddComponent<Button>();
+  int rightClicks = 0;
+  right->AddComponent<Button>()->onClick.AddListener([&] { ++rightClicks; });
+  below->AddComponent<Button>();
+  events->SetSelectedGameObject(left);
+  Key(SDLK_RIGHT);
+  Key(SDLK_RETURN);
+  Frame();
+  EXPECT_EQ(events->currentSelectedGameObject(), right);
+  EXPECT_EQ(rightClicks, 1);
+  events->Navigate(MoveDirection::Down);
+  EXPECT_EQ(events->currentSelectedGameObject(), below);
+  events->Navigate(MoveDirection::Down);
+  EXPECT_EQ(events->currentSelectedGameObject(), below) << "nothing further down";
+}
+
+TEST_F(UiTest, DraggingAScrollViewCancelsTheClickUnlessItIsSwitchedOff) {
+  GameObject* view = Box("View", {500, 500}, {400, 200});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = Box("Content", {0, 0}, {1200, 200}, view);
+  auto* cr = content->GetComponent<RectTransform>();
+  cr->anchorMin = cr->anchorMax = cr->pivot = glm::vec2(0.0f, 1.0f);
+  scroll->content = cr;
+  scroll->vertical = false;
+  int moves = 0, clicks = 0;
+  scroll->onValueChanged.AddListener([&](glm::vec2) { ++moves; });
+  GameObject* item = Box("Item", {150, 100}, {100, 100}, content);
+  item->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+
+  Push(InputEvent::Type::MouseDown, {450, 500});
+  Push(InputEvent::Type::MouseMove, {400, 500});
+  Push(InputEvent::Type::MouseMove, {300, 500});
+  Push(InputEvent::Type::MouseUp, {300, 500});
+  Frame();
+  EXPECT_EQ(cr->anchoredPosition.x, -150.0f);
+  EXPECT_GE(moves, 1);
+  EXPECT_EQ(clicks, 0);
+  scroll->MoveContent({-5000, 0});
+  EXPECT_EQ(cr->anchoredPosition.x, -800.0f) << "clamped to the content's travel";
+
+  scroll->MoveContent({5000, 0});
+  scroll->SetEnabled(false);
+  Push(InputEvent::Type::MouseDown, {450, 500});
+  Push(InputEvent::Type::MouseMove, {430, 500});
+  Push(InputEvent::Type::MouseUp, {430, 500});
+  Frame();
+  EXPECT_EQ(cr->anchoredPosition.x, 0.0f);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, SliderLayoutAnimatorAndSprites) {
+  GameObject* s = Box("Slider", {500, 500}, {400, 40});
+  auto* slider = s->AddComponent<Slider>();
+  slider->maxValue = 10;
+  slider->wholeNumbers = true;
+  float heard = -1;
+  slider->onValueChanged.AddListener([&](float v) { heard = v; });
+  Push(InputEvent::Type::MouseDown, {400, 500});
+  Frame();
+  EXPECT_EQ(slider->value, 3.0f);
+  EXPECT_EQ(heard, 3.0f);
+  slider->SetValueWithoutNotify(20);
+  EXPECT_EQ(slider->value, 10.0f);
+  EXPECT_EQ(heard, 3.0f);
+
+  GameObject* list = Box("List", {960, 540}, {300, 0});
+  auto* layout = list->AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 10;
+  layout->padding = {5, 5, 20, 20};
+  layout->fitContent = true;
+  GameObject* r1 = Box("R1", {0, 0}, {50, 40}, list);
+  GameObject* hidden = Box("Hidden", {0, 0}, {50, 40}, list);
+  GameObject* r2 = Box("R2", {0, 0}, {50, 60}, list);
+  hidden->SetActive(false);
+  layout->Apply();
+  EXPECT_EQ(r1->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(5, -20));
+  EXPECT_EQ(r2->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(5, -70));
+  EXPECT_EQ(list->GetComponent<RectTransform>()->sizeDelta.y, 150.0f);
+
+  auto* anim = list->AddComponent<Animator>();
+  AnimationClip clip;
+  clip.timeParameter = "MotionTime";
+  clip.curves.push_back({"R1", "localScale", {{0, 0}, {0.5f, 2}, {1, 1}}});
+  anim->clips.push_back(clip);
+  anim->SetFloat("MotionTime", 0.25f);
+  Frame();
+  EXPECT_FLOAT_EQ(r1->transform()->localScale.x, 1.0f);
+  anim->SetFloat("MotionTime", 7.0f);
+  anim->Sample();
+  EXPECT_FLOAT_EQ(r1->transform()->localScale.y, 1.0f) << "time is clamped to the clip";
+
+  ASSERT_NE(SpriteLibrary::Find("Button_Rounded"), nullptr);
+  EXPECT_EQ(SpriteLibrary::Find("Button_Rounded")->shape, "roundedRect");
+  EXPECT_NE(SpriteLibrary::FindInAtlas("Menus", "Check"), nullptr);
+  EXPECT_EQ(SpriteLibrary::FindInAtlas("Menus", "Circle"), nullptr);
+}
