@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/reflect/Fields.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+// Prepares a right-to-left label once its object is shown: diacritics and digit forms here,
+// joining and right-to-left order when the label is laid out.
+class ExpectedFixedText : public Component {
+ public:
+  std::string UnfixedText;
+  std::string FixedText;
+  bool ShowTashkeel = false;
+  bool UseHinduNumbers = true;
+  bool FixNow = false;
+  Ref<Text> text;
+  VELMORA_FIELDS(ExpectedFixedText, UnfixedText, FixedText, ShowTashkeel, UseHinduNumbers, FixNow, text)
+
+  void Update() override;
+};
+
+}  // namespace velmora

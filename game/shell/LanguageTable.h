@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The language table's text format: rows end at every newline and every ";", row 0 is a
+// header, cells are cut at "," with empty cells dropped, cell 0 is the key and cell n + 1 the
+// text of language n; "+" inside a text is a line break.
+class LanguageTable {
+ public:
+  static constexpr int kRightToLeftLanguage = 0;
+  static constexpr int kEnglish = 1;
+
+  static std::vector<std::string> CutRows(std::string_view text);
+  static std::vector<std::string> CutCells(std::string_view row, char separator = ',');
+  // Cuts at "+", trims each piece of white space (a row's carriage return too), joins with "\n".
+  static std::string LineBreaks(std::string_view text);
+};
+
+}  // namespace velmora

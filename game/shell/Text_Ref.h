@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// The localisation of one label: the table key it shows and how.
+class Text_Ref : public Component {
+ public:
+  std::string label;
+  std::string additionalText;
+  std::string additional_SecondText;
+  std::string newText;
+  bool GetTextNow = false;
+  bool DontGetText = false;
+  bool isLowerCaseDisplay = false;
+  bool isUpperCaseDisplay = false;
+  bool ForceAlignmentToLanguage = false;
+  VELMORA_FIELDS(Text_Ref, label, additionalText, additional_SecondText, newText, GetTextNow, DontGetText,
+                 isLowerCaseDisplay, isUpperCaseDisplay, ForceAlignmentToLanguage)
+
+  void Update() override;
+};
+
+}  // namespace velmora
