@@ -38,6 +38,12 @@ void ScrollRect::MoveContent(glm::vec2 delta) {
   onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+  if (!content) return;
+  const float x = -glm::clamp(value, 0.0f, 1.0f) * Travel().x;
+  MoveContent(glm::vec2(x - content->anchoredPosition.x, 0.0f));
+}
+
 void ScrollRect::OnDrag(const PointerEventData& e) {
   if (isActiveAndEnabled()) MoveContent(e.delta);
 }

@@ -23,6 +23,8 @@ class ScrollRect : public Component, public DragHandler {
   glm::vec2 normalizedPosition() const;
   // Moves the content by canvas units, clamped; fires onValueChanged when it moved.
   void MoveContent(glm::vec2 delta);
+  // Moves the content to a place of its horizontal travel, 0 left to 1 right (clamped).
+  void SetHorizontalNormalizedPosition(float value);
 
   void OnDrag(const PointerEventData& e) override;
   void OnScroll(glm::vec2 delta) override;

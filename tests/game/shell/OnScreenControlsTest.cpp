@@ -9,6 +9,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/shell/Gamepad_Controller_Master.h"
 #include "game/shell/General_Controllers_Master.h"
 #include "game/shell/MobileButton_Master.h"
 #include "game/shell/MobileSteering_Master.h"
@@ -328,6 +332,51 @@ TEST_F(SteeringWheelTest, PointerOnTheCentreLeavesTheWheel) {
   Frame();
   EXPECT_NEAR(VisibleAngle(), -30.0f, 0.05f);
   EXPECT_TRUE(std::isfinite(wheel->steeringAngle));
+}
+
+// The first pad's left stick scrolls the view sideways at the speed factor per second.
+TEST_F(OnScreenControlsTest, PadScrollsTheViewSideways) {
+  GameObject* view = GameObject::Create("View");
+  view->transform()->SetParent(canvas->transform());
+  view->AddComponent<RectTransform>()->sizeDelta = glm::vec2(400.0f, 200.0f);
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = GameObject::Create("Content");
+  content->transform()->SetParent(view->transform());
+  auto* cr = content->AddComponent<RectTransform>();
+  cr->sizeDelta = glm::vec2(1400.0f, 200.0f);
+  cr->anchorMin = cr->anchorMax = cr->pivot = glm::vec2(0.0f, 1.0f);
+  scroll->content = cr;
+
+  LogCapture log;
+  Gamepad& pad = Input::current()->ConnectGamepad(1, "Scroll Pad");
+  auto* gamepad = GameObject::Create("Gamepad")->AddComponent<Gamepad_Controller_Master>();
+  gamepad->scrollRect = scroll;
+  gamepad->GamepadSpeedFactor = 0.5f;
+  Frame();
+  EXPECT_TRUE(gamepad->isGamepadAvailable);
+  EXPECT_TRUE(log.Contains("Scroll Pad"));
+  pad.leftStick = glm::vec2(1.0f, 0.0f);
+  Run(1.0f);
+  EXPECT_NEAR(scroll->normalizedPosition().x, 0.5f, 0.02f);
+  EXPECT_TRUE(log.Contains("leftStick.right.isPressed"));
+  pad.leftStick = glm::vec2(-1.0f, 0.0f);
+  Run(2.0f);
+  EXPECT_EQ(scroll->normalizedPosition().x, 0.0f);
+  // Unplugged, the stick does nothing and nothing breaks.
+  Input::current()->Disconnect(1);
+  Run(0.1f);
+  EXPECT_EQ(scroll->normalizedPosition().x, 0.0f);
+}
+
+// With no pad at the start, pads plugged in later are not looked for.
+TEST_F(OnScreenControlsTest, NoPadAtTheStartMeansNoScrolling) {
+  auto* gamepad = GameObject::Create("Gamepad")->AddComponent<Gamepad_Controller_Master>();
+  Frame();
+  EXPECT_FALSE(gamepad->isGamepadAvailable);
+  Input::current()->ConnectGamepad(2, "Late Pad").leftStick = glm::vec2(1.0f, 0.0f);
+  LogCapture log;
+  Run(0.2f);
+  EXPECT_FALSE(log.Contains("leftStick.right.isPressed"));
 }
 
 }  // namespace
