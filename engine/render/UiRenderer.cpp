@@ -1,9 +1,171 @@
 #include "engine/render/UiRenderer.h"
 
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/GlyphTextures.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/UiBatch.h"
+#include "engine/text/FontAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+
 namespace velmora {
 
-UiRenderer::UiRenderer() = default;
+namespace {
+
+bool IsRootCanvas(const Canvas* c) {
+  for (Transform* t = c->transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+// Icon outlines in a unit box (-1..1), pointing right at rotation 0.
+struct Icon {
+  std::vector<std::pair<glm::vec2, glm::vec2>> bars;
+  std::vector<std::array<glm::vec2, 3>> triangles;
+};
+
+const Icon* IconFor(const std::string& shape) {
+  static const Icon triangle{{}, {{{{-1, -1}, {-1, 1}, {1, 0}}}}};
+  static const Icon arrow{{{{-1, 0}, {0.1f, 0}}}, {{{{0, -0.85f}, {0, 0.85f}, {1, 0}}}}};
+  static const Icon chevron{{{{-0.4f, -0.8f}, {0.45f, 0}}, {{0.45f, 0}, {-0.4f, 0.8f}}}, {}};
+  static const Icon check{{{{-0.8f, 0}, {-0.25f, -0.6f}}, {{-0.25f, -0.6f}, {0.85f, 0.7f}}}, {}};
+  static const Icon cross{{{{-0.8f, -0.8f}, {0.8f, 0.8f}}, {{-0.8f, 0.8f}, {0.8f, -0.8f}}}, {}};
+  if (shape == "triangle") return &triangle;
+  if (shape == "arrow") return &arrow;
+  if (shape == "chevron") return &chevron;
+  if (shape == "check") return &check;
+  if (shape == "cross") return &cross;
+  return nullptr;
+}
+
+// Unity's radial origins: bottom, right, top, left.
+float RadialStart(int origin) {
+  const float starts[4] = {-glm::half_pi<float>(), 0.0f, glm::half_pi<float>(), glm::pi<float>()};
+  return starts[std::clamp(origin, 0, 3)];
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer() : batch_(std::make_unique<UiBatch>()), glyphs_(std::make_unique<GlyphTextures>()) {}
 UiRenderer::~UiRenderer() = default;
-void UiRenderer::Draw(int, int) {}
+
+int UiRenderer::drawCalls() const { return batch_->drawCalls(); }
+
+void UiRenderer::Draw(int width, int height) {
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : Engine::current()->FindAll<Canvas>())
+    if (c->enabled() && IsRootCanvas(c)) canvases.push_back(c);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  batch_->Begin(width, height);
+  for (Canvas* c : canvases) DrawObject(*c->gameObject(), c->scaleFactor(), Clip{});
+  batch_->End();
+}
+
+void UiRenderer::DrawObject(GameObject& obj, float scale, Clip clip) {
+  if (!obj.activeInHierarchy()) return;
+  batch_->SetClip(clip.min, clip.max, clip.on);
+  auto* rt = obj.GetComponent<RectTransform>();
+  Clip inner = clip;
+  if (rt) {
+    UiRect r = rt->CanvasRect();
+    glm::vec2 min = r.min * scale, max = r.max() * scale;
+    float alpha = CanvasGroup::AlphaOf(&obj);
+    auto* mask = obj.GetComponent<Mask>();
+    bool masking = mask && mask->enabled();
+    auto* image = obj.GetComponent<Image>();
+    if (image && image->enabled() && alpha > 0 && (!masking || mask->showMaskGraphic))
+      DrawImage(*image, min, max, scale, alpha, clip);
+    auto* text = obj.GetComponent<Text>();
+    if (text && text->enabled() && alpha > 0) DrawText(*text, r.min, r.size, scale, alpha);
+    if (masking) {
+      inner.min = clip.on ? glm::max(clip.min, min) : min;
+      inner.max = clip.on ? glm::min(clip.max, max) : max;
+      inner.on = true;
+    }
+  }
+  for (Transform* child : obj.transform()->children()) DrawObject(*child->gameObject(), scale, inner);
+  batch_->SetClip(clip.min, clip.max, clip.on);
+}
+
+void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, float scale, float alpha,
+                           const Clip& clip) {
+  Color c = image.color;
+  c.a *= alpha;
+  const SpriteShape* sprite = image.sprite.empty() ? nullptr : SpriteLibrary::Find(image.sprite);
+  if (!sprite && !image.sprite.empty())
+    if (auto tex = RenderTexture::Find(image.sprite)) {
+      batch_->Picture(min, max, tex->Handle(), {0, 0}, {1, 1}, c);
+      return;
+    }
+  std::string shape = sprite ? sprite->shape : "rect";
+  float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  bool filled = image.type == Image::Type::Filled;
+  if (filled && fill <= 0.0f) return;
+  // Straight fills cut the finished shape with the clip, so rounded bars keep their ends.
+  bool cut = filled && fill < 1.0f && image.fillMethod != Image::FillMethod::Radial360;
+  if (cut) {
+    glm::vec2 a = min, b = max;
+    bool horizontal = image.fillMethod == Image::FillMethod::Horizontal;
+    int axis = horizontal ? 0 : 1;
+    float span = (max[axis] - min[axis]) * fill;
+    if (image.fillOrigin == 1) a[axis] = max[axis] - span;
+    else b[axis] = min[axis] + span;
+    if (clip.on) {
+      a = glm::max(a, clip.min);
+      b = glm::min(b, clip.max);
+    }
+    batch_->SetClip(a, b, true);
+  }
+  float radial = filled && image.fillMethod == Image::FillMethod::Radial360 ? fill : 1.0f;
+  float start = RadialStart(image.fillOrigin);
+  glm::vec2 half = (max - min) * 0.5f;
+  if (shape == "roundedRect") {
+    batch_->RadialRect(min, max, c, sprite->radius * scale, 0, radial, start, image.fillClockwise);
+  } else if (shape == "circle") {
+    batch_->RadialRect(min, max, c, std::min(half.x, half.y), 0, radial, start, image.fillClockwise);
+  } else if (shape == "ring") {
+    float t = sprite->thickness > 0 ? sprite->thickness * scale : std::min(half.x, half.y) * 0.2f;
+    batch_->RadialRect(min, max, c, std::min(half.x, half.y), t, radial, start, image.fillClockwise);
+  } else if (shape == "frame") {
+    float t = sprite->thickness > 0 ? sprite->thickness * scale : 2.0f * scale;
+    batch_->RadialRect(min, max, c, sprite->radius * scale, t, radial, start, image.fillClockwise);
+  } else if (const Icon* icon = IconFor(shape)) {
+    float a = glm::radians(sprite->rotation);
+    glm::mat2 rot(std::cos(a), std::sin(a), -std::sin(a), std::cos(a));
+    glm::vec2 centre = min + half;
+    auto at = [&](glm::vec2 p) { return centre + rot * (p * half); };
+    float t = sprite->thickness > 0 ? sprite->thickness * scale : std::min(half.x, half.y) * 0.28f;
+    for (const auto& [p, q] : icon->bars) batch_->Bar(at(p), at(q), t, c);
+    for (const auto& tri : icon->triangles) batch_->Triangle(at(tri[0]), at(tri[1]), at(tri[2]), c);
+  } else {
+    batch_->RadialRect(min, max, c, 0, 0, radial, start, image.fillClockwise);
+  }
+  if (cut) batch_->SetClip(clip.min, clip.max, clip.on);
+}
+
+void UiRenderer::DrawText(Text& text, glm::vec2 origin, glm::vec2 size, float scale, float alpha) {
+  if (text.text.empty()) return;
+  const TextLayoutResult& layout = text.Layout(size);
+  for (const GlyphQuad& q : layout.quads) {
+    if (!q.atlas) continue;
+    unsigned tex = glyphs_->Get(*q.atlas, q.page);
+    if (!tex) continue;
+    Color c = q.color;
+    c.a *= alpha;
+    batch_->Glyph((origin + q.min) * scale, (origin + q.max) * scale, tex, q.uvMin, q.uvMax, c);
+  }
+}
 
 }  // namespace velmora
