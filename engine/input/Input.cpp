@@ -136,6 +136,7 @@ void Input::UpdateActions() {
 
 void Input::Update() {
   mouse_.BeginFrame();
+  keyboard_.BeginFrame();
   for (const InputEvent& e : InputEvents::Current()) {
     if (e.type == InputEvent::Type::KeyDown && e.repeat) continue;
     Apply(e);

@@ -13,6 +13,13 @@ class Keyboard {
   void SetKey(int scancode, bool down);
   bool IsPressed(int scancode) const;
   void ReleaseAll() { keys_.fill(false); }
+  // Forgets the presses of the previous frame; called once at frame start.
+  void BeginFrame() { downThisFrame_.fill(false); }
+
+  // By key name: held now, and went down during this frame (a tap within one frame counts).
+  bool GetKey(const std::string& keyName) const { return IsPressed(ScancodeOf(keyName)); }
+  bool GetKeyDown(const std::string& keyName) const;
+  bool AnyKeyDown() const;
 
   // The SDL scancode of a key name; -1 when there is no such key.
   static int ScancodeOf(const std::string& keyName);
@@ -21,6 +28,7 @@ class Keyboard {
 
  private:
   std::array<bool, 512> keys_{};
+  std::array<bool, 512> downThisFrame_{};
 };
 
 }  // namespace velmora

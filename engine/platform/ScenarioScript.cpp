@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/InputEvents.h"
 #include "engine/ui/Button.h"
 
 namespace velmora {
@@ -66,6 +68,15 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, con
       a.target = rest.substr(0, sp);
       a.value = ParseValue(Trim(rest.substr(sp + 1)));
       if (a.verb == "input" && !a.value.is_number()) return fail("input value must be a number");
+    } else if (a.verb == "key") {
+      std::istringstream parts(rest);
+      std::string name, how, extra;
+      parts >> name >> how >> extra;
+      if (name.empty() || !extra.empty()) return fail("key needs a key name and down, up or nothing");
+      if (Keyboard::ScancodeOf(name) < 0) return fail("unknown key \"" + name + "\"");
+      if (!how.empty() && how != "down" && how != "up") return fail("key takes down, up or nothing");
+      a.target = name;
+      a.value = how.empty() ? "tap" : how;
     } else {
       return fail("unknown action \"" + a.verb + "\"");
     }
@@ -118,6 +129,19 @@ void ScenarioScript::Perform(const Action& a) {
     else if (!b->Click()) Log::Warning(where(), "button ", a.target, " is not clickable now");
   } else if (a.verb == "input") {
     ScriptedInput::Set(a.target, a.value.get<float>());
+  } else if (a.verb == "key") {
+    // A tap is a press and a release in one frame: a frame's key-down still sees it.
+    InputEvent ev;
+    ev.scancode = Keyboard::ScancodeOf(a.target);
+    const std::string how = a.value.get<std::string>();
+    if (how != "up") {
+      ev.type = InputEvent::Type::KeyDown;
+      InputEvents::Push(ev);
+    }
+    if (how != "down") {
+      ev.type = InputEvent::Type::KeyUp;
+      InputEvents::Push(ev);
+    }
   } else {
     std::string field;
     Component* c = ResolveTarget(a.target, field);

@@ -13,6 +13,7 @@ class Component;
 // Timed actions that drive a game headless, one per line:
 //   <seconds> click <object path>
 //   <seconds> input <control> <value>
+//   <seconds> key <key name> [down|up]    a tap without down or up
 //   <seconds> set <target> <value>      target: Component.field or object/path:Component.field
 //   <seconds> log <target>
 //   <seconds> quit

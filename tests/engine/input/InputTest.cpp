@@ -133,6 +133,24 @@ TEST_F(InputTest, ButtonsPerformOncePerPressAndCancelOnRelease) {
   EXPECT_EQ(shift.canceled, 2);
 }
 
+TEST_F(InputTest, KeyDownLastsOneFrameAndSeesATapWithinAFrame) {
+  Keyboard& kb = Input::current()->keyboard();
+  Key(SDL_SCANCODE_F4, true);
+  Frame();
+  EXPECT_TRUE(kb.GetKeyDown("f4"));
+  EXPECT_TRUE(kb.AnyKeyDown());
+  Frame();
+  EXPECT_FALSE(kb.GetKeyDown("f4"));
+  EXPECT_TRUE(kb.GetKey("f4"));
+  Key(SDL_SCANCODE_F4, false);
+  Key(SDL_SCANCODE_KP_5, true);
+  Key(SDL_SCANCODE_KP_5, false);
+  Frame();
+  EXPECT_TRUE(kb.GetKeyDown("numpad5"));
+  EXPECT_FALSE(kb.GetKey("numpad5"));
+  EXPECT_FALSE(kb.GetKeyDown("f4"));
+}
+
 TEST_F(InputTest, MapSwitchingCancelsAndInitialStateCheckResumes) {
   Recorder throttle, navigate;
   throttle.Watch(controls->FindAction("Vehicle/Throttle"));

@@ -33,6 +33,8 @@ TEST_F(ScenarioScriptTest, BadLinesNameTheirLineNumber) {
       {"1 click", "s:1: click needs one target"},
       {"1 set Foo true", "s:1: target must be"},
       {"1 input Vehicle/Throttle full", "s:1: input value must be a number"},
+      {"1 key hyperspace", "s:1: unknown key \"hyperspace\""},
+      {"1 key enter twice", "s:1: key takes down, up or nothing"},
   };
   for (auto& c : cases) {
     std::string error;
