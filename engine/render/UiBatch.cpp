@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/Shader.h"
@@ -45,6 +46,7 @@ void UiBatch::Begin(int width, int height) {
   vertices_.clear();
   runs_.clear();
   clip_ = false;
+  turnCosSin_ = {1.0f, 0.0f};
   drawCalls_ = 0;
 }
 
@@ -52,6 +54,11 @@ void UiBatch::SetClip(glm::vec2 min, glm::vec2 max, bool on) {
   clip_ = on;
   glm::ivec2 a = glm::floor(min), b = glm::ceil(max);
   scissor_ = {a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y)};
+}
+
+void UiBatch::SetTurn(glm::vec2 centre, float angle) {
+  turnCentre_ = centre;
+  turnCosSin_ = {std::cos(angle), std::sin(angle)};
 }
 
 void UiBatch::Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c, glm::vec4 shape,
@@ -62,8 +69,13 @@ void UiBatch::Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Colo
     runs_.push_back({vertices_.size(), 0, texture, clip_, scissor_});
   glm::vec2 centre(shape.x, shape.y), half(shape.z, shape.w);
   const int order[6] = {0, 1, 2, 0, 2, 3};
+  // Shapes are measured in the unturned frame, so rounded corners and radial fills turn with the quad.
+  auto turned = [&](glm::vec2 q) {
+    glm::vec2 d = q - turnCentre_;
+    return turnCentre_ + glm::vec2(turnCosSin_.x * d.x - turnCosSin_.y * d.y, turnCosSin_.y * d.x + turnCosSin_.x * d.y);
+  };
   for (int k : order)
-    vertices_.push_back({p[k], uv[k], c.vec4(), glm::vec4(p[k] - centre, half), params});
+    vertices_.push_back({turned(p[k]), uv[k], c.vec4(), glm::vec4(p[k] - centre, half), params});
   runs_.back().count += 6;
 }
 

@@ -20,6 +20,8 @@ class UiBatch {
   void Begin(int width, int height);
   // While on, what follows is clipped to the rect (pixels).
   void SetClip(glm::vec2 min, glm::vec2 max, bool on);
+  // While not 0, what follows is turned by the angle (radians, anticlockwise) about the point (pixels).
+  void SetTurn(glm::vec2 centre, float angle);
   // A rectangle, with rounded corners and / or only an outline of the given thickness.
   void Rect(glm::vec2 min, glm::vec2 max, const Color& c, float radius = 0, float outline = 0);
   // The same, keeping only the fill fraction of a turn from the start angle (radians, 0 to
@@ -56,6 +58,7 @@ class UiBatch {
   std::vector<Run> runs_;
   unsigned vao_ = 0, vbo_ = 0, white_ = 0;
   bool clip_ = false;
+  glm::vec2 turnCentre_{0.0f}, turnCosSin_{1.0f, 0.0f};
   glm::ivec4 scissor_{0};
   int width_ = 1, height_ = 1, drawCalls_ = 0;
 };

@@ -80,6 +80,15 @@ void UiRenderer::DrawObject(GameObject& obj, float scale, Clip clip) {
   Clip inner = clip;
   if (rt) {
     UiRect r = rt->CanvasRect();
+    // A turned box is drawn unturned about its centre and the batch turns it into place.
+    float angle = rt->CanvasAngle();
+    if (angle != 0.0f) {
+      UiRect own = rt->rect();
+      glm::vec2 size = own.size * glm::abs(rt->CanvasScale());
+      glm::vec2 centre = rt->ToCanvas(own.center());
+      r = {centre - size * 0.5f, size};
+      batch_->SetTurn(centre * scale, glm::radians(angle));
+    }
     glm::vec2 min = r.min * scale, max = r.max() * scale;
     float alpha = CanvasGroup::AlphaOf(&obj);
     auto* mask = obj.GetComponent<Mask>();
@@ -89,6 +98,7 @@ void UiRenderer::DrawObject(GameObject& obj, float scale, Clip clip) {
       DrawImage(*image, min, max, scale, alpha, clip);
     auto* text = obj.GetComponent<Text>();
     if (text && text->enabled() && alpha > 0) DrawText(*text, r.min, r.size, scale, alpha);
+    if (angle != 0.0f) batch_->SetTurn({}, 0.0f);
     if (masking) {
       inner.min = clip.on ? glm::max(clip.min, min) : min;
       inner.max = clip.on ? glm::min(clip.max, max) : max;

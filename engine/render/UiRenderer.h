@@ -15,7 +15,8 @@ class UiBatch;
 // sorting order, each object's image and then its label before its children, in hierarchy
 // order. Canvas units (1920x1080 reference) are scaled to the window by the canvas' scale.
 // Masks clip their subtree; canvas groups fade it. A sprite name that is no vector sprite
-// but a render texture shows that texture.
+// but a render texture shows that texture. A box turned about the view axis is drawn turned
+// (a mask on it still clips to its unturned box).
 class UiRenderer {
  public:
   UiRenderer();

@@ -17,7 +17,8 @@ struct UiRect {
 
 // The layout box of a UI object inside its parent's box: anchors (fractions of the parent),
 // a pivot (fraction of its own box), a size added to the anchored span, and the pivot's offset
-// from the anchors. Canvas space: reference units, origin bottom left, y up.
+// from the anchors. Canvas space: reference units, origin bottom left, y up. A turn about the
+// view axis (the z of its local rotation, anticlockwise) turns the box and its children about its pivot.
 class RectTransform : public Component {
  public:
   glm::vec2 anchorMin{0.5f, 0.5f};
@@ -29,8 +30,12 @@ class RectTransform : public Component {
 
   // The box relative to its own pivot, unscaled.
   UiRect rect() const;
-  // The box in canvas space, with the local scales of it and its parents applied.
+  // The box in canvas space, with the local scales of it and its parents applied (its bounds when turned).
   UiRect CanvasRect() const;
+  // Its turn on the canvas in degrees, anticlockwise: its own and its parents' added up.
+  float CanvasAngle() const;
+  // Its local scale times its parents'.
+  glm::vec2 CanvasScale() const;
   // A point given relative to this box's pivot, in canvas space, and back.
   glm::vec2 ToCanvas(glm::vec2 local) const;
   glm::vec2 FromCanvas(glm::vec2 canvas) const;
@@ -44,6 +49,7 @@ class RectTransform : public Component {
   UiRect ParentRectLocal() const;
   glm::vec2 PivotInParent() const;
   glm::vec2 Scale() const;
+  float LocalAngle() const;
 };
 
 }  // namespace velmora

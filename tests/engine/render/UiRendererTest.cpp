@@ -156,3 +156,27 @@ TEST_F(UiRendererTest, VectorSpritesTakeTheirShapes) {
       for (float dy = -90; dy < 90; dy += 4) lit += At(img, 160.0f + 220 * i + dx, 540 + dy).x > 128;
   EXPECT_GT(lit, 5 * 100);
 }
+
+TEST_F(UiRendererTest, TurnedImagesAndRadialFillsTurnWithTheirBox) {
+  // A thin upright bar turned a quarter anticlockwise about its foot lies to the left of it.
+  GameObject* needle = Box("Needle", canvas, {600, 540}, {20, 300});
+  needle->GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
+  needle->transform()->SetLocalEulerAngles({0, 0, 90});
+  needle->AddComponent<Image>()->color = Color::red();
+  // A half ring filled clockwise from the bottom covers the left half; turned by -90 the top half.
+  GameObject* arc = Box("Arc", canvas, {1400, 540}, {300, 300});
+  arc->transform()->SetLocalEulerAngles({0, 0, -90});
+  auto* fill = arc->AddComponent<Image>();
+  fill->sprite = "Circle";
+  fill->color = Color::green();
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Radial360;
+  fill->fillAmount = 0.5f;
+  Screenshot::Image img = Frame("turned.png");
+
+  EXPECT_EQ(At(img, 450, 540), glm::u8vec3(255, 0, 0));
+  EXPECT_EQ(At(img, 600, 700), glm::u8vec3(0, 0, 0));  // where it stood unturned
+  EXPECT_EQ(At(img, 1400, 640), glm::u8vec3(0, 255, 0));
+  EXPECT_EQ(At(img, 1400, 440), glm::u8vec3(0, 0, 0));
+  EXPECT_EQ(At(img, 1300, 560), glm::u8vec3(0, 255, 0));
+}

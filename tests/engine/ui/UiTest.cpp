@@ -92,6 +92,30 @@ TEST_F(UiTest, RectsScaleWithTheWindowAndNest) {
   EXPECT_EQ(cr->PositionIn(*panel->GetComponent<RectTransform>()), glm::vec2(0, -100));
 }
 
+TEST_F(UiTest, ATurnAboutTheViewAxisTurnsTheBoxAndItsChildrenAboutItsPivot) {
+  GameObject* dial = Box("Dial", {960, 540}, {200, 200});
+  GameObject* needle = Box("Needle", {0, 0}, {10, 80}, dial);
+  auto* nr = needle->GetComponent<RectTransform>();
+  nr->anchorMin = nr->anchorMax = {0.5f, 0.5f};
+  nr->pivot = {0.5f, 0.0f};  // turns about its foot at the dial's centre
+  needle->transform()->SetLocalEulerAngles({0, 0, 90});
+  glm::vec2 tip = nr->ToCanvas({0, 80});
+  EXPECT_NEAR(tip.x, 880, 1e-3f);
+  EXPECT_NEAR(tip.y, 540, 1e-3f);
+  EXPECT_FLOAT_EQ(nr->CanvasAngle(), 90);
+  glm::vec2 back = nr->FromCanvas(tip);
+  EXPECT_NEAR(back.x, 0, 1e-3f);
+  EXPECT_NEAR(back.y, 80, 1e-3f);
+  dial->transform()->SetLocalEulerAngles({0, 0, -90});
+  EXPECT_NEAR(nr->CanvasAngle(), 0, 1e-4f);
+  tip = nr->ToCanvas({0, 80});
+  EXPECT_NEAR(tip.x, 960, 1e-3f);
+  EXPECT_NEAR(tip.y, 620, 1e-3f);
+  UiRect bounds = dial->GetComponent<RectTransform>()->CanvasRect();
+  EXPECT_NEAR(bounds.size.x, 200, 1e-3f);
+  EXPECT_NEAR(bounds.min.y, 440, 1e-3f);
+}
+
 TEST_F(UiTest, PressSelectsReleaseClicksAndAnOverlayBlocks) {
   GameObject* a = Box("A", {200, 200}, {100, 100});
   GameObject* b = Box("B", {600, 200}, {100, 100});
