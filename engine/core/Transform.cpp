@@ -18,7 +18,14 @@ glm::quat Transform::Euler(const glm::vec3& d) {
 
 glm::vec3 Transform::ToEuler(const glm::quat& q) {
   float y, x, z;
-  glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(q)), y, x, z);
+  glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+  glm::extractEulerAngleYXZ(m, y, x, z);
+  // Looking straight up or down, yaw and roll turn about the same axis: all of it is read as yaw,
+  // so that setting the yaw alone keeps the roll.
+  if (std::abs(std::cos(x)) < 1e-4f) {
+    z = 0.0f;
+    y = std::atan2(-m[0][2], m[0][0]);
+  }
   glm::vec3 e = glm::degrees(glm::vec3(x, y, z));
   for (int i = 0; i < 3; ++i) {
     e[i] = std::fmod(e[i], 360.0f);

@@ -1,10 +1,36 @@
 #include "game/cars/Demo/CarUI.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/text/NumberFormat.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(CarUI);
+
+namespace {
+
+constexpr const char* kNoTime = "0:00.000";
+
+void Show(const Ref<Text>& t, const std::string& s) {
+  if (Text* text = t.get()) text->text = s;
+}
+
+void Fill(const Ref<Image>& i, float amount) {
+  if (Image* image = i.get()) image->fillAmount = amount;
+}
+
+void SetShown(const Ref<RectTransform>& panel, bool shown) {
+  if (RectTransform* p = panel.get())
+    if (p->gameObject()->activeSelf() != shown) p->gameObject()->SetActive(shown);
+}
+
+std::string Whole(float v) { return NumberFormat::Format(static_cast<double>(v), "0"); }
+
+}  // namespace
 
 void CarUI::Awake() {
   if (!instance) instance = Ref<CarUI>(this);
@@ -14,11 +40,64 @@ void CarUI::OnDestroy() {
   if (instance.get() == this) instance = {};
 }
 
-void CarUI::Update() {}
+void CarUI::Update() {
+  if (Input::current()->keyboard().GetKeyDown("t")) toggleTelemetry = !toggleTelemetry;
+}
+
 void CarUI::FixedUpdate() {}
 
 void CarUI::Refresh() { targetFound = false; }
-void CarUI::UpdateTacho(Car&) {}
-void CarUI::UpdateUI(Car&) {}
+
+void CarUI::UpdateTacho(Car& c) {
+  Dial& d = hud.tacho;
+  float r = c.rpm;
+  if (d.smooth) {
+    float t = d.dampFactor > 0.0f ? std::clamp(Time::deltaTime() / d.dampFactor, 0.0f, 1.0f) : 1.0f;
+    d.smoothRpm += (c.rpm - d.smoothRpm) * t;
+    r = d.smoothRpm;
+  }
+  float s = d.range > 0.0f ? std::clamp(r / d.range, 0.0f, 1.0f) : 0.0f;
+  d.fraction = d.minAngle + (d.maxAngle - d.minAngle) * s;
+  d.fillFraction = d.fillClip * s;
+  if (RectTransform* needle = d.needle.get())
+    needle->transform()->SetLocalEulerAngles({0.0f, 0.0f, d.flip ? -d.fraction : d.fraction});
+  if (RectTransform* fill = d.fill.get())
+    if (auto* image = fill->gameObject()->GetComponent<Image>()) image->fillAmount = d.fillClip * s;
+}
+
+void CarUI::UpdateUI(Car& c) {
+  std::string speed = Whole(c.Speed), rpm = Whole(c.rpm);
+  std::string raceTime = kNoTime, lapTime = kNoTime;
+
+  Show(hud.speed, titles ? "Velocity: " + speed + " km/h" : speed);
+  Show(hud.gear, titles ? "Gear: " + c.GearName(true) : c.GearName(false));
+  Show(hud.rpm, titles ? "RPM: " + rpm : rpm);
+  Show(hud.rank, "1");
+  Show(hud.racerCount, "1");
+  Show(hud.raceTime, raceTime);
+  Show(hud.lapTime, lapTime);
+  Show(hud.lap, "1");
+  SetShown(hud.lastLapPanel, false);
+  SetShown(hud.bestLapPanel, false);
+
+  Show(telemetry.rank, "1");
+  Show(telemetry.racerCount, "1");
+  Show(telemetry.raceTime, raceTime);
+  Show(telemetry.lapTime, lapTime);
+  Fill(telemetry.throttleInput, c.newThrottle);
+  Fill(telemetry.brakeInput, c.brake);
+  Fill(telemetry.clutchInput, c.newClutch);
+  Fill(telemetry.handbrakeInput, c.handbrake);
+  Show(telemetry.speed, speed);
+  Show(telemetry.gear, c.GearName(false));
+  Show(telemetry.rpm, rpm);
+  Show(telemetry.boost, NumberFormat::Format(static_cast<double>(c.Boost()), "0.00"));
+  Show(telemetry.clutch, c.ClutchEngaged() ? "ENGAGED" : "OPEN");
+  Show(telemetry.power, Whole(c.Power()) + " KW");
+  Show(telemetry.torque, NumberFormat::Format(static_cast<double>(c.Torque()), "0.0") + " N.m");
+
+  SetShown(telemetry.panel, toggleTelemetry);
+  SetShown(hud.panel, !toggleTelemetry);
+}
 
 }  // namespace velmora

@@ -185,6 +185,11 @@ TEST_F(EngineLoop, EulerAnglesApplyZThenXThenYAndReadBackIn0To360) {
   EXPECT_NEAR(back.x, 30, 1e-3);
   EXPECT_NEAR(back.y, 315, 1e-3);
   EXPECT_NEAR(back.z, 10, 1e-3);
+  for (float pitch : {90.0f, -90.0f}) {
+    glm::vec3 down = Transform::ToEuler(Transform::Euler({pitch, 30, 0}));
+    EXPECT_NEAR(down.y, 30, 1e-3) << "straight up or down the turn is yaw";
+    EXPECT_NEAR(down.z, 0, 1e-3);
+  }
   GameObject* o = GameObject::Create("o");
   o->transform()->SetEulerAngles({0, 90, 0});
   glm::vec3 fwd = o->transform()->forward();
