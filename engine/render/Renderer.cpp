@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuffers.h"
@@ -245,17 +246,21 @@ void Renderer::DrawShadowMap(const Camera& camera, const Light& light) {
   shadowReady_ = true;
 }
 
-void Renderer::SetEnvironment(Shader& s, const RenderSettings* settings) {
+void Renderer::SetEnvironment(Shader& s, const RenderSettings* settings, const Camera& camera) {
   static const RenderSettings defaults;
   const RenderSettings& e = settings ? *settings : defaults;
   s.Set("uSkyTop", e.skyTopColor.rgb());
   s.Set("uSkyHorizon", e.skyHorizonColor.rgb());
   s.Set("uSkyGround", e.skyGroundColor.rgb());
+  const ColorGrading* g = camera.gameObject()->GetComponent<ColorGrading>();
+  const bool graded = g && g->enabled();
+  s.Set("uGradeOn", graded ? 1 : 0);
+  if (graded) s.Set("uGrade", glm::vec4(g->exposure, g->temperature, g->tint, g->saturation));
 }
 
 void Renderer::DrawSky(const Camera& camera, const glm::mat4& viewProj) {
   sky_->Use();
-  SetEnvironment(*sky_, CurrentSettings());
+  SetEnvironment(*sky_, CurrentSettings(), camera);
   sky_->Set("uInverseViewProj", glm::inverse(viewProj));
   sky_->Set("uCameraPos", camera.transform()->position());
   glDisable(GL_DEPTH_TEST);
@@ -274,7 +279,7 @@ void Renderer::DrawItems(const std::vector<Item>& items, const Camera& camera, c
   const RenderSettings* env = CurrentSettings();
   static const RenderSettings defaults;
   const RenderSettings& e = env ? *env : defaults;
-  SetEnvironment(s, env);
+  SetEnvironment(s, env, camera);
   s.Set("uViewProj", viewProj);
   s.Set("uCameraPos", camera.transform()->position());
   s.Set("uAmbient", e.ambientLight.rgb());

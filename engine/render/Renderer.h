@@ -42,7 +42,7 @@ class Renderer {
   void DrawShadowMap(const Camera& camera, const Light& light);
   void DrawSky(const Camera& camera, const glm::mat4& viewProj);
   void DrawItems(const std::vector<Item>& items, const Camera& camera, const glm::mat4& viewProj, bool blended);
-  void SetEnvironment(Shader& s, const RenderSettings* settings);
+  void SetEnvironment(Shader& s, const RenderSettings* settings, const Camera& camera);
   void EnsureShadowTarget(int size);
 
   static inline Renderer* instance_ = nullptr;

@@ -2,7 +2,8 @@
 
 namespace velmora::shaders {
 
-// Colours arrive in sRGB; lighting runs in linear light and the result is tone mapped back.
+// Colours arrive in sRGB; lighting runs in linear light, the camera's grading applies there, and the
+// result is tone mapped back.
 #define VM_COMMON                                                                  \
   "vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"          \
   "uniform vec3 uSkyTop, uSkyHorizon, uSkyGround;\n"                               \
@@ -12,7 +13,17 @@ namespace velmora::shaders {
   "  vec3 down = mix(ToLinear(uSkyHorizon), ToLinear(uSkyGround), pow(clamp(-y * 4.0, 0.0, 1.0), 0.5));\n" \
   "  return y >= 0.0 ? up : down;\n"                                               \
   "}\n"                                                                            \
+  "uniform int uGradeOn;\n"                                                        \
+  "uniform vec4 uGrade;\n"                                                         \
+  "vec3 Grade(vec3 c) {\n"                                                         \
+  "  if (uGradeOn == 0) return c;\n"                                               \
+  "  vec2 shift = uGrade.yz / 100.0;\n"                                            \
+  "  c *= max(uGrade.x, 0.0) * vec3(1.0 + 0.2 * shift.x, 1.0 - 0.2 * shift.y, 1.0 - 0.2 * shift.x);\n" \
+  "  float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));\n"                          \
+  "  return max(mix(vec3(grey), c, 1.0 + uGrade.w / 100.0), vec3(0.0));\n"          \
+  "}\n"                                                                            \
   "vec3 ToDisplay(vec3 c) {\n"                                                     \
+  "  c = Grade(c);\n"                                                              \
   "  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);\n" \
   "  return pow(c, vec3(1.0 / 2.2));\n"                                            \
   "}\n"

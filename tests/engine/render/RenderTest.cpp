@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
@@ -195,4 +196,37 @@ TEST_F(RenderTest, FogCoversDistantMeshes) {
   auto f = Pixel(fogged, fogged.width / 2, fogged.height / 2);
   EXPECT_LT(f.x, 10);
   EXPECT_GT(f.z, 200);
+}
+
+TEST_F(RenderTest, ColourGradingOfTheCameraChangesTheFinalColour) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->clearFlags = Camera::SolidColor;
+  GameObject* wall = Generated("Wall", "Cube", {{"x", 100}, {"y", 100}, {"z", 1}, {"color", {1, 0, 0}}});
+  wall->transform()->SetPosition({0, 0, 20});
+  GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  Screenshot::Image plain = Shot("ungraded.png");
+  auto p = Pixel(plain, plain.width / 2, plain.height / 2);
+  ASSERT_GT(p.x, p.y + 20);
+
+  auto* grading = cam->AddComponent<ColorGrading>();
+  grading->exposure = 0.0f;
+  grading->SetEnabled(false);
+  auto off = Pixel(Shot("off.png"), plain.width / 2, plain.height / 2);
+  EXPECT_EQ(off, p);
+
+  grading->SetEnabled(true);
+  auto dark = Pixel(Shot("dark.png"), plain.width / 2, plain.height / 2);
+  EXPECT_LT(dark.x, 3);
+
+  grading->exposure = 1.0f;
+  grading->saturation = -100.0f;
+  auto grey = Pixel(Shot("grey.png"), plain.width / 2, plain.height / 2);
+  EXPECT_NEAR(grey.x, grey.y, 2);
+  EXPECT_NEAR(grey.y, grey.z, 2);
+  EXPECT_GT(grey.x, 3);
+
+  grading->saturation = 0.0f;
+  grading->temperature = -100.0f;
+  auto cool = Pixel(Shot("cool.png"), plain.width / 2, plain.height / 2);
+  EXPECT_LT(cool.x, p.x);
 }
