@@ -92,6 +92,9 @@ void CarCamera::Awake() {
 }
 
 void CarCamera::Start() {
+  // The spots stay where the scene put them while the camera moves.
+  if (GameObject* l = cameraLocations.get(); l && l->transform()->IsChildOf(transform()))
+    l->transform()->SetParent(nullptr, true);
   CollectCameras();
   if (Camera* c = camera()) prevFov = c->fieldOfView;
 }
@@ -127,6 +130,8 @@ void CarCamera::ResetFov() {
 }
 
 void CarCamera::FixedUpdate() {
+  const bool toggleFree = freeTogglePending_;
+  freeTogglePending_ = false;
   GameObject* t = target.get();
   if (t)
     if (auto* sound = t->GetComponentInChildren<SoundController>(true))
@@ -139,12 +144,7 @@ void CarCamera::FixedUpdate() {
     camMode = prevCamMode;
     switch (camMode) {
       case CamMode::Chase: {
-        auto& kb = Input::current()->keyboard();
-        // Several steps can fall in one frame; the key toggles once.
-        if ((kb.GetKeyDown("numpad5") || kb.GetKeyDown("g")) && freeToggleFrame_ != Time::frameCount()) {
-          freeMode = !freeMode;
-          freeToggleFrame_ = Time::frameCount();
-        }
+        if (toggleFree) freeMode = !freeMode;
         if (!freeMode) ChaseCam3();
         break;
       }
@@ -173,6 +173,8 @@ void CarCamera::FixedUpdate() {
 void CarCamera::Update() {
   auto& kb = Input::current()->keyboard();
   if (kb.GetKeyDown("v")) trackMode = !trackMode;
+  // A frame may hold no physics step or several: the press waits for the next step, once.
+  if (kb.GetKeyDown("numpad5") || kb.GetKeyDown("g")) freeTogglePending_ = !freeTogglePending_;
   if (camMode == CamMode::Chase && freeMode) FreeCamera();
 }
 

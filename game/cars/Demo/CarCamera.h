@@ -149,7 +149,7 @@ class CarCamera : public Component {
   void FreeCamera();
 
   bool controlAiVehicle = false;
-  long freeToggleFrame_ = -1;
+  bool freeTogglePending_ = false;
 };
 
 }  // namespace velmora
