@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/InputEvents.h"
 #include "engine/render/Camera.h"
@@ -209,4 +210,48 @@ TEST_F(CarCameraTest, ControlAiVehicleAndResetFov) {
   EXPECT_LT(cam->fov, 60.0f);
   cam->ResetFov();
   EXPECT_FLOAT_EQ(cam->fov, 60.0f);
+}
+
+TEST_F(CarCameraTest, DampedChaseTurnsTheShortWayRound) {
+  Frame();
+  const float dt = Time::deltaTime();
+  cam->positionOffset = {0, 0, -5};
+  cam->rotationOffset = glm::vec3(0.0f);
+  cam->rotationAngles = {0, 10, 0};
+  car->transform()->SetEulerAngles({0, 350, 0});
+  cam->ChaseCam();
+  EXPECT_NEAR(cam->rotationAngles.y, 10.0f - 20.0f * 2.0f * dt, 1e-3f);
+  const glm::quat r = Transform::Euler(cam->rotationAngles);
+  EXPECT_TRUE(Near(cam->transform()->position(), r * glm::vec3(0, 0, -5)));
+}
+
+TEST_F(CarCameraTest, LookAtChaseComesInFrontOfWallsOnHigherLayers) {
+  car->layer = 6;
+  cam->spring.enabled = false;
+  cam->collisionDetection = true;
+  cam->lookPoint = {0, 2, 0};
+  cam->positionOffset = {0, 2, 5};
+  struct Case {
+    int wallLayer;  // -1: no wall
+    float z;
+  } cases[] = {{-1, -5.0f}, {8, -2.8f}, {0, -5.0f}};
+  for (const Case& c : cases) {
+    GameObject* wall = nullptr;
+    if (c.wallLayer >= 0) {
+      wall = GameObject::Create("Wall");
+      wall->layer = c.wallLayer;
+      wall->AddComponent<BoxCollider>()->size = {20, 20, 1};
+      wall->transform()->SetPosition({0, 0, -3.5f});
+      Frame();
+    }
+    cam->transform()->SetPosition({0, 2, -10});
+    cam->transform()->LookAt({0, 2, 0});
+    cam->ChaseCam2();
+    EXPECT_TRUE(Near(cam->transform()->position(), {0, 2, c.z})) << c.wallLayer;
+    EXPECT_TRUE(Near(cam->transform()->forward(), {0, 0, 1})) << c.wallLayer;
+    if (wall) {
+      Destroy(wall);
+      Frame();
+    }
+  }
 }
