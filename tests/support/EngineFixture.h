@@ -17,7 +17,7 @@ class EngineFixture : public ::testing::Test {
     dataDir = mkdtemp(tmpl);
     velmora::Application::SetPersistentDataPath(dataDir);
     velmora::Log::SetQuiet(true);
-    engine = std::make_unique<velmora::Engine>();
+    engine = std::make_unique<velmora::Engine>(options);
   }
   void TearDown() override {
     engine.reset();
@@ -28,6 +28,7 @@ class EngineFixture : public ::testing::Test {
   // Frames of 1/60 s until the given game seconds have passed.
   void Run(float seconds) { engine->RunFor(seconds); }
 
+  velmora::EngineOptions options;  // set before SetUp to open a window instead
   std::string dataDir;
   std::unique_ptr<velmora::Engine> engine;
 };

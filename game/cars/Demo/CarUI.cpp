@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/NumberFormat.h"
+#include "game/cars/Demo/CarCamera.h"
 
 namespace velmora {
 
@@ -44,7 +45,20 @@ void CarUI::Update() {
   if (Input::current()->keyboard().GetKeyDown("t")) toggleTelemetry = !toggleTelemetry;
 }
 
-void CarUI::FixedUpdate() {}
+void CarUI::FixedUpdate() {
+  CarCamera* cam = CarCamera::instance.get();
+  if (!cam) return;
+  // A car destroyed without a Refresh is looked up again too.
+  if (!targetFound || !car) {
+    GameObject* target = cam->target.get();
+    car = target ? target->GetComponent<Car>() : nullptr;
+    targetFound = static_cast<bool>(car);
+  }
+  if (Car* c = car.get()) {
+    UpdateTacho(*c);
+    UpdateUI(*c);
+  }
+}
 
 void CarUI::Refresh() { targetFound = false; }
 

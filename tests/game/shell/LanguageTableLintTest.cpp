@@ -12,7 +12,10 @@ using namespace velmora;
 namespace {
 void CollectLabels(const reflect::Json& j, std::set<std::string>& out) {
   if (j.is_object()) {
-    if (j.value("type", "") == "Text_Ref" && j.contains("label") && j["label"].is_string())
+    // "type" is also a field of some components (an image's kind), so it need not be a name.
+    auto type = j.find("type");
+    bool textRef = type != j.end() && type->is_string() && *type == "Text_Ref";
+    if (textRef && j.contains("label") && j["label"].is_string())
       out.insert(j["label"].get<std::string>());
     for (const auto& [k, v] : j.items()) CollectLabels(v, out);
   } else if (j.is_array()) {
