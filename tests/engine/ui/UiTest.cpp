@@ -10,9 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "support/EngineFixture.h"
 
@@ -252,4 +254,28 @@ TEST_F(UiTest, SliderLayoutAnimatorAndSprites) {
   EXPECT_EQ(SpriteLibrary::Find("Button_Rounded")->shape, "roundedRect");
   EXPECT_NE(SpriteLibrary::FindInAtlas("Menus", "Check"), nullptr);
   EXPECT_EQ(SpriteLibrary::FindInAtlas("Menus", "Circle"), nullptr);
+}
+
+TEST_F(UiTest, InputFieldShowsItsTextOrItsHintThroughItsLabels) {
+  GameObject* box = Box("Field", {500, 300}, {400, 80});
+  auto* field = box->AddComponent<InputField>();
+  auto* shown = Box("Text", {0, 0}, {380, 80}, box)->AddComponent<Text>();
+  auto* hint = Box("Placeholder", {0, 0}, {380, 80}, box)->AddComponent<Text>();
+  field->textComponent = shown;
+  field->placeholderComponent = hint;
+  field->placeholder = "Username...";
+  field->placeholderColor = Color(1, 0, 0, 1);
+  Frame();
+  EXPECT_EQ(shown->text, "");
+  EXPECT_TRUE(hint->enabled());
+  EXPECT_EQ(hint->text, "Username...");
+  EXPECT_EQ(hint->color, Color(1, 0, 0, 1));
+  // Text written by an update is drawn in that frame, and the hint gives way to it.
+  field->text = "Player_#42";
+  Frame();
+  EXPECT_EQ(shown->text, "Player_#42");
+  EXPECT_FALSE(hint->enabled());
+  field->text.clear();
+  Frame();
+  EXPECT_TRUE(hint->enabled());
 }
