@@ -211,7 +211,10 @@ void Engine::EndOfFrame() {
   }
 }
 
-void Engine::LoadScene(const std::string& name, bool additive) { sceneRequests_.push_back({name, additive}); }
+void Engine::LoadScene(const std::string& name, bool additive) {
+  sceneRequests_.push_back({name, additive});
+  ++sceneLoadsRequested_;
+}
 
 void Engine::ProcessSceneLoad() {
   auto requests = std::move(sceneRequests_);
@@ -219,6 +222,7 @@ void Engine::ProcessSceneLoad() {
   for (auto& r : requests) {
     if (!Documents::SceneExists(r.name)) {
       Log::Error("scene \"", r.name, "\" not found");
+      ++sceneLoadsDone_;
       continue;
     }
     if (!r.additive) {
@@ -228,6 +232,7 @@ void Engine::ProcessSceneLoad() {
       activeScene_ = r.name;
     }
     Documents::BuildScene(r.name);
+    ++sceneLoadsDone_;
   }
 }
 

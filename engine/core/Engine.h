@@ -67,6 +67,9 @@ class Engine {
   // Scene loading happens at the end of the frame that asks for it.
   void LoadScene(const std::string& name, bool additive);
   const std::string& activeSceneName() const { return activeScene_; }
+  // Scene loads asked for so far and those carried out (or dropped for a missing scene).
+  long sceneLoadsRequested() const { return sceneLoadsRequested_; }
+  long sceneLoadsDone() const { return sceneLoadsDone_; }
 
   // Objects at the top of the hierarchy, in creation order.
   std::vector<GameObject*> RootObjects() const;
@@ -142,6 +145,7 @@ class Engine {
     bool additive;
   };
   std::vector<SceneRequest> sceneRequests_;
+  long sceneLoadsRequested_ = 0, sceneLoadsDone_ = 0;
   double scaledClock_ = 0, realClock_ = 0;
 };
 
