@@ -10,12 +10,19 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DepthOfField.h"
+#include "engine/render/MotionBlur.h"
+#include "engine/ui/Animator.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cars/Car_Profile.h"
+#include "game/cars/Demo/CarCamera.h"
+#include "game/cars/Demo/CarUI.h"
 #include "game/cars/Demo/CompetitorTrigger.h"
 #include "game/cars/Demo/GameData.h"
+#include "game/cars/Demo/ReplayManager.h"
 #include "game/cars/Demo/Track.h"
 #include "game/cars/Physics/Car.h"
 #include "game/cars/Physics/CarConfiguration.h"
@@ -83,6 +90,9 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
   if (fadeOnStart && screenFade) FadeOut(fadeSpeed);
   LoadData();
+  // The camera is taken before the first spawn so that the car on show is followed.
+  demoCamera_ = CarCamera::instance;
+  if (CarCamera* cam = demoCamera_.get()) depthOfField_ = cam->gameObject()->GetComponent<DepthOfField>();
   if (gameMode == CarsGameMode::InGame) {
     SwitchGameState(GameState::StartingGrid);
   } else {
@@ -126,6 +136,7 @@ void GameManager::PlaceCarOnGrid() {
   if (CarController* hub = CarController::instance.get()) hub->SetEnabled(true);
   Transform* grid = track->start.front()->transform();
   Place(curCar.get(), grid->localPosition, grid->localRotation);
+  if (ReplayManager* replay = ReplayManager::instance.get()) replay->InitializeReplay();
 }
 
 void GameManager::MenuNavigation() {
@@ -180,12 +191,26 @@ void GameManager::AnyKeyStart() {
 
 void GameManager::HoldBeforeStart() {
   if (CarController* hub = CarController::instance.get()) hub->disableInput = true;
+  SetCameraIntro(true);
+}
+
+void GameManager::SetCameraIntro(bool intro) {
+  CarCamera* cam = demoCamera_.get();
+  if (!cam) return;
+  GameObject* o = cam->gameObject();
+  cam->SetEnabled(!intro);
+  if (auto* animator = o->GetComponent<Animator>()) animator->SetEnabled(intro);
+  if (auto* blur = o->GetComponent<MotionBlur>()) blur->SetEnabled(!intro);
+  if (intro) return;
+  if (auto* camera = o->GetComponent<Camera>()) camera->fieldOfView = 60.0f;
+  if (DepthOfField* dof = depthOfField_.get()) dof->SetEnabled(false);
 }
 
 void GameManager::FirstStartedFrame() {
   if (introIsOver) return;
   if (gameState == GameState::StartingGrid) SwitchGameState(GameState::Racing);
   if (CarController* hub = CarController::instance.get()) hub->disableInput = false;
+  SetCameraIntro(false);
   introIsOver = true;
 }
 
@@ -217,6 +242,7 @@ void GameManager::SpawnCar(int id) {
     hub->SetEnabled(false);
     CarController::instance = nullptr;
   }
+  if (CarCamera* cam = demoCamera_.get()) cam->target = nullptr;
   if (id < 0 || id >= static_cast<int>(cars.size())) {
     Log::Warning("no demo car ", id, " in a list of ", cars.size());
     return;
@@ -232,6 +258,8 @@ void GameManager::SpawnCar(int id) {
     hub->car = car->GetComponent<Car>();
     hub->SetEnabled(true);
   }
+  if (CarCamera* cam = demoCamera_.get()) cam->target = car;
+  if (CarUI* hud = CarUI::instance.get()) hud->Refresh();
   curCar = car;
 }
 

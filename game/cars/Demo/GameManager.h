@@ -17,6 +17,8 @@
 namespace velmora {
 
 class Car;
+class CarCamera;
+class DepthOfField;
 class Image;
 class SceneLoad;
 class Text;
@@ -133,13 +135,15 @@ class GameManager : public Component {
   void FadeOut(float speed);
   void FadeToBlack(float speed, int buildIndex);
   void ResumeWhenPaused();
-  void ReloadActiveScene();
+  void SetCameraIntro(bool intro);
 
   enum class Fade { None, Out, ToBlack };
   Fade fade_ = Fade::None;
   float fadeRate_ = 0.0f;
   int fadeTarget_ = 0;
   std::shared_ptr<SceneLoad> load_;
+  Ref<CarCamera> demoCamera_;
+  Ref<DepthOfField> depthOfField_;
   bool padSouthHeld_ = false;
   bool started_ = false;
 };
