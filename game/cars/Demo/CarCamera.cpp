@@ -99,10 +99,6 @@ void CarCamera::Start() {
   if (Camera* c = camera()) prevFov = c->fieldOfView;
 }
 
-void CarCamera::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void CarCamera::CollectCameras() {
   cameraPositions.clear();
   if (GameObject* l = cameraLocations.get()) CollectBelow(l->transform(), cameraPositions);

@@ -129,7 +129,6 @@ class CarCamera : public Component {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
-  void OnDestroy() override;
 
   void CollectCameras();
   void SpectatorCam();
