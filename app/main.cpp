@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Window.h"
+#include "game/cars/Demo/DemoLauncher.h"
 
 using namespace velmora;
 
@@ -24,6 +25,7 @@ constexpr const char* kUsage =
     "  --help             show this help\n"
     "  --version          show the version\n"
     "  --data-dir DIR     save data folder (default $XDG_DATA_HOME/velmora or ~/.local/share/velmora)\n"
+    "  --demo             the vehicle simulation demo instead of the game\n"
     "  --headless         no window and no audio; frames of 1/60 s run as fast as possible\n"
     "  --seconds N        stop after N seconds of game time\n"
     "  --seed N           seed of the random generator\n"
@@ -35,6 +37,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct Options {
   bool headless = false;
+  bool demo = false;
   std::optional<float> seconds;
   uint32_t seed = 0;
   bool seedSet = false;
@@ -61,6 +64,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
       return 0;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--data-dir") {
       const char* v = value();
       if (!v || !*v) {
@@ -150,11 +155,15 @@ int main(int argc, char** argv) {
     std::cerr << "velmora: --screenshot needs a window; ignored with --headless\n";
   }
 
-  if (!Documents::SceneExists(kFirstScene)) {
-    Log::Error("the first scene \"", kFirstScene, "\" is missing from the assets");
-    return 1;
+  if (opt.demo) {
+    if (!DemoLauncher::Launch()) return 1;
+  } else {
+    if (!Documents::SceneExists(kFirstScene)) {
+      Log::Error("the first scene \"", kFirstScene, "\" is missing from the assets");
+      return 1;
+    }
+    engine.LoadScene(kFirstScene, false);
   }
-  engine.LoadScene(kFirstScene, false);
 
   auto last = std::chrono::steady_clock::now();
   float played = 0;
