@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/text/NumberFormat.h"
 #include "game/cars/Demo/CarCamera.h"
+#include "game/cars/Demo/CompetitorTrigger.h"
+#include "game/cars/Demo/GameManager.h"
 
 namespace velmora {
 
@@ -81,7 +83,9 @@ void CarUI::UpdateTacho(Car& c) {
 
 void CarUI::UpdateUI(Car& c) {
   std::string speed = Whole(c.Speed), rpm = Whole(c.rpm);
-  std::string raceTime = kNoTime, lapTime = kNoTime;
+  const CompetitorTrigger* timing = c.gameObject()->GetComponent<CompetitorTrigger>();
+  std::string raceTime = timing ? timing->GetRaceTime() : kNoTime;
+  std::string lapTime = timing ? timing->GetLapTime() : kNoTime;
 
   Show(hud.speed, titles ? "Velocity: " + speed + " km/h" : speed);
   Show(hud.gear, titles ? "Gear: " + c.GearName(true) : c.GearName(false));
@@ -90,12 +94,21 @@ void CarUI::UpdateUI(Car& c) {
   Show(hud.racerCount, "1");
   Show(hud.raceTime, raceTime);
   Show(hud.lapTime, lapTime);
-  Show(hud.lap, "1");
-  SetShown(hud.lastLapPanel, false);
-  SetShown(hud.bestLapPanel, false);
+  Show(hud.lap, std::to_string(timing ? std::max(timing->GetRaceLap(), 1) : 1));
+  if (timing) {
+    // Endless sessions have no lap count to show.
+    Show(hud.raceLength, timing->GetMaxLap() > 0 ? "/" + std::to_string(timing->GetMaxLap()) : "");
+    Show(hud.lastLapTime, timing->GetLastTime());
+    Show(hud.bestLapTime, timing->GetBestTime());
+  }
+  SetShown(hud.lastLapPanel, timing && timing->lastLapStored);
+  SetShown(hud.bestLapPanel, timing && timing->bestLapStored);
 
+  const GameManager* flow = GameManager::instance.get();
   Show(telemetry.rank, "1");
   Show(telemetry.racerCount, "1");
+  Show(telemetry.totalDriftPoints, Whole(flow ? flow->driftScore.driftTotalPoints : 0.0f));
+  Show(telemetry.driftPoints, Whole(flow ? flow->driftScore.driftPoints : 0.0f));
   Show(telemetry.raceTime, raceTime);
   Show(telemetry.lapTime, lapTime);
   Fill(telemetry.throttleInput, c.newThrottle);
@@ -110,8 +123,9 @@ void CarUI::UpdateUI(Car& c) {
   Show(telemetry.power, Whole(c.Power()) + " KW");
   Show(telemetry.torque, NumberFormat::Format(static_cast<double>(c.Torque()), "0.0") + " N.m");
 
-  SetShown(telemetry.panel, toggleTelemetry);
-  SetShown(hud.panel, !toggleTelemetry);
+  bool onGrid = flow && flow->gameState == GameState::StartingGrid;
+  SetShown(telemetry.panel, toggleTelemetry && !onGrid);
+  SetShown(hud.panel, !toggleTelemetry && !onGrid);
 }
 
 }  // namespace velmora

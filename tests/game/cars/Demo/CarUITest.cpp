@@ -18,6 +18,8 @@
 #include "engine/render/Window.h"
 #include "game/cars/Demo/CarCamera.h"
 #include "game/cars/Demo/CarUI.h"
+#include "game/cars/Demo/CompetitorTrigger.h"
+#include "game/cars/Demo/GameManager.h"
 #include "game/cars/Physics/CarEngine.h"
 #include "game/cars/Physics/Clutch.h"
 #include "game/cars/Physics/Gearbox.h"
@@ -151,6 +153,56 @@ TEST_F(CarUITest, ACarWithoutLapTimingShowsZeroTimesAndLapOne) {
   EXPECT_EQ(TextOf(ui->hud.lap), "1");
   EXPECT_FALSE(Shown(ui->hud.lastLapPanel));
   EXPECT_FALSE(Shown(ui->hud.bestLapPanel));
+}
+
+TEST_F(CarUITest, LapTimingFillsTheLapTextsAndShowsStoredLaps) {
+  Spawn();
+  auto* timing = car->gameObject()->AddComponent<CompetitorTrigger>();
+  timing->SetEnabled(false);  // the test sets the clock
+  Run(0.1f);
+  timing->totalTime = 60.0f;
+  timing->ellapsedTime = 5.5f;
+  timing->lastTime = 61.25f;
+  timing->lastLapStored = true;
+  timing->maxLap = 3;
+  ui->UpdateUI(*car);
+  EXPECT_EQ(TextOf(ui->hud.raceTime), CompetitorTrigger::FormatTime(65.5f));
+  EXPECT_EQ(TextOf(ui->hud.lapTime), CompetitorTrigger::FormatTime(5.5f));
+  EXPECT_EQ(TextOf(ui->telemetry.raceTime), CompetitorTrigger::FormatTime(65.5f));
+  EXPECT_EQ(TextOf(ui->hud.lastLapTime), CompetitorTrigger::FormatTime(61.25f));
+  EXPECT_EQ(TextOf(ui->hud.lap), "1") << "before the first lap is done";
+  EXPECT_EQ(TextOf(ui->hud.raceLength), "/3");
+  EXPECT_TRUE(Shown(ui->hud.lastLapPanel));
+  EXPECT_FALSE(Shown(ui->hud.bestLapPanel));
+  timing->lap = 2;
+  timing->bestLapStored = true;
+  timing->maxLap = -1;
+  ui->UpdateUI(*car);
+  EXPECT_EQ(TextOf(ui->hud.lap), "2");
+  EXPECT_EQ(TextOf(ui->hud.raceLength), "") << "an endless session";
+  EXPECT_TRUE(Shown(ui->hud.bestLapPanel));
+}
+
+TEST_F(CarUITest, TheFlowsDriftScoreShowsAndTheStartingGridHidesBothPanels) {
+  auto* flow = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  flow->SetEnabled(false);  // only its state and score are read here
+  flow->driftScore.driftPoints = 1234.5f;
+  flow->driftScore.driftTotalPoints = 98765.4f;
+  flow->gameState = GameState::StartingGrid;
+  Spawn();
+  Run(0.1f);
+  for (bool telemetry : {false, true}) {
+    ui->toggleTelemetry = telemetry;
+    ui->UpdateUI(*car);
+    EXPECT_FALSE(Shown(ui->hud.panel));
+    EXPECT_FALSE(Shown(ui->telemetry.panel));
+  }
+  EXPECT_EQ(TextOf(ui->telemetry.driftPoints), "1235");
+  EXPECT_EQ(TextOf(ui->telemetry.totalDriftPoints), "98765");
+  flow->gameState = GameState::Racing;
+  ui->UpdateUI(*car);
+  EXPECT_TRUE(Shown(ui->telemetry.panel));
+  EXPECT_FALSE(Shown(ui->hud.panel));
 }
 
 TEST_F(CarUITest, FollowsTheCamerasCarAndTTogglesThePanels) {
