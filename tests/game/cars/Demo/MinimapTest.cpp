@@ -86,3 +86,15 @@ TEST_F(MinimapTest, ARespawnedCarGetsFreshMarkers) {
   for (GameObject* o : Engine::current()->RootObjects()) markers += o->name.rfind("Minimap_Target_", 0) == 0;
   EXPECT_EQ(markers, 1);
 }
+
+TEST_F(MinimapTest, OnlyTheMapCameraDrawsTheMarkers) {
+  int markers = 1 << Layers::NameToLayer("Minimap");
+  GameObject* view = Instantiate(Resources::Load("Demo/Camera"));
+  GameObject* hud = Instantiate(Resources::Load("Demo/HUD"));
+  ASSERT_TRUE(view && hud);
+  EXPECT_EQ(view->GetComponent<Camera>()->cullingMask & markers, 0);
+  Camera* map = hud->GetComponent<Minimap>()->minimapCamera.get();
+  ASSERT_NE(map, nullptr);
+  EXPECT_NE(map->cullingMask & markers, 0);
+  EXPECT_FALSE(map->targetTextureName.empty());
+}
