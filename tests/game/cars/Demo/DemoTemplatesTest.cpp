@@ -35,9 +35,14 @@ TEST_F(DemoTemplates, CameraCarriesItsEffectsAndSpotsAroundTheCircuit) {
   EXPECT_FALSE(o->GetComponent<Animator>()->enabled());
   engine->Step(1.0f / 60);
   ASSERT_EQ(cam->cameraPositions.size(), 12u);
+  // The demo circuit: straights of 160 m along x joined by bends of 70 m radius, 12 m of road.
+  // Every spot stands beside the road, outside its edge.
   for (auto& s : cam->cameraPositions) {
     const glm::vec3 p = s->transform()->position();
-    EXPECT_TRUE(std::abs(p.x) > 150.0f || std::abs(p.z) > 75.0f) << s->name;
+    const float ax = std::abs(p.x);
+    const float outward = (ax <= 80.0f ? std::abs(p.z) : std::hypot(ax - 80.0f, p.z)) - 70.0f;
+    EXPECT_GT(outward, 6.0f + 5.0f) << s->name;
+    EXPECT_LT(outward, 6.0f + 25.0f) << s->name;
     EXPECT_NEAR(p.y, 4.0f, 1e-3f) << s->name;
   }
 }
