@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/cars/Demo/GameData.h"
+#include "game/cars/Demo/ReplayManager.h"
 #include "game/cars/Demo/Track.h"
 
 namespace velmora {
@@ -39,6 +40,9 @@ void CompetitorTrigger::Update() {
 
 void CompetitorTrigger::OnTriggerEnter(Collider* other) {
   if (!other) return;
+  // A replayed drive crosses the gates again; it must not count laps or win credits twice.
+  if (ReplayManager* replay = ReplayManager::instance.get(); replay && replay->replayState == ReplayState::Playing)
+    return;
   const GameObject* o = other->gameObject();
   if (o->CompareTag("xFinish")) CrossFinish();
   else if (o->CompareTag("xSector1")) CrossSector(1);

@@ -67,6 +67,12 @@ Keyboard* Keys() {
   return in ? &in->keyboard() : nullptr;
 }
 
+bool HasSectorGates() {
+  for (GameObject* o : Engine::current()->AllObjects())
+    if (o->CompareTag("xSector1")) return true;
+  return false;
+}
+
 bool KeyDown(const char* name) {
   Keyboard* k = Keys();
   return k && k->GetKeyDown(name);
@@ -251,7 +257,11 @@ void GameManager::SpawnCar(int id) {
   if (!car) return;
   // The demo's player drives every car it spawns, and every car is timed.
   if (auto* profile = car->GetComponent<Car_Profile>()) profile->isPlayer = true;
-  if (!car->GetComponent<CompetitorTrigger>()) car->AddComponent<CompetitorTrigger>();
+  if (!car->GetComponent<CompetitorTrigger>()) {
+    // On a circuit with sector gates a lap counts only through them, so crossing the line
+    // back and forth (or being put back on it after a replay) counts nothing.
+    car->AddComponent<CompetitorTrigger>()->useSectors = HasSectorGates();
+  }
   CarController* hub = car->GetComponent<CarController>();
   if (hub) {
     CarController::instance = hub;
@@ -501,6 +511,9 @@ void GameManager::LoadData() {
   LoadInt(DataStrings::gameIndex, gameIndex);
   LoadInt(DataStrings::carIndex, curCarId);
   LoadInt(DataStrings::trackIndex, curTrackId);
+  // A stored choice beyond this scene's lists (a list that shrank) falls back to the first entry.
+  if (!cars.empty() && (curCarId < 0 || curCarId >= static_cast<int>(cars.size()))) curCarId = 0;
+  if (!tracks.empty() && (curTrackId < 0 || curTrackId >= static_cast<int>(tracks.size()))) curTrackId = 0;
   Log::Info("Game Mode Loaded: ", gameModeId);
   if (gameModeId == 1) gameMode = CarsGameMode::InGame;
   Log::Info("Data Loaded!");

@@ -121,6 +121,19 @@ TEST_F(DemoFlowScenario, MenuStartAnyKeyALapPauseAndBackToTheMenu) {
   EXPECT_GT(timer->lastTime, 1.5f);
   EXPECT_EQ(GameData::bank, 2000.0f);
 
+  // F4 plays the replay with its panel; F4 again drives on.
+  Tap("f4");
+  Run(0.1f);
+  EXPECT_EQ(gm()->gameState, GameState::Replay);
+  EXPECT_TRUE(Shown("DemoReplay/ReplayPanel"));
+  EXPECT_FALSE(Shown("DemoCanvas/RacePanel"));
+  Tap("f4");
+  Run(0.1f);
+  EXPECT_EQ(gm()->gameState, GameState::Racing);
+  EXPECT_FALSE(Shown("DemoReplay/ReplayPanel"));
+  EXPECT_EQ(timer->GetRaceLap(), 2) << "the replay and the car put back after it count no lap";
+  EXPECT_EQ(GameData::bank, 2000.0f);
+
   // Pause and resume from the panels.
   Click("DemoCanvas/RacePanel/PauseButton");
   EXPECT_EQ(gm()->gameState, GameState::Paused);
@@ -163,4 +176,15 @@ TEST_F(DemoFlowScenario, EscapeOnTheCircuitReturnsToTheMenuAndInTheMenuQuits) {
   Tap("escape");
   Run(0.05f);
   EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(DemoFlowScenario, AStoredCarBeyondTheListStillPutsACarOnTheGrid) {
+  PlayerPrefs::SetInt("carIndex", 7);
+  PlayerPrefs::SetInt("trackIndex", -3);
+  Tap("enter");
+  Run(1.0f);
+  ASSERT_NE(gm(), nullptr);
+  EXPECT_EQ(gm()->curCarId, 0);
+  EXPECT_EQ(gm()->curTrackId, 0);
+  EXPECT_TRUE(gm()->curCar);
 }
