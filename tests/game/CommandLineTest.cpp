@@ -67,3 +67,20 @@ TEST_F(CommandLine, HeadlessFirstRunCreatesAGuestAccountAndItsFolders) {
     EXPECT_TRUE(velmora::Files::IsDirectory(account + sub)) << sub;
   EXPECT_TRUE(velmora::Files::Exists(data + "/CarsConfig/RacingConfigs/Car.json"));
 }
+
+// The demo instead of the game: its menu first, the circuit after Enter, its settings file written.
+TEST_F(CommandLine, DemoStartsInItsMenuAndEnterTakesItToTheCircuit) {
+  EXPECT_NE(RunVelmora("--help").out.find("--demo"), std::string::npos);
+  std::string script = dataDir + "/demo.txt";
+  std::ofstream(script) << "0.5 log DemoManager:GameManager.gameMode\n"
+                           "1 key enter\n"
+                           "2.5 key space\n"
+                           "3 log DemoManager:GameManager.gameState\n"
+                           "3.5 quit\n";
+  auto r = RunVelmora("--demo --headless --data-dir " + dataDir + "/save --script " + script);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("DemoManager:GameManager.gameMode = 0"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("DemoManager:GameManager.gameState = 6"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("was not found"), std::string::npos) << r.out;
+  EXPECT_TRUE(velmora::Files::Exists(dataDir + "/save/Game.json"));
+}

@@ -290,3 +290,22 @@ TEST_F(GameManagerTest, RestartFromPauseReloadsTheSceneAtFullSpeed) {
   EXPECT_FALSE(GameManager::instance);
   EXPECT_NE(engine->FindByPath("Asphalt"), nullptr);
 }
+
+TEST_F(GameManagerTest, AFadeImageThatGoesAwayStillLeadsToTheMenu) {
+  auto* fade = GameObject::Create("Fade")->AddComponent<Image>();
+  gm->screenFade = fade;
+  gm->fadeOnExit = true;
+  Run(0.05f);
+  gm->Exit();
+  Run(0.2f);
+  Destroy(fade->gameObject());
+  Run(0.05f);
+  EXPECT_FALSE(GameManager::instance);
+  EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 0);
+
+  gm = GameObject::Create("Manager")->AddComponent<GameManager>();
+  gm->fadeOnExit = true;
+  gm->Exit();
+  Run(0.02f);
+  EXPECT_FALSE(GameManager::instance) << "no fade image: straight to the menu";
+}
