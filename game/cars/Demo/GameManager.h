@@ -145,7 +145,6 @@ class GameManager : public Component {
   Ref<CarCamera> demoCamera_;
   Ref<DepthOfField> depthOfField_;
   bool padSouthHeld_ = false;
-  bool started_ = false;
 };
 
 }  // namespace velmora
