@@ -13,12 +13,17 @@
 #include "engine/render/Window.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/LanguageSettings_Master.h"
 #include "game/shell/LanguageTable.h"
 #include "game/shell/Languages_Master.h"
+#include "game/shell/Notifications_Master.h"
+#include "game/shell/Shared_Ui_Master.h"
+#include "game/shell/Text_Ref.h"
 
 using namespace velmora;
 
@@ -97,6 +102,35 @@ class StartupScreensRender : public ::testing::Test {
     return {near, all};
   }
 
+  void Click(const std::string& path) {
+    GameObject* o = engine->FindByPath(path);
+    ASSERT_TRUE(o && o->GetComponent<Button>()) << path;
+    EXPECT_TRUE(o->GetComponent<Button>()->Click()) << path;
+  }
+  void Show(const std::string& path, bool on = true) {
+    GameObject* o = engine->FindByPath(path);
+    ASSERT_NE(o, nullptr) << path;
+    o->SetActive(on);
+  }
+
+  // Every shown localised label of the picture has letters inside its own box.
+  void ExpectLabelsDrawn(const std::string& screen) {
+    Screenshot::Image img = Shot(screen + ".png");
+    int checked = 0;
+    for (Text_Ref* ref : engine->FindAll<Text_Ref>()) {
+      GameObject* o = ref->gameObject();
+      auto* text = o->GetComponent<Text>();
+      if (!o->activeInHierarchy() || !text || !text->enabled() || text->text.empty() || text->color.a < 1.0f ||
+          CanvasGroup::AlphaOf(o) < 1.0f)
+        continue;
+      auto [glyphs, all] = GlyphPixels(img, o);
+      EXPECT_GT(glyphs, all / 200) << screen << ": " << o->name << " \"" << text->text << "\" under "
+                                   << o->transform()->parent()->gameObject()->name;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << screen;
+  }
+
   std::string dir;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<Window> window;
@@ -141,3 +175,53 @@ TEST_F(StartupScreensRender, InArabicTheSameScreenIsDrawnWithTheArabicFont) {
   EXPECT_GT(glyphs, all / 50) << glyphs << " of " << all;
   EXPECT_LT(glyphs, all / 2) << glyphs << " of " << all;
 }
+
+// The start-up screens one after the other, as a first start walks through them, in English
+// and in Arabic.
+class StartupScreensWalk : public StartupScreensRender, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StartupScreensWalk, EveryStartupScreenDrawsItsLabels) {
+  const int language = GetParam();
+  const std::string suffix = language == LanguageTable::kEnglish ? "" : "-arabic";
+  Start(language);
+  ExpectLabelsDrawn("registration" + suffix);
+
+  Click("Canvas/GameStart_Container/GameStart_RegistrationOptions_Container/GuestButton");
+  engine->RunFor(0.2f, 0.1f);
+  ExpectLabelsDrawn("guest-creation" + suffix);
+  GameObject* name = engine->FindByPath("Canvas/PlayerProfilesOptions_GuestCreationMenu/UsernameInputField/Text");
+  auto [glyphs, all] = GlyphPixels(Shot("name.png"), name);
+  EXPECT_GT(glyphs, all / 100) << "the guest's name is shown in its field";
+
+  Click("Canvas/PlayerProfilesOptions_GuestCreationMenu/ConfirmButton");
+  engine->RunFor(1.5f, 0.1f);
+  ASSERT_TRUE(engine->FindByPath("Canvas/GameStart_Container/GameStart_Settings_Container")->activeInHierarchy());
+  ExpectLabelsDrawn("quality-choice" + suffix);
+
+  Show("Canvas/GameStart_Container", false);
+  Shared_Ui_Master::instance->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No,
+                                          Languages_Master::instance->GetMessage(Languages_Master::MessageKey::CarDealerBuy),
+                                          nullptr, nullptr);
+  engine->RunFor(0.1f, 0.1f);
+  ExpectLabelsDrawn("message-box" + suffix);
+  Shared_Ui_Master::instance->CloseMessage();
+
+  Show("Canvas/SettingsMenu");
+  LanguageSettings_Master::instance->Settings_LanguageSettingsGo();
+  engine->RunFor(3.5f, 0.1f);
+  ExpectLabelsDrawn("language-page" + suffix);
+  Show("Canvas/SettingsMenu", false);
+
+  Show("Canvas/BlurBackground", false);
+  Show("Canvas/HomeMenu");
+  Show("Canvas/HomeHeaderMenu");
+  engine->RunFor(0.2f, 0.1f);  // the header's player card follows the home menu a frame later
+  ExpectLabelsDrawn("home" + suffix);
+  ASSERT_TRUE(Notifications_Master::instance);
+  Notifications_Master::instance->Notification_ShortcutMenu();
+  engine->RunFor(1.0f, 0.1f);
+  ExpectLabelsDrawn("notifications" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartupScreensWalk,
+                         ::testing::Values(LanguageTable::kEnglish, LanguageTable::kRightToLeftLanguage));
