@@ -7,13 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/InputEvents.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -102,10 +102,20 @@ class StartupScreensRender : public ::testing::Test {
     return {near, all};
   }
 
-  void Click(const std::string& path) {
+  // A mouse press and release on the middle of the object's box, as a player clicks.
+  void Press(const std::string& path) {
     GameObject* o = engine->FindByPath(path);
-    ASSERT_TRUE(o && o->GetComponent<Button>()) << path;
-    EXPECT_TRUE(o->GetComponent<Button>()->Click()) << path;
+    ASSERT_TRUE(o && o->GetComponent<RectTransform>()) << path;
+    float scale = engine->FindObjectOfType<Canvas>()->scaleFactor();
+    glm::vec2 at = o->GetComponent<RectTransform>()->CanvasRect().center() * scale;
+    for (auto type : {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+      InputEvent e;
+      e.type = type;
+      e.button = 1;
+      e.position = at;
+      InputEvents::Push(e);
+      engine->Step(0.05f);
+    }
   }
   void Show(const std::string& path, bool on = true) {
     GameObject* o = engine->FindByPath(path);
@@ -176,8 +186,8 @@ TEST_F(StartupScreensRender, InArabicTheSameScreenIsDrawnWithTheArabicFont) {
   EXPECT_LT(glyphs, all / 2) << glyphs << " of " << all;
 }
 
-// The start-up screens one after the other, as a first start walks through them, in English
-// and in Arabic.
+// The start-up screens one after the other, clicked through with the mouse as on a first start,
+// in English and in Arabic.
 class StartupScreensWalk : public StartupScreensRender, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StartupScreensWalk, EveryStartupScreenDrawsItsLabels) {
@@ -186,14 +196,15 @@ TEST_P(StartupScreensWalk, EveryStartupScreenDrawsItsLabels) {
   Start(language);
   ExpectLabelsDrawn("registration" + suffix);
 
-  Click("Canvas/GameStart_Container/GameStart_RegistrationOptions_Container/GuestButton");
+  Press("Canvas/GameStart_Container/GameStart_RegistrationOptions_Container/GuestButton");
   engine->RunFor(0.2f, 0.1f);
+  ASSERT_TRUE(engine->FindByPath("Canvas/PlayerProfilesOptions_GuestCreationMenu")->activeInHierarchy());
   ExpectLabelsDrawn("guest-creation" + suffix);
   GameObject* name = engine->FindByPath("Canvas/PlayerProfilesOptions_GuestCreationMenu/UsernameInputField/Text");
   auto [glyphs, all] = GlyphPixels(Shot("name.png"), name);
   EXPECT_GT(glyphs, all / 100) << "the guest's name is shown in its field";
 
-  Click("Canvas/PlayerProfilesOptions_GuestCreationMenu/ConfirmButton");
+  Press("Canvas/PlayerProfilesOptions_GuestCreationMenu/ConfirmButton");
   engine->RunFor(1.5f, 0.1f);
   ASSERT_TRUE(engine->FindByPath("Canvas/GameStart_Container/GameStart_Settings_Container")->activeInHierarchy());
   ExpectLabelsDrawn("quality-choice" + suffix);
