@@ -1,6 +1,8 @@
 #include "game/shell/Settings_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/shell/LanguageSettings_Master.h"
+#include "game/shell/Languages_Master.h"
 
 namespace velmora {
 
@@ -8,6 +10,17 @@ VELMORA_COMPONENT(Settings_Master);
 
 void Settings_Master::Awake() {
   if (!instance) instance = this;
+}
+
+void Settings_Master::Update() {
+  if (!Fetch_LanguageSettings) return;
+  // Column 0 of the language table holds the keys, so language n is column n + 1.
+  if (Languages_Master* labels = Languages_Master::instance.get()) {
+    labels->targetedLanguageIndx = languagesSettings_Database.Active_LanguageIndx + 1;
+    labels->DetectLanguageNow = true;
+  }
+  if (LanguageSettings_Master* page = LanguageSettings_Master::instance.get()) page->GetActiveLanguageButton = true;
+  Fetch_LanguageSettings = false;
 }
 
 }  // namespace velmora

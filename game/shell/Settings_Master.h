@@ -8,8 +8,8 @@
 namespace velmora {
 
 // The settings hub of a scene, as far as the menus use it: the parts of the settings record the
-// pages hand over, the requests they raise, the menu shown, and the frame rate that per-frame
-// rates divide by.
+// pages hand over, the requests they raise, the menu shown, the frame rate that per-frame
+// rates divide by, and the application of a chosen language to the labels.
 class Settings_Master : public Component {
  public:
   static inline Ref<Settings_Master> instance;
@@ -24,6 +24,7 @@ class Settings_Master : public Component {
   VELMORA_FIELDS(Settings_Master, fps, ActiveMenu, Fetch_LanguageSettings, SaveNewDataNow)
 
   void Awake() override;
+  void Update() override;
 };
 
 }  // namespace velmora

@@ -212,15 +212,18 @@ TEST_F(LocalisationTest, ThePageTakesTheClickedCardAndHandsItToTheHub) {
   EXPECT_EQ(names[2]->font, "NotoNastaliqUrdu-Regular");
   EXPECT_EQ(names[0]->direction, TextDirection::RightToLeft) << "the Arabic name is shaped";
 
-  hub->Fetch_LanguageSettings = hub->SaveNewDataNow = false;
+  hub->SaveNewDataNow = false;
+  languages->DetectLanguageNow = false;
   events->SetSelectedGameObject(buttons[0]->gameObject());  // the selection sits elsewhere
   ASSERT_TRUE(buttons[2]->Click());
+  engine->Step(1.0f / 60.0f);
   engine->Step(1.0f / 60.0f);
   EXPECT_EQ(page->Active_LanguageIndx, 2);
   EXPECT_EQ(page->Active_LanguageKey, page->languagesKeys[2]);
   EXPECT_EQ(hub->languagesSettings_Database.Active_LanguageIndx, 2);
-  EXPECT_TRUE(hub->Fetch_LanguageSettings);
   EXPECT_TRUE(hub->SaveNewDataNow);
+  EXPECT_FALSE(hub->Fetch_LanguageSettings) << "the hub applied the request";
+  EXPECT_EQ(languages->targetedLanguageIndx, 3) << "Urdu is column 3";
 
   page->Setup = true;
   engine->Step(1.0f / 60.0f);
