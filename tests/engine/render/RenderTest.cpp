@@ -20,37 +20,14 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/Window.h"
+#include "support/WindowFixture.h"
 
 using namespace velmora;
 
 namespace {
 
-// A windowed engine; tests skip when no display is there (plain ctest without Xvfb).
-class RenderTest : public ::testing::Test {
+class RenderTest : public WindowFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/velmora-render-XXXXXX";
-    dir = mkdtemp(tmpl);
-    Application::SetPersistentDataPath(dir);
-    Log::SetQuiet(true);
-    EngineOptions o;
-    o.headless = false;
-    engine = std::make_unique<Engine>(o);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-    WindowOptions w;
-    w.width = 640;
-    w.height = 360;
-    window = Window::Open(w);
-    if (!window) GTEST_SKIP() << "no window could be opened";
-  }
-  void TearDown() override {
-    window.reset();
-    engine.reset();
-    RenderTexture::ReleaseAll();
-    Log::SetQuiet(false);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
 
   static GameObject* Generated(const std::string& name, const std::string& generator, reflect::Json params = {}) {
     GameObject* o = GameObject::Create(name);
@@ -78,16 +55,13 @@ class RenderTest : public ::testing::Test {
   }
 
   Screenshot::Image Shot(const std::string& name) {
-    std::string path = dir + "/" + name;
+    std::string path = dataDir + "/" + name;
     EXPECT_TRUE(window->SaveScreenshot(path));
     if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR")) std::filesystem::copy_file(
         path, std::string(keep) + "/" + name, std::filesystem::copy_options::overwrite_existing);
     return Screenshot::Read(window->width(), window->height());
   }
 
-  std::string dir;
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<Window> window;
   Camera* camera = nullptr;
   GameObject* car = nullptr;
 };
@@ -105,7 +79,7 @@ TEST_F(RenderTest, DrawsTheGarageSceneIntoAPicture) {
   Screenshot::Image img = Shot("garage.png");
   ASSERT_EQ(img.width, window->width());
   EXPECT_FALSE(Screenshot::IsBlank(img));
-  EXPECT_TRUE(std::filesystem::file_size(dir + "/garage.png") > 1000);
+  EXPECT_TRUE(std::filesystem::file_size(dataDir + "/garage.png") > 1000);
   // The car's red paint fills the middle of the picture.
   auto mid = Pixel(img, img.width / 2, img.height / 2);
   EXPECT_GT(mid.x, mid.y + 40);
@@ -164,7 +138,7 @@ TEST_F(RenderTest, UiShapesAreDrawnOverTheFrame) {
 
 TEST_F(RenderTest, ScreenshotsAskedDuringAFrameAreTakenAtItsEnd) {
   BuildScene();
-  std::string path = dir + "/asked.png";
+  std::string path = dataDir + "/asked.png";
   Screenshot::Image got;
   Screenshot::CaptureScreenshot(path);
   Screenshot::CaptureAtEndOfFrame([&](const Screenshot::Image& i) { got = i; });

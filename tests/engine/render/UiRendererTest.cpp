@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "support/WindowFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,20 +23,14 @@ using namespace velmora;
 namespace {
 
 // The UI pass over a window of 960x540: half the reference resolution.
-class UiRendererTest : public ::testing::Test {
+class UiRendererTest : public WindowFixture {
  protected:
   void SetUp() override {
-    Log::SetQuiet(true);
-    EngineOptions o;
-    o.headless = false;
-    engine = std::make_unique<Engine>(o);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-    WindowOptions w;
-    w.width = 960;
-    w.height = 540;
-    w.msaa = 0;
-    window = Window::Open(w);
-    if (!window) GTEST_SKIP() << "no window could be opened";
+    windowOptions.width = 960;
+    windowOptions.height = 540;
+    windowOptions.msaa = 0;
+    WindowFixture::SetUp();
+    if (IsSkipped()) return;
     GameObject* cam = GameObject::Create("Camera");
     auto* c = cam->AddComponent<Camera>();
     c->clearFlags = Camera::SolidColor;
@@ -43,12 +38,6 @@ class UiRendererTest : public ::testing::Test {
     canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>();
-  }
-  void TearDown() override {
-    window.reset();
-    engine.reset();
-    RenderTexture::ReleaseAll();
-    Log::SetQuiet(false);
   }
 
   // A box of the given size (reference units) whose centre sits at the given point of the canvas.
@@ -64,7 +53,7 @@ class UiRendererTest : public ::testing::Test {
 
   Screenshot::Image Frame(const char* name) {
     engine->Step(1.0f / 60);
-    std::string path = std::filesystem::temp_directory_path() / name;
+    std::string path = dataDir + "/" + name;
     window->SaveScreenshot(path);
     if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
       std::filesystem::copy_file(path, std::string(keep) + "/" + name,
@@ -80,8 +69,6 @@ class UiRendererTest : public ::testing::Test {
     return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
   }
 
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<Window> window;
   GameObject* canvas = nullptr;
 };
 

@@ -24,6 +24,7 @@
 #include "game/shell/Notifications_Master.h"
 #include "game/shell/Shared_Ui_Master.h"
 #include "game/shell/Text_Ref.h"
+#include "support/WindowFixture.h"
 
 using namespace velmora;
 
@@ -32,33 +33,17 @@ namespace {
 constexpr const char* kGuestLabel = "Canvas/GameStart_Container/GameStart_RegistrationOptions_Container/GuestButton/Label";
 
 // The game's first scene in a window on a fresh save folder; skipped without a display.
-class StartupScreensRender : public ::testing::Test {
+class StartupScreensRender : public WindowFixture {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/velmora-screens-XXXXXX";
-    dir = mkdtemp(tmpl);
-    Application::SetPersistentDataPath(dir);
-    Log::SetQuiet(true);
-    EngineOptions o;
-    o.headless = false;
-    engine = std::make_unique<Engine>(o);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-    WindowOptions w;
-    w.width = 640;
-    w.height = 360;
-    window = Window::Open(w);
-    if (!window) GTEST_SKIP() << "no window could be opened";
+    WindowFixture::SetUp();
+    if (IsSkipped()) return;
     savedFrameRate = QualitySettings::targetFrameRate;
     QualitySettings::targetFrameRate = -1;
   }
   void TearDown() override {
     QualitySettings::targetFrameRate = savedFrameRate;
-    window.reset();
-    engine.reset();
-    RenderTexture::ReleaseAll();
-    Log::SetQuiet(false);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    WindowFixture::TearDown();
   }
 
   // Loads the scene; `language` (a page index) is set before the scene's first update.
@@ -73,7 +58,7 @@ class StartupScreensRender : public ::testing::Test {
   }
 
   Screenshot::Image Shot(const std::string& name) {
-    std::string path = dir + "/" + name;
+    std::string path = dataDir + "/" + name;
     EXPECT_TRUE(window->SaveScreenshot(path));
     if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
       std::filesystem::copy_file(path, std::string(keep) + "/" + name,
@@ -141,9 +126,6 @@ class StartupScreensRender : public ::testing::Test {
     EXPECT_GT(checked, 0) << screen;
   }
 
-  std::string dir;
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<Window> window;
   int savedFrameRate = 0;
 };
 

@@ -25,6 +25,7 @@
 #include "game/cars/Physics/Gearbox.h"
 #include "game/cars/Physics/Turbo.h"
 #include "tests/support/CarOnFlatGroundFixture.h"
+#include "tests/support/WindowFixture.h"
 
 using namespace velmora;
 
@@ -241,7 +242,7 @@ namespace {
 class CarUIRenderTest : public CarOnFlatGroundFixture {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (!WindowFixture::HasDisplay()) GTEST_SKIP() << "no display";
     options.headless = false;
     CarOnFlatGroundFixture::SetUp();
     WindowOptions w;

@@ -18,6 +18,7 @@
 #pragma GCC diagnostic pop
 
 #include "support/EngineFixture.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ using DemoScreenshot = EngineFixture;
 // The windowed demo played by a script: start, drive, open the replay, and a last frame in
 // which the car on the circuit and the driver's display can be seen.
 TEST_F(DemoScreenshot, ScriptedDemoEndsWithTheCarOnTheCircuitAndTheHud) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  if (!WindowFixture::HasDisplay()) GTEST_SKIP() << "no display";
   const std::string script = dataDir + "/demo.txt", shot = dataDir + "/demo.png";
   std::ofstream(script) << "0.5 key enter\n"
                            "1.6 key space\n"
