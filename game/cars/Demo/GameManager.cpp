@@ -190,9 +190,19 @@ void GameManager::KeyboardStart() {
 }
 
 void GameManager::AnyKeyStart() {
+  // Any key includes a pad button going down, so a pad alone can start the race. A button
+  // already held on the first frame (the menu's press carried over the load) does not count.
+  const Gamepad* pad = Gamepad::current();
+  bool padDown = false;
+  for (size_t i = 0; i < padButtonsHeld_.size(); ++i) {
+    const bool held = pad && pad->buttons[i];
+    padDown = padDown || (held && !padButtonsHeld_[i] && padButtonsSeen_);
+    padButtonsHeld_[i] = held;
+  }
+  padButtonsSeen_ = true;
   if (gameMode != CarsGameMode::InGame || gameIsLoading) return;
   Keyboard* k = Keys();
-  if (k && k->AnyKeyDown()) gameHasStarted = true;
+  if (padDown || (k && k->AnyKeyDown())) gameHasStarted = true;
 }
 
 void GameManager::HoldBeforeStart() {

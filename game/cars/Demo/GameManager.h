@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Gamepad.h"
 #include "engine/reflect/Fields.h"
 #include "game/cars/Demo/CarsGameMode.h"
 #include "game/cars/Demo/DriftScoreCounter.h"
@@ -145,6 +147,8 @@ class GameManager : public Component {
   Ref<CarCamera> demoCamera_;
   Ref<DepthOfField> depthOfField_;
   bool padSouthHeld_ = false;
+  std::array<bool, Gamepad::ButtonCount> padButtonsHeld_{};
+  bool padButtonsSeen_ = false;
 };
 
 }  // namespace velmora

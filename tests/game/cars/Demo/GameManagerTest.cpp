@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/cars/Demo/GameData.h"
@@ -308,4 +309,17 @@ TEST_F(GameManagerTest, AFadeImageThatGoesAwayStillLeadsToTheMenu) {
   gm->Exit();
   Run(0.02f);
   EXPECT_FALSE(GameManager::instance) << "no fade image: straight to the menu";
+}
+
+TEST_F(GameManagerTest, APadButtonCountsAsAnyKeyOnTheGrid) {
+  Gamepad& pad = Input::current()->ConnectGamepad(5, "Grid Pad");
+  pad.buttons[Gamepad::East] = true;  // held over the load from the menu: not a new press
+  Run(0.1f);
+  EXPECT_FALSE(gm->gameHasStarted);
+  Input::current()->FindGamepad(5)->buttons[Gamepad::East] = false;
+  Run(0.05f);
+  Input::current()->FindGamepad(5)->buttons[Gamepad::North] = true;
+  Run(0.05f);
+  EXPECT_TRUE(gm->gameHasStarted);
+  Input::current()->Disconnect(5);
 }
