@@ -14,8 +14,8 @@ struct AnimationKey {
 
 // One animated property of an object below the animator (path "" is the animator's own),
 // linear between keys and held beyond them. Properties: anchoredPosition.x/.y, sizeDelta.x/.y,
-// localScale (x and y), localScale.x/.y, localEulerAngles.z, alpha (canvas group, else the
-// image or label colour), fillAmount.
+// localScale (x and y), localScale.x/.y, localPosition.x/.y/.z, localEulerAngles.x/.y/.z,
+// alpha (canvas group, else the image or label colour), fillAmount.
 struct AnimationCurve {
   std::string path;
   std::string property;
@@ -25,12 +25,16 @@ struct AnimationCurve {
   float Evaluate(float t) const;
 };
 
-// A clip authored over a normalised time 0..1, sampled at the value of one float parameter.
+// A clip authored over a normalised time 0..1, sampled at the value of one float parameter;
+// or, with a length in seconds, played by the animator itself from the start each time it is
+// enabled, once or looping.
 struct AnimationClip {
   std::string name;
   std::string timeParameter = "MotionTime";
+  float length = 0.0f;
+  bool loop = false;
   std::vector<AnimationCurve> curves;
-  VELMORA_FIELDS(AnimationClip, name, timeParameter, curves)
+  VELMORA_FIELDS(AnimationClip, name, timeParameter, length, loop, curves)
 };
 
 }  // namespace velmora

@@ -1,10 +1,12 @@
 #include "engine/ui/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,9 +42,14 @@ void Write(GameObject* o, const std::string& property, float v) {
   else if (property == "localScale") t->localScale.x = t->localScale.y = v;
   else if (property == "localScale.x") t->localScale.x = v;
   else if (property == "localScale.y") t->localScale.y = v;
-  else if (property == "localEulerAngles.z") {
+  else if (property == "localPosition.x") t->localPosition.x = v;
+  else if (property == "localPosition.y") t->localPosition.y = v;
+  else if (property == "localPosition.z") t->localPosition.z = v;
+  else if (property == "localEulerAngles.x" || property == "localEulerAngles.y" ||
+           property == "localEulerAngles.z") {
     glm::vec3 e = t->localEulerAngles();
-    t->SetLocalEulerAngles({e.x, e.y, v});
+    e[property.back() - 'x'] = v;
+    t->SetLocalEulerAngles(e);
   } else if (property == "alpha") {
     if (auto* g = o->GetComponent<CanvasGroup>()) g->alpha = v;
     else if (auto* i = o->GetComponent<Image>()) i->color.a = v;
@@ -53,9 +60,16 @@ void Write(GameObject* o, const std::string& property, float v) {
 }
 }  // namespace
 
+void Animator::LateUpdate() {
+  playTime_ += Time::deltaTime();
+  Sample();
+}
+
 void Animator::Sample() {
   for (const AnimationClip& clip : clips) {
-    float t = std::clamp(GetFloat(clip.timeParameter), 0.0f, 1.0f);
+    float t = GetFloat(clip.timeParameter);
+    if (clip.length > 0.0f) t = clip.loop ? std::fmod(playTime_ / clip.length, 1.0f) : playTime_ / clip.length;
+    t = std::clamp(t, 0.0f, 1.0f);
     for (const AnimationCurve& c : clip.curves) {
       Transform* target = c.path.empty() ? transform() : transform()->Find(c.path);
       if (target) Write(target->gameObject(), c.property, c.Evaluate(t));

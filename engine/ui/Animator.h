@@ -15,7 +15,8 @@ struct AnimatorParameter {
 };
 
 // Named float parameters driving authored clips: after the frame's updates every clip is
-// sampled at its time parameter (clamped to 0..1) and written onto its objects.
+// sampled at its time parameter (clamped to 0..1), or at its own play time, and written onto
+// its objects.
 class Animator : public Component {
  public:
   std::vector<AnimationClip> clips;
@@ -25,8 +26,12 @@ class Animator : public Component {
   void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const;
 
-  void LateUpdate() override { Sample(); }
+  void OnEnable() override { playTime_ = 0.0f; }
+  void LateUpdate() override;
   void Sample();
+
+ private:
+  float playTime_ = 0.0f;  // seconds since enabled, for the clips that play by themselves
 };
 
 }  // namespace velmora

@@ -89,12 +89,18 @@ glm::vec3 CarCamera::Shake::GetPosition() {
 void CarCamera::Awake() {
   if (!instance) instance = this;
   fov = 60.0f;
+  KeepSpotsInTheWorld();
+}
+
+// The spots stay where the scene put them while the camera moves, the intro shot included;
+// again at start for spots handed over after creation.
+void CarCamera::KeepSpotsInTheWorld() {
+  if (GameObject* l = cameraLocations.get(); l && l->transform()->IsChildOf(transform()))
+    l->transform()->SetParent(nullptr, true);
 }
 
 void CarCamera::Start() {
-  // The spots stay where the scene put them while the camera moves.
-  if (GameObject* l = cameraLocations.get(); l && l->transform()->IsChildOf(transform()))
-    l->transform()->SetParent(nullptr, true);
+  KeepSpotsInTheWorld();
   CollectCameras();
   if (Camera* c = camera()) prevFov = c->fieldOfView;
 }

@@ -143,6 +143,7 @@ class CarCamera : public Component {
 
  private:
   Camera* camera() const;
+  void KeepSpotsInTheWorld();
   void StoreFov();
   void RestoreStoredFov();
   void FreeCamera();

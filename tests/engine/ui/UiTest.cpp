@@ -256,6 +256,28 @@ TEST_F(UiTest, SliderLayoutAnimatorAndSprites) {
   EXPECT_EQ(SpriteLibrary::FindInAtlas("Menus", "Circle"), nullptr);
 }
 
+TEST_F(UiTest, AClipWithALengthPlaysByItselfFromEachEnable) {
+  GameObject* rig = GameObject::Create("Rig");
+  auto* anim = rig->AddComponent<Animator>();
+  AnimationClip clip;
+  clip.length = 2.0f;
+  clip.curves.push_back({"", "localPosition.x", {{0, 0}, {1, 10}}});
+  clip.curves.push_back({"", "localEulerAngles.y", {{0, 20}, {1, 60}}});
+  anim->clips.push_back(clip);
+  engine->RunFor(1.0f);
+  EXPECT_NEAR(rig->transform()->localPosition.x, 5.0f, 0.1f);
+  EXPECT_NEAR(rig->transform()->localEulerAngles().y, 40.0f, 0.5f);
+  engine->RunFor(2.0f);
+  EXPECT_FLOAT_EQ(rig->transform()->localPosition.x, 10.0f) << "a clip played once holds its end";
+  anim->SetEnabled(false);
+  anim->SetEnabled(true);
+  engine->RunFor(0.5f);
+  EXPECT_NEAR(rig->transform()->localPosition.x, 2.5f, 0.1f) << "enabling starts it over";
+  anim->clips[0].loop = true;
+  engine->RunFor(2.0f);
+  EXPECT_NEAR(rig->transform()->localPosition.x, 2.5f, 0.1f) << "a looping clip wraps";
+}
+
 TEST_F(UiTest, InputFieldShowsItsTextOrItsHintThroughItsLabels) {
   GameObject* box = Box("Field", {500, 300}, {400, 80});
   auto* field = box->AddComponent<InputField>();

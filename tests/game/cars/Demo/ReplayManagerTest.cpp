@@ -115,6 +115,7 @@ TEST_F(ReplayManagerTest, ARecordedDrivePlaysBackItsPositions) {
   const ReplayManager::VehicleState& s = State(replay->CurrentFrame);
   EXPECT_EQ(car->gear, s.gear);
   EXPECT_TRUE(Near(body->velocity(), s.velocity, 0.05f));
+  EXPECT_NEAR(car->Speed, glm::length(s.velocity) * 3.6f, 2.0f) << "the speed read-out follows the record";
 
   replay->SetPlaybackSpeed(2);
   EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
