@@ -1,17 +1,25 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/reflect/Fields.h"
 
 namespace velmora {
 
-// Motion-blur settings of its camera. The renderer does not blur yet; the settings are kept
-// for when it does.
+// Camera motion blur: each pixel is smeared along its screen motion since the previous frame,
+// over the part of the frame the shutter is open (shutterAngle of 360 degrees).
 class MotionBlur : public Component {
  public:
   float shutterAngle = 270.0f;  // degrees
   int sampleCount = 10;
 
   VELMORA_FIELDS(MotionBlur, shutterAngle, sampleCount)
+
+  void OnEnable() override { hasPrevious = false; }
+
+  // The camera's view-projection of the frame before, kept by the renderer.
+  glm::mat4 previousViewProj{1.0f};
+  bool hasPrevious = false;
 };
 
 }  // namespace velmora

@@ -10,11 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
+#include "engine/render/DepthOfField.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuffers.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
@@ -56,12 +58,19 @@ bool Visible(const std::array<glm::vec4, 6>& planes, const glm::vec3& c, float r
 
 bool Blended(const Material* m) { return m && m->renderQueue >= 3000; }
 
+template <typename T>
+T* EnabledOn(const Camera& camera) {
+  T* c = camera.gameObject()->GetComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
+
 }  // namespace
 
 Renderer::Renderer() {
   standard_ = std::make_unique<Shader>("Standard", shaders::kStandardVertex, shaders::kStandardFragment);
   shadow_ = std::make_unique<Shader>("Shadow", shaders::kShadowVertex, shaders::kShadowFragment);
   sky_ = std::make_unique<Shader>("Sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  post_ = std::make_unique<Shader>("PostEffects", shaders::kSkyVertex, shaders::kPostFragment);
   glGenVertexArrays(1, &emptyVao_);
   instance_ = this;
 }
@@ -72,10 +81,15 @@ Renderer::~Renderer() {
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowDepth_);
   }
+  if (postFbo_) {
+    glDeleteFramebuffers(1, &postFbo_);
+    glDeleteTextures(1, &postColor_);
+    glDeleteTextures(1, &postDepth_);
+  }
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool Renderer::valid() const { return standard_->valid() && shadow_->valid() && sky_->valid(); }
+bool Renderer::valid() const { return standard_->valid() && shadow_->valid() && sky_->valid() && post_->valid(); }
 
 void Renderer::RenderFrame(int windowWidth, int windowHeight) {
   windowWidth_ = std::max(windowWidth, 1);
@@ -113,11 +127,28 @@ void Renderer::RenderCamera(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
   }
-  glm::mat4 viewProj = camera.projectionMatrix(static_cast<float>(w) / static_cast<float>(h)) *
-                       camera.worldToCameraMatrix();
+  glm::mat4 projection = camera.projectionMatrix(static_cast<float>(w) / static_cast<float>(h));
+  glm::mat4 viewProj = projection * camera.worldToCameraMatrix();
 
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
+
+  const DepthOfField* dof = EnabledOn<DepthOfField>(camera);
+  MotionBlur* blur = EnabledOn<MotionBlur>(camera);
+  GLint destination = 0;
+  if (dof || blur) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
+    EnsurePostTarget(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, postFbo_);
+    // A camera drawing over what is there starts from a copy of it.
+    if (camera.clearFlags == Camera::Depth || camera.clearFlags == Camera::Nothing) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(destination));
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, postFbo_);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+  }
+
   GLbitfield clear = GL_DEPTH_BUFFER_BIT;
   if (camera.clearFlags == Camera::SolidColor || camera.clearFlags == Camera::Skybox) {
     Color bg = camera.backgroundColor;
@@ -145,6 +176,7 @@ void Renderer::RenderCamera(Camera& camera) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  if (dof || blur) DrawPostEffects(camera, destination, w, h, projection, viewProj, dof, blur);
   if (target) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth_, windowHeight_);
@@ -194,6 +226,76 @@ void Renderer::EnsureShadowTarget(int size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth_, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
+}
+
+void Renderer::EnsurePostTarget(int width, int height) {
+  if (postFbo_ && postWidth_ == width && postHeight_ == height) return;
+  if (!postFbo_) {
+    glGenFramebuffers(1, &postFbo_);
+    glGenTextures(1, &postColor_);
+    glGenTextures(1, &postDepth_);
+  }
+  postWidth_ = width;
+  postHeight_ = height;
+  auto parameters = [](GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  };
+  glBindTexture(GL_TEXTURE_2D, postColor_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  parameters(GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, postDepth_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  parameters(GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, postFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, postColor_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, postDepth_, 0);
+}
+
+void Renderer::DrawPostEffects(const Camera& camera, int destination, int width, int height,
+                               const glm::mat4& projection, const glm::mat4& viewProj, const DepthOfField* dof,
+                               MotionBlur* blur) {
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(destination));
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  post_->Use();
+  post_->Set("uColor", 0);
+  post_->Set("uDepth", 1);
+  post_->Set("uDepthParams", glm::vec2(projection[2][2], projection[3][2]));
+  int taps = 1;
+  post_->Set("uFocusOn", dof ? 1 : 0);
+  if (dof) {
+    const Transform* t = camera.transform();
+    float focus = std::max(dof->FocusDepth(t->position(), t->forward()), camera.nearClipPlane);
+    float lens = dof->focalLength / std::max(dof->aperture, 0.1f) / 10.0f;
+    float maxRadius = std::clamp(dof->maxBlur, 0.0f, 0.1f) * static_cast<float>(height);
+    post_->Set("uFocus", glm::vec4(focus, std::max(dof->focalRange, 0.0f) * 0.5f, lens, maxRadius));
+    taps = 24;
+  }
+  post_->Set("uMotionOn", blur ? 1 : 0);
+  if (blur) {
+    if (!blur->hasPrevious) blur->previousViewProj = viewProj;
+    post_->Set("uReproject", blur->previousViewProj * glm::inverse(viewProj));
+    post_->Set("uShutter", std::clamp(blur->shutterAngle, 0.0f, 360.0f) / 360.0f);
+    // A camera cut would otherwise smear the whole first frame after it.
+    post_->Set("uMaxMotion", 0.1f);
+    taps = std::max(taps, std::clamp(blur->sampleCount, 1, 64));
+    blur->previousViewProj = viewProj;
+    blur->hasPrevious = true;
+  }
+  post_->Set("uTaps", taps);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, postDepth_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, postColor_);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  ++drawCalls_;
 }
 
 void Renderer::DrawShadowMap(const Camera& camera, const Light& light) {

@@ -7,13 +7,17 @@
 namespace velmora {
 
 class Camera;
+class DepthOfField;
 class Light;
+class MotionBlur;
 class MeshRenderer;
 class RenderSettings;
 class Shader;
 
 // The forward renderer: for each enabled camera by depth, the sky, a shadow map of the sun,
-// the opaque meshes, then the blended ones back to front. Needs a current GL context.
+// the opaque meshes, then the blended ones back to front. A camera with depth of field or motion
+// blur on draws offscreen first and reaches its target through one full-screen pass. Needs a
+// current GL context.
 class Renderer {
  public:
   Renderer();
@@ -44,11 +48,16 @@ class Renderer {
   void DrawItems(const std::vector<Item>& items, const Camera& camera, const glm::mat4& viewProj, bool blended);
   void SetEnvironment(Shader& s, const RenderSettings* settings, const Camera& camera);
   void EnsureShadowTarget(int size);
+  void EnsurePostTarget(int width, int height);
+  void DrawPostEffects(const Camera& camera, int destination, int width, int height, const glm::mat4& projection,
+                       const glm::mat4& viewProj, const DepthOfField* dof, MotionBlur* blur);
 
   static inline Renderer* instance_ = nullptr;
-  std::unique_ptr<Shader> standard_, shadow_, sky_;
+  std::unique_ptr<Shader> standard_, shadow_, sky_, post_;
   unsigned emptyVao_ = 0, shadowFbo_ = 0, shadowDepth_ = 0;
   int shadowSize_ = 0;
+  unsigned postFbo_ = 0, postColor_ = 0, postDepth_ = 0;
+  int postWidth_ = 0, postHeight_ = 0;
   bool shadowReady_ = false;
   glm::mat4 lightViewProj_{1.0f};
   float shadowTexel_ = 0;

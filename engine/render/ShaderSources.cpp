@@ -205,6 +205,64 @@ void main() {
 }
 )";
 
+// Depth of field and camera motion blur in one gather over the camera's offscreen picture. Tap k
+// lies on a disc of the pixel's blur radius (golden-angle spiral) and at time k along the pixel's
+// motion. A tap counts for depth of field only when its own blur reaches back to the pixel, so
+// sharp things do not bleed onto blurred ones behind them.
+const char* const kPostFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uColor;
+uniform sampler2D uDepth;
+uniform vec2 uDepthParams;    // projection [2][2] and [3][2], to undo the depth mapping
+uniform int uTaps;
+uniform int uFocusOn;
+uniform vec4 uFocus;          // focus depth, half focal range, lens strength, max radius (pixels)
+uniform int uMotionOn;
+uniform mat4 uReproject;      // this frame's clip space to the previous frame's
+uniform float uShutter;       // fraction of the frame's motion to smear over
+uniform float uMaxMotion;     // longest smear, in uv
+
+float LinearDepth(vec2 uv) {
+  float z = texture(uDepth, uv).r * 2.0 - 1.0;
+  return uDepthParams.y / (z + uDepthParams.x);
+}
+
+float Blur(float depth) {
+  if (uFocusOn == 0) return 0.0;
+  float away = max(abs(depth - uFocus.x) - uFocus.y, 0.0) / max(depth, 1e-4);
+  return uFocus.w * min(away * uFocus.z, 1.0);
+}
+
+void main() {
+  vec2 uv = vNdc * 0.5 + 0.5;
+  vec2 size = vec2(textureSize(uColor, 0));
+  vec4 centre = texture(uColor, uv);
+  float depth = LinearDepth(uv);
+  float radius = Blur(depth);
+  vec2 motion = vec2(0.0);
+  if (uMotionOn != 0) {
+    vec4 prev = uReproject * vec4(vNdc, texture(uDepth, uv).r * 2.0 - 1.0, 1.0);
+    motion = (uv - (prev.xy / prev.w * 0.5 + 0.5)) * uShutter;
+    float len = length(motion);
+    if (len > uMaxMotion) motion *= uMaxMotion / len;
+  }
+  vec4 sum = vec4(0.0);
+  float weight = 0.0;
+  for (int k = 0; k < uTaps; ++k) {
+    float f = (float(k) + 0.5) / float(uTaps);
+    float a = float(k) * 2.39996323;
+    vec2 disc = vec2(cos(a), sin(a)) * sqrt(f) * radius;
+    vec2 p = uv + disc / size + motion * (f - 0.5);
+    float w = 1.0;
+    if (uFocusOn != 0) w = clamp(Blur(LinearDepth(p)) - length(disc) + 1.0, 0.0, 1.0);
+    sum += texture(uColor, p) * w;
+    weight += w;
+  }
+  fragColor = weight > 1e-3 ? sum / weight : centre;
+}
+)";
+
 #undef VM_COMMON
 
 }  // namespace velmora::shaders

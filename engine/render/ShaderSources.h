@@ -9,6 +9,8 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// Drawn with the sky's full-screen triangle.
+extern const char* const kPostFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
