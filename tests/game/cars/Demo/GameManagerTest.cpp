@@ -51,12 +51,12 @@ class GameManagerTest : public EngineFixture {
   int Shown() const {
     int shown = -1;
     for (size_t i = 0; i < panels.size(); ++i)
-      if (panels[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+      if (panels[i] && panels[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
     return shown;
   }
 
   GameManager* gm = nullptr;
-  std::vector<GameObject*> panels;
+  std::vector<Ref<GameObject>> panels;
 };
 
 TEST_F(GameManagerTest, EachStateShowsItsPanelAndHidesTheRest) {
@@ -71,7 +71,7 @@ TEST_F(GameManagerTest, EachStateShowsItsPanelAndHidesTheRest) {
     EXPECT_EQ(Shown(), panel) << static_cast<int>(state);
   }
   // An absent panel is left alone.
-  Destroy(panels[6]);
+  Destroy(panels[6].get());
   Run(0.02f);
   gm->SwitchGameState(GameState::Racing);
   EXPECT_EQ(Shown(), -1);

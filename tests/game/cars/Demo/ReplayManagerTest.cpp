@@ -2,6 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
 #include <map>
 
 #include "engine/audio/AudioSource.h"
@@ -180,14 +181,13 @@ TEST_F(ReplayManagerTest, PauseAndSpeedControls) {
   EXPECT_EQ(replay->PlaybackSpeed, 1);
   EXPECT_EQ(Time::timeScale(), 1.0f);
 
-  struct Case {
-    void (ReplayManager::*action)();
-    int speed;
-  } cases[] = {{&ReplayManager::SpeedUp, 2}, {&ReplayManager::SpeedUp, 3}, {&ReplayManager::SlowDown, 2},
-               {&ReplayManager::ExitReplay, 1}, {&ReplayManager::SlowDown, 1}};
-  for (const Case& c : cases) {
-    (replay->*c.action)();
-    EXPECT_EQ(replay->PlaybackSpeed, c.speed);
+  const auto up = [this] { replay->SpeedUp(); };
+  const auto down = [this] { replay->SlowDown(); };
+  const auto normal = [this] { replay->ExitReplay(); };
+  const std::pair<std::function<void()>, int> cases[] = {{up, 2}, {up, 3}, {down, 2}, {normal, 1}, {down, 1}};
+  for (const auto& [action, speed] : cases) {
+    action();
+    EXPECT_EQ(replay->PlaybackSpeed, speed);
     EXPECT_EQ(Time::timeScale(), 1.0f);
   }
   replay->RestartReplay();
