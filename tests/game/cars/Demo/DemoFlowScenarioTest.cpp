@@ -76,7 +76,13 @@ TEST_F(DemoFlowScenario, MenuStartAnyKeyALapPauseAndBackToTheMenu) {
   auto* option = engine->FindByPath("DemoCanvas/MainMenuPanel/SelectionBox/OptionSelection")->GetComponent<Text>();
   auto* selection = engine->FindByPath("DemoCanvas/MainMenuPanel/SelectionBox/Selection")->GetComponent<Text>();
   EXPECT_EQ(option->text, "SELECT CAR");
-  EXPECT_FALSE(selection->text.empty());
+  EXPECT_EQ(selection->text, "Racing set");
+  Tap("rightArrow");
+  Run(0.2f);
+  EXPECT_EQ(selection->text, "Drifting set") << "the second car runs the drift set";
+  Tap("leftArrow");
+  Run(0.2f);
+  EXPECT_EQ(selection->text, "Racing set");
   Tap("downArrow");
   EXPECT_EQ(option->text, "SELECT TRACK");
   EXPECT_EQ(selection->text, "Velmora Park Circuit");
