@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "support/EngineFixture.h"
 
@@ -23,6 +26,17 @@ class WindowFixture : public EngineFixture {
     window.reset();
     EngineFixture::TearDown();
     velmora::RenderTexture::ReleaseAll();
+  }
+
+  // The window's last frame, saved as a PNG in the data folder (and copied to
+  // VELMORA_SCREENSHOT_DIR when set, to look at) and read back.
+  velmora::Screenshot::Image Shot(const std::string& name) {
+    const std::string path = dataDir + "/" + name;
+    EXPECT_TRUE(window->SaveScreenshot(path));
+    if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
+      std::filesystem::copy_file(path, std::string(keep) + "/" + name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    return velmora::Screenshot::Read(window->width(), window->height());
   }
 
   velmora::WindowOptions windowOptions = [] {

@@ -41,13 +41,6 @@ class PostEffectsTest : public WindowFixture {
     return o;
   }
 
-  Screenshot::Image Shot(const std::string& name) {
-    std::string path = dataDir + "/" + name;
-    EXPECT_TRUE(window->SaveScreenshot(path));
-    if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR")) std::filesystem::copy_file(
-        path, std::string(keep) + "/" + name, std::filesystem::copy_options::overwrite_existing);
-    return Screenshot::Read(window->width(), window->height());
-  }
 
   glm::ivec2 ScreenOf(glm::vec3 world) const {
     glm::vec3 p = camera->WorldToScreenPoint(world, window->width(), window->height());

@@ -54,13 +54,6 @@ class RenderTest : public WindowFixture {
     car = Generated("Car", "CarBody");
   }
 
-  Screenshot::Image Shot(const std::string& name) {
-    std::string path = dataDir + "/" + name;
-    EXPECT_TRUE(window->SaveScreenshot(path));
-    if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR")) std::filesystem::copy_file(
-        path, std::string(keep) + "/" + name, std::filesystem::copy_options::overwrite_existing);
-    return Screenshot::Read(window->width(), window->height());
-  }
 
   Camera* camera = nullptr;
   GameObject* car = nullptr;

@@ -57,14 +57,6 @@ class StartupScreensRender : public WindowFixture {
     engine->RunFor(4.5f, 0.1f);
   }
 
-  Screenshot::Image Shot(const std::string& name) {
-    std::string path = dataDir + "/" + name;
-    EXPECT_TRUE(window->SaveScreenshot(path));
-    if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
-      std::filesystem::copy_file(path, std::string(keep) + "/" + name,
-                                 std::filesystem::copy_options::overwrite_existing);
-    return Screenshot::Read(window->width(), window->height());
-  }
 
   // Pixels of the label's box in the picture that are near its text colour, and how many
   // pixels the box holds.
