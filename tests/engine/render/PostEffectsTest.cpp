@@ -41,7 +41,6 @@ class PostEffectsTest : public WindowFixture {
     return o;
   }
 
-
   glm::ivec2 ScreenOf(glm::vec3 world) const {
     glm::vec3 p = camera->WorldToScreenPoint(world, window->width(), window->height());
     return {static_cast<int>(p.x), window->height() - 1 - static_cast<int>(p.y)};  // image rows run from the top

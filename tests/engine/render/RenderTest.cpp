@@ -54,7 +54,6 @@ class RenderTest : public WindowFixture {
     car = Generated("Car", "CarBody");
   }
 
-
   Camera* camera = nullptr;
   GameObject* car = nullptr;
 };

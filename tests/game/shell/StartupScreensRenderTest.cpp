@@ -57,7 +57,6 @@ class StartupScreensRender : public WindowFixture {
     engine->RunFor(4.5f, 0.1f);
   }
 
-
   // Pixels of the label's box in the picture that are near its text colour, and how many
   // pixels the box holds.
   std::pair<int, int> GlyphPixels(const Screenshot::Image& img, GameObject* label) {
