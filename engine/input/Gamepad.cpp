@@ -35,6 +35,18 @@ const std::vector<Gamepad>& Gamepad::all() {
 
 const Gamepad* Gamepad::current() { return all().empty() ? nullptr : &all().front(); }
 
+bool Gamepad::AnyPressedThisFrame() const {
+  for (bool p : pressedThisFrame_)
+    if (p) return true;
+  return false;
+}
+
+void Gamepad::EndFrame() {
+  for (size_t i = 0; i < buttons.size(); ++i) pressedThisFrame_[i] = framed_ && buttons[i] && !lastButtons_[i];
+  lastButtons_ = buttons;
+  framed_ = true;
+}
+
 bool Gamepad::IsPressed(const std::string& control) const {
   auto path = InputControlPath::Parse("<Gamepad>/" + control);
   return path && path->Select(Read(path->control)).x >= InputAction::kPressPoint;

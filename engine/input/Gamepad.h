@@ -32,8 +32,19 @@ class Gamepad {
   // Held past the press point: a button, a trigger or a stick direction ("leftStick/left").
   bool IsPressed(const std::string& control) const;
 
+  // Went down during this frame. A pad's first frame is its baseline: what it holds when it
+  // is connected is no press.
+  bool WasPressedThisFrame(Button b) const { return pressedThisFrame_[b]; }
+  bool AnyPressedThisFrame() const;
+  // Called by the input service once per frame, after the pads were read.
+  void EndFrame();
+
   static bool HasControl(const std::string& control);
   glm::vec4 Read(const std::string& control) const;
+
+ private:
+  std::array<bool, ButtonCount> lastButtons_{}, pressedThisFrame_{};
+  bool framed_ = false;
 };
 
 }  // namespace velmora

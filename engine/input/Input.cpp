@@ -143,6 +143,7 @@ void Input::Update() {
     UpdateActions();
   }
   if (connector_) connector_->Poll(*this);
+  for (Gamepad& pad : gamepads_) pad.EndFrame();
   UpdateActions();
 }
 

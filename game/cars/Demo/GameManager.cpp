@@ -181,28 +181,17 @@ void GameManager::MenuNavigation() {
 }
 
 void GameManager::KeyboardStart() {
-  const Gamepad* pad = Gamepad::current();
-  const bool southHeld = pad && pad->buttons[Gamepad::South];
-  const bool southDown = southHeld && !padSouthHeld_;
-  padSouthHeld_ = southHeld;
   if (!keyboardInput || !KeyDown("enter")) return;
-  if (gameMode == CarsGameMode::MainMenu || southDown) StartGame();
+  const Gamepad* pad = Gamepad::current();
+  if (gameMode == CarsGameMode::MainMenu || (pad && pad->WasPressedThisFrame(Gamepad::South))) StartGame();
 }
 
 void GameManager::AnyKeyStart() {
-  // Any key includes a pad button going down, so a pad alone can start the race. A button
-  // already held on the first frame (the menu's press carried over the load) does not count.
-  const Gamepad* pad = Gamepad::current();
-  bool padDown = false;
-  for (size_t i = 0; i < padButtonsHeld_.size(); ++i) {
-    const bool held = pad && pad->buttons[i];
-    padDown = padDown || (held && !padButtonsHeld_[i] && padButtonsSeen_);
-    padButtonsHeld_[i] = held;
-  }
-  padButtonsSeen_ = true;
   if (gameMode != CarsGameMode::InGame || gameIsLoading) return;
+  // Any key includes a pad button going down, so a pad alone can start the race.
+  const Gamepad* pad = Gamepad::current();
   Keyboard* k = Keys();
-  if (padDown || (k && k->AnyKeyDown())) gameHasStarted = true;
+  if ((pad && pad->AnyPressedThisFrame()) || (k && k->AnyKeyDown())) gameHasStarted = true;
 }
 
 void GameManager::HoldBeforeStart() {

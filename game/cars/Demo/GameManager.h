@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/input/Gamepad.h"
 #include "engine/reflect/Fields.h"
 #include "game/cars/Demo/CarsGameMode.h"
 #include "game/cars/Demo/DriftScoreCounter.h"
@@ -146,9 +144,6 @@ class GameManager : public Component {
   std::shared_ptr<SceneLoad> load_;
   Ref<CarCamera> demoCamera_;
   Ref<DepthOfField> depthOfField_;
-  bool padSouthHeld_ = false;
-  std::array<bool, Gamepad::ButtonCount> padButtonsHeld_{};
-  bool padButtonsSeen_ = false;
 };
 
 }  // namespace velmora

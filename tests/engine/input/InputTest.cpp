@@ -151,6 +151,22 @@ TEST_F(InputTest, KeyDownLastsOneFrameAndSeesATapWithinAFrame) {
   EXPECT_FALSE(kb.GetKeyDown("f4"));
 }
 
+TEST_F(InputTest, PadPressesLastOneFrameAndAHeldButtonAtConnectionIsNone) {
+  Gamepad& pad = Input::current()->ConnectGamepad(9, "Edge Pad");
+  pad.buttons[Gamepad::South] = true;
+  Frame();
+  const Gamepad* p = Input::current()->FindGamepad(9);
+  EXPECT_FALSE(p->AnyPressedThisFrame()) << "held when connected";
+  Input::current()->FindGamepad(9)->buttons[Gamepad::South] = false;
+  Frame();
+  Input::current()->FindGamepad(9)->buttons[Gamepad::South] = true;
+  Frame();
+  EXPECT_TRUE(Input::current()->FindGamepad(9)->WasPressedThisFrame(Gamepad::South));
+  Frame();
+  EXPECT_FALSE(Input::current()->FindGamepad(9)->WasPressedThisFrame(Gamepad::South));
+  Input::current()->Disconnect(9);
+}
+
 TEST_F(InputTest, MapSwitchingCancelsAndInitialStateCheckResumes) {
   Recorder throttle, navigate;
   throttle.Watch(controls->FindAction("Vehicle/Throttle"));
