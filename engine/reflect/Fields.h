@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -30,7 +29,7 @@ struct Field {
 };
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires { T::VisitFields([](const auto&) {}); };
 
 template <class T, class = void>
 struct Codec;
@@ -156,21 +155,15 @@ template <Record T>
 struct Codec<T> {
   static Json Write(const T& v) {
     Json o = Json::object();
-    std::apply([&](const auto&... f) { ((o[f.name] = ToJson(v.*(f.ptr))), ...); }, T::Fields());
+    T::VisitFields([&](const auto& f) { o[f.name] = ToJson(v.*(f.ptr)); });
     return o;
   }
   static bool Read(const Json& j, T& v, ReadContext* ctx) {
     if (!j.is_object()) return false;
-    std::apply(
-        [&](const auto&... f) {
-          (
-              [&] {
-                auto it = j.find(f.name);
-                if (it != j.end()) FromJson(*it, v.*(f.ptr), ctx);
-              }(),
-              ...);
-        },
-        T::Fields());
+    T::VisitFields([&](const auto& f) {
+      auto it = j.find(f.name);
+      if (it != j.end()) FromJson(*it, v.*(f.ptr), ctx);
+    });
     return true;
   }
 };
@@ -200,41 +193,24 @@ template <class T>
 std::vector<FieldInfo> FieldTable() {
   std::vector<FieldInfo> out;
   if constexpr (Record<T>) {
-    std::apply(
-        [&](const auto&... f) {
-          (out.push_back(FieldInfo{
-               f.name,
-               [p = f.ptr](const void* o) { return ToJson(static_cast<const T*>(o)->*p); },
-               [p = f.ptr](void* o, const Json& j, ReadContext* ctx) {
-                 return FromJson(j, static_cast<T*>(o)->*p, ctx);
-               }}),
-           ...);
-        },
-        T::Fields());
+    T::VisitFields([&](const auto& f) {
+      out.push_back(FieldInfo{f.name, [p = f.ptr](const void* o) { return ToJson(static_cast<const T*>(o)->*p); },
+                              [p = f.ptr](void* o, const Json& j, ReadContext* ctx) {
+                                return FromJson(j, static_cast<T*>(o)->*p, ctx);
+                              }});
+    });
   }
   return out;
 }
 
 }  // namespace velmora::reflect
 
-#define VM_FIELD_ENTRY(Type, name) velmora::reflect::Field<Type, decltype(Type::name)>{#name, &Type::name},
-#define VM_TRIM_LAST(...) __VA_ARGS__
+#define VM_FIELD_ENTRY(Type, name) visit(velmora::reflect::Field<Type, decltype(Type::name)>{#name, &Type::name});
 
-// Declares the saved or authored fields of a record or component, in declared order.
-#define VELMORA_FIELDS(Type, ...)                                                  \
-  static auto Fields() {                                                           \
-    return velmora::reflect::TupleOf(VM_FOR_EACH(VM_FIELD_ENTRY, Type, __VA_ARGS__) \
-                                         velmora::reflect::EndOfFields{});         \
+// Declares the saved or authored fields of a record or component, in declared order. A visitor
+// rather than a tuple keeps records of a few hundred fields cheap to compile.
+#define VELMORA_FIELDS(Type, ...)                     \
+  template <class Visit>                              \
+  static void VisitFields(Visit&& visit) {            \
+    VM_FOR_EACH(VM_FIELD_ENTRY, Type, __VA_ARGS__)     \
   }
-
-namespace velmora::reflect {
-struct EndOfFields {};
-template <class... Fs>
-auto TupleOf(Fs... fs) {
-  // Drops the trailing marker that lets the macro end every entry with a comma.
-  return [&]<size_t... I>(std::index_sequence<I...>) {
-    auto all = std::make_tuple(fs...);
-    return std::make_tuple(std::get<I>(all)...);
-  }(std::make_index_sequence<sizeof...(Fs) - 1>{});
-}
-}  // namespace velmora::reflect
