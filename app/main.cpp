@@ -14,7 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Window.h"
-#include "game/cars/Demo/DemoLauncher.h"
+#include "game/demo/DemoLauncher.h"
 
 using namespace velmora;
 

@@ -18,10 +18,10 @@
 #include "engine/io/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/physics/RigidBody.h"
-#include "game/cars/ConfigsFilesMaster.h"
-#include "game/cars/Physics/Car.h"
-#include "game/cars/Physics/CarAeroDynamics.h"
-#include "game/cars/Physics/CarController.h"
+#include "game/cars/configs/ConfigsFilesMaster.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarAeroDynamics.h"
+#include "game/cars/physics/CarController.h"
 
 using namespace velmora;
 

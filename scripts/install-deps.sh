@@ -2,7 +2,7 @@
 # Installs every Debian package the build, the tests and the game need. Safe to run again.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core
   libstb-dev libglm-dev nlohmann-json3-dev zlib1g-dev

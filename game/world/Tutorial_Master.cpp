@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
-#include "game/shell/Paths_Master.h"
+#include "game/shell/saves/Paths_Master.h"
 
 namespace velmora {
 

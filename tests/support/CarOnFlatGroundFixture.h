@@ -11,9 +11,9 @@
 #include "engine/io/Assets.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/cars/ConfigsFilesMaster.h"
-#include "game/cars/Physics/Car.h"
-#include "game/cars/Physics/CarController.h"
+#include "game/cars/configs/ConfigsFilesMaster.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
 #include "tests/support/EngineFixture.h"
 
 // The packaged Sandstorm on a flat ground, driven through its input hub like an AI driver.

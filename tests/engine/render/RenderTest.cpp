@@ -38,7 +38,7 @@ class RenderTest : public WindowFixture {
     return o;
   }
 
-  // A car on the showroom floor inside the garage, lit by a sun with shadows.
+  // A red block on a grey floor before a back wall, lit by a sun with shadows.
   void BuildScene() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
@@ -49,13 +49,15 @@ class RenderTest : public WindowFixture {
     sun->AddComponent<Light>()->intensity = 1.1f;
     sun->transform()->SetEulerAngles({55, -35, 0});
     GameObject::Create("Environment")->AddComponent<RenderSettings>();
-    Generated("Garage", "GarageRoom");
-    Generated("Floor", "ShowroomFloor");
-    car = Generated("Car", "CarBody");
+    Generated("Floor", "Plane", {{"x", 20}, {"z", 20}, {"color", {0.5, 0.5, 0.5}}});
+    GameObject* wall = Generated("Wall", "Cube", {{"x", 20}, {"y", 8}, {"z", 0.2}, {"color", {0.6, 0.6, 0.55}}});
+    wall->transform()->SetPosition({0, 4, 6});
+    block = Generated("Block", "Cube", {{"x", 2}, {"y", 1.2}, {"z", 4}, {"color", {0.8, 0.1, 0.1}}});
+    block->transform()->SetPosition({0, 0.6f, 0});
   }
 
   Camera* camera = nullptr;
-  GameObject* car = nullptr;
+  GameObject* block = nullptr;
 };
 
 glm::u8vec3 Pixel(const Screenshot::Image& img, int x, int y) {
@@ -65,14 +67,14 @@ glm::u8vec3 Pixel(const Screenshot::Image& img, int x, int y) {
 
 }  // namespace
 
-TEST_F(RenderTest, DrawsTheGarageSceneIntoAPicture) {
+TEST_F(RenderTest, DrawsALitSceneIntoAPicture) {
   BuildScene();
   engine->RunFor(0.1f);
-  Screenshot::Image img = Shot("garage.png");
+  Screenshot::Image img = Shot("scene.png");
   ASSERT_EQ(img.width, window->width());
   EXPECT_FALSE(Screenshot::IsBlank(img));
-  EXPECT_TRUE(std::filesystem::file_size(dataDir + "/garage.png") > 1000);
-  // The car's red paint fills the middle of the picture.
+  EXPECT_TRUE(std::filesystem::file_size(dataDir + "/scene.png") > 1000);
+  // The red block fills the middle of the picture.
   auto mid = Pixel(img, img.width / 2, img.height / 2);
   EXPECT_GT(mid.x, mid.y + 40);
 }

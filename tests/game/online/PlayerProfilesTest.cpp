@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/online/PlayerProfilesMaster.h"
-#include "game/shell/Paths_Master.h"
-#include "game/shell/PlayerDataProfile.h"
-#include "game/shell/Shared_Ui_Master.h"
-#include "game/shell/Velmora_Master.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/shell/startup/Velmora_Master.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;

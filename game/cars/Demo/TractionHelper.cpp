@@ -1,9 +1,0 @@
-#include "game/cars/Demo/TractionHelper.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-
-VELMORA_COMPONENT(TractionHelper);
-
-}  // namespace velmora

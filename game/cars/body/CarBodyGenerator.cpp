@@ -1,0 +1,243 @@
+#include "game/cars/body/CarBodyGenerator.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshGenerators.h"
+
+namespace velmora {
+
+const char* const CarBodyGenerator::kWheelNames[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
+
+namespace {
+
+struct Dimensions {
+  float length, width, height, wheelBase, track, wheelRadius, wheelWidth, clearance;
+  float halfLength() const { return length * 0.5f; }
+  float halfWidth() const { return width * 0.5f; }
+};
+
+float Smooth(float e0, float e1, float x) {
+  float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// Height of the lower body's top along the car: trunk, deck under the cabin, hood, nose.
+float TopAt(const Dimensions& d, float z) {
+  float zr = -d.halfLength(), zf = d.halfLength();
+  float deck = d.height * 0.69f;
+  float rear = deck - 0.16f + 0.16f * Smooth(zr, zr + 0.35f, z);
+  float hood = deck - 0.05f - 0.16f * Smooth(d.wheelBase * 0.2f, zf - 0.15f, z);
+  float nose = hood - 0.14f * Smooth(zf - 0.25f, zf, z);
+  return z < 0 ? rear : nose;
+}
+
+// Underside: the sill, raised into round arches over the wheels.
+float BottomAt(const Dimensions& d, float z) {
+  float sill = d.clearance + 0.08f;
+  float arch = d.wheelRadius + 0.06f;
+  float b = sill;
+  for (float zw : {d.wheelBase * 0.5f, -d.wheelBase * 0.5f}) {
+    float dz = z - zw;
+    if (std::abs(dz) < arch) b = std::max(b, d.wheelRadius + std::sqrt(arch * arch - dz * dz));
+  }
+  return b;
+}
+
+float HalfWidthAt(const Dimensions& d, float z) {
+  float end = std::min(z + d.halfLength(), d.halfLength() - z);
+  return d.halfWidth() - 0.1f * (1.0f - Smooth(0.0f, 0.45f, end));
+}
+
+void LowerBody(MeshBuilder& b, const Dimensions& d) {
+  std::vector<std::vector<glm::vec3>> rings;
+  const int sections = 48;
+  for (int i = 0; i <= sections; ++i) {
+    float z = -d.halfLength() + d.length * static_cast<float>(i) / sections;
+    float w = HalfWidthAt(d, z), top = TopAt(d, z), bottom = BottomAt(d, z);
+    float bevel = std::min(0.1f, (top - bottom) * 0.3f);
+    float shoulder = std::max(bottom + 0.02f, top - bevel);
+    rings.push_back({{-w + 0.04f, bottom, z},
+                     {w - 0.04f, bottom, z},
+                     {w, bottom + 0.04f, z},
+                     {w, shoulder, z},
+                     {w - bevel * 1.4f, top, z},
+                     {-w + bevel * 1.4f, top, z},
+                     {-w, shoulder, z},
+                     {-w, bottom + 0.04f, z}});
+  }
+  b.Loft(rings);
+}
+
+// The greenhouse: a sloped box whose faces are the windscreen, rear window, sides and roof.
+void CabinCorners(const Dimensions& d, glm::vec3 (&c)[8]) {
+  float base = d.height * 0.69f - 0.02f;
+  float wb = d.halfWidth() - 0.09f, wt = d.halfWidth() - 0.24f;
+  float rb = -d.wheelBase * 0.4f, fb = d.wheelBase * 0.22f;
+  float rt = -d.wheelBase * 0.26f, ft = -d.wheelBase * 0.02f;
+  glm::vec3 corners[8] = {{-wb, base, rb}, {wb, base, rb}, {wb, base, fb}, {-wb, base, fb},
+                          {-wt, d.height, rt}, {wt, d.height, rt}, {wt, d.height, ft}, {-wt, d.height, ft}};
+  std::copy(std::begin(corners), std::end(corners), c);
+}
+
+// Glass set slightly proud of a cabin face, leaving a frame of the given width.
+void Pane(MeshBuilder& b, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float frame,
+          const glm::vec3& inside) {
+  glm::vec3 m = (p0 + p1 + p2 + p3) * 0.25f;
+  glm::vec3 n = glm::normalize(glm::cross(p1 - p0, p2 - p0));
+  if (glm::dot(n, m - inside) < 0) n = -n;
+  auto in = [&](glm::vec3 p) {
+    glm::vec3 toward = m - p;
+    float l = glm::length(toward);
+    return p + toward * std::min(frame / std::max(l, 1e-4f), 0.45f) + n * 0.006f;
+  };
+  b.QuadFacingAway(in(p0), in(p1), in(p2), in(p3), inside);
+}
+
+void Windows(MeshBuilder& b, const glm::vec3 (&c)[8]) {
+  glm::vec3 mid(0.0f);
+  for (const auto& p : c) mid += p * 0.125f;
+  Pane(b, c[2], c[3], c[7], c[6], 0.07f, mid);  // windscreen
+  Pane(b, c[0], c[1], c[5], c[4], 0.08f, mid);  // rear window
+  for (int side = 0; side < 2; ++side) {
+    // Two panes per side, split by the middle pillar.
+    int lowRear = side ? 1 : 0, lowFront = side ? 2 : 3;
+    glm::vec3 br = c[lowRear], bf = c[lowFront], tr = c[lowRear + 4], tf = c[lowFront + 4];
+    glm::vec3 bm = glm::mix(br, bf, 0.52f), tm = glm::mix(tr, tf, 0.45f);
+    Pane(b, br, bm, tm, tr, 0.06f, mid);
+    Pane(b, bm, bf, tf, tm, 0.06f, mid);
+  }
+}
+
+void Lights(MeshBuilder& front, MeshBuilder& rear, const Dimensions& d) {
+  float zf = d.halfLength(), zr = -d.halfLength();
+  float yf = TopAt(d, zf - 0.1f) - 0.09f, yr = TopAt(d, zr + 0.1f) - 0.1f;
+  for (float s : {-1.0f, 1.0f}) {
+    float x = s * (d.halfWidth() - 0.3f);
+    front.Box({x, yf, zf - 0.04f}, {0.36f, 0.09f, 0.1f});
+    rear.Box({x, yr, zr + 0.04f}, {0.38f, 0.1f, 0.1f});
+  }
+}
+
+void Trim(MeshBuilder& b, const Dimensions& d) {
+  float zf = d.halfLength(), zr = -d.halfLength();
+  float sill = d.clearance + 0.08f;
+  b.Box({0, TopAt(d, zf) - 0.28f, zf - 0.02f}, {d.width * 0.42f, 0.13f, 0.08f});  // grille
+  b.Box({0, sill + 0.06f, zf - 0.05f}, {d.width - 0.14f, 0.12f, 0.14f});          // front bumper
+  b.Box({0, sill + 0.08f, zr + 0.05f}, {d.width - 0.14f, 0.14f, 0.14f});          // rear bumper
+  float arch = d.wheelRadius + 0.06f;
+  float skirt = d.wheelBase - 2 * arch;
+  for (float s : {-1.0f, 1.0f}) b.Box({s * (d.halfWidth() - 0.01f), sill + 0.03f, 0}, {0.04f, 0.08f, skirt});
+}
+
+void Mirrors(MeshBuilder& b, const Dimensions& d, const glm::vec3 (&c)[8]) {
+  for (float s : {-1.0f, 1.0f}) {
+    glm::vec3 at = glm::mix(c[s > 0 ? 2 : 3], c[s > 0 ? 6 : 7], 0.15f);
+    b.Box({s * (d.halfWidth() + 0.04f), at.y, at.z - 0.08f}, {0.14f, 0.09f, 0.16f});
+  }
+}
+
+// One wheel, outer face towards +x (mirrored for the left side).
+void Tyre(MeshBuilder& b, const Dimensions& d) {
+  float r = d.wheelRadius, h = d.wheelWidth * 0.5f;
+  b.Lathe({{r * 0.66f, -h}, {r * 0.94f, -h}, {r, -h + 0.03f}, {r, h - 0.03f}, {r * 0.94f, h}, {r * 0.66f, h}}, 32,
+          false);
+  // Dark backing behind the spokes.
+  b.Lathe({{r * 0.66f, h - 0.07f}, {0.0f, h - 0.07f}}, 24, false);
+}
+
+void Rim(MeshBuilder& b, const Dimensions& d) {
+  float r = d.wheelRadius, h = d.wheelWidth * 0.5f;
+  float face = h - 0.03f;
+  b.Lathe({{r * 0.7f, -h + 0.02f}, {r * 0.7f, face}, {r * 0.62f, face}, {r * 0.62f, face - 0.03f}}, 32, false);
+  b.Lathe({{r * 0.17f, face - 0.04f}, {r * 0.17f, face + 0.01f}, {0.0f, face + 0.015f}}, 16, false);
+  for (int k = 0; k < 5; ++k) {
+    float a = glm::two_pi<float>() * static_cast<float>(k) / 5.0f;
+    b.Push(glm::rotate(glm::mat4(1.0f), a, glm::vec3(1, 0, 0)));
+    b.Box({face - 0.015f, r * 0.4f, 0}, {0.03f, r * 0.48f, 0.07f});
+    b.Pop();
+  }
+}
+
+Dimensions Read(const reflect::Json& p) {
+  using G = MeshGenerators;
+  return {G::Float(p, "length", 4.3f),      G::Float(p, "width", 1.8f),      G::Float(p, "height", 1.38f),
+          G::Float(p, "wheelBase", 2.6f),   G::Float(p, "track", 1.56f),     G::Float(p, "wheelRadius", 0.33f),
+          G::Float(p, "wheelWidth", 0.24f), G::Float(p, "clearance", 0.16f)};
+}
+
+void AddWheel(GameObject& wheel, const Dimensions& d, bool right, const reflect::Json& p) {
+  using G = MeshGenerators;
+  MeshBuilder t, r;
+  if (!right) {
+    t.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
+    r.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
+  }
+  Tyre(t, d);
+  Rim(r, d);
+  G::AddPart(wheel, "Tyre", t.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f));
+  G::AddPart(wheel, "Rim", r.Build("Rim"), G::MakeMaterial(G::Colour(p, "rim", Color(0.78f, 0.79f, 0.8f)), 0.8f, 0.9f));
+}
+
+}  // namespace
+
+void CarBodyGenerator::BuildWheel(GameObject& wheel, const reflect::Json& p) {
+  auto side = p.find("side");
+  bool right = !(side != p.end() && side->is_string() && side->get<std::string>() == "left");
+  AddWheel(wheel, Read(p), right, p);
+}
+
+void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
+  using G = MeshGenerators;
+  Dimensions d = Read(p);
+  Color paint = G::Colour(p, "paint", Color(0.72f, 0.06f, 0.06f));
+  Color trim = G::Colour(p, "trim", Color(0.07f, 0.07f, 0.08f));
+  Color glass = G::Colour(p, "glass", Color(0.08f, 0.11f, 0.14f));
+  Color head = G::Colour(p, "headlight", Color(1.0f, 0.97f, 0.86f));
+  Color tail = G::Colour(p, "taillight", Color(0.85f, 0.04f, 0.04f));
+
+  glm::vec3 cabin[8];
+  CabinCorners(d, cabin);
+  MeshBuilder body, top, windows, front, rear, trims;
+  LowerBody(body, d);
+  Mirrors(body, d, cabin);
+  top.Hexahedron(cabin);
+  Windows(windows, cabin);
+  Lights(front, rear, d);
+  Trim(trims, d);
+
+  auto paintMat = [&] { return G::MakeMaterial(paint, 0.85f, 0.1f); };
+  G::AddPart(car, "Body", body.Build("Body"), paintMat());
+  G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat());
+  G::AddPart(car, "Windows", windows.Build("Windows"), G::MakeMaterial(glass, 0.95f));
+  auto frontMat = G::MakeMaterial(head, 0.6f, 0.0f, head * 0.35f);
+  frontMat->SetFloat("_FrontLights", 0);
+  G::AddPart(car, "FrontLights", front.Build("FrontLights"), frontMat);
+  auto rearMat = G::MakeMaterial(tail, 0.6f, 0.0f, tail * 0.3f);
+  rearMat->SetFloat("_RearLights", 0);
+  rearMat->SetFloat("_ReverseLights", 0);
+  G::AddPart(car, "RearLights", rear.Build("RearLights"), rearMat);
+  G::AddPart(car, "Trim", trims.Build("Trim"), G::MakeMaterial(trim, 0.3f));
+
+  auto wheels = p.find("wheels");
+  if (wheels != p.end() && wheels->is_boolean() && !wheels->get<bool>()) return;
+  for (int i = 0; i < 4; ++i) {
+    bool right = i % 2 == 1, frontAxle = i < 2;
+    GameObject* wheel = GameObject::Create(kWheelNames[i]);
+    wheel->layer = car.layer;
+    wheel->transform()->SetParent(car.transform(), false);
+    wheel->transform()->localPosition = {(right ? 0.5f : -0.5f) * d.track, d.wheelRadius,
+                                         (frontAxle ? 0.5f : -0.5f) * d.wheelBase};
+    AddWheel(*wheel, d, right, p);
+  }
+}
+
+[[maybe_unused]] static const bool registered = (MeshGenerators::Register("CarBody", CarBodyGenerator::Build),
+                                                 MeshGenerators::Register("Wheel", CarBodyGenerator::BuildWheel), true);
+
+}  // namespace velmora

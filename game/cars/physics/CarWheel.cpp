@@ -1,0 +1,206 @@
+#include "game/cars/physics/CarWheel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+}  // namespace
+
+CarWheel::CarWheel(GameObject* model, GameObject* carTransform) {
+  wheelModel = model;
+  GameObject* mountObject = model && model->transform()->parent() ? model->transform()->parent()->gameObject() : model;
+  transform = mountObject;
+  name = mountObject ? mountObject->name : std::string();
+  GameObject* from = mountObject ? mountObject : carTransform;
+  body = from ? from->GetComponentInParent<RigidBody>() : nullptr;
+  peakSlip = 0.12f;
+  peakAngle = 0.1f;
+  if (model) wheelModelSavedRotation = model->transform()->localRotation;
+  Log::Info("CarWheel --> Create! ", name);
+}
+
+GameObject* CarWheel::mount() const { return transform.get(); }
+
+float CarWheel::Omega() const {
+  // A wheel authored without a radius has no surface speed rather than an infinite one.
+  return radius > 0.0f ? angularVelocity / 3.6f / radius : 0.0f;
+}
+
+void CarWheel::CastGroundRay(const glm::vec3& origin, const glm::vec3& direction, float length) {
+  const RigidBody* self = body.get();
+  RaycastHit h;
+  onGround = Physics::Raycast(origin, direction, h, length, Physics::DefaultRaycastLayers(),
+                              QueryTriggerInteraction::UseGlobal, self);
+  // A trigger volume (a checkpoint, say) must not lift the wheel: the nearest solid hit counts.
+  if (onGround && h.collider && h.collider->isTrigger) {
+    onGround = false;
+    for (const RaycastHit& x : Physics::RaycastAll(origin, direction, length, Physics::DefaultRaycastLayers(),
+                                                   QueryTriggerInteraction::UseGlobal, self)) {
+      if (x.collider && !x.collider->isTrigger) {
+        h = x;
+        onGround = true;
+        break;
+      }
+    }
+  }
+  if (onGround) hit = GroundHit{h.point, h.normal, h.distance, h.collider};
+}
+
+void CarWheel::PhysicsStep() {
+  GameObject* m = mount();
+  RigidBody* rb = body.get();
+  if (!m || !rb) return;
+  Transform* t = m->transform();
+  // The mount's pose is read once: every direction of the step turns with the same rotation.
+  const glm::quat mountRotation = t->rotation();
+  const glm::quat mountInverse = glm::inverse(mountRotation);
+  const glm::vec3 worldUp(0.0f, 1.0f, 0.0f);
+  const glm::vec3 origin = t->position() + (suspension.maxTravel - suspension.rideHeight) * worldUp;
+  up = mountRotation * worldUp;
+  CastGroundRay(origin, -up, std::max(suspension.maxTravel + radius, 0.0f));
+
+  side = t->localPosition.x >= 0.0f ? 1.0f : -1.0f;
+  toeAngle = toe * side;
+  camberAngle = -camber * side;
+  ackermanSteering = side * ackerman;
+  // The alignment rarely changes: its rotation is rebuilt only when it does.
+  if (caster != anglesCaster_ || camberAngle != anglesCamber_) {
+    angles = Transform::Euler(glm::vec3(-caster, 0.0f, camberAngle));
+    anglesCaster_ = caster;
+    anglesCamber_ = camberAngle;
+  }
+
+  float a = maxSteeringAngle * steering;
+  if ((ackermanSteering > 0.0f && a > 0.0f) || (ackermanSteering < 0.0f && a < 0.0f)) a *= std::fabs(ackermanSteering);
+  steeringAngle = a + toeAngle;
+  const float half = glm::radians(steeringAngle) * 0.5f;
+  localRotation = glm::quat(std::cos(half), 0.0f, std::sin(half), 0.0f);  // about the up axis
+  inverseLocalRotation = glm::conjugate(localRotation);
+  steeredRotation_ = mountRotation * localRotation;
+  forward = steeredRotation_ * glm::vec3(0, 0, 1);
+  right = steeredRotation_ * glm::vec3(1, 0, 0);
+  groundNormal = mountInverse * (inverseLocalRotation * hit.normal);
+
+  wheelVelo = rb->GetPointVelocity(origin);
+  localVelo = mountInverse * (inverseLocalRotation * wheelVelo);
+
+  suspension.mass = mass;
+  suspension.antiRollInput = antiRollInput;
+  suspension.velocity = glm::dot(localVelo, groundNormal);
+  suspension.gravity = glm::length(Physics::gravity());
+  suspension.Update(onGround, radius, hit.distance);
+
+  friction.camber = camberAngle;
+  SpinAndTyreForces(Time::fixedDeltaTime(), rb->mass);
+
+  aligningTorque = friction.aligningTorque * grip;
+  if (useMF52) aligningTorque *= grip;
+  peakSlip = friction.peakSlip;
+  peakAngle = friction.peakAngle;
+  slip = std::sqrt(slipRatio * slipRatio + slipAngle * slipAngle);
+  roadForce = glm::vec3(Finite(roadForce.x), Finite(roadForce.y), Finite(roadForce.z));
+
+  if (onGround) {
+    // The mount's Euler x angle in 0..360, read off its forward axis (x = asin(-forward.y)).
+    const glm::vec3 mountForward = mountRotation * glm::vec3(0, 0, 1);
+    float pitch = glm::degrees(std::asin(std::clamp(-mountForward.y, -1.0f, 1.0f)));
+    if (pitch < 0.0f) pitch += 360.0f;
+    if (pitch >= 359.9999f) pitch = 0.0f;
+    const float blend = std::min(1.0f, std::fabs(pitch) / 90.0f);
+    const glm::vec3 force = roadForce + (worldUp + (up - worldUp) * blend) * Finite(suspension.force);
+    rb->AddForceAtPosition(force, hit.point);
+  }
+}
+
+void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
+  brakeTorque = brakeFrictionTorque * (brakePressure * brakeFraction * brake + handbrakePressure * handbrakeFraction * handbrake);
+  const float speed = glm::length(wheelVelo);
+  const float R = rollingCoefficient * speed * speed * radius;
+  const int n = std::max(1, static_cast<int>((100.0f - std::fabs(angularVelocity)) / 10.0f));
+  const float h = 1.0f / static_cast<float>(n);
+  // Inertia and mass come from data; a zero would turn every torque into a non-number.
+  const float I = std::max(inertia + drivetrainInertia, 1e-3f);
+  const float massForVelo = std::max(bodyMass, 1e-3f);
+  const float r = h * (R + brakeTorque + frictionTorque) * dt / I;
+  const float d = h * driveTorque * dt / I;
+  glm::vec3 road(0.0f);
+  for (int i = 0; i < n; ++i) {
+    const float vz = localVelo.z;
+    const float v = glm::length(localVelo);
+    const float mz = std::max(std::fabs(vz), 10.0f);
+    const float k = std::min(1.0f, v / 10.0f);
+    const float den = mz + (std::fabs(vz) - mz) * k;
+    slipRatio = Finite(std::clamp((angularVelocity / 3.6f - vz) / den, -1.0f, 1.0f));
+    slipAngle = Finite(std::clamp(std::atan(localVelo.x / den), -2.0f * kPi, 2.0f * kPi));
+    if (!useMF52) {
+      friction.CombinedForce(suspension.load, slipRatio, slipAngle);
+      frictionForce = glm::vec3(friction.force.y, 0.0f, friction.force.x);
+    }
+    const glm::vec3 f = frictionForce * h * grip;
+    const glm::vec3 F = steeredRotation_ * f;
+    const float w0 = angularVelocity;
+    if (onGround) angularVelocity = w0 - f.z * radius * dt / I;
+    float g = angularVelocity + d;
+    if (std::fabs(g) > r) {
+      blocked = false;
+      g -= g > 0.0f ? r : -r;
+    } else {
+      blocked = true;
+      g = 0.0f;
+    }
+    if (driveTorque != 0.0f) {
+      if ((w0 > 0.0f && g < 0.0f) || (w0 < 0.0f && g > 0.0f)) g = 0.0f;
+      else if (w0 == 0.0f && g < 0.0f) g = -0.0001f;
+      else if (w0 == 0.0f && g > 0.0f) g = 0.0001f;
+    }
+    angularVelocity = Finite(std::clamp(g, -10000.0f, 10000.0f));
+    wheelVelo += F * dt * h / massForVelo;
+    road += F;
+  }
+  const float along = angularVelocity * radius - glm::dot(wheelVelo, forward);
+  const float across = glm::dot(wheelVelo, right);
+  slipVelo = std::sqrt(along * along + across * across);
+  slip = std::sqrt(slipRatio * slipRatio + slipAngle * slipAngle);
+  angularRotation += angularVelocity * dt;
+  if (!onGround) {
+    slipRatio = slipAngle = slipVelo = 0.0f;
+    road = glm::vec3(0.0f);
+  }
+  roadForce = road;
+}
+
+void CarWheel::VisualStep() {
+  GameObject* m = mount();
+  if (!m) return;
+  const float theta = side * (5.0f * std::clamp(suspension.compression, 0.0f, 1.0f) - 2.5f);
+  inclinationAngle = glm::angleAxis(glm::radians(theta), glm::vec3(0, 0, 1));
+  const glm::vec3 centre(0.0f, suspension.displacement + suspension.maxTravel - suspension.rideHeight, 0.0f);
+  const glm::vec3 world = m->transform()->TransformPoint(centre);
+  if (GameObject* w = wheelModel.get()) {
+    w->transform()->SetPosition(world);
+    w->transform()->localRotation =
+        inclinationAngle * angles * Transform::Euler(glm::vec3(glm::degrees(angularRotation), steeringAngle, 0.0f));
+  }
+  if (GameObject* hb = hubModel.get()) {
+    hb->transform()->SetPosition(world);
+    hb->transform()->localRotation = inclinationAngle * angles * localRotation;
+  }
+  Abs_slip = std::fabs(slip);
+  Abs_slipRatio = std::fabs(slip);
+}
+
+}  // namespace velmora

@@ -1,7 +1,0 @@
-#include "game/shell/ListCard.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-VELMORA_COMPONENT(ListCard);
-}

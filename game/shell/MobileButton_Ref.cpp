@@ -1,7 +1,0 @@
-#include "game/shell/MobileButton_Ref.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-VELMORA_COMPONENT(MobileButton_Ref);
-}

@@ -1,0 +1,7 @@
+#include "game/shell/controls/MobileButton_Ref.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace velmora {
+VELMORA_COMPONENT(MobileButton_Ref);
+}

@@ -1,0 +1,187 @@
+#include "game/shell/saves/PlayerCarsMaster.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "engine/physics/RigidBody.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
+#include "game/customisation/Customizations_Ref.h"
+#include "game/garage/CarBrand_Master.h"
+#include "game/garage/Garage_Master.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/startup/SystemsHandler_Master.h"
+#include "game/world/Gameplay_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(PlayerCarsMaster);
+
+namespace {
+std::string Stem(const std::string& fileName) {
+  size_t dot = fileName.rfind('.');
+  return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+}  // namespace
+
+void PlayerCarsMaster::Awake() {
+  if (!instance) instance = this;
+}
+
+void PlayerCarsMaster::Start() { SetupPathNow = true; }
+
+void PlayerCarsMaster::Update() {
+  PlayerCarsManager_Path_Folders();
+  PlayerCarsManager_SaveNewCarsProfiles();
+  PlayerCarsManager_RetriveData();
+  PlayerCarsManager_GetCarsProfiles();
+}
+
+std::string PlayerCarsMaster::FilePath() const {
+  return PlayerCars_Database_Path + PlayerCars_Database_EndPoint + ".json";
+}
+
+void PlayerCarsMaster::Trigger_Get_Stored_PlayerCarsData(float seconds) {
+  Invoke(seconds, [this] { PlayerCarsDataFileSearching = true; });
+}
+
+void PlayerCarsMaster::Trigger_GetActiveCar(float seconds) {
+  Invoke(seconds, [this] { GetActiveCarNow = true; });
+}
+
+void PlayerCarsMaster::PlayerCarsManager_Path_Folders() {
+  if (!SetupPathNow) return;
+  isPlayerCarReady = false;
+  // A folder read earlier says nothing about this one.
+  isPlayerCarsDataRead = false;
+  NoPlayerCars = false;
+  CarsProfiles_Database.playerCars_Profiles.clear();
+  if (Paths_Master* paths = Paths_Master::instance.get()) {
+    PlayerCars_Database_Path = paths->PlayerCars_Database_Path;
+    PlayerCars_Database_EndPoint = paths->PlayerCarsData_EndPoint;
+  }
+  if (PlayerCars_Database_Path.empty()) return;
+  if (!Files::IsDirectory(PlayerCars_Database_Path)) {
+    Files::CreateDirectories(PlayerCars_Database_Path);
+    Trigger_Get_Stored_PlayerCarsData(1.0f);
+  } else {
+    Trigger_Get_Stored_PlayerCarsData(0.25f);
+  }
+  SetupPathNow = false;
+}
+
+void PlayerCarsMaster::PlayerCarsManager_SaveNewCarsProfiles() {
+  // Until the stored list is in memory a save would write an empty list over it: it waits.
+  if (!SaveNewCarsProfilesNow || !isPlayerCarsDataRead || PlayerCars_Database_Path.empty()) return;
+  std::string text = reflect::WriteText(CarsProfiles_Database);
+  if (Files::WriteAtomic(FilePath(), text)) Log::Info("owned cars saved: ", text);
+  else Log::Error("owned cars could not be written to ", FilePath());
+  SaveNewCarsProfilesNow = false;
+}
+
+void PlayerCarsMaster::PlayerCarsManager_RetriveData() {
+  if (isRefreshingCarListNow) {
+    isRefreshingCarListStage = true;
+    CarsProfiles_Database.playerCars_Profiles.clear();
+    isRefreshingCarListNow = false;
+    PlayerCarsData_DatabaseFiles = Files::ListFiles(PlayerCars_Database_Path);
+    GetCarsProfilesDataNow = true;
+  } else if (PlayerCarsDataFileSearching) {
+    PlayerCarsData_DatabaseFiles = Files::ListFiles(PlayerCars_Database_Path);
+    PlayerCarsDataFileSearching = false;
+    GetCarsProfilesDataNow = true;
+  }
+  if (!GetCarsProfilesDataNow) return;
+  if (PlayerCarsData_DatabaseFiles.empty()) {
+    NoPlayerCars = true;
+  } else {
+    for (const std::string& file : PlayerCarsData_DatabaseFiles)
+      if (Stem(file) == PlayerCars_Database_EndPoint) ReadCarsFile(file);
+    PlayerCarsData_DatabaseFiles.clear();
+  }
+  isPlayerCarsDataRead = true;
+  GetCarsProfilesDataNow = false;
+}
+
+void PlayerCarsMaster::ReadCarsFile(const std::string& file) {
+  SharedDatabaseProfiles_Master::CarsProfiles_Database stored;
+  if (SaveFile::Read(PlayerCars_Database_Path + file, stored) != LoadResult::Loaded) return;
+  CarsProfiles_Database.playerCarsID_Database.Car_ID_Count = stored.playerCarsID_Database.Car_ID_Count;
+  CarsProfiles_Database.playerActiveCar_Database = stored.playerActiveCar_Database;
+  for (const auto& car : stored.playerCars_Profiles) CarsProfiles_Database.playerCars_Profiles.push_back(car);
+  if (isRefreshingCarListStage) {
+    if (Garage_Master* garage = Garage_Master::instance.get()) garage->RefreshPlayerCarsListNow = true;
+    isRefreshingCarListStage = false;
+  } else {
+    Trigger_GetActiveCar(1.0f);
+  }
+  if (SystemsHandler_Master* systems = SystemsHandler_Master::instance.get()) systems->ActivateSystemsNow = true;
+}
+
+void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
+  if (!GetActiveCarNow || Gameplay_Master::instance) return;
+  const auto& active = CarsProfiles_Database.playerActiveCar_Database;
+  GetActiveCarNow = false;
+  // Brand and name come from a save file and pick a packaged path.
+  if (!SafePath::IsSafeName(active.ActiveCarBrand) || !SafePath::IsSafeName(active.ActiveCarName)) {
+    Log::Error("active car \"", active.ActiveCarBrand, "/", active.ActiveCarName, "\" is not a car name; not spawned");
+    return;
+  }
+  std::string path = Paths_Master::instance ? Paths_Master::instance->inGame_Cars_Database_Path : "";
+  activeCar = Resources::Load(path + active.ActiveCarBrand + "/" + active.ActiveCarName);
+  if (!activeCar) return;
+
+  if (GameObject* old = Player.get()) Destroy(old);
+  GameObject* root = Instantiate(activeCar, glm::vec3(100, 100, 100), glm::quat(1, 0, 0, 0));
+  Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
+  if (!simulation) {
+    Log::Error("car template \"", path, active.ActiveCarBrand, "/", active.ActiveCarName, "\" holds no car");
+    if (root) Destroy(root);
+    return;
+  }
+  GameObject* car = simulation->gameObject();
+  if (car != root) car->transform()->SetParent(nullptr);
+
+  // Parked: the player's controls do not reach it and the handbrake holds it.
+  if (auto* controller = car->GetComponent<CarController>()) {
+    controller->SetEnabled(true);
+    controller->AiInput = true;
+    controller->_HandbrakeAxis = 1;
+  }
+  if (auto* profile = car->GetComponent<Car_Profile>()) {
+    profile->CarBrand = active.ActiveCarBrand;
+    profile->CarName = active.ActiveCarName;
+    profile->CarID = active.ActiveCarID;
+  }
+  if (auto* holder = car->GetComponentInChildren<Customizations_Ref>(true)) holder->gameObject()->SetActive(true);
+
+  Player = car;
+  if (CarBrand_Master* brand = CarBrand_Master::instance.get()) {
+    brand->CurrentCarBrand = active.ActiveCarBrand;
+    brand->CarBrand_SetupNow = true;
+  }
+  if (car != root) Destroy(root, 2.0f);
+  Invoke(3.0f, [this] { Set_PlayerCar_Position(); });
+  isPlayerCarReady = true;
+}
+
+void PlayerCarsMaster::Set_PlayerCar_Position() {
+  GameObject* car = Player.get();
+  Garage_Master* garage = Garage_Master::instance.get();
+  GameObject* parking = garage ? garage->CarParkingPosition.get() : nullptr;
+  if (car && parking) {
+    car->transform()->SetPosition(parking->transform()->position());
+    car->transform()->SetLocalEulerAngles(parking->transform()->localEulerAngles());
+  }
+  Invoke(0.15f, [this] { Disable_Playercar_Kinematic(); });
+  if (garage) garage->Setup = true;
+}
+
+void PlayerCarsMaster::Disable_Playercar_Kinematic() {
+  if (GameObject* car = Player.get())
+    if (auto* body = car->GetComponent<RigidBody>()) body->isKinematic = false;
+}
+
+}  // namespace velmora

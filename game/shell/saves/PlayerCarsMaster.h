@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/core/Documents.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+
+namespace velmora {
+
+// The home scene's owner of the owned-cars file and of the active car shown in the garage.
+class PlayerCarsMaster : public Component {
+ public:
+  static inline Ref<PlayerCarsMaster> instance;
+
+  Ref<GameObject> Player;
+  bool NoPlayerCars = false;
+  bool isPlayerCarReady = false;
+  // Set once the owned-cars file of the current folder has been read (or found absent); until
+  // then NoPlayerCars and the car list mean nothing and saves wait.
+  bool isPlayerCarsDataRead = false;
+  std::string PlayerCars_Database_Path;
+  std::string PlayerCars_Database_EndPoint;
+  bool SetupPathNow = false;
+  SharedDatabaseProfiles_Master::CarsProfiles_Database CarsProfiles_Database;
+  bool SaveNewCarsProfilesNow = false;
+  std::vector<std::string> PlayerCarsData_DatabaseFiles;
+  bool PlayerCarsDataFileSearching = false;
+  bool GetCarsProfilesDataNow = false;
+  bool isRefreshingCarListNow = false;
+  bool isRefreshingCarListStage = false;
+  const Template* activeCar = nullptr;
+  bool GetActiveCarNow = false;
+
+  VELMORA_FIELDS(PlayerCarsMaster, Player, NoPlayerCars, isPlayerCarReady, isPlayerCarsDataRead,
+                 PlayerCars_Database_Path, PlayerCars_Database_EndPoint, SetupPathNow, CarsProfiles_Database,
+                 SaveNewCarsProfilesNow, PlayerCarsData_DatabaseFiles, PlayerCarsDataFileSearching,
+                 GetCarsProfilesDataNow, isRefreshingCarListNow, isRefreshingCarListStage, GetActiveCarNow)
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void PlayerCarsManager_Path_Folders();
+  void PlayerCarsManager_SaveNewCarsProfiles();
+  void PlayerCarsManager_RetriveData();
+  void PlayerCarsManager_GetCarsProfiles();
+  void ReadCarsFile(const std::string& file);
+  void Trigger_Get_Stored_PlayerCarsData(float seconds);
+  void Trigger_GetActiveCar(float seconds);
+  void Set_PlayerCar_Position();
+  void Disable_Playercar_Kinematic();
+  std::string FilePath() const;
+};
+
+}  // namespace velmora

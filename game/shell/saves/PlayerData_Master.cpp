@@ -1,0 +1,185 @@
+#include "game/shell/saves/PlayerData_Master.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "engine/text/NumberFormat.h"
+#include "game/garage/PlayerRank_Master.h"
+#include "game/online/PlayerProfilesMaster.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/saves/WalletFold.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(PlayerData_Master);
+
+namespace {
+void Show(const Ref<Text>& label, int value) {
+  if (Text* t = label.get()) t->text = NumberFormat::Format(value, "#,##0");
+}
+
+std::string Stem(const std::string& fileName) {
+  size_t dot = fileName.rfind('.');
+  return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+}  // namespace
+
+void PlayerData_Master::Awake() {
+  if (!instance) instance = this;
+}
+
+void PlayerData_Master::Start() { SetupPathNow = true; }
+
+void PlayerData_Master::Update() {
+  PlayerData_Path_Folders();
+  PlayerData_Setup();
+  PlayerData_Check();
+  PlayerData_Update();
+  PlayerData_SaveData();
+  PlayerData_RetriveData();
+  ResetProfileData();
+}
+
+std::string PlayerData_Master::FilePath() const {
+  return PlayerData_Database_Path + PlayerData_Database_EndPoint + ".json";
+}
+
+void PlayerData_Master::Trigger_Ready_To_Update_PlayerData() {
+  Invoke(1.0f, [this] { Ready_To_Update_PlayerData = true; });
+}
+
+void PlayerData_Master::PlayerData_Path_Folders() {
+  if (!SetupPathNow) return;
+  if (Paths_Master* paths = Paths_Master::instance.get()) {
+    PlayerData_Database_Path = paths->PlayerData_Database_Path;
+    PlayerData_Database_EndPoint = paths->PlayerData_EndPoint;
+  }
+  if (!PlayerData_Database_Path.empty()) {
+    if (!Files::IsDirectory(PlayerData_Database_Path)) {
+      Files::CreateDirectories(PlayerData_Database_Path);
+      UpdatePlayerData_Active = true;
+    } else {
+      Invoke(0.1f, [this] { PlayerDataFileSearching = true; });
+    }
+    SetupPathNow = false;
+  }
+  Trigger_Ready_To_Update_PlayerData();
+}
+
+void PlayerData_Master::PlayerData_Setup() {
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  if (!profile || PlayerData_Database_Path.empty() || !profile->CheckNewPlayer_Data || !Ready_To_Update_PlayerData)
+    return;
+  profile->CheckNewPlayer_Data = false;
+  Ready_To_Update_PlayerData = false;
+  UpdatePlayerData_Active = true;
+  PlayerProfile_Check = true;
+}
+
+void PlayerData_Master::PlayerData_Check() {
+  if (!PlayerProfile_Check || !UpdatePlayerData_Active) return;
+  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
+    Rewarded_Golds = profile->Rewarded_Golds;
+    Rewarded_Moeny = profile->Rewarded_Money;
+    Rewarded_XP_Points = profile->Rewarded_XP_Points;
+    Rewarded_Skills_Points = profile->Rewarded_Skills_Points;
+    profile->Rewarded_Golds = profile->Rewarded_Money = profile->Rewarded_XP_Points =
+        profile->Rewarded_Skills_Points = 0;
+  }
+  PlayerProfile_Check = false;
+  UpdatePlayerData_Active = false;
+  PlayerData_UpdateNow = true;
+}
+
+void PlayerData_Master::PlayerData_Update() {
+  if (!PlayerData_UpdateNow) return;
+  Player_Golds = WalletFold::Add(Player_Golds, Rewarded_Golds);
+  Player_Money = WalletFold::Add(Player_Money, Rewarded_Moeny);
+  Player_XP_Points = WalletFold::Add(Player_XP_Points, Rewarded_XP_Points);
+  Player_Skills_Points = WalletFold::Add(Player_Skills_Points, Rewarded_Skills_Points);
+  Rewarded_Golds = Rewarded_Moeny = Rewarded_XP_Points = Rewarded_Skills_Points = 0;
+
+  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
+    profile->Player_Golds = Player_Golds;
+    profile->Player_Money = Player_Money;
+    profile->Player_XP_Points = Player_XP_Points;
+    profile->CurrentPlayer_XP_Points = CurrentPlayer_XP_Points;
+    profile->Player_Skills_Points = Player_Skills_Points;
+    profile->Player_Rank = Player_Rank;
+  }
+  if (PlayerProfilesMaster* accounts = PlayerProfilesMaster::instance.get()) {
+    accounts->_PlayerProfile_Golds = std::to_string(Player_Golds);
+    accounts->_PlayerProfile_Money = std::to_string(Player_Money);
+    accounts->_PlayerProfile_XP_Points = std::to_string(Player_XP_Points);
+    accounts->_PlayerProfile_Skills_Points = std::to_string(Player_Skills_Points);
+    accounts->_PlayerProfile_Rank = std::to_string(Player_Rank);
+  }
+  if (PlayerRank_Master* rank = PlayerRank_Master::instance.get()) {
+    rank->Rank = Player_Rank;
+    rank->CurrentPlayerRank = Player_Rank;
+  }
+  Show(PlayerMoneyText, Player_Money);
+  Show(PlayerGoldsText, Player_Golds);
+  Show(PlayerSkillsPointsText, Player_Skills_Points);
+  Show(Tutorial_PlayerMoneyText, Player_Money);
+  Show(Tutorial_PlayerGoldsText, Player_Golds);
+  Show(Tutorial_PlayerSkillsPointsText, Player_Skills_Points);
+
+  PlayerData_UpdateNow = false;
+  Save_PlayerDataNow = true;
+}
+
+void PlayerData_Master::PlayerData_SaveData() {
+  if (!Save_PlayerDataNow || PlayerData_Database_Path.empty()) return;
+  SharedDatabaseProfiles_Master::PlayerData_Database record(Player_Golds, Player_Money, Player_XP_Points,
+                                                             CurrentPlayer_XP_Points, Player_Skills_Points,
+                                                             Player_Rank);
+  StorePlayer_Data = reflect::WriteText(record);
+  if (SaveFile::Write(FilePath(), record)) Log::Info("player data saved: ", StorePlayer_Data);
+  else Log::Error("player data could not be written to ", FilePath());
+  Trigger_Ready_To_Update_PlayerData();
+  Save_PlayerDataNow = false;
+}
+
+void PlayerData_Master::PlayerData_RetriveData() {
+  if (PlayerDataFileSearching) {
+    PlayerData_DatabaseFiles = Files::ListFiles(PlayerData_Database_Path);
+    PlayerDataFileSearching = false;
+    GetPlayerDataNow = true;
+  }
+  if (!GetPlayerDataNow) return;
+  if (!PlayerData_DatabaseFiles.empty()) {
+    for (const std::string& file : PlayerData_DatabaseFiles) {
+      if (Stem(file) != PlayerData_Database_EndPoint) continue;
+      SharedDatabaseProfiles_Master::PlayerData_Database record;
+      if (SaveFile::Read(PlayerData_Database_Path + file, record) != LoadResult::Loaded) continue;
+      playerManager_Database = record;
+      PlayerData_Database = reflect::WriteText(record);
+      Player_Golds = record.Player_Golds;
+      Player_Money = record.Player_Money;
+      Player_XP_Points = record.Player_XP_Points;
+      CurrentPlayer_XP_Points = record.CurrentPlayer_XP_Points;
+      Player_Skills_Points = record.Player_Skills_Points;
+      Player_Rank = record.Player_Rank;
+      PlayerData_UpdateNow = true;
+      UpdatePlayerData_Active = true;
+    }
+  } else {
+    UpdatePlayerData_Active = true;
+    ResetProfileDataNow = true;
+  }
+  PlayerData_DatabaseFiles.clear();
+  GetPlayerDataNow = false;
+}
+
+void PlayerData_Master::ResetProfileData() {
+  if (!ResetProfileDataNow) return;
+  Player_Golds = 0;
+  Player_Money = 0;
+  Player_Rank = 0;
+  ResetProfileDataNow = false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
+#include "game/shell/ui/ListCard.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+
+namespace velmora {
+
+// The language page of the settings menu: one card per language; the card clicked becomes
+// the active language, which the settings hub stores.
+class LanguageSettings_Master : public Component {
+ public:
+  static inline Ref<LanguageSettings_Master> instance;
+
+  Ref<GameObject> LanguageSettings_Container;
+  std::vector<Ref<ListCard>> languagesCards;
+  std::vector<std::string> languagesKeysGuide;
+  std::vector<std::string> languagesKeysFontAsset;
+  std::vector<std::string> languagesKeys;
+  std::string Active_LanguageKey;
+  int Active_LanguageIndx = 1;
+  bool Setup = false;
+  bool GetActiveLanguageButton = false;
+  bool GetLanguageSettingsDataNow = false;
+  bool SetNewLanguageNow = false;
+  SharedDatabaseProfiles_Master::LanguagesSettings_Database languageSettings_Database;
+  Ref<GameObject> OldButton;
+  Ref<GameObject> activeButton;
+
+  VELMORA_FIELDS(LanguageSettings_Master, LanguageSettings_Container, languagesKeysGuide, languagesKeysFontAsset,
+                 languagesKeys, Active_LanguageKey, Active_LanguageIndx)
+  VELMORA_ACTIONS(LanguageSettings_Master, LanguageSettings_Set_Language, Settings_LanguageSettingsGo)
+
+  // A card's click: the language of that card becomes the active one.
+  void LanguageSettings_Set_Language(int cardIndex);
+  void Settings_LanguageSettingsGo();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetupCards();
+  void MarkActiveCard();
+  void SaveLanguage();
+  std::vector<Ref<GameObject>> shapedNames_;
+};
+
+}  // namespace velmora

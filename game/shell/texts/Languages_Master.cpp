@@ -1,0 +1,185 @@
+#include "game/shell/texts/Languages_Master.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/text/TextCase.h"
+#include "engine/ui/Text.h"
+#include "game/shell/texts/ExpectedFixedText.h"
+#include "game/shell/texts/LanguageSettings_Master.h"
+#include "game/shell/texts/LanguageTable.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Languages_Master);
+
+namespace {
+constexpr const char* kMessageKeyNames[Languages_Master::kMessageKeyCount] = {
+    "NoCredits", "NoGolds", "NoSkillPoints", "CarDealerBuy", "CarDealerQuit", "PaintsBuy", "PaintsQuit",
+    "PaintsQuitWithoutSave", "PaintsPurchased", "SkinsBuy", "SkinsQuit", "SkinsQuitWithoutSave", "SkinsPurchased",
+    "PlatesBuy", "PlatesPurchased", "RimsBuy", "RimsQuit", "RimsQuitWithoutSave", "RimsPurchased",
+    "TiresBuyStreetTires", "TiresBuyGripTires", "TiresBuyDriftTires", "TiresBuyRacingTires", "TiresBuySlickTires",
+    "TiresBuyOffroadTires", "TiresApplySize", "TiresQuit", "TiresQuitWithoutSave", "TiresPurchased",
+    "BuildsBuyManufacturerBuild", "BuildsBuyRacingBuild", "BuildsBuyDriftBuild", "BuildsEquipedManufacturerBuild",
+    "BuildsEquipedRacingBuild", "BuildsEquipedDriftBuild", "BuildsQuit", "BuildsQuitWithoutSave",
+    "BuildsPurchasedManufacturerBuild", "BuildsPurchasedRacingBuild", "BuildsPurchasedDriftBuild", "SkillsBuy",
+    "SkillsPurchased", "AccountLinking", "AccountLinked", "SellCar", "CantSellCar", "Sold", "GameUpdate",
+    "DeleteAccount", "DisconnectedFromServer"};
+}  // namespace
+
+const char* Languages_Master::MessageKeyName(MessageKey key) {
+  int i = static_cast<int>(key);
+  return i >= 0 && i < kMessageKeyCount ? kMessageKeyNames[i] : "";
+}
+
+void Languages_Master::Awake() {
+  if (!instance) instance = this;
+}
+
+void Languages_Master::Start() {
+  MessagesKeys.clear();
+  MessagesKeys_ObjectsList.clear();
+  MessagesObjectsDictionary.clear();
+  for (Message_Key* k : gameObject()->GetComponentsInChildren<Message_Key>(false)) {
+    MessagesKeys.emplace_back(k);
+    MessagesKeys_ObjectsList.emplace_back(k->gameObject());
+    MessagesObjectsDictionary[k->gameObject()->name] = k->gameObject();
+  }
+}
+
+void Languages_Master::Update() {
+  if (DetectLanguageNow) FullDetection();
+  if (DelayDetectLanguageNow) {
+    Invoke(1.0f, [this] { DetectLanguageNow = true; });
+    DelayDetectLanguageNow = false;
+  }
+  if (Languages_Master_ReSetup) {
+    Languages_Master_ReSetup = false;
+    Languages_Master_Setup = true;
+  }
+  const int rows = static_cast<int>(languagesData.size());
+  if (FilteringLanguageKeysNow && languageKeyColumnIndx < rows - 1) KeyPass();
+  if (FilteringLanguageNow && languageColumnIndx < rows - 1) TextPass();
+  if (Languages_Master_Setup) ApplyPass();
+}
+
+void Languages_Master::FullDetection() {
+  TextsInGame.clear();
+  for (Text_Ref* t : Engine::current()->FindAll<Text_Ref>(true)) TextsInGame.emplace_back(t);
+  auto table = Assets::ReadText(languagesTextAsset);
+  if (!table) Log::Error("language table \"", languagesTextAsset, "\" is missing");
+  languagesData = LanguageTable::CutRows(table ? *table : std::string());
+  targetedLanguageData.clear();
+  languageColumnIndx = 0;
+  if (!isLanguageInitialized && !FilteringLanguageKeysNow && isLanguageInitializedIndx == 0) {
+    targetedLanguageKeyIndx = 0;
+    Invoke(3.0f, [this] { isLanguageInitialized = true; });
+    FilteringLanguageKeysNow = true;
+    isLanguageInitializedIndx = 1;
+  }
+  DetectLanguageNow = false;
+  Languages_Master_Setup = true;
+  FilteringLanguageNow = true;
+}
+
+void Languages_Master::KeyPass() {
+  const char sep = separators.empty() ? ',' : separators[0];
+  for (size_t r = 1; r < languagesData.size(); ++r) {
+    ++languageKeyColumnIndx;
+    _languagesKeysData = languagesData[r];
+    languagesDataKeysContent = LanguageTable::CutCells(_languagesKeysData, sep);
+    if (!languagesDataKeysContent.empty())
+      targetedLanguageKeyData.push_back(languagesDataKeysContent[targetedLanguageKeyIndx]);
+  }
+  FilteringLanguageKeysNow = false;
+}
+
+// A row without the targeted language's cell keeps its place with the English text, so the
+// key and text lists stay in step.
+std::string Languages_Master::TextOfRow(const std::vector<std::string>& cells) {
+  if (targetedLanguageIndx >= 1 && targetedLanguageIndx < static_cast<int>(cells.size()))
+    return cells[targetedLanguageIndx];
+  const int english = LanguageTable::kEnglish + 1;
+  Log::Warning("language table row \"", cells[0], "\" has no text for column ", targetedLanguageIndx,
+               "; using English");
+  return english < static_cast<int>(cells.size()) ? cells[english] : std::string();
+}
+
+void Languages_Master::TextPass() {
+  const char sep = separators.empty() ? ',' : separators[0];
+  for (size_t r = 1; r < languagesData.size(); ++r) {
+    ++languageColumnIndx;
+    _languagesData = languagesData[r];
+    languagesDataContent = LanguageTable::CutCells(_languagesData, sep);
+    if (!languagesDataContent.empty()) targetedLanguageData.push_back(TextOfRow(languagesDataContent));
+  }
+  FilteringLanguageNow = false;
+}
+
+void Languages_Master::ApplyPass() {
+  LanguageSettings_Master* page = LanguageSettings_Master::instance.get();
+  int L = page ? page->Active_LanguageIndx : LanguageTable::kEnglish;
+  const std::vector<std::string> noFonts;
+  const std::vector<std::string>& fonts = page ? page->languagesKeysFontAsset : noFonts;
+  if (L < 0 || (page && L >= static_cast<int>(fonts.size()))) {
+    Log::Warning("language index ", L, " is outside the language list; using English");
+    L = LanguageTable::kEnglish;
+  }
+  const std::string font = L < static_cast<int>(fonts.size()) ? fonts[L] : std::string();
+  const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
+  for (const Ref<Text_Ref>& ref : TextsInGame) {
+    Text_Ref* t = ref.get();
+    if (!t) continue;
+    Text* shown = t->gameObject()->GetComponent<Text>();
+    for (size_t i = 0; i < n; ++i) {
+      if (targetedLanguageKeyData[i] != t->label) continue;
+      if (L != LanguageTable::kRightToLeftLanguage) {
+        if (auto* fix = t->gameObject()->GetComponent<ExpectedFixedText>()) {
+          fix->FixNow = false;
+          Destroy(fix);
+        }
+        if (shown) {
+          if (!font.empty()) shown->font = font;
+          shown->direction = TextDirection::Auto;
+        }
+        if (t->DontGetText) {
+          t->newText = "";
+          continue;
+        }
+        std::string text = LanguageTable::LineBreaks(targetedLanguageData[i]);
+        if (t->isLowerCaseDisplay) text = TextCase::ToLowerInvariant(text);
+        if (t->isUpperCaseDisplay) text = TextCase::ToUpperInvariant(text);
+        t->newText = t->additionalText + text;
+        if (shown) {
+          shown->text = t->newText;
+          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(HorizontalAlignment::Left);
+        }
+      } else {
+        auto* fix = t->gameObject()->GetComponent<ExpectedFixedText>();
+        if (!fix) fix = t->gameObject()->AddComponent<ExpectedFixedText>();
+        fix->text = shown;
+        fix->UnfixedText = LanguageTable::LineBreaks(targetedLanguageData[i]) + t->additionalText;
+        fix->FixNow = true;
+        if (shown) {
+          if (!font.empty()) shown->font = font;
+          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(HorizontalAlignment::Right);
+        }
+      }
+    }
+  }
+  Languages_Master_Setup = false;
+}
+
+std::string Languages_Master::GetMessage(const std::string& MessageKey) const {
+  auto it = MessagesObjectsDictionary.find(MessageKey);
+  GameObject* o = it == MessagesObjectsDictionary.end() ? nullptr : it->second.get();
+  Text_Ref* t = o ? o->GetComponent<Text_Ref>() : nullptr;
+  if (!t) {
+    Log::Error("no message object \"", MessageKey, "\"");
+    return MessageKey;
+  }
+  return t->newText;
+}
+
+}  // namespace velmora

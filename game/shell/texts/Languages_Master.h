@@ -1,0 +1,80 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
+#include "game/shell/texts/Message_Key.h"
+#include "game/shell/texts/Text_Ref.h"
+
+namespace velmora {
+
+// Reads the language table and writes the active language's texts and font into every label
+// of the scene, and serves the message texts of the shared message box.
+class Languages_Master : public Component {
+ public:
+  enum class MessageKey {
+    NoCredits, NoGolds, NoSkillPoints, CarDealerBuy, CarDealerQuit, PaintsBuy, PaintsQuit, PaintsQuitWithoutSave,
+    PaintsPurchased, SkinsBuy, SkinsQuit, SkinsQuitWithoutSave, SkinsPurchased, PlatesBuy, PlatesPurchased, RimsBuy,
+    RimsQuit, RimsQuitWithoutSave, RimsPurchased, TiresBuyStreetTires, TiresBuyGripTires, TiresBuyDriftTires,
+    TiresBuyRacingTires, TiresBuySlickTires, TiresBuyOffroadTires, TiresApplySize, TiresQuit, TiresQuitWithoutSave,
+    TiresPurchased, BuildsBuyManufacturerBuild, BuildsBuyRacingBuild, BuildsBuyDriftBuild,
+    BuildsEquipedManufacturerBuild, BuildsEquipedRacingBuild, BuildsEquipedDriftBuild, BuildsQuit,
+    BuildsQuitWithoutSave, BuildsPurchasedManufacturerBuild, BuildsPurchasedRacingBuild, BuildsPurchasedDriftBuild,
+    SkillsBuy, SkillsPurchased, AccountLinking, AccountLinked, SellCar, CantSellCar, Sold, GameUpdate, DeleteAccount,
+    DisconnectedFromServer
+  };
+  static constexpr int kMessageKeyCount = 50;
+  static const char* MessageKeyName(MessageKey key);
+
+  static inline Ref<Languages_Master> instance;
+
+  std::string separators = ",";
+  std::vector<Ref<Text_Ref>> TextsInGame;
+  std::string languagesTextAsset = "Languages/LanguagesTable";
+  std::vector<std::string> languagesData;
+  int targetedLanguageIndx = 2;
+  int languageColumnIndx = 0;
+  int targetedLanguageKeyIndx = 0;
+  int languageKeyColumnIndx = 0;
+  std::string _languagesKeysData;
+  std::vector<std::string> languagesDataKeysContent;
+  std::string _languagesData;
+  std::vector<std::string> languagesDataContent;
+  std::vector<std::string> targetedLanguageKeyData;
+  std::vector<std::string> targetedLanguageData;
+  bool DetectLanguageNow = false;
+  bool DelayDetectLanguageNow = false;
+  bool Languages_Master_ReSetup = false;
+  bool FilteringLanguageKeysNow = false;
+  bool FilteringLanguageNow = false;
+  bool Languages_Master_Setup = false;
+  bool isLanguageInitialized = false;
+  int isLanguageInitializedIndx = 0;
+  std::vector<Ref<Message_Key>> MessagesKeys;
+  std::vector<Ref<GameObject>> MessagesKeys_ObjectsList;
+  std::map<std::string, Ref<GameObject>> MessagesObjectsDictionary;
+
+  VELMORA_FIELDS(Languages_Master, separators, languagesTextAsset, targetedLanguageIndx, DetectLanguageNow,
+                 DelayDetectLanguageNow)
+
+  // The text of a message object by its key's name; the name itself (logged) when none exists.
+  std::string GetMessage(const std::string& MessageKey) const;
+  std::string GetMessage(MessageKey key) const { return GetMessage(MessageKeyName(key)); }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void FullDetection();
+  void KeyPass();
+  void TextPass();
+  void ApplyPass();
+  std::string TextOfRow(const std::vector<std::string>& cells);
+};
+
+}  // namespace velmora

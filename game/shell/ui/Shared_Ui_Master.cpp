@@ -1,0 +1,97 @@
+#include "game/shell/ui/Shared_Ui_Master.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "game/world/Gameplay_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Shared_Ui_Master);
+
+namespace {
+void SetShown(const Ref<GameObject>& obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+}  // namespace
+
+void Shared_Ui_Master::Awake() {
+  if (!instance) instance = this;
+}
+
+void Shared_Ui_Master::Start() {
+  Check_Set_OS_Components();
+  ActiveMenu = HomeMenu;
+}
+
+void Shared_Ui_Master::Update() {
+  ActiveSelection = EventSystem::current ? EventSystem::current->currentSelectedGameObject() : nullptr;
+
+  HomeMenuActive = !Gameplay_Master::instance && HomeMenu && HomeMenu->activeInHierarchy();
+  if (HomeHeader_PlayerVisualDataMenu) {
+    SetShown(HomeHeader_PlayerVisualDataMenu, HomeMenuActive);
+    SetShown(FreelookCameraButton, HomeMenuActive);
+  }
+
+  if (ExcludeMultiplayerComponentsNow) {
+    for (auto& obj : ExcludedMultiplayerComponents) SetShown(obj, false);
+    ExcludeMultiplayerComponentsNow = false;
+  }
+}
+
+void Shared_Ui_Master::Check_Set_OS_Components() {
+  if (Gameplay_Master::instance) return;
+  const std::string platform = Application::platform();
+  if (platform == "Android") {
+    SetShown(Google_LogIn_Registration_FirstTime_Button, true);
+    SetShown(Google_LogIn_Registration_Sync_Button, true);
+    SetShown(Apple_LogIn_Registration_FirstTime_Button, false);
+    SetShown(Apple_LogIn_Registration_Sync_Button, false);
+    Log::Info("The application is running on an Android device.");
+  } else if (platform == "IPhonePlayer") {
+    SetShown(Google_LogIn_Registration_FirstTime_Button, false);
+    SetShown(Google_LogIn_Registration_Sync_Button, false);
+    SetShown(Apple_LogIn_Registration_FirstTime_Button, true);
+    SetShown(Apple_LogIn_Registration_Sync_Button, true);
+    Log::Info("The application is not running on an Android device.");
+  }
+}
+
+void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, std::function<void()> onFirst,
+                                   std::function<void()> onSecond) {
+  SetShown(BlurBackground, true);
+  SetShown(MessageContainer, true);
+  SetShown(Okay_Container, row == MessageButtons::Okay);
+  SetShown(Yes_No_Container, row == MessageButtons::Yes_No);
+  SetShown(Delete_Cancel_Container, row == MessageButtons::Delete_Cancel);
+  if (MessagesText) MessagesText->text = text;
+
+  Ref<Button> first, second;
+  switch (row) {
+    case MessageButtons::Okay: first = OkayButton; break;
+    case MessageButtons::Yes_No: first = YesButton, second = NoButton; break;
+    case MessageButtons::Delete_Cancel: first = DeleteButton, second = CancelButton; break;
+  }
+  Ref<Shared_Ui_Master> self(this);
+  auto bind = [&](const Ref<Button>& button, std::function<void()> work) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, work = std::move(work)] {
+      if (self) self->CloseMessage();
+      if (work) work();
+    });
+  };
+  bind(first, std::move(onFirst));
+  bind(second, std::move(onSecond));
+}
+
+void Shared_Ui_Master::CloseMessage() {
+  SetShown(MessageContainer, false);
+  SetShown(Okay_Container, false);
+  SetShown(Yes_No_Container, false);
+  SetShown(Delete_Cancel_Container, false);
+  SetShown(BlurBackground, false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+using SDPM = SharedDatabaseProfiles_Master;
+
+namespace {
+
+template <class T>
+testing::AssertionResult RoundTrips(const T& filled) {
+  std::string text = reflect::WriteText(filled);
+  T back;
+  if (!reflect::ReadText(text, back)) return testing::AssertionFailure() << "unreadable: " << text;
+  if (!(back == filled)) return testing::AssertionFailure() << "changed on the way back: " << text;
+  if (reflect::WriteText(back) != text) return testing::AssertionFailure() << "rewritten differently: " << text;
+  return testing::AssertionSuccess();
+}
+
+SDPM::TireTypeProfile Tyre(const char* type) { return SDPM::TireTypeProfile(type, 87.5f, 0.4f, 250); }
+
+SDPM::Car_CustomizationsDatabaseMaster CarCustomisation() {
+  return SDPM::Car_CustomizationsDatabaseMaster(
+      "Falcon", 4, SDPM::Paints_Database({"Body", "Roof"}, {"Matte", "Pearl"}, {1, 2}, {7, 0}),
+      SDPM::Skins_Database(-1, {1, 0, 0}), SDPM::Plates_Database(2, {3, 1, 4, 1}),
+      SDPM::Rims_Database("Star", 3, "Mesh", 5, {1, 0, 1}), SDPM::Active_TireTypeProfileDatabase(2, Tyre("Drift")),
+      SDPM::Active_TireTypeProfile_List_Database({SDPM::Active_TireTypeProfileDatabase(0, Tyre("Street"))}),
+      SDPM::Tires_Database(1, 2, 3, 4), SDPM::CarSkills_Database({1, 1, 0}, {1, 0, 0}),
+      SDPM::CarBuilds_Database({1, 0}, 1));
+}
+
+SDPM::CarsProfiles_Database OwnedCars() {
+  SDPM::PlayerCarsID_Database ids;
+  ids.Car_ID_Count = 7;
+  SDPM::PlayerActiveCar_Database active;
+  active.ActiveCarBrand = "Velo";
+  active.ActiveCarName = "Falcon";
+  active.ActiveCarClass = "B";
+  active.ActiveCarIndx = 2;
+  active.ActiveCarID = 7;
+  active.ActiveCarGarageIndx = 1;
+  SDPM::PlayerCarProfile car;
+  car.Player_CarBrand = "Velo";
+  car.Player_CarName = "Falcon";
+  car.Player_CarClass = "B";
+  car.Player_CarIndx = 2;
+  car.Player_CarID = 7;
+  car.Player_GarageIndx = 0;
+  return SDPM::CarsProfiles_Database(ids, active, {car, car});
+}
+
+}  // namespace
+
+TEST(SaveRecords, EveryRecordRoundTripsWithEmptyListsKept) {
+  SDPM::SkillsProfile skill;
+  skill.SkillName = SDPM::StaticSkills::RaceCredits;
+  skill.StaticSkillsTypeBefore = SDPM::StaticSkillsTypeBefore::Rewards;
+  skill.StaticSkillsNames = SDPM::StaticSkillsNames::Credits;
+  skill.StaticSkillsTypeAfter = SDPM::StaticSkillsTypeAfter::Multiplier;
+  skill.SkillPoints = 2.5f;
+  skill.SkillPrice = 900;
+
+  struct Case {
+    const char* name;
+    std::function<testing::AssertionResult()> check;
+  };
+  const Case cases[] = {
+      {"PlayerData_Database", [] { return RoundTrips(SDPM::PlayerData_Database(1, -2, 3, 4, 5, 6)); }},
+      {"CarsProfiles_Database", [] { return RoundTrips(OwnedCars()); }},
+      {"CarsProfiles_Database empty", [] { return RoundTrips(SDPM::CarsProfiles_Database()); }},
+      {"Car_CustomizationsDatabaseMaster_Profile",
+       [] { return RoundTrips(SDPM::Car_CustomizationsDatabaseMaster_Profile(CarCustomisation())); }},
+      {"Car_CustomizationsDatabaseMaster empty", [] { return RoundTrips(SDPM::Car_CustomizationsDatabaseMaster()); }},
+      {"TirePackProfile", [] { return RoundTrips(SDPM::TirePackProfile("GripTires", {Tyre("Grip"), Tyre("Grip")})); }},
+      {"PurchasedTires_Database", [] { return RoundTrips(SDPM::PurchasedTires_Database({1, 0, 1}, {0, 1})); }},
+      {"Purchased_TirePacksProfilesDatabase",
+       [] {
+         return RoundTrips(SDPM::Purchased_TirePacksProfilesDatabase(
+             {"GripTires"}, {SDPM::TirePackProfile("GripTires", {Tyre("Grip")})}));
+       }},
+      {"GasDatabase", [] { return RoundTrips(SDPM::GasDatabase(17.25f)); }},
+      {"ChallengeSeries_Racing_Data",
+       [] {
+         return RoundTrips(SDPM::ChallengeSeries_Racing_Data(
+             "Desert", {SDPM::ChallengeSeries_Racing_Profile("Races/Series/Boss", "Rex", {1, 0, 0}, 0),
+                        SDPM::ChallengeSeries_Racing_Profile("Races/Series/Boss2", "Ana", {}, 1)}));
+       }},
+      {"SpeedtrapCamera_Database", [] { return RoundTrips(SDPM::SpeedtrapCamera_Database("Cam3", 212)); }},
+      {"PlayerProfiles_ProfilePicture_Database",
+       [] { return RoundTrips(SDPM::PlayerProfiles_ProfilePicture_Database("https://p/x.png", {0, 137, 255})); }},
+      {"Settings_Database",
+       [] {
+         return RoundTrips(SDPM::Settings_Database(
+             SDPM::QualitySettings_Database(5, 4, 3, 2, 1, 2, 3, 1, 1, 0, 1), SDPM::GameplaySettings_Database(1, 1, 0, 4),
+             SDPM::ControlsSettings_Database(2, 0.35f, 1, 0, 1),
+             SDPM::AudioSettings_Database(1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f),
+             SDPM::LanguagesSettings_Database(3)));
+       }},
+      {"SkillsProfile", [skill] { return RoundTrips(skill); }},
+      {"TiresPacksProfilesData", [] { return RoundTrips(SDPM::tiresPacksProfilesData()[3]); }},
+      {"GasProfile", [] { return RoundTrips(SDPM::gasProfiles()[2]); }},
+      {"NitrousProfile", [] { return RoundTrips(SDPM::nitrousProfiles()[0]); }},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.check()) << c.name;
+}
+
+TEST(SaveRecords, KeysFollowDeclaredOrderAndEnumsAreIntegers) {
+  EXPECT_EQ(reflect::WriteText(SDPM::PlayerData_Database(10, 20, 30, 40, 50, 6)),
+            R"({"Player_Golds":10,"Player_Money":20,"Player_XP_Points":30,"CurrentPlayer_XP_Points":40,)"
+            R"("Player_Skills_Points":50,"Player_Rank":6})");
+  EXPECT_EQ(reflect::WriteText(SDPM::CarsProfiles_Database()),
+            R"({"playerCarsID_Database":{"Car_ID_Count":0},"playerActiveCar_Database":{"ActiveCarBrand":"",)"
+            R"("ActiveCarName":"","ActiveCarClass":"","ActiveCarIndx":0,"ActiveCarID":0,"ActiveCarGarageIndx":0},)"
+            R"("playerCars_Profiles":[]})");
+  SDPM::SkillsProfile skill;
+  skill.SkillName = SDPM::StaticSkills::NewPointsMultiplier;
+  skill.StaticSkillsNames = SDPM::StaticSkillsNames::XP;
+  EXPECT_EQ(reflect::WriteText(skill),
+            R"({"SkillName":13,"StaticSkillsTypeBefore":0,"StaticSkillsNames":7,"StaticSkillsTypeAfter":0,)"
+            R"("SkillPoints":0.0,"SkillPrice":0})");
+}
+
+TEST(SaveRecords, StaticTablesHoldTheGameValues) {
+  const auto& tyres = SDPM::tiresPacksProfilesData();
+  ASSERT_EQ(tyres.size(), 6u);
+  const char* packs[] = {"StreetTires", "GripTires", "DriftTires", "RacingTires", "SlickTires", "OffroadTires"};
+  for (size_t i = 0; i < tyres.size(); ++i) EXPECT_EQ(tyres[i].TireTypeName, packs[i]);
+  EXPECT_EQ(reflect::WriteText(tyres[4].TireTypeProfileData),
+            R"({"TireType":"Slick","TireUsage":100.0,"TireUsageReduceFactor":0.7,"TirePrice":2000,)"
+            R"("FrontTireGripPercentage":75.0,"RearTireGripPercentage":75.0,"TireGripPercentage":0.75,)"
+            R"("TireDriftPercentage":0.25})");
+  EXPECT_EQ(SDPM::gasProfiles()[1].GasAmount, 50);
+  EXPECT_TRUE(SDPM::gasProfiles()[2].isVideoAdPrice);
+  EXPECT_EQ(SDPM::nitrousProfiles()[0].NitrousMoneyPrice, 1000);
+  EXPECT_TRUE(SDPM::nitrousProfiles()[1].isVideoAdPrice);
+}
+
+using DatabaseHolderTest = EngineFixture;
+
+TEST_F(DatabaseHolderTest, FirstHolderStaysRegisteredAndSharesTheTables) {
+  auto* first = GameObject::Create("Holder")->AddComponent<SDPM>();
+  ASSERT_EQ(SDPM::instance_SDPM.get(), first);
+  EXPECT_EQ(first->_tiresPacksProfilesData, &SDPM::tiresPacksProfilesData());
+  EXPECT_EQ(first->_gasProfiles, &SDPM::gasProfiles());
+  EXPECT_EQ(first->MaxTopSpeed, 550);
+  EXPECT_FLOAT_EQ(first->BestAcceleration, 1.75f);
+
+  auto* second = GameObject::Create("Holder2")->AddComponent<SDPM>();
+  EXPECT_EQ(SDPM::instance_SDPM.get(), first);
+  EXPECT_EQ(second->MaxTopSpeed, 0);
+  EXPECT_EQ(first->MinWeight, 1350);
+}
