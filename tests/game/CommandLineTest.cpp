@@ -7,6 +7,7 @@
 
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
+#include "support/VelmoraBinary.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct RunResult {
 };
 
 RunResult RunVelmora(const std::string& args) {
-  std::string cmd = std::string(VELMORA_BINARY) + " " + args + " 2>&1";
+  std::string cmd = std::string(velmora::test::VelmoraBinary()) + " " + args + " 2>&1";
   RunResult r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

@@ -18,6 +18,7 @@
 #pragma GCC diagnostic pop
 
 #include "support/EngineFixture.h"
+#include "support/VelmoraBinary.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(DemoScreenshot, ScriptedDemoEndsWithTheCarOnTheCircuitAndTheHud) {
                            "1.7 input Vehicle/Throttle 1\n"
                            "4.5 input Vehicle/Throttle 0\n"
                            "5 key f4\n";
-  const std::string cmd = std::string(VELMORA_BINARY) + " --demo --data-dir " + dataDir + " --script " + script +
+  const std::string cmd = std::string(velmora::test::VelmoraBinary()) + " --demo --data-dir " + dataDir + " --script " + script +
                           " --seconds 6.5 --screenshot " + shot + " > " + dataDir + "/out.txt 2>&1";
   const int code = std::system(cmd.c_str());
   std::ifstream outFile(dataDir + "/out.txt");

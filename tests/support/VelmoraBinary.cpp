@@ -1,0 +1,7 @@
+#include "support/VelmoraBinary.h"
+
+namespace velmora::test {
+
+const char* VelmoraBinary() { return VELMORA_BINARY; }
+
+}  // namespace velmora::test
