@@ -1,0 +1,9 @@
+#include "game/world/markers/MinimapObject.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(MinimapObject);
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "game/world/markers/SpeedTrapCamera_Ref.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(SpeedTrapCamera_Ref);
+
+}  // namespace velmora
