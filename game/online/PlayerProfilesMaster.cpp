@@ -10,12 +10,13 @@
 #include "engine/io/SaveFile.h"
 #include "game/cars/configs/ConfigsFilesMaster.h"
 #include "game/garage/GarageViews_Master.h"
+#include "game/online/PlayerProfile_Cloud_Database.h"
+#include "game/online/PlayerProfiles_ProfilePicture_Database.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerData_Master.h"
 #include "game/shell/startup/SceneComponents_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
-#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/startup/Velmora_Master.h"
 
@@ -24,8 +25,6 @@ namespace velmora {
 VELMORA_COMPONENT(PlayerProfilesMaster);
 
 namespace {
-
-using PictureRecord = SharedDatabaseProfiles_Master::PlayerProfiles_ProfilePicture_Database;
 
 void Show(const Ref<GameObject>& o, bool on) {
   if (o) o->SetActive(on);
@@ -58,7 +57,17 @@ std::optional<std::string> PlayerProfilesMaster::AccountFolder(const std::string
 }
 
 void PlayerProfilesMaster::Awake() {
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  Register(this);
+}
+
+void PlayerProfilesMaster::ShowWallet(const PlayerData_Database& wallet) {
+  _PlayerProfile_Golds = std::to_string(wallet.Player_Golds);
+  _PlayerProfile_Money = std::to_string(wallet.Player_Money);
+  _PlayerProfile_XP_Points = std::to_string(wallet.Player_XP_Points);
+  _PlayerProfile_Skills_Points = std::to_string(wallet.Player_Skills_Points);
+  _PlayerProfile_Rank = std::to_string(wallet.Player_Rank);
 }
 
 void PlayerProfilesMaster::Start() {
@@ -86,14 +95,14 @@ void PlayerProfilesMaster::Debug(const std::string& line) {
   if (Debuger) Debuger->text += line;
 }
 
-PlayerProfilesMaster::Account* PlayerProfilesMaster::ActiveEntry() {
+Account_Database_Profile* PlayerProfilesMaster::ActiveEntry() {
   auto& list = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
   if (activeEntry_ < 0 || activeEntry_ >= static_cast<int>(list.size())) return nullptr;
   return &list[static_cast<size_t>(activeEntry_)];
 }
 
-PlayerProfilesMaster::Account PlayerProfilesMaster::ActiveRecord() const {
-  return Account{ActiveAccountPlatform, ActiveAccountPlatformIndx, ActiveAccountEmail, ActiveAccountID,
+Account_Database_Profile PlayerProfilesMaster::ActiveRecord() const {
+  return Account_Database_Profile{ActiveAccountPlatform, ActiveAccountPlatformIndx, ActiveAccountEmail, ActiveAccountID,
                  ActiveAccountPlayerName, ActiveAccountDrivingLicenseID, ActiveAccountPlayerAvatar};
 }
 
@@ -189,8 +198,8 @@ void PlayerProfilesMaster::SaveCloudData() {
   if (PlayerProfilesData_Cloud_Database_Path.empty()) return;
   Save_PlayerProfile_Cloud_DataNow = false;
   Files::CreateDirectories(PlayerProfilesData_Cloud_Database_Path);
-  Account* entry = ActiveEntry();
-  ProfileCopy copy{entry ? *entry : ActiveRecord()};
+  Account_Database_Profile* entry = ActiveEntry();
+  PlayerProfile_Cloud_Database copy{entry ? *entry : ActiveRecord()};
   std::string file = PlayerProfilesData_Cloud_Database_Path + "PlayerProfilesData.json";
   if (!SaveFile::Write(file, copy)) Log::Error("accounts: profile copy not written: ", file);
   Debug("Cloud_Database_Path " + PlayerProfilesData_Cloud_Database_Path + "\n\n\n");
@@ -200,7 +209,7 @@ void PlayerProfilesMaster::SaveCloudData() {
 void PlayerProfilesMaster::SavePictureData() {
   if (!Save_Create_PlayerProfilePictureDataNow) return;
   Save_Create_PlayerProfilePictureDataNow = false;
-  PictureRecord picture;
+  PlayerProfiles_ProfilePicture_Database picture;
   picture.ActiveAccountPictureURL = ActiveAccountPictureURL;
   picture.AccountPictureBytes = ActiveAccountPictureBytes;
   Files::CreateDirectories(PlayerProfilePicture_Database_Path);
@@ -244,7 +253,7 @@ void PlayerProfilesMaster::ReadAccountList() {
   Debug("PlayerProfilesData_Local_Database_Path : " + PlayerProfilesData_Local_Database_Path + " / " +
         std::to_string(files.size()));
   bool listRead = false;
-  AccountList list;
+  PlayerProfiles_Local_Database list;
   activeEntry_ = -1;
   for (const auto& f : files) {
     if (!StemIs(f, "PlayerProfilesData")) continue;
@@ -266,7 +275,7 @@ void PlayerProfilesMaster::ReadAccountList() {
     ActiveAccountPlatform = list.ActiveAccountPlatform;
     ActiveAccountPlatformID = list.ActiveAccountPlatformID;
     Debug("ActiveAccountPlatform : " + ActiveAccountPlatform + "ActiveAccountPlatformID : " + ActiveAccountPlatformID);
-    const Account& e = entries[i];
+    const Account_Database_Profile& e = entries[i];
     if (ActiveAccountPlatform.empty()) {
       PlayerDataExisted_inLogoutStage = true;
     } else if (e.AccountPlatform == ActiveAccountPlatform &&
@@ -304,7 +313,7 @@ void PlayerProfilesMaster::ReadPicture() {
   auto files = Files::ListFiles(PlayerProfilePicture_Database_Path);
   for (const auto& f : files) {
     if (!StemIs(f, "PlayerProfilePicture")) continue;
-    PictureRecord picture;
+    PlayerProfiles_ProfilePicture_Database picture;
     if (SaveFile::Read(PlayerProfilePicture_Database_Path + f, picture) == LoadResult::Loaded) {
       ActiveAccountPictureURL = picture.ActiveAccountPictureURL;
       ActiveAccountPictureBytes = picture.AccountPictureBytes;
@@ -316,7 +325,7 @@ void PlayerProfilesMaster::ReadPicture() {
 void PlayerProfilesMaster::DeleteLocalAccount() {
   if (!DeleteLocalAccountNow) return;
   auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
-  auto it = std::find_if(entries.begin(), entries.end(), [&](const Account& e) { return e.AccountID == ActiveAccountID; });
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const Account_Database_Profile& e) { return e.AccountID == ActiveAccountID; });
   if (it == entries.end()) return;
   auto folder = AccountFolder(mainPath_, ActiveAccountID);
   if (!folder) {
@@ -341,7 +350,7 @@ void PlayerProfilesMaster::GuestAccountReactivation() {
   auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
   bool found = false;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Account& e = entries[i];
+    const Account_Database_Profile& e = entries[i];
     if (e.AccountPlatform != GuestPlatform || !SafePath::IsSafeName(e.AccountID)) continue;
     found = true;
     activeEntry_ = static_cast<int>(i);
@@ -524,7 +533,7 @@ void PlayerProfilesMaster::PlayerProfilesData_Save_NewPlayerName() {
     return;
   }
   ActiveAccountPlayerName = field->text;
-  if (Account* e = ActiveEntry()) e->AccountPlayerName = ActiveAccountPlayerName;
+  if (Account_Database_Profile* e = ActiveEntry()) e->AccountPlayerName = ActiveAccountPlayerName;
   UpdatePlayerData = true;
   Save_PlayerProfile_Local_DataNow = true;
   PlayerProfilesData_NewPlayerName_ContainerBack();
@@ -532,7 +541,7 @@ void PlayerProfilesMaster::PlayerProfilesData_Save_NewPlayerName() {
 
 void PlayerProfilesMaster::PlayerProfilesData_Save_NewPlayerAvatar(int avatar) {
   ActiveAccountPlayerAvatar = avatar;
-  if (Account* e = ActiveEntry()) e->AccountPlayerAvatar = avatar;
+  if (Account_Database_Profile* e = ActiveEntry()) e->AccountPlayerAvatar = avatar;
   UpdatePlayerData = true;
   Save_PlayerProfile_Local_DataNow = true;
 }

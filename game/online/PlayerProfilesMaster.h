@@ -13,18 +13,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/online/Playfab_SharedDatabaseProfiles_Master.h"
+#include "game/online/Account_Database_Profile.h"
+#include "game/online/PlayerProfiles_Local_Database.h"
+#include "game/shell/saves/AccountServices.h"
 
 namespace velmora {
 
 // The device's local accounts: reads the account list, picks the active account and hands its id
 // to the save folders; creates, re-activates, renames, logs out and removes accounts.
-class PlayerProfilesMaster : public Component {
+class PlayerProfilesMaster : public Component, public AccountServices {
  public:
-  using Account = Playfab_SharedDatabaseProfiles_Master::Account_Database_Profile;
-  using AccountList = Playfab_SharedDatabaseProfiles_Master::PlayerProfiles_Local_Database;
-  using ProfileCopy = Playfab_SharedDatabaseProfiles_Master::PlayerProfile_Cloud_Database;
-
   static inline Ref<PlayerProfilesMaster> instance;
   static constexpr const char* kGuestPlatform = "Guest";
   static constexpr const char* kGooglePlatform = "Google";
@@ -46,7 +44,7 @@ class PlayerProfilesMaster : public Component {
   std::string GuestPlatform = kGuestPlatform;
   std::string GooglePlatform = kGooglePlatform;
 
-  AccountList _PlayerProfiles_Local_Database_Profiles;
+  PlayerProfiles_Local_Database _PlayerProfiles_Local_Database_Profiles;
 
   std::string ActiveAccountPlatform;
   std::string ActiveAccountPlatformID;
@@ -129,6 +127,10 @@ class PlayerProfilesMaster : public Component {
   void Start() override;
   void Update() override;
 
+  bool NoAccountData() const override { return NoPlayerData; }
+  bool LoggedOut() const override { return PlayerDataExisted_inLogoutStage; }
+  void ShowWallet(const PlayerData_Database& wallet) override;
+
  private:
   void PathsStep();
   void SetupAvatars();
@@ -149,8 +151,8 @@ class PlayerProfilesMaster : public Component {
   void FillDefaultGuestProfile();
   void BindGuestLogout();
   void LoadFirstSceneSoon();
-  Account ActiveRecord() const;
-  Account* ActiveEntry();
+  Account_Database_Profile ActiveRecord() const;
+  Account_Database_Profile* ActiveEntry();
   void Debug(const std::string& line);
 
   std::string mainPath_;

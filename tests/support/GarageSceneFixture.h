@@ -6,14 +6,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
-#include "game/online/Playfab_SharedDatabaseProfiles_Master.h"
+#include "game/online/PlayerProfiles_Local_Database.h"
 #include "support/EngineFixture.h"
 
 // The home scene started headless on an empty or seeded save folder.
 class GarageSceneFixture : public EngineFixture {
  protected:
-  using Records = velmora::Playfab_SharedDatabaseProfiles_Master;
-
   std::string Root() const { return dataDir + "/Resources/"; }
 
   void StartGarage() {
@@ -41,15 +39,15 @@ class GarageSceneFixture : public EngineFixture {
   }
   // An account list with one guest account, active or logged out.
   void SeedGuest(const std::string& id, bool active = true) {
-    Records::PlayerProfiles_Local_Database list;
+    velmora::PlayerProfiles_Local_Database list;
     list.ActiveAccountPlatform = active ? "Guest" : "";
     list.ActiveAccountPlatformID = id;
     list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", id, id, "#42", 0});
     velmora::Files::CreateDirectories(Root() + "PlayerProfiles/");
     ASSERT_TRUE(velmora::SaveFile::Write(Root() + "PlayerProfiles/PlayerProfilesData.json", list));
   }
-  Records::PlayerProfiles_Local_Database ReadList() const {
-    Records::PlayerProfiles_Local_Database list;
+  velmora::PlayerProfiles_Local_Database ReadList() const {
+    velmora::PlayerProfiles_Local_Database list;
     EXPECT_EQ(velmora::SaveFile::Read(Root() + "PlayerProfiles/PlayerProfilesData.json", list),
               velmora::LoadResult::Loaded);
     return list;

@@ -7,10 +7,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/PublishedControls.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/physics/Car.h"
-#include "game/shell/controls/General_Controllers_Master.h"
 
 namespace velmora {
 namespace {
@@ -52,33 +52,33 @@ void CarController::DisableGearbox(float seconds) {
 
 void CarController::ReadPlayerControls() {
   const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
-  General_Controllers_Master* controls = General_Controllers_Master::instance.get();
-  if (!profile || !profile->isPlayer || AiInput || !controls) return;
+  PublishedControls* controls = PublishedControls::current();
+  if (!profile || !profile->isPlayer || AiInput || !controls || !controls->Publishes("Vehicle/Steering")) return;
+  const float steer = controls->Value("Vehicle/Steering");
+  const float throttleControl = controls->Value("Vehicle/Throttle");
   if (Sim_AiInput && !isDragRaceMode) {
-    _SteerAxis = controls->_SteeringDirections.x;
-    _ThrottleAxis = _ThrottleAndBrakeAxis = controls->_Throttle;
+    _SteerAxis = steer;
+    _ThrottleAxis = _ThrottleAndBrakeAxis = throttleControl;
     return;
   }
   if (Sim_AiInput) return;
-  if (!isDragRaceMode) _SteerAxis = controls->_SteeringDirections.x;
-  _ThrottleAxis = controls->_Throttle;
-  _ThrottleAndBrakeAxis = controls->_Throttle;
-  _BrakeAxis = controls->_Brake;
-  _ClutchAxis = controls->_Clutch;
-  _HandbrakeAxis = controls->_Handbrake;
-  if (controls->_GearShiftUp) {
+  if (!isDragRaceMode) _SteerAxis = steer;
+  _ThrottleAxis = throttleControl;
+  _ThrottleAndBrakeAxis = throttleControl;
+  _BrakeAxis = controls->Value("Vehicle/Brake");
+  _ClutchAxis = controls->Value("Vehicle/Clutch");
+  _HandbrakeAxis = controls->Value("Vehicle/Handbrake");
+  if (controls->TakePress("Vehicle/ShiftUp")) {
     _GearShiftUp = true;
     if (isDragRaceMode && car) {
       Shift_RPM = static_cast<int>(car->rpm);
       DragRace_HUD_CalculateNow = true;
     }
     DisableGearbox(0.05f);
-    controls->_GearShiftUp = false;
   }
-  if (controls->_GearShiftDown) {
+  if (controls->TakePress("Vehicle/ShiftDown")) {
     _GearShiftDown = true;
     DisableGearbox(0.05f);
-    controls->_GearShiftDown = false;
   }
 }
 

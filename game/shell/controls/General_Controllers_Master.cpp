@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/input/AttitudeSensor.h"
+#include "engine/input/PublishedControls.h"
 #include "engine/ui/EventSystem.h"
 
 namespace velmora {
@@ -12,12 +13,32 @@ VELMORA_COMPONENT(General_Controllers_Master);
 namespace {
 using Context = InputAction::CallbackContext;
 float Y(const Context& c) { return c.ReadValue<glm::vec2>().y; }
+
+// What the cars read of this layer, by control name.
+using Master = General_Controllers_Master;
+const std::pair<const char*, float Master::*> kPublishedValues[] = {
+    {"Vehicle/Throttle", &Master::_Throttle}, {"Vehicle/Brake", &Master::_Brake},
+    {"Vehicle/Handbrake", &Master::_Handbrake}, {"Vehicle/Clutch", &Master::_Clutch},
+};
+const std::pair<const char*, bool Master::*> kPublishedPresses[] = {
+    {"Vehicle/ShiftUp", &Master::_GearShiftUp}, {"Vehicle/ShiftDown", &Master::_GearShiftDown},
+};
+constexpr const char* kSteering = "Vehicle/Steering";
 }  // namespace
 
 void General_Controllers_Master::Awake() {
   if (instance) return;
   instance = this;
   GeneralControls_InputActions = InputActionAsset::Load("Input/GeneralControls");
+  Publish();
+}
+
+void General_Controllers_Master::Publish() {
+  PublishedControls* published = PublishedControls::current();
+  if (!published) return;
+  published->PublishValue(kSteering, &_SteeringDirections.x);
+  for (auto [name, field] : kPublishedValues) published->PublishValue(name, &(this->*field));
+  for (auto [name, field] : kPublishedPresses) published->PublishPress(name, &(this->*field));
 }
 
 void General_Controllers_Master::OnEnable() {
@@ -38,7 +59,13 @@ void General_Controllers_Master::OnDisable() {
 }
 
 void General_Controllers_Master::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
+  if (instance.get() != this) return;
+  instance = nullptr;
+  PublishedControls* published = PublishedControls::current();
+  if (!published) return;
+  published->Withdraw(kSteering);
+  for (auto [name, field] : kPublishedValues) published->Withdraw(name);
+  for (auto [name, field] : kPublishedPresses) published->Withdraw(name);
 }
 
 void General_Controllers_Master::Start() { isSelectedObjectReady = true; }

@@ -109,6 +109,8 @@ class General_Controllers_Master : public Component {
     int performed, canceled;
   };
 
+  // Offers the driving controls to the cars through the engine's input layer.
+  void Publish();
   void Attach(const char* action, Handler performed, Handler canceled);
   void AttachHandlers();
   void MapSwitch();

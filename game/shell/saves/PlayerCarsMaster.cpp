@@ -106,7 +106,7 @@ void PlayerCarsMaster::PlayerCarsManager_RetriveData() {
 }
 
 void PlayerCarsMaster::ReadCarsFile(const std::string& file) {
-  SharedDatabaseProfiles_Master::CarsProfiles_Database stored;
+  velmora::CarsProfiles_Database stored;
   if (SaveFile::Read(PlayerCars_Database_Path + file, stored) != LoadResult::Loaded) return;
   CarsProfiles_Database.playerCarsID_Database.Car_ID_Count = stored.playerCarsID_Database.Car_ID_Count;
   CarsProfiles_Database.playerActiveCar_Database = stored.playerActiveCar_Database;

@@ -7,7 +7,7 @@
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
-#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/shell/saves/CarsProfiles_Database.h"
 
 namespace velmora {
 
@@ -25,7 +25,7 @@ class PlayerCarsMaster : public Component {
   std::string PlayerCars_Database_Path;
   std::string PlayerCars_Database_EndPoint;
   bool SetupPathNow = false;
-  SharedDatabaseProfiles_Master::CarsProfiles_Database CarsProfiles_Database;
+  velmora::CarsProfiles_Database CarsProfiles_Database;  // named after its type
   bool SaveNewCarsProfilesNow = false;
   std::vector<std::string> PlayerCarsData_DatabaseFiles;
   bool PlayerCarsDataFileSearching = false;

@@ -6,7 +6,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/text/NumberFormat.h"
 #include "game/garage/PlayerRank_Master.h"
-#include "game/online/PlayerProfilesMaster.h"
+#include "game/shell/saves/AccountServices.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/WalletFold.h"
@@ -109,13 +109,9 @@ void PlayerData_Master::PlayerData_Update() {
     profile->Player_Skills_Points = Player_Skills_Points;
     profile->Player_Rank = Player_Rank;
   }
-  if (PlayerProfilesMaster* accounts = PlayerProfilesMaster::instance.get()) {
-    accounts->_PlayerProfile_Golds = std::to_string(Player_Golds);
-    accounts->_PlayerProfile_Money = std::to_string(Player_Money);
-    accounts->_PlayerProfile_XP_Points = std::to_string(Player_XP_Points);
-    accounts->_PlayerProfile_Skills_Points = std::to_string(Player_Skills_Points);
-    accounts->_PlayerProfile_Rank = std::to_string(Player_Rank);
-  }
+  if (AccountServices* accounts = AccountServices::current())
+    accounts->ShowWallet(velmora::PlayerData_Database(Player_Golds, Player_Money, Player_XP_Points, CurrentPlayer_XP_Points,
+                                             Player_Skills_Points, Player_Rank));
   if (PlayerRank_Master* rank = PlayerRank_Master::instance.get()) {
     rank->Rank = Player_Rank;
     rank->CurrentPlayerRank = Player_Rank;
@@ -133,9 +129,8 @@ void PlayerData_Master::PlayerData_Update() {
 
 void PlayerData_Master::PlayerData_SaveData() {
   if (!Save_PlayerDataNow || PlayerData_Database_Path.empty()) return;
-  SharedDatabaseProfiles_Master::PlayerData_Database record(Player_Golds, Player_Money, Player_XP_Points,
-                                                             CurrentPlayer_XP_Points, Player_Skills_Points,
-                                                             Player_Rank);
+  velmora::PlayerData_Database record(Player_Golds, Player_Money, Player_XP_Points, CurrentPlayer_XP_Points,
+                             Player_Skills_Points, Player_Rank);
   StorePlayer_Data = reflect::WriteText(record);
   if (SaveFile::Write(FilePath(), record)) Log::Info("player data saved: ", StorePlayer_Data);
   else Log::Error("player data could not be written to ", FilePath());
@@ -153,7 +148,7 @@ void PlayerData_Master::PlayerData_RetriveData() {
   if (!PlayerData_DatabaseFiles.empty()) {
     for (const std::string& file : PlayerData_DatabaseFiles) {
       if (Stem(file) != PlayerData_Database_EndPoint) continue;
-      SharedDatabaseProfiles_Master::PlayerData_Database record;
+      velmora::PlayerData_Database record;
       if (SaveFile::Read(PlayerData_Database_Path + file, record) != LoadResult::Loaded) continue;
       playerManager_Database = record;
       PlayerData_Database = reflect::WriteText(record);

@@ -6,7 +6,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
 #include "engine/ui/Text.h"
-#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/shell/saves/PlayerData_Database.h"
 
 namespace velmora {
 
@@ -47,7 +47,7 @@ class PlayerData_Master : public Component {
   bool PlayerDataFileSearching = false;
   bool GetPlayerDataNow = false;
   std::string PlayerData_Database;
-  SharedDatabaseProfiles_Master::PlayerData_Database playerManager_Database;
+  velmora::PlayerData_Database playerManager_Database;  // beside a text field of the same name
   bool ResetProfileDataNow = false;
 
   VELMORA_FIELDS(PlayerData_Master, Player_Name, Player_ID, UpdatePlayerData_Active, Player_Golds, Player_Money,

@@ -9,14 +9,14 @@ VELMORA_COMPONENT(SharedDatabaseProfiles_Master);
 namespace {
 using SDPM = SharedDatabaseProfiles_Master;
 
-SDPM::TiresPacksProfilesData TyrePack(const std::string& type, float usageReduceFactor, int price, float axleGrip,
+TiresPacksProfilesData TyrePack(const std::string& type, float usageReduceFactor, int price, float axleGrip,
                                       float grip, float drift) {
-  return SDPM::TiresPacksProfilesData(
-      type + "Tires", SDPM::TireTypeProfileData(type, 100, usageReduceFactor, price, axleGrip, axleGrip, grip, drift));
+  return TiresPacksProfilesData(
+      type + "Tires", TireTypeProfileData(type, 100, usageReduceFactor, price, axleGrip, axleGrip, grip, drift));
 }
 }  // namespace
 
-const std::vector<SDPM::TiresPacksProfilesData>& SDPM::tiresPacksProfilesData() {
+const std::vector<TiresPacksProfilesData>& SDPM::tiresPacksProfilesData() {
   static const std::vector<TiresPacksProfilesData> table = {
       TyrePack("Street", 0.4f, 250, 80, 0.6f, 0),    TyrePack("Grip", 0.5f, 500, 105, 1, 0),
       TyrePack("Drift", 0.4f, 3500, 100, 0, 1),      TyrePack("Racing", 0.6f, 1500, 90, 0.85f, 0.1f),
@@ -25,7 +25,7 @@ const std::vector<SDPM::TiresPacksProfilesData>& SDPM::tiresPacksProfilesData() 
   return table;
 }
 
-const std::array<SDPM::GasProfile, 3>& SDPM::gasProfiles() {
+const std::array<GasProfile, 3>& SDPM::gasProfiles() {
   static const std::array<GasProfile, 3> table = {
       GasProfile("10L", false, false, 300, 0, 10),
       GasProfile("Full", false, false, 1500, 0, 50),
@@ -34,7 +34,7 @@ const std::array<SDPM::GasProfile, 3>& SDPM::gasProfiles() {
   return table;
 }
 
-const std::array<SDPM::NitrousProfile, 2>& SDPM::nitrousProfiles() {
+const std::array<NitrousProfile, 2>& SDPM::nitrousProfiles() {
   static const std::array<NitrousProfile, 2> table = {
       NitrousProfile("Full", false, false, 1000, 0),
       NitrousProfile("Full", false, true, 0, 0),

@@ -13,11 +13,11 @@ int Saturate(int64_t v) {
   return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-using Skill = SharedDatabaseProfiles_Master::StaticSkills;
+using Skill = StaticSkills;
 
 // A reward is multiplied by the car's first skill when it is the matching one and bought;
 // a charge is never multiplied.
-int Reward(int value, int pending, Skill wanted, const std::vector<SharedDatabaseProfiles_Master::SkillsProfile>& skills,
+int Reward(int value, int pending, Skill wanted, const std::vector<SkillsProfile>& skills,
            const std::vector<int>& purchased) {
   bool multiplied = pending > 0 && !skills.empty() && skills[0].SkillName == wanted && !purchased.empty() &&
                     purchased[0] == 1;
@@ -31,7 +31,7 @@ int WalletFold::Add(int value, int delta) { return Saturate(static_cast<int64_t>
 int WalletFold::Multiply(int value, int factor) { return Saturate(static_cast<int64_t>(value) * factor); }
 
 bool WalletFold::FoldOnMap(PlayerDataProfile& profile,
-                           const std::vector<SharedDatabaseProfiles_Master::SkillsProfile>& skills,
+                           const std::vector<SkillsProfile>& skills,
                            const std::vector<int>& isSkillPurchased, bool inRacing) {
   if (!profile.CheckNewPlayer_Data) return false;
   int golds = profile.Player_Golds, money = profile.Player_Money, xp = profile.Player_XP_Points;

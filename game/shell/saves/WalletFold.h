@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/cars/mechanics/SkillsProfile.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ class WalletFold {
   // The open map's fold of the profile's pending changes, with the car's first skill as reward
   // multiplier. Returns false (and changes nothing) unless CheckNewPlayer_Data is set; the caller
   // checks the map's own conditions and writes the file.
-  static bool FoldOnMap(PlayerDataProfile& profile, const std::vector<SharedDatabaseProfiles_Master::SkillsProfile>& skills,
+  static bool FoldOnMap(PlayerDataProfile& profile, const std::vector<SkillsProfile>& skills,
                         const std::vector<int>& isSkillPurchased, bool inRacing);
 };
 

@@ -3,7 +3,8 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
-#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/shell/settings/QualitySettings_Database.h"
+#include "game/shell/texts/LanguagesSettings_Database.h"
 
 namespace velmora {
 
@@ -16,8 +17,8 @@ class Settings_Master : public Component {
 
   float fps = 60.0f;
   Ref<GameObject> ActiveMenu;
-  SharedDatabaseProfiles_Master::QualitySettings_Database qualitySettings_Database;
-  SharedDatabaseProfiles_Master::LanguagesSettings_Database languagesSettings_Database;
+  QualitySettings_Database qualitySettings_Database;
+  LanguagesSettings_Database languagesSettings_Database;
   bool Fetch_LanguageSettings = false;
   bool SaveNewDataNow = false;
 

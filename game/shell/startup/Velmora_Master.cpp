@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "game/garage/CarDealer_Master.h"
 #include "game/garage/GarageViews_Master.h"
-#include "game/online/PlayerProfilesMaster.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
+#include "game/shell/saves/AccountServices.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
@@ -100,9 +100,9 @@ void Velmora_Master::CommonOpening() {
 
 void Velmora_Master::FirstScreenDecision() {
   if (!StartGame) return;
-  PlayerProfilesMaster* accounts = PlayerProfilesMaster::instance.get();
-  bool noData = accounts && accounts->NoPlayerData;
-  bool logout = accounts && accounts->PlayerDataExisted_inLogoutStage;
+  const AccountServices* accounts = AccountServices::current();
+  bool noData = accounts && accounts->NoAccountData();
+  bool logout = accounts && accounts->LoggedOut();
   if (!noData && !logout) {
     if (!AccountDataReady()) return;
     if (!tutorialRead_) tutorialRead_ = ReadTutorialFile();

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
 #include "game/shell/ui/ListCard.h"
-#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/shell/texts/LanguagesSettings_Database.h"
 
 namespace velmora {
 
@@ -29,7 +29,7 @@ class LanguageSettings_Master : public Component {
   bool GetActiveLanguageButton = false;
   bool GetLanguageSettingsDataNow = false;
   bool SetNewLanguageNow = false;
-  SharedDatabaseProfiles_Master::LanguagesSettings_Database languageSettings_Database;
+  LanguagesSettings_Database languageSettings_Database;
   Ref<GameObject> OldButton;
   Ref<GameObject> activeButton;
 

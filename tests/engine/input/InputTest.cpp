@@ -7,6 +7,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/PublishedControls.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/InputEvents.h"
 #include "support/EngineFixture.h"
@@ -274,3 +275,24 @@ TEST_F(InputTest, PointerAndTouchReachPointAndClick) {
 }
 
 TEST_F(InputTest, DesktopHasNoAttitudeSensor) { EXPECT_EQ(AttitudeSensor::current(), nullptr); }
+
+TEST_F(InputTest, PublishedControlsReadTheLiveFieldAndTakeEachPressOnce) {
+  PublishedControls* published = PublishedControls::current();
+  ASSERT_NE(published, nullptr);
+  float throttle = 0.25f;
+  bool shift = true;
+  published->PublishValue("Vehicle/Throttle", &throttle);
+  published->PublishPress("Vehicle/ShiftUp", &shift);
+  throttle = 0.75f;
+  EXPECT_TRUE(published->Publishes("Vehicle/Throttle"));
+  EXPECT_EQ(published->Value("Vehicle/Throttle"), 0.75f) << "the publisher's field, not a copy";
+  EXPECT_TRUE(published->TakePress("Vehicle/ShiftUp"));
+  EXPECT_FALSE(shift) << "taking a press clears it where it lives";
+  EXPECT_FALSE(published->TakePress("Vehicle/ShiftUp"));
+  published->Withdraw("Vehicle/Throttle");
+  published->Withdraw("Vehicle/ShiftUp");
+  shift = true;
+  EXPECT_FALSE(published->Publishes("Vehicle/Throttle"));
+  EXPECT_EQ(published->Value("Vehicle/Throttle"), 0.0f);
+  EXPECT_FALSE(published->TakePress("Vehicle/ShiftUp"));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/online/PlayerProfile_Cloud_Database.h"
 #include "game/online/PlayerProfilesMaster.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
@@ -43,7 +44,7 @@ TEST_F(PlayerProfiles, GuestCreationWritesTheListAndTheAccountFolders) {
   EXPECT_EQ(e.AccountDrivingLicenseID[0], '#');
   EXPECT_EQ(e.AccountPlayerAvatar, 0);
 
-  Records::PlayerProfile_Cloud_Database copy;
+  PlayerProfile_Cloud_Database copy;
   ASSERT_EQ(SaveFile::Read(Root() + id + "/PlayerProfile/PlayerProfilesData.json", copy), LoadResult::Loaded);
   EXPECT_EQ(reflect::WriteText(copy.PlayerProfile_Cloud_Database_Profile), reflect::WriteText(e));
   EXPECT_TRUE(Files::Exists(Root() + "PlayerProfilePicture/PlayerProfilePicture.json"));
@@ -145,7 +146,7 @@ TEST_F(PlayerProfiles, UnsafeAccountIdsAreRefused) {
   EXPECT_TRUE(Shown(kRegistration)) << "the player can start again";
 
   Accounts()->ActiveAccountID = "../../victim";
-  Records::Account_Database_Profile bad{"Guest", 0, "NoEmail", "../../victim", "x", "#1", 0};
+  Account_Database_Profile bad{"Guest", 0, "NoEmail", "../../victim", "x", "#1", 0};
   Accounts()->_PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles = {bad};
   Accounts()->DeleteLocalAccountNow = true;
   Run(1.5f);

@@ -22,7 +22,6 @@
 #include "support/EngineFixture.h"
 
 using namespace velmora;
-using SDPM = SharedDatabaseProfiles_Master;
 
 namespace {
 
@@ -49,14 +48,14 @@ class PlayerCarsMasterTest : public EngineFixture {
     EngineFixture::TearDown();
   }
 
-  static SDPM::CarsProfiles_Database ThreeCars(const std::string& brand = "Velo") {
-    SDPM::CarsProfiles_Database r;
+  static CarsProfiles_Database ThreeCars(const std::string& brand = "Velo") {
+    CarsProfiles_Database r;
     r.playerCarsID_Database.Car_ID_Count = 7;
     r.playerActiveCar_Database.ActiveCarBrand = brand;
     r.playerActiveCar_Database.ActiveCarName = "Falcon";
     r.playerActiveCar_Database.ActiveCarID = 7;
     for (int id : {3, 5, 7}) {
-      SDPM::PlayerCarProfile car;
+      PlayerCarProfile car;
       car.Player_CarBrand = brand;
       car.Player_CarName = "Falcon";
       car.Player_CarID = id;
@@ -64,12 +63,12 @@ class PlayerCarsMasterTest : public EngineFixture {
     }
     return r;
   }
-  void Store(const SDPM::CarsProfiles_Database& r) {
+  void Store(const CarsProfiles_Database& r) {
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SaveFile::Write(file, r));
   }
-  SDPM::CarsProfiles_Database Stored() {
-    SDPM::CarsProfiles_Database r;
+  CarsProfiles_Database Stored() {
+    CarsProfiles_Database r;
     EXPECT_EQ(SaveFile::Read(file, r), LoadResult::Loaded);
     return r;
   }
@@ -150,7 +149,7 @@ TEST_F(PlayerCarsMasterTest, SaveAndRefreshInOneFrameReReadWhatWasWritten) {
   ASSERT_TRUE(cars->Player);
   GameObject* shown = cars->Player.get();
 
-  SDPM::PlayerCarProfile bought;
+  PlayerCarProfile bought;
   bought.Player_CarBrand = "Velo";
   bought.Player_CarName = "Falcon";
   bought.Player_CarID = ++cars->CarsProfiles_Database.playerCarsID_Database.Car_ID_Count;

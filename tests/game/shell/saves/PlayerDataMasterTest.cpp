@@ -13,7 +13,6 @@
 #include "support/EngineFixture.h"
 
 using namespace velmora;
-using SDPM = SharedDatabaseProfiles_Master;
 
 namespace {
 class PlayerDataMasterTest : public EngineFixture {
@@ -33,12 +32,12 @@ class PlayerDataMasterTest : public EngineFixture {
     paths->ActivePlayerProfile_ID = "acct";
     paths->setupPathsActivated = paths->setupPaths = true;
   }
-  SDPM::PlayerData_Database Stored() {
-    SDPM::PlayerData_Database r;
+  PlayerData_Database Stored() {
+    PlayerData_Database r;
     EXPECT_EQ(SaveFile::Read(file, r), LoadResult::Loaded);
     return r;
   }
-  void Store(const SDPM::PlayerData_Database& r) {
+  void Store(const PlayerData_Database& r) {
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SaveFile::Write(file, r));
   }
@@ -51,7 +50,7 @@ class PlayerDataMasterTest : public EngineFixture {
 }  // namespace
 
 TEST_F(PlayerDataMasterTest, StoredWalletIsLoadedShownAndRewritten) {
-  Store(SDPM::PlayerData_Database(12, 1234567, 300, 40, 9, 2));
+  Store(PlayerData_Database(12, 1234567, 300, 40, 9, 2));
   std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   auto before = std::filesystem::last_write_time(file);
   auto* accounts = GameObject::Create("Accounts")->AddComponent<PlayerProfilesMaster>();
@@ -66,11 +65,11 @@ TEST_F(PlayerDataMasterTest, StoredWalletIsLoadedShownAndRewritten) {
   EXPECT_EQ(profile->Player_Rank, 2);
   EXPECT_EQ(owner->PlayerMoneyText->text, "1,234,567");
   EXPECT_GT(std::filesystem::last_write_time(file), before);
-  EXPECT_EQ(Stored(), SDPM::PlayerData_Database(12, 1234567, 300, 40, 9, 2));
+  EXPECT_EQ(Stored(), PlayerData_Database(12, 1234567, 300, 40, 9, 2));
 }
 
 TEST_F(PlayerDataMasterTest, PendingChargeIsFoldedOnceAfterReadiness) {
-  Store(SDPM::PlayerData_Database(0, 1200, 0, 0, 0, 0));
+  Store(PlayerData_Database(0, 1200, 0, 0, 0, 0));
   Bring();
   Run(0.3f);
   ASSERT_EQ(owner->Player_Money, 1200);
@@ -107,7 +106,7 @@ TEST_F(PlayerDataMasterTest, NewAccountFolderIsCreatedAndFirstFoldWritesTheFile)
   profile->Rewarded_Golds = 3;
   profile->CheckNewPlayer_Data = true;
   Run(1.0f);
-  EXPECT_EQ(Stored(), SDPM::PlayerData_Database(3, 250, 0, 0, 0, 0));
+  EXPECT_EQ(Stored(), PlayerData_Database(3, 250, 0, 0, 0, 0));
 }
 
 TEST_F(PlayerDataMasterTest, FolderWithoutTheFile) {
@@ -148,10 +147,10 @@ TEST_F(PlayerDataMasterTest, CorruptFileIsSetAsideAndTheWalletKept) {
 }
 
 TEST_F(PlayerDataMasterTest, NewAccountIdReadsTheNewFolder) {
-  Store(SDPM::PlayerData_Database(1, 100, 0, 0, 0, 0));
+  Store(PlayerData_Database(1, 100, 0, 0, 0, 0));
   std::string second = dataDir + "/Resources/acct2/PlayerData/";
   std::filesystem::create_directories(second);
-  ASSERT_TRUE(SaveFile::Write(second + "PlayerData.json", SDPM::PlayerData_Database(2, 222, 0, 0, 0, 1)));
+  ASSERT_TRUE(SaveFile::Write(second + "PlayerData.json", PlayerData_Database(2, 222, 0, 0, 0, 1)));
   Bring();
   Run(0.3f);
   ASSERT_EQ(owner->Player_Money, 100);

@@ -3,7 +3,19 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "game/cars/mechanics/GasDatabase.h"
+#include "game/cars/mechanics/SkillsProfile.h"
+#include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
+#include "game/customisation/records/PurchasedTires_Database.h"
+#include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"
+#include "game/customisation/records/TirePackProfile.h"
+#include "game/online/PlayerProfiles_ProfilePicture_Database.h"
+#include "game/racing/ChallengeSeries_Racing_Data.h"
+#include "game/shell/saves/CarsProfiles_Database.h"
+#include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/shell/settings/Settings_Database.h"
+#include "game/world/SpeedtrapCamera_Database.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
@@ -21,46 +33,46 @@ testing::AssertionResult RoundTrips(const T& filled) {
   return testing::AssertionSuccess();
 }
 
-SDPM::TireTypeProfile Tyre(const char* type) { return SDPM::TireTypeProfile(type, 87.5f, 0.4f, 250); }
+TireTypeProfile Tyre(const char* type) { return TireTypeProfile(type, 87.5f, 0.4f, 250); }
 
-SDPM::Car_CustomizationsDatabaseMaster CarCustomisation() {
-  return SDPM::Car_CustomizationsDatabaseMaster(
-      "Falcon", 4, SDPM::Paints_Database({"Body", "Roof"}, {"Matte", "Pearl"}, {1, 2}, {7, 0}),
-      SDPM::Skins_Database(-1, {1, 0, 0}), SDPM::Plates_Database(2, {3, 1, 4, 1}),
-      SDPM::Rims_Database("Star", 3, "Mesh", 5, {1, 0, 1}), SDPM::Active_TireTypeProfileDatabase(2, Tyre("Drift")),
-      SDPM::Active_TireTypeProfile_List_Database({SDPM::Active_TireTypeProfileDatabase(0, Tyre("Street"))}),
-      SDPM::Tires_Database(1, 2, 3, 4), SDPM::CarSkills_Database({1, 1, 0}, {1, 0, 0}),
-      SDPM::CarBuilds_Database({1, 0}, 1));
+Car_CustomizationsDatabaseMaster CarCustomisation() {
+  return Car_CustomizationsDatabaseMaster(
+      "Falcon", 4, Paints_Database({"Body", "Roof"}, {"Matte", "Pearl"}, {1, 2}, {7, 0}),
+      Skins_Database(-1, {1, 0, 0}), Plates_Database(2, {3, 1, 4, 1}),
+      Rims_Database("Star", 3, "Mesh", 5, {1, 0, 1}), Active_TireTypeProfileDatabase(2, Tyre("Drift")),
+      Active_TireTypeProfile_List_Database({Active_TireTypeProfileDatabase(0, Tyre("Street"))}),
+      Tires_Database(1, 2, 3, 4), CarSkills_Database({1, 1, 0}, {1, 0, 0}),
+      CarBuilds_Database({1, 0}, 1));
 }
 
-SDPM::CarsProfiles_Database OwnedCars() {
-  SDPM::PlayerCarsID_Database ids;
+CarsProfiles_Database OwnedCars() {
+  PlayerCarsID_Database ids;
   ids.Car_ID_Count = 7;
-  SDPM::PlayerActiveCar_Database active;
+  PlayerActiveCar_Database active;
   active.ActiveCarBrand = "Velo";
   active.ActiveCarName = "Falcon";
   active.ActiveCarClass = "B";
   active.ActiveCarIndx = 2;
   active.ActiveCarID = 7;
   active.ActiveCarGarageIndx = 1;
-  SDPM::PlayerCarProfile car;
+  PlayerCarProfile car;
   car.Player_CarBrand = "Velo";
   car.Player_CarName = "Falcon";
   car.Player_CarClass = "B";
   car.Player_CarIndx = 2;
   car.Player_CarID = 7;
   car.Player_GarageIndx = 0;
-  return SDPM::CarsProfiles_Database(ids, active, {car, car});
+  return CarsProfiles_Database(ids, active, {car, car});
 }
 
 }  // namespace
 
 TEST(SaveRecords, EveryRecordRoundTripsWithEmptyListsKept) {
-  SDPM::SkillsProfile skill;
-  skill.SkillName = SDPM::StaticSkills::RaceCredits;
-  skill.StaticSkillsTypeBefore = SDPM::StaticSkillsTypeBefore::Rewards;
-  skill.StaticSkillsNames = SDPM::StaticSkillsNames::Credits;
-  skill.StaticSkillsTypeAfter = SDPM::StaticSkillsTypeAfter::Multiplier;
+  SkillsProfile skill;
+  skill.SkillName = StaticSkills::RaceCredits;
+  skill.StaticSkillsTypeBefore = StaticSkillsTypeBefore::Rewards;
+  skill.StaticSkillsNames = StaticSkillsNames::Credits;
+  skill.StaticSkillsTypeAfter = StaticSkillsTypeAfter::Multiplier;
   skill.SkillPoints = 2.5f;
   skill.SkillPrice = 900;
 
@@ -69,36 +81,36 @@ TEST(SaveRecords, EveryRecordRoundTripsWithEmptyListsKept) {
     std::function<testing::AssertionResult()> check;
   };
   const Case cases[] = {
-      {"PlayerData_Database", [] { return RoundTrips(SDPM::PlayerData_Database(1, -2, 3, 4, 5, 6)); }},
+      {"PlayerData_Database", [] { return RoundTrips(PlayerData_Database(1, -2, 3, 4, 5, 6)); }},
       {"CarsProfiles_Database", [] { return RoundTrips(OwnedCars()); }},
-      {"CarsProfiles_Database empty", [] { return RoundTrips(SDPM::CarsProfiles_Database()); }},
+      {"CarsProfiles_Database empty", [] { return RoundTrips(CarsProfiles_Database()); }},
       {"Car_CustomizationsDatabaseMaster_Profile",
-       [] { return RoundTrips(SDPM::Car_CustomizationsDatabaseMaster_Profile(CarCustomisation())); }},
-      {"Car_CustomizationsDatabaseMaster empty", [] { return RoundTrips(SDPM::Car_CustomizationsDatabaseMaster()); }},
-      {"TirePackProfile", [] { return RoundTrips(SDPM::TirePackProfile("GripTires", {Tyre("Grip"), Tyre("Grip")})); }},
-      {"PurchasedTires_Database", [] { return RoundTrips(SDPM::PurchasedTires_Database({1, 0, 1}, {0, 1})); }},
+       [] { return RoundTrips(Car_CustomizationsDatabaseMaster_Profile(CarCustomisation())); }},
+      {"Car_CustomizationsDatabaseMaster empty", [] { return RoundTrips(Car_CustomizationsDatabaseMaster()); }},
+      {"TirePackProfile", [] { return RoundTrips(TirePackProfile("GripTires", {Tyre("Grip"), Tyre("Grip")})); }},
+      {"PurchasedTires_Database", [] { return RoundTrips(PurchasedTires_Database({1, 0, 1}, {0, 1})); }},
       {"Purchased_TirePacksProfilesDatabase",
        [] {
-         return RoundTrips(SDPM::Purchased_TirePacksProfilesDatabase(
-             {"GripTires"}, {SDPM::TirePackProfile("GripTires", {Tyre("Grip")})}));
+         return RoundTrips(Purchased_TirePacksProfilesDatabase(
+             {"GripTires"}, {TirePackProfile("GripTires", {Tyre("Grip")})}));
        }},
-      {"GasDatabase", [] { return RoundTrips(SDPM::GasDatabase(17.25f)); }},
+      {"GasDatabase", [] { return RoundTrips(GasDatabase(17.25f)); }},
       {"ChallengeSeries_Racing_Data",
        [] {
-         return RoundTrips(SDPM::ChallengeSeries_Racing_Data(
-             "Desert", {SDPM::ChallengeSeries_Racing_Profile("Races/Series/Boss", "Rex", {1, 0, 0}, 0),
-                        SDPM::ChallengeSeries_Racing_Profile("Races/Series/Boss2", "Ana", {}, 1)}));
+         return RoundTrips(ChallengeSeries_Racing_Data(
+             "Desert", {ChallengeSeries_Racing_Profile("Races/Series/Boss", "Rex", {1, 0, 0}, 0),
+                        ChallengeSeries_Racing_Profile("Races/Series/Boss2", "Ana", {}, 1)}));
        }},
-      {"SpeedtrapCamera_Database", [] { return RoundTrips(SDPM::SpeedtrapCamera_Database("Cam3", 212)); }},
+      {"SpeedtrapCamera_Database", [] { return RoundTrips(SpeedtrapCamera_Database("Cam3", 212)); }},
       {"PlayerProfiles_ProfilePicture_Database",
-       [] { return RoundTrips(SDPM::PlayerProfiles_ProfilePicture_Database("https://p/x.png", {0, 137, 255})); }},
+       [] { return RoundTrips(PlayerProfiles_ProfilePicture_Database("https://p/x.png", {0, 137, 255})); }},
       {"Settings_Database",
        [] {
-         return RoundTrips(SDPM::Settings_Database(
-             SDPM::QualitySettings_Database(5, 4, 3, 2, 1, 2, 3, 1, 1, 0, 1), SDPM::GameplaySettings_Database(1, 1, 0, 4),
-             SDPM::ControlsSettings_Database(2, 0.35f, 1, 0, 1),
-             SDPM::AudioSettings_Database(1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f),
-             SDPM::LanguagesSettings_Database(3)));
+         return RoundTrips(Settings_Database(
+             QualitySettings_Database(5, 4, 3, 2, 1, 2, 3, 1, 1, 0, 1), GameplaySettings_Database(1, 1, 0, 4),
+             ControlsSettings_Database(2, 0.35f, 1, 0, 1),
+             AudioSettings_Database(1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f),
+             LanguagesSettings_Database(3)));
        }},
       {"SkillsProfile", [skill] { return RoundTrips(skill); }},
       {"TiresPacksProfilesData", [] { return RoundTrips(SDPM::tiresPacksProfilesData()[3]); }},
@@ -109,16 +121,16 @@ TEST(SaveRecords, EveryRecordRoundTripsWithEmptyListsKept) {
 }
 
 TEST(SaveRecords, KeysFollowDeclaredOrderAndEnumsAreIntegers) {
-  EXPECT_EQ(reflect::WriteText(SDPM::PlayerData_Database(10, 20, 30, 40, 50, 6)),
+  EXPECT_EQ(reflect::WriteText(PlayerData_Database(10, 20, 30, 40, 50, 6)),
             R"({"Player_Golds":10,"Player_Money":20,"Player_XP_Points":30,"CurrentPlayer_XP_Points":40,)"
             R"("Player_Skills_Points":50,"Player_Rank":6})");
-  EXPECT_EQ(reflect::WriteText(SDPM::CarsProfiles_Database()),
+  EXPECT_EQ(reflect::WriteText(CarsProfiles_Database()),
             R"({"playerCarsID_Database":{"Car_ID_Count":0},"playerActiveCar_Database":{"ActiveCarBrand":"",)"
             R"("ActiveCarName":"","ActiveCarClass":"","ActiveCarIndx":0,"ActiveCarID":0,"ActiveCarGarageIndx":0},)"
             R"("playerCars_Profiles":[]})");
-  SDPM::SkillsProfile skill;
-  skill.SkillName = SDPM::StaticSkills::NewPointsMultiplier;
-  skill.StaticSkillsNames = SDPM::StaticSkillsNames::XP;
+  SkillsProfile skill;
+  skill.SkillName = StaticSkills::NewPointsMultiplier;
+  skill.StaticSkillsNames = StaticSkillsNames::XP;
   EXPECT_EQ(reflect::WriteText(skill),
             R"({"SkillName":13,"StaticSkillsTypeBefore":0,"StaticSkillsNames":7,"StaticSkillsTypeAfter":0,)"
             R"("SkillPoints":0.0,"SkillPrice":0})");

@@ -8,7 +8,6 @@
 #include "support/EngineFixture.h"
 
 using namespace velmora;
-using SDPM = SharedDatabaseProfiles_Master;
 
 TEST(WalletFold, SumsAndProductsStopAtTheIntRange) {
   EXPECT_EQ(WalletFold::Add(INT_MAX - 10, 100), INT_MAX);
@@ -21,29 +20,29 @@ TEST(WalletFold, SumsAndProductsStopAtTheIntRange) {
 using MapFoldTest = EngineFixture;
 
 TEST_F(MapFoldTest, FirstSkillMultipliesRewardsOnly) {
-  auto skill = [](SDPM::StaticSkills kind, float points) {
-    SDPM::SkillsProfile s;
+  auto skill = [](StaticSkills kind, float points) {
+    SkillsProfile s;
     s.SkillName = kind;
     s.SkillPoints = points;
-    return std::vector<SDPM::SkillsProfile>{s};
+    return std::vector<SkillsProfile>{s};
   };
   struct Case {
     const char* name;
-    std::vector<SDPM::SkillsProfile> skills;
+    std::vector<SkillsProfile> skills;
     std::vector<int> purchased;
     bool inRacing;
     bool cut;
     int pendingMoney, pendingXp;
     int wantMoney, wantXp;
   } cases[] = {
-      {"race credits bought", skill(SDPM::StaticSkills::RaceCredits, 2.9f), {1}, true, false, 1000, 50, 3000, 150},
-      {"cut skips the skill", skill(SDPM::StaticSkills::RaceCredits, 2), {1}, true, true, 1000, 50, 2000, 150},
-      {"credits not bought", skill(SDPM::StaticSkills::Credits, 2), {0}, false, false, 1000, 50, 2000, 150},
-      {"free-drive skill in a race", skill(SDPM::StaticSkills::Credits, 2), {1}, true, false, 1000, 50, 2000, 150},
-      {"xp skill", skill(SDPM::StaticSkills::XPPoints, 3), {1}, false, false, 1000, 50, 2000, 250},
+      {"race credits bought", skill(StaticSkills::RaceCredits, 2.9f), {1}, true, false, 1000, 50, 3000, 150},
+      {"cut skips the skill", skill(StaticSkills::RaceCredits, 2), {1}, true, true, 1000, 50, 2000, 150},
+      {"credits not bought", skill(StaticSkills::Credits, 2), {0}, false, false, 1000, 50, 2000, 150},
+      {"free-drive skill in a race", skill(StaticSkills::Credits, 2), {1}, true, false, 1000, 50, 2000, 150},
+      {"xp skill", skill(StaticSkills::XPPoints, 3), {1}, false, false, 1000, 50, 2000, 250},
       {"no skills", {}, {}, false, false, 1000, 50, 2000, 150},
-      {"charge is never multiplied", skill(SDPM::StaticSkills::Credits, 2), {1}, false, false, -500, 0, 500, 100},
-      {"reward saturates", skill(SDPM::StaticSkills::Credits, 5), {1}, false, false, INT_MAX / 2, 0, INT_MAX, 100},
+      {"charge is never multiplied", skill(StaticSkills::Credits, 2), {1}, false, false, -500, 0, 500, 100},
+      {"reward saturates", skill(StaticSkills::Credits, 5), {1}, false, false, INT_MAX / 2, 0, INT_MAX, 100},
   };
   auto* profile = GameObject::Create("Profile")->AddComponent<PlayerDataProfile>();
   for (const auto& c : cases) {

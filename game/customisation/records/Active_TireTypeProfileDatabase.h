@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/reflect/Fields.h"
+#include "game/customisation/records/TireTypeProfile.h"
+
+namespace velmora {
+
+// The tyre type fitted now, by its index in the tyre table.
+struct Active_TireTypeProfileDatabase {
+  int TireTypeIndx = 0;
+  velmora::TireTypeProfile TireTypeProfile;  // named after its type
+  Active_TireTypeProfileDatabase() = default;
+  Active_TireTypeProfileDatabase(int tireTypeIndx, velmora::TireTypeProfile profile)
+      : TireTypeIndx(tireTypeIndx), TireTypeProfile(std::move(profile)) {}
+  bool operator==(const Active_TireTypeProfileDatabase&) const = default;
+  VELMORA_FIELDS(Active_TireTypeProfileDatabase, TireTypeIndx, TireTypeProfile)
+};
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// Paint per painted part; the four lists are index-aligned.
+struct Paints_Database {
+  std::vector<std::string> PartTag;
+  std::vector<std::string> EquipedPaintType;
+  std::vector<int> EquipedPaintTypeIndx;
+  std::vector<int> EquipedPaintIndx;
+  Paints_Database() = default;
+  Paints_Database(std::vector<std::string> partTag, std::vector<std::string> paintType,
+                  std::vector<int> paintTypeIndx, std::vector<int> paintIndx)
+      : PartTag(std::move(partTag)), EquipedPaintType(std::move(paintType)),
+        EquipedPaintTypeIndx(std::move(paintTypeIndx)), EquipedPaintIndx(std::move(paintIndx)) {}
+  bool operator==(const Paints_Database&) const = default;
+  VELMORA_FIELDS(Paints_Database, PartTag, EquipedPaintType, EquipedPaintTypeIndx, EquipedPaintIndx)
+};
+
+}  // namespace velmora

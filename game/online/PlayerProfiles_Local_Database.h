@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Fields.h"
+#include "game/online/Account_Database_Profile.h"
+
+namespace velmora {
+
+// The device's account list.
+struct PlayerProfiles_Local_Database {
+  std::string ActiveAccountPlatform;
+  std::string ActiveAccountPlatformID;
+  std::vector<Account_Database_Profile> PlayerProfiles_Database_Profiles;
+  VELMORA_FIELDS(PlayerProfiles_Local_Database, ActiveAccountPlatform, ActiveAccountPlatformID,
+                 PlayerProfiles_Database_Profiles)
+};
+
+}  // namespace velmora

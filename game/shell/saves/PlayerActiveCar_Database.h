@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// The owned car spawned in the home scene.
+struct PlayerActiveCar_Database {
+  std::string ActiveCarBrand;
+  std::string ActiveCarName;
+  std::string ActiveCarClass;
+  int ActiveCarIndx = 0;
+  int ActiveCarID = 0;
+  int ActiveCarGarageIndx = 0;
+  bool operator==(const PlayerActiveCar_Database&) const = default;
+  VELMORA_FIELDS(PlayerActiveCar_Database, ActiveCarBrand, ActiveCarName, ActiveCarClass, ActiveCarIndx, ActiveCarID,
+                 ActiveCarGarageIndx)
+};
+
+}  // namespace velmora

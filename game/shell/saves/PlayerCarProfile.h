@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// One owned car; brand and name select its template.
+struct PlayerCarProfile {
+  std::string Player_CarBrand;
+  std::string Player_CarName;
+  std::string Player_CarClass;
+  int Player_CarIndx = 0;
+  int Player_CarID = 0;
+  int Player_GarageIndx = 0;
+  bool operator==(const PlayerCarProfile&) const = default;
+  VELMORA_FIELDS(PlayerCarProfile, Player_CarBrand, Player_CarName, Player_CarClass, Player_CarIndx, Player_CarID,
+                 Player_GarageIndx)
+};
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// The last owned-car id handed out; a bought car gets the counter plus one.
+struct PlayerCarsID_Database {
+  int Car_ID_Count = 0;
+  bool operator==(const PlayerCarsID_Database&) const = default;
+  VELMORA_FIELDS(PlayerCarsID_Database, Car_ID_Count)
+};
+
+}  // namespace velmora
