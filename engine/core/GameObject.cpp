@@ -19,6 +19,19 @@ GameObject* GameObject::Create(const std::string& name) {
   return e->NewObject(name);
 }
 
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  if (Engine* e = Engine::current())
+    for (GameObject* o : e->AllObjects())
+      if (o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent())
     if (!t->gameObject()->activeSelf_) return false;

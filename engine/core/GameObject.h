@@ -21,6 +21,11 @@ class GameObject : public Object {
   static GameObject* Create(const std::string& name = "GameObject");
   ~GameObject() override;
 
+  // The first active object carrying the tag, in creation order, or null.
+  static GameObject* FindWithTag(const std::string& tag);
+  // Every active object carrying the tag, in creation order.
+  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;

@@ -7,7 +7,7 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerData_Master.h"
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/startup/SystemsHandler_Master.h"
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "game/shell/startup/ScreenFade_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
 

@@ -112,6 +112,23 @@ TEST_F(EngineLoop, DestructionIsDeferredAndHandlesReadAsNone) {
   EXPECT_EQ(g_calls, want);
 }
 
+TEST_F(EngineLoop, TagLookupSeesActiveObjectsInCreationOrder) {
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->tag = "Player";
+  hidden->SetActive(false);
+  GameObject* first = GameObject::Create("first");
+  first->tag = "Player";
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child");
+  child->tag = "Player";
+  child->transform()->SetParent(parent->transform());
+  EXPECT_EQ(GameObject::FindWithTag("Player"), first);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{first, child}));
+  parent->SetActive(false);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{first}));
+  EXPECT_EQ(GameObject::FindWithTag("MainCamera"), nullptr);
+}
+
 TEST_F(EngineLoop, DelayedDestroyCountsScaledTime) {
   Ref<GameObject> o = GameObject::Create("o");
   Destroy(o.get(), 1.0f);

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

@@ -18,7 +18,7 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/startup/SystemsHandler_Master.h"
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

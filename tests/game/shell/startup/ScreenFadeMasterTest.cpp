@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/shell/startup/ScreenFade_Master.h"
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

@@ -8,7 +8,7 @@
 #include "engine/io/Assets.h"
 #include "engine/ui/EventSystem.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

@@ -1,4 +1,4 @@
-#include "game/world/Gameplay_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
 
