@@ -1,0 +1,191 @@
+#include "game/cars/profiles/Car_ComponentsProfile.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Documents.h"
+#include "engine/core/GameObject.h"
+#include "game/cars/markers/Car_Driver.h"
+#include "game/cars/mechanics/CarEffect_Master.h"
+#include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/NamedComponents.h"
+#include "game/cars/sound/SoundController.h"
+#include "game/customisation/Customizations_Clone_Ref.h"
+#include "game/customisation/Customizations_Ref.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Car_ComponentsProfile);
+
+namespace {
+
+// What an enable switches on, in this order; a disable switches the first six off.
+constexpr const char* kRoleComponents[] = {"CarEffects",         "Car_ActionsTrigger",        "Car_RacingTrigger",
+                                           "Car_World_Integrations", "Car_GroundVFXManager", "Car_VisualEffects_Handler",
+                                           "Car_Nitrous",        "Car_Handler",               "Car_Lights"};
+constexpr int kSwitchedOffByDisable = 6;
+
+}  // namespace
+
+void Car_ComponentsProfile::Awake() {
+  Invoke(2.0f, [this] { SetupComponentsNow = true; });
+}
+
+void Car_ComponentsProfile::Update() {
+  ReflectionProbeStep();
+  SwitchStep();
+  AudioStep();
+}
+
+Car_Profile* Car_ComponentsProfile::Profile() const { return gameObject()->GetComponent<Car_Profile>(); }
+
+Component* Car_ComponentsProfile::Find(const char* type) const { return gameObject()->GetComponentByName(type); }
+
+void Car_ComponentsProfile::Switch(const char* type, bool on) const {
+  if (Component* c = Find(type)) c->SetEnabled(on);
+}
+
+void Car_ComponentsProfile::Raise(const char* type, const char* field, bool value) const {
+  NamedComponents::SetFlag(Find(type), field, value);
+}
+
+void Car_ComponentsProfile::ShowDriver(bool on) const {
+  if (auto* driver = gameObject()->GetComponentInChildren<Car_Driver>(true)) driver->gameObject()->SetActive(on);
+}
+
+bool Car_ComponentsProfile::IntroRunning() { return NamedComponents::FindInScene("GameIntro") != nullptr; }
+
+void Car_ComponentsProfile::ReflectionProbeStep() {
+  if (!SetupComponentsNow) return;
+  SetupComponentsNow = false;
+  Paths_Master* paths = Paths_Master::instance.get();
+  Car_Profile* profile = Profile();
+  if (!paths || !paths->isPathsReady || (profile && (profile->isAi || profile->isClone))) return;
+  GameObject* probe = Instantiate(Resources::Load(paths->inGame_Cars_Database_Path + "CarReflection"));
+  if (!probe) return;
+  probe->transform()->SetParent(transform(), false);
+  probe->transform()->localPosition = glm::vec3(0.0f, 2.0f, 0.0f);
+  probe->SetActive(false);
+  reflectionProbe = probe;
+}
+
+void Car_ComponentsProfile::SwitchStep() {
+  if (DisableComponentsNow) Disable();
+  if (EnableComponentsNow) Enable();
+  if (PauseCarNow && PauseCarIndx == 0) Pause();
+  if (FreezeCarNow) {
+    transform()->SetPosition(CarPositionspriteRendererObject);
+    frozen_ = true;
+    return;
+  }
+  // A pause resumes once its freeze has been lifted, not on the frame it began.
+  if (PauseCarIndx == 1 && frozen_) Resume();
+}
+
+void Car_ComponentsProfile::Disable() {
+  Car_Profile* profile = Profile();
+  if (profile) profile->isCarActive = false;
+  if (auto* hub = gameObject()->GetComponent<CarController>()) {
+    hub->AiInput = true;
+    hub->_BrakeAxis = 0;
+    hub->_HandbrakeAxis = 1;
+    hub->_SteerAxis = _SteerAxis;
+  }
+  if (auto* sound = gameObject()->GetComponent<SoundController>()) sound->volume = 0;
+  for (int i = 0; i < kSwitchedOffByDisable; ++i) Switch(kRoleComponents[i], false);
+  Raise("Car_Nitrous", "isNitrousComponentsReady", false);
+  Switch("Car_Nitrous", false);
+  Switch("Car_Handler", false);
+  if (profile && profile->isPlayer) {
+    Switch("Car_Gas", false);
+    Switch("Car_CamsProfile", false);
+    Switch("Car_Lights", false);
+    Raise("Car_Lights", "TurnOffCar", true);
+  }
+  if (Component* skills = NamedComponents::FindBelow(gameObject(), "Car_Skills", false)) skills->SetEnabled(false);
+  ShowDriver(false);
+  DisableComponentsNow = false;
+}
+
+void Car_ComponentsProfile::Enable() {
+  SetAudioComponents = true;
+  Car_Profile* profile = Profile();
+  if (profile) profile->isCarActive = true;
+  ShowCustomisationHolders();
+  if (auto* hub = gameObject()->GetComponent<CarController>()) {
+    hub->AiInput = false;
+    hub->SetEnabled(true);
+  }
+  for (const char* type : kRoleComponents) Switch(type, true);
+  Raise("Car_Lights", "TurnOffCar", false);
+  Raise("Car_Lights", "TurnOnCar", true);
+  if (profile && profile->isPlayer && !IntroRunning()) PlayerBranch();
+  else MarkerBranch();
+  ShowDriver(true);
+  EnableComponentsNow = false;
+}
+
+void Car_ComponentsProfile::ShowCustomisationHolders() {
+  PlayerDataProfile* player = PlayerDataProfile::instance.get();
+  Car_Profile* profile = Profile();
+  if (!player || player->is_OnIntroGameplay || !profile || profile->isAi) return;
+  if (!profile->isClone) {
+    Invoke(2.0f, [this] {
+      Component* skills = NamedComponents::FindBelow(gameObject(), "Car_Skills", false);
+      if (!skills) return;
+      NamedComponents::SetFlag(skills, "Enable_CarsSkills", true);
+      skills->SetEnabled(true);
+    });
+    if (auto* own = gameObject()->GetComponentInChildren<Customizations_Ref>(true)) own->gameObject()->SetActive(true);
+  } else if (auto* twin = gameObject()->GetComponentInChildren<Customizations_Clone_Ref>(true)) {
+    twin->gameObject()->SetActive(true);
+  }
+}
+
+void Car_ComponentsProfile::PlayerBranch() {
+  Car_Profile* profile = Profile();
+  if (profile && !profile->act_AsPlayer && CarFuelIndx == 0) {
+    Switch("Car_Gas", true);
+    CarFuelIndx = 1;
+  }
+  Switch("Car_CamsProfile", true);
+}
+
+void Car_ComponentsProfile::MarkerBranch() { Raise("Car_Lights", "TurnOn_Off_DayLights", true); }
+
+void Car_ComponentsProfile::Pause() {
+  if (auto* sound = gameObject()->GetComponent<SoundController>()) sound->volume = 0;
+  CarPositionspriteRendererObject = transform()->position();
+  Invoke(0.05f, [this] { FreezeCarNow = true; });
+  PauseCarNow = false;
+  PauseCarIndx = 1;
+}
+
+void Car_ComponentsProfile::Resume() {
+  PauseCarIndx = 0;
+  frozen_ = false;
+  auto* sound = gameObject()->GetComponent<SoundController>();
+  if (!sound) return;
+  sound->volume = NamedComponents::ReadFloat(NamedComponents::FindInScene("AudioSettings_Master"), "CarVolume", 1.0f);
+}
+
+void Car_ComponentsProfile::AudioStep() {
+  if (!SetAudioComponents) return;
+  auto* sound = gameObject()->GetComponent<SoundController>();
+  if (sound) {
+    if (CarEffect_Master* shared = CarEffect_Master::instance.get()) {
+      sound->rollingDirt_Audio = shared->rollingDirt;
+      sound->skid_Asphalt_Audio = shared->AsphaltSkid;
+      sound->skid_Dirt_Audio = shared->DirtSkid;
+      sound->scrub_Audio = shared->Scrup_Audio;
+      sound->BrakesHiss_Audio = shared->BrakesHiss_Audio;
+      sound->Windrush_Audio = shared->Windrush_Audio;
+    }
+    sound->SetEnabled(true);
+    sound->volume = 1;
+  }
+  SetAudioComponents = false;
+}
+
+}  // namespace velmora

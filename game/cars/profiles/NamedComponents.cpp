@@ -1,0 +1,46 @@
+#include "game/cars/profiles/NamedComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace velmora {
+
+namespace {
+
+const reflect::FieldInfo* FieldOf(const Component* c, const char* field) {
+  const ComponentType* type = c ? ComponentRegistry::Find(c->typeName()) : nullptr;
+  return type ? type->FindField(field) : nullptr;
+}
+
+}  // namespace
+
+Component* NamedComponents::FindBelow(GameObject* obj, const char* type, bool includeInactive) {
+  if (!obj || (!includeInactive && !obj->activeInHierarchy())) return nullptr;
+  if (Component* c = obj->GetComponentByName(type)) return c;
+  for (Transform* child : obj->transform()->children())
+    if (Component* c = FindBelow(child->gameObject(), type, includeInactive)) return c;
+  return nullptr;
+}
+
+Component* NamedComponents::FindInScene(const char* type) {
+  Engine* engine = Engine::current();
+  if (!engine) return nullptr;
+  for (GameObject* o : engine->AllObjects())
+    if (Component* c = o->GetComponentByName(type)) return c;
+  return nullptr;
+}
+
+bool NamedComponents::SetFlag(Component* c, const char* field, bool value) {
+  const reflect::FieldInfo* f = FieldOf(c, field);
+  return f && f->set(c, value, nullptr);
+}
+
+float NamedComponents::ReadFloat(const Component* c, const char* field, float fallback) {
+  const reflect::FieldInfo* f = FieldOf(c, field);
+  if (!f) return fallback;
+  reflect::Json v = f->get(c);
+  return v.is_number() ? v.get<float>() : fallback;
+}
+
+}  // namespace velmora

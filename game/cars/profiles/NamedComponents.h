@@ -1,0 +1,22 @@
+#pragma once
+
+namespace velmora {
+
+class Component;
+class GameObject;
+
+// Reaches a car's components by their registered type name, so that the car's own steps can
+// switch and signal components whatever folder builds them.
+class NamedComponents {
+ public:
+  // The first one on the object or below it (on active objects only unless asked).
+  static Component* FindBelow(GameObject* obj, const char* type, bool includeInactive);
+  // The first one anywhere in the running scene.
+  static Component* FindInScene(const char* type);
+  // Writes a flag through the component's field list; false when it has no such field.
+  static bool SetFlag(Component* c, const char* field, bool value);
+  // A number field, or the fallback when there is none.
+  static float ReadFloat(const Component* c, const char* field, float fallback);
+};
+
+}  // namespace velmora
