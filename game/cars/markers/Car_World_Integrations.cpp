@@ -5,15 +5,16 @@
 #include "engine/physics/Collider.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/NamedComponents.h"
+#include "game/world/markers/WorldObstacle_Ref.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Car_World_Integrations);
 
 void Car_World_Integrations::OnTriggerEnter(Collider* other) {
-  Component* obstacle = other ? other->gameObject()->GetComponentByName("WorldObstacle_Ref") : nullptr;
+  auto* obstacle = other ? other->gameObject()->GetComponent<WorldObstacle_Ref>() : nullptr;
   if (!obstacle) return;
-  NamedComponents::SetFlag(obstacle, "InteractWithObject_Now", true);
+  obstacle->InteractWithObject_Now = true;
   const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
   if (NamedComponents::FindInScene("GameIntro") || !profile || !profile->isPlayer) return;
   NamedComponents::SetFlag(NamedComponents::FindBelow(gameObject(), "Car_Skills", true), "isWreckage", true);

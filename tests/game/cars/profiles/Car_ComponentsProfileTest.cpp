@@ -17,6 +17,7 @@
 #include "game/customisation/Customizations_Ref.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/world/markers/WorldObstacle_Ref.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace velmora;
@@ -31,12 +32,6 @@ class StandIn : public Component {
        Enable_CarsSkills = false, isWreckage = false;
   VELMORA_FIELDS(StandIn, TurnOffCar, TurnOnCar, TurnOn_Off_DayLights, isNitrousComponentsReady, Enable_CarsSkills,
                  isWreckage)
-};
-
-class Obstacle : public Component {
- public:
-  bool InteractWithObject_Now = false;
-  VELMORA_FIELDS(Obstacle, InteractWithObject_Now)
 };
 
 // A flag of a component, read through its field list.
@@ -58,7 +53,6 @@ class Car_ComponentsProfileTest : public EngineFixture {
                              "Car_VisualEffects_Handler", "Car_Nitrous", "Car_Handler", "Car_Lights", "Car_Gas",
                              "Car_CamsProfile", "Car_Skills", "GameIntro"})
       if (!ComponentRegistry::Find(name)) ComponentRegistry::Register<StandIn>(name);
-    if (!ComponentRegistry::Find("WorldObstacle_Ref")) ComponentRegistry::Register<Obstacle>("WorldObstacle_Ref");
     player = GameObject::Create("Player")->AddComponent<PlayerDataProfile>();
     MakeCar();
   }
@@ -243,9 +237,9 @@ TEST_F(Car_ComponentsProfileTest, PauseHoldsTheCarUntilTheFreezeIsLifted) {
 
 TEST_F(Car_ComponentsProfileTest, ObstacleTouchCountsWreckageForThePlayer) {
   GameObject* rock = GameObject::Create("Rock");
-  Component* obstacle = rock->AddComponent("WorldObstacle_Ref");
+  auto* obstacle = rock->AddComponent<WorldObstacle_Ref>();
   auto* trigger = rock->AddComponent<BoxCollider>();
   car->GetComponent<Car_World_Integrations>()->OnTriggerEnter(trigger);
-  EXPECT_TRUE(FlagOf(obstacle, "InteractWithObject_Now"));
+  EXPECT_TRUE(obstacle->InteractWithObject_Now);
   EXPECT_TRUE(Flag("Car_Skills", "isWreckage"));
 }
