@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,9 @@
 #include "game/cars/configs/ConfigsFilesMaster.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
+#include "game/cars/physics/CarMath.h"
+#include "game/cars/profiles/Car_ComponentsProfile.h"
+#include "game/cars/profiles/Car_Profile.h"
 
 namespace velmora {
 namespace {
@@ -36,16 +38,6 @@ const char* DriveName(Drive d) {
     case Drive::AWD: return "AWD";
   }
   return "?";
-}
-
-// A text field of a component found by its names, "-" when there is none.
-std::string TextField(GameObject* o, const char* type, const char* field) {
-  const ComponentType* t = ComponentRegistry::Find(type);
-  const reflect::FieldInfo* f = t ? t->FindField(field) : nullptr;
-  Component* c = t ? o->GetComponentByName(type) : nullptr;
-  if (!f || !c) return "-";
-  const reflect::Json j = f->get(c);
-  return j.is_string() && !j.get<std::string>().empty() ? j.get<std::string>() : "-";
 }
 
 }  // namespace
@@ -131,7 +123,7 @@ bool CarLab::Find(const std::string& name, std::string& path, std::string& error
   return false;
 }
 
-GameObject* CarLab::Spawn(World& world, const std::string& path, float slope, std::string& error) {
+GameObject* CarLab::Spawn(World& world, const std::string& path, std::string& error) {
   const glm::vec3 up = world.pose * glm::vec3(0, 1, 0);
   GameObject* o = Instantiate(Resources::Load(path), up * kSpawnHeight, world.pose);
   Car* car = o ? o->GetComponent<Car>() : nullptr;
@@ -140,13 +132,16 @@ GameObject* CarLab::Spawn(World& world, const std::string& path, float slope, st
     error = path + ": not a drivable car (it needs a rigid body, a Car and a CarController)";
     return nullptr;
   }
+  // As a spawner does: the role, then the switchboard's request; the lab then drives the car.
+  if (auto* profile = o->GetComponent<Car_Profile>()) profile->isPlayer = false;
+  if (auto* switchboard = o->GetComponent<Car_ComponentsProfile>()) switchboard->EnableComponentsNow = true;
+  world.engine->Step(kStep);
   hub->AiInput = true;
   hub->combinedAxis = false;
   CarLabInputs parked;
   parked.handbrake = 1.0f;
   Hold(*hub, *car, parked);
   world.engine->RunFor(kSettleSeconds, kStep);
-  (void)slope;
   return o;
 }
 
@@ -175,12 +170,14 @@ void CarLab::Launch(Car& car, float kmh, const CarLabInputs& inputs) {
   const float shaft = v / radius * car.finalDriveRatio;
   const float upshift = car.useSimpleDriveline ? car.shiftUpRPM : car.shiftUpRate * car.limitRPM;
   int gear = v < 0.0f ? -1 : 1;
-  const auto rpmIn = [&](int g) { return std::fabs(shaft * car.gearRatios[static_cast<size_t>(g < 0 ? 0 : g)]) * 30.0f / 3.14159265f; };
+  const auto rpmIn = [&](int g) {
+    return std::fabs(shaft * car.gearRatios[static_cast<size_t>(std::max(g, 0))]) * 30.0f / kPi;
+  };
   while (gear > 0 && gear + 1 < static_cast<int>(car.gearRatios.size()) && rpmIn(gear) >= upshift) ++gear;
   if (inputs.gear) gear = std::clamp(*inputs.gear, -1, static_cast<int>(car.gearRatios.size()) - 1);
   car.gearbox->gear = gear;
-  if (gear != 0) car.engine->vel = std::max(rpmIn(gear), car.idleRPM) * 3.14159265f / 30.0f;
-  car.lastRpm = car.engine->vel * 30.0f / 3.14159265f;
+  if (gear != 0) car.engine->vel = std::max(rpmIn(gear), car.idleRPM) * kPi / 30.0f;
+  car.lastRpm = car.engine->vel * 30.0f / kPi;
 }
 
 CarLabSample CarLab::Sample(const Car& car, float t) {
@@ -209,12 +206,14 @@ std::vector<CarLab::PackagedCar> CarLab::List() {
   for (const std::string& path : CarPaths()) {
     World world(0.0f, 0.0f);
     std::string error;
-    GameObject* o = Spawn(world, path, 0.0f, error);
+    GameObject* o = Spawn(world, path, error);
     if (!o) {
       if (errorsTo_) *errorsTo_ << "error: " << error << "\n";
       continue;
     }
-    out.push_back({path.substr(path.find_last_of('/') + 1), path, TextField(o, "Car_Profile", "CarClass"),
+    const Car_Profile* profile = o->GetComponent<Car_Profile>();
+    out.push_back({path.substr(path.find_last_of('/') + 1), path,
+                   profile && !profile->CarClass.empty() ? profile->CarClass : "-",
                    DriveName(o->GetComponent<Car>()->drive)});
   }
   return out;
@@ -226,7 +225,7 @@ bool CarLab::Drive(const CarLabOptions& options, CarLabScenario scenario, std::v
   std::string path;
   if (!Find(options.car, path, error)) return false;
   World world(options.slope, kGroundSegment + kFastestCar * options.seconds);
-  GameObject* o = Spawn(world, path, options.slope, error);
+  GameObject* o = Spawn(world, path, error);
   if (!o) return false;
   Car& car = *o->GetComponent<Car>();
   CarController& hub = *o->GetComponent<CarController>();

@@ -48,7 +48,7 @@ class CarLab {
  private:
   struct World;
   static std::vector<std::string> CarPaths();
-  GameObject* Spawn(World& world, const std::string& path, float slope, std::string& error);
+  GameObject* Spawn(World& world, const std::string& path, std::string& error);
   static void Hold(CarController& hub, Car& car, const CarLabInputs& inputs);
   static void Launch(Car& car, float kmh, const CarLabInputs& inputs);
   static CarLabSample Sample(const Car& car, float t);

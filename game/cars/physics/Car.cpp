@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -11,16 +10,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/physics/CarMath.h"
 
 namespace velmora {
-namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kRadToDeg = 57.29578f;
-
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-}  // namespace
 
 VELMORA_COMPONENT(Car);
 
@@ -67,7 +59,7 @@ void Car::Start() {
   rigidbody = gameObject()->GetComponent<RigidBody>();
   engine = std::make_unique<CarEngine>();
   turbo = std::make_unique<Turbo>();
-  clutchPlate = std::make_unique<velmora::Clutch>();
+  clutchPlate = std::make_unique<Clutch>();
   gearbox = std::make_unique<Gearbox>();
   frontDifferential = std::make_unique<Differential>();
   rearDifferential = std::make_unique<Differential>();
@@ -261,16 +253,7 @@ void Car::UpdateDriveline() {
   const float w = CalcDifferentialVel();
   clutchSpeed = w * r;
   crankshaftSpeed = engine->vel;
-  const float c = clutchPlate->torqueCapacity * clutchPlate->position;
-  float T = (engine->vel - w * r) * c;
-  if (T > c || T < -c) {
-    T = std::clamp(T, -std::fabs(c), std::fabs(c));
-    clutchPlate->disengaged = true;
-  } else {
-    clutchPlate->disengaged = false;
-  }
-  clutchPlate->engaged = clutchPlate->position == 1.0f;
-  clutchTorque = T;
+  clutchTorque = clutchPlate->GetTorque(engine->vel, clutchSpeed);
   if (r == 0.0f) {
     clutchTorque = 0.0f;
     // The reaction turns about the engine's own axis, so it is given in the body's frame.

@@ -80,6 +80,7 @@ class Car : public Component {
                          frontTireC = Friction::DefaultAligning(), rearTireA = PresetRearLateral(),
                          rearTireB = Friction::DefaultLongitudinal(), rearTireC = Friction::DefaultAligning();
   float clutch = 0.0f, brake = 0.0f, throttle = 0.0f, handbrake = 0.0f, steer = 0.0f, throttleInput = 0.0f;
+  // Clutch and throttle after the gearbox: what the car's clutch and throttle read-outs give.
   float newClutch = 0.0f, newThrottle = 0.0f;
   bool bybassShift = false, shiftUp = false, shiftDown = false;
   bool shifting = false;
@@ -104,7 +105,7 @@ class Car : public Component {
   float frontWheels = 0.0f, rearWheels = 0.0f, leftWheels = 0.0f, rightWheels = 0.0f;
   std::unique_ptr<CarEngine> engine;
   std::unique_ptr<Turbo> turbo;
-  std::unique_ptr<velmora::Clutch> clutchPlate;
+  std::unique_ptr<Clutch> clutchPlate;
   std::unique_ptr<Gearbox> gearbox;
   std::unique_ptr<Differential> frontDifferential, rearDifferential, centerDifferential;
   std::unique_ptr<DrivingAssists> assists;
@@ -124,7 +125,6 @@ class Car : public Component {
 
   static Friction::Coefficients PresetRearLateral();
 
-  float Clutch() const { return newClutch; }
   float Throttle() const { return newThrottle; }
   float Boost() const { return turbo ? turbo->boost : 0.0f; }
   float BoostPSI() const { return turbo ? turbo->boostPSI : 0.0f; }

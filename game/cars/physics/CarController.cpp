@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -11,11 +10,9 @@
 #include "engine/physics/RigidBody.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarMath.h"
 
 namespace velmora {
-namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
-}
 
 VELMORA_COMPONENT(CarController);
 

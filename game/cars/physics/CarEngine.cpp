@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/cars/physics/CarMath.h"
 
 namespace velmora {
-namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
-}
 
 CarEngine::CarEngine() : vel(startRPM * kPi / 30.0f) {}
 

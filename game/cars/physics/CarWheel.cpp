@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,15 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/physics/CarMath.h"
 
 namespace velmora {
-namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
-
-}  // namespace
 
 CarWheel::CarWheel(GameObject* model, GameObject* carTransform) {
   wheelModel = model;

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/Log.h"
+#include "game/cars/physics/CarMath.h"
 
 namespace velmora {
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kForceLimit = 30000.0f;
 constexpr float kTorqueLimit = 1000.0f;
-
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 }  // namespace
 

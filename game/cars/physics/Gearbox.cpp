@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <numbers>
 
 #include "engine/core/Time.h"
 #include "game/cars/physics/CarEngine.h"
+#include "game/cars/physics/CarMath.h"
 
 namespace velmora {
 namespace {
-
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // A shift start of 0 means "no shift running", so a shift begun at clock 0 is stamped just after it.
 float ShiftStamp() {
