@@ -15,6 +15,9 @@ namespace velmora {
 namespace {
 
 const char* kTag = "<<CAR_CONFIGURATOR>>";
+const char* kMainSections[] = {"GENERAL",   "CONTROLS",        "ENGINE",          "TURBO",       "DRIVELINE",
+                               "AERODYNAMICS", "FRONTWING",     "REARWING",        "SUSPENSION",  "WHEELS_FRONT",
+                               "WHEELS_REAR",  "SUSPENSION_FRONT", "SUSPENSION_REAR", "BRAKE_FRONT", "BRAKE_REAR"};
 
 std::string Upper(std::string s) {
   for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -56,13 +59,28 @@ bool CarConfiguration::Check(const ConfigParser& p) const {
   return p.Exist();
 }
 
-void CarConfiguration::SectionOk(const std::string& section) const {
+void CarConfiguration::SectionOk(const std::string& section, std::initializer_list<ConfigReader*> files) const {
   Log::Info(kTag, ": _Car-", configData.name, " [", section, "] Ok! ");
+  LogMissing(section, files);
+}
+
+void CarConfiguration::LogMissing(const std::string& section, std::initializer_list<ConfigReader*> files) const {
+  std::string missing;
+  for (ConfigReader* f : files)
+    for (const std::string& key : f->TakeMissing(section)) missing += (missing.empty() ? "" : ", ") + key;
+  if (!missing.empty()) Log::Warning(kTag, ": _Car-", configData.name, " [", section, "] missing, defaults kept: ", missing);
+}
+
+// A main file without a single key of its sections (empty, or not a config at all) is no config.
+bool CarConfiguration::HoldsCarSettings(const ConfigParser& p) {
+  for (const char* section : kMainSections)
+    if (p.KeyPairsSectionCount(section) > 0) return true;
+  return false;
 }
 
 float CarConfiguration::SetRange(const std::string& section, const std::string& setting, const glm::vec3& range,
                                  float& clamped) {
-  const float s = parser->ParseFloat(section, setting, 0.0f);
+  const float s = main_.Number(section, setting, 0.0f);
   clamped = std::max(0.0f, std::min(s, range.z));
   return range.x + range.y * clamped;
 }
@@ -70,13 +88,21 @@ float CarConfiguration::SetRange(const std::string& section, const std::string& 
 void CarConfiguration::ReloadConfiguration() {
   configData = ConfigData();
   loadConfiguration = false;
-  // A duplicate key or a malformed vector leaves the record half read: apply none of it.
+  // A duplicate key stops the parser halfway: such a file is no config, and none of it is applied.
   try {
     parser = Open(CarStaticPath + "/" + CarType + "Configs/Car");
-    if (!Check(*parser)) {
-      Log::Warning(kTag, " Directory '", CarStaticPath, "' does not exist!");
-      return;
-    }
+  } catch (const ConfigParser::Error& e) {
+    Log::Error(kTag, " config of ", gameObject()->name, " not applied: ", e.what());
+    return;
+  }
+  main_ = ConfigReader(parser.get());
+  if (parser->Exist() && !HoldsCarSettings(*parser))
+    Log::Warning(kTag, " Config File '", parser->FullPath(), "' holds no car settings, returning...");
+  if (!Check(*parser) || !HoldsCarSettings(*parser)) {
+    Log::Warning(kTag, " Directory '", CarStaticPath, "' does not exist!");
+    return;
+  }
+  try {
     LoadGeneral();
     LoadControls();
     LoadEngine();
@@ -94,88 +120,92 @@ void CarConfiguration::ReloadConfiguration() {
 
 void CarConfiguration::LoadGeneral() {
   ConfigData& d = configData;
-  if (auto n = parser->ParseString("GENERAL", "Name")) d.name = *n;
-  d.mass = parser->ParseFloat("GENERAL", "Mass", 1000.0f);
-  d.cgHeight = parser->ParseFloat("GENERAL", "CGHeight", 0.1f);
-  d.cgRear = parser->ParseFloat("GENERAL", "CGRearRange", 0.5f);
-  d.cgRight = parser->ParseFloat("GENERAL", "CGRightRange", 0.5f);
-  d.inertia = parser->GetV3FSetting("GENERAL", "Inertia");
-  SectionOk("GENERAL");
+  if (auto n = main_.Text("GENERAL", "Name")) d.name = *n;
+  d.mass = main_.Number("GENERAL", "Mass", 1000.0f);
+  d.cgHeight = main_.Number("GENERAL", "CGHeight", 0.1f);
+  d.cgRear = main_.Number("GENERAL", "CGRearRange", 0.5f);
+  d.cgRight = main_.Number("GENERAL", "CGRightRange", 0.5f);
+  d.inertia = main_.Vec3("GENERAL", "Inertia");
+  // No inertia would leave the body without any: the car then keeps its own.
+  d.inertiaRead = d.inertia != glm::vec3(0.0f);
+  SectionOk("GENERAL", {&main_});
 }
 
 void CarConfiguration::LoadControls() {
   ConfigData& d = configData;
-  d.steeringFFBMult = parser->ParseFloat("CONTROLS", "SteeringFFBMult", 1.0f);
-  d.autoUpshiftGripThreshold = parser->ParseFloat("CONTROLS", "AutoUpshiftGripThresh", 0.6f);
-  d.autoDownshiftGripThreshold = parser->ParseFloat("CONTROLS", "AutoDownshiftGripThresh", 0.6f);
-  d.rearBrakeRange = parser->GetV3FSetting("CONTROLS", "RearBrakeRange");
-  d.brakePressureRange = parser->GetV3FSetting("CONTROLS", "BrakePressureRange");
-  d.handBrakePressureRange = parser->GetV3FSetting("CONTROLS", "HandbrakePressRange");
+  d.steeringFFBMult = main_.Number("CONTROLS", "SteeringFFBMult", 1.0f);
+  d.autoUpshiftGripThreshold = main_.Number("CONTROLS", "AutoUpshiftGripThresh", 0.6f);
+  d.autoDownshiftGripThreshold = main_.Number("CONTROLS", "AutoDownshiftGripThresh", 0.6f);
+  d.rearBrakeRange = main_.Range("CONTROLS", "RearBrakeRange");
+  d.brakePressureRange = main_.Range("CONTROLS", "BrakePressureRange");
+  d.handBrakePressureRange = main_.Range("CONTROLS", "HandbrakePressRange");
   d.brakeBias = SetRange("CONTROLS", "RearBrakeSetting", d.rearBrakeRange, d.rearBrakeSetting);
   d.brakePressure = SetRange("CONTROLS", "BrakePressureSetting", d.brakePressureRange, d.brakePressureSetting);
   d.handBrakePressure =
       SetRange("CONTROLS", "HandbrakePressSetting", d.handBrakePressureRange, d.handBrakePressureSetting);
-  SectionOk("CONTROLS");
+  SectionOk("CONTROLS", {&main_});
 }
 
-void CarConfiguration::LoadTurbo(const ConfigParser& p) {
+void CarConfiguration::LoadTurbo(ConfigReader& p) {
   ConfigData& d = configData;
-  d.spoolUp = p.ParseFloat("TURBO", "SpoolUp", 0.0f);
-  d.spoolDn = p.ParseFloat("TURBO", "SpoolDn", 0.0f);
-  d.maxBoost = p.ParseFloat("TURBO", "MaxBoost", 0.0f);
-  d.wastegate = p.ParseFloat("TURBO", "Wastegate", 0.0f);
-  d.referenceRpm = p.ParseFloat("TURBO", "ReferenceRPM", 3000.0f);
-  d.maxTurboRpm = p.ParseFloat("TURBO", "MaxRPM", 22000.0f);
-  d.turboEfficiency = p.ParseFloat("TURBO", "Efficiency", 1.0f);
-  SectionOk("TURBO");
+  d.spoolUp = p.Number("TURBO", "SpoolUp", 0.0f);
+  d.spoolDn = p.Number("TURBO", "SpoolDn", 0.0f);
+  d.maxBoost = p.Number("TURBO", "MaxBoost", 0.0f);
+  d.wastegate = p.Number("TURBO", "Wastegate", 0.0f);
+  d.referenceRpm = p.Number("TURBO", "ReferenceRPM", 3000.0f);
+  d.maxTurboRpm = p.Number("TURBO", "MaxRPM", 22000.0f);
+  d.turboEfficiency = p.Number("TURBO", "Efficiency", 1.0f);
+  SectionOk("TURBO", {&p});
 }
 
 void CarConfiguration::LoadEngine() {
   ConfigData& d = configData;
-  d.useSimpleEngine = parser->ParseInt("ENGINE", "useSimpleEngine", 0);
+  d.useSimpleEngine = main_.Int("ENGINE", "useSimpleEngine", 0);
   if (d.useSimpleEngine == 1) {
-    d.idleThrottlePos = parser->ParseFloat("ENGINE", "idleThrottlePos", 0.5f);
-    d.stallRPM = parser->ParseFloat("ENGINE", "stallRPM", 300.0f);
-    d.startRPM = parser->ParseFloat("ENGINE", "startRPM", 2000.0f);
-    d.idleRPM = parser->ParseFloat("ENGINE", "idleRPM", 800.0f);
-    d.limitRPM = parser->ParseFloat("ENGINE", "limitRPM", 7000.0f);
-    d.maxTorque = parser->ParseFloat("ENGINE", "maxTorque", 441.0f);
-    d.torqueRPM = parser->ParseFloat("ENGINE", "torqueRPM", 3100.0f);
-    d.maxHP = parser->ParseFloat("ENGINE", "maxHP", 320.5f);
-    d.powerRPM = parser->ParseFloat("ENGINE", "powerRPM", 5600.0f);
-    d.engineInertia = parser->ParseFloat("ENGINE", "inertia", 0.18f);
-    d.engineBrakingCoef = parser->ParseFloat("ENGINE", "brakingCoef", 0.5f);
+    d.idleThrottlePos = main_.Number("ENGINE", "idleThrottlePos", 0.5f);
+    d.stallRPM = main_.Number("ENGINE", "stallRPM", 300.0f);
+    d.startRPM = main_.Number("ENGINE", "startRPM", 2000.0f);
+    d.idleRPM = main_.Number("ENGINE", "idleRPM", 800.0f);
+    d.limitRPM = main_.Number("ENGINE", "limitRPM", 7000.0f);
+    d.maxTorque = main_.Number("ENGINE", "maxTorque", 441.0f);
+    d.torqueRPM = main_.Number("ENGINE", "torqueRPM", 3100.0f);
+    d.maxHP = main_.Number("ENGINE", "maxHP", 320.5f);
+    d.powerRPM = main_.Number("ENGINE", "powerRPM", 5600.0f);
+    d.engineInertia = main_.Number("ENGINE", "inertia", 0.18f);
+    d.engineBrakingCoef = main_.Number("ENGINE", "brakingCoef", 0.5f);
   } else {
-    d.torqueCurve = parser->ParseString("ENGINE", "torqueCurve").value_or("");
+    d.torqueCurve = main_.Text("ENGINE", "torqueCurve").value_or("");
     pEngine = Open(CarStaticPath + "/" + CarType + "Configs/" + d.torqueCurve);
+    engineFile_ = ConfigReader(pEngine.get());
     const int rows = pEngine->KeyPairsSectionCount("TORQUE");
     d.torqueCurveData.clear();
     for (int i = 0; i < rows; ++i)
-      d.torqueCurveData.push_back(pEngine->GetV3FSetting("TORQUE", "RPMTorque" + std::to_string(i)));
-    d.engineInertia = pEngine->ParseFloat("ENGINE", "EngineInertia", 0.25f);
-    d.idleThrottlePos = pEngine->ParseFloat("ENGINE", "IdleThrottle", 0.5f);
-    d.stallRPM = pEngine->ParseFloat("ENGINE", "StallRPM", 300.0f);
-    d.startRPM = pEngine->ParseFloat("ENGINE", "StartRPM", 2000.0f);
-    d.idleRPMLogic = pEngine->GetV2FSetting("ENGINE", "IdleRPMLogic");
-    d.engineRevLimitRange = pEngine->GetV3FSetting("ENGINE", "RevLimitRange");
+      d.torqueCurveData.push_back(engineFile_.Vec3("TORQUE", "RPMTorque" + std::to_string(i)));
+    d.engineInertia = engineFile_.Number("ENGINE", "EngineInertia", 0.25f);
+    d.idleThrottlePos = engineFile_.Number("ENGINE", "IdleThrottle", 0.5f);
+    d.stallRPM = engineFile_.Number("ENGINE", "StallRPM", 300.0f);
+    d.startRPM = engineFile_.Number("ENGINE", "StartRPM", 2000.0f);
+    d.idleRPMLogic = engineFile_.Vec2("ENGINE", "IdleRPMLogic");
+    d.engineRevLimitRange = engineFile_.Range("ENGINE", "RevLimitRange");
     d.limitRPM = SetRange("ENGINE", "RevLimitSetting", d.engineRevLimitRange, d.engineRevLimitSetting);
-    d.limitRPMlogic = pEngine->ParseFloat("ENGINE", "RevLimitLogic", 100.0f);
+    d.limitRPMlogic = engineFile_.Number("ENGINE", "RevLimitLogic", 100.0f);
   }
-  d.torqueScale = parser->ParseFloat("ENGINE", "GeneralTorqueMult", 1.0f);
-  d.engineOrientation = parser->GetV3FSetting("ENGINE", "orientation");
-  SectionOk("ENGINE");
-  LoadTurbo(d.useSimpleEngine == 1 ? *parser : *pEngine);
+  d.torqueScale = main_.Number("ENGINE", "GeneralTorqueMult", 1.0f);
+  d.engineOrientation = main_.Vec3("ENGINE", "orientation");
+  SectionOk("ENGINE", {&main_, &engineFile_});
+  LoadTurbo(d.useSimpleEngine == 1 ? main_ : engineFile_);
 }
 
 void CarConfiguration::LoadGearbox() {
   ConfigData& d = configData;
   pGearbox = Open(CarStaticPath + "/" + CarType + "Configs/" + d.gearFile.value_or(""));
+  gearFile_ = ConfigReader(pGearbox.get());
   if (!Check(*pGearbox)) return;
   const int n = pGearbox->KeyPairsSectionCount("GEAR_RATIOS");
   d.gearRatios.clear();
-  for (int i = 1; i < n; ++i) d.gearRatios.push_back(pGearbox->ParseFloat("GEAR_RATIOS", "gear" + std::to_string(i), 0.0f));
-  d.reverseGearRatio = pGearbox->ParseFloat("GEAR_RATIOS", "gear0", 0.0f);
-  d.finalDriveRatio = pGearbox->ParseFloat("FINALDRIVE", "Ratio", 4.1f);
+  for (int i = 1; i < n; ++i) d.gearRatios.push_back(gearFile_.Number("GEAR_RATIOS", "gear" + std::to_string(i), 0.0f));
+  d.reverseGearRatio = gearFile_.Number("GEAR_RATIOS", "gear0", 0.0f);
+  d.finalDriveRatio = gearFile_.Number("FINALDRIVE", "Ratio", 4.1f);
   // Without a forward gear the car keeps its own ratios rather than being stuck in neutral.
   d.gearsRead = n >= 2;
   Log::Info(kTag, ": '", d.gearFile.value_or(""), ".ini' loaded! ");
@@ -184,82 +214,82 @@ void CarConfiguration::LoadGearbox() {
 void CarConfiguration::LoadDriveline() {
   ConfigData& d = configData;
   const char* s = "DRIVELINE";
-  d.useSimpleDriveline = parser->ParseInt(s, "useSimpleDriveline", 0);
-  d.autoClutchRPM = parser->ParseFloat(s, "AutoClutchRPM", 2000.0f);
-  d.shiftUpRPM = parser->ParseFloat(s, "ShiftupRPM", 5500.0f);
-  d.shiftDownRPM = parser->ParseFloat(s, "ShiftdownRPM", 3200.0f);
-  d.shiftTime = parser->ParseFloat(s, "ShiftTime", 0.2f);
-  d.shiftUpRate = parser->ParseFloat(s, "ShiftUpRate", 0.9f);
-  d.shiftDownRateHighGear = parser->ParseFloat(s, "ShiftDownRateHighGear", 0.8f);
-  d.shiftDownRateLowGear = parser->ParseFloat(s, "ShiftDownRateLowGear", 0.7f);
-  d.ovalAdjustment = parser->ParseFloat(s, "OvalAdjustmen", 0.6f);
-  d.declutchDelay = parser->ParseFloat(s, "DeclutchDelay", 0.1f);
-  d.clutchDelay = parser->ParseFloat(s, "ClutchDelay", 0.1f);
-  d.clutchInertia = parser->ParseFloat(s, "ClutchInertia", 0.1f);
-  d.clutchTorque = parser->ParseFloat(s, "ClutchTorque", 600.0f);
-  d.drivelineInertia = parser->ParseFloat(s, "DrivelineInertia", 0.0f);
-  d.gearFile = parser->ParseString(s, "gearFile");
+  d.useSimpleDriveline = main_.Int(s, "useSimpleDriveline", 0);
+  d.autoClutchRPM = main_.Number(s, "AutoClutchRPM", 2000.0f);
+  d.shiftUpRPM = main_.Number(s, "ShiftupRPM", 5500.0f);
+  d.shiftDownRPM = main_.Number(s, "ShiftdownRPM", 3200.0f);
+  d.shiftTime = main_.Number(s, "ShiftTime", 0.2f);
+  d.shiftUpRate = main_.Number(s, "ShiftUpRate", 0.9f);
+  d.shiftDownRateHighGear = main_.Number(s, "ShiftDownRateHighGear", 0.8f);
+  d.shiftDownRateLowGear = main_.Number(s, "ShiftDownRateLowGear", 0.7f);
+  d.ovalAdjustment = main_.Number(s, "OvalAdjustmen", 0.6f);
+  d.declutchDelay = main_.Number(s, "DeclutchDelay", 0.1f);
+  d.clutchDelay = main_.Number(s, "ClutchDelay", 0.1f);
+  d.clutchInertia = main_.Number(s, "ClutchInertia", 0.1f);
+  d.clutchTorque = main_.Number(s, "ClutchTorque", 600.0f);
+  d.drivelineInertia = main_.Number(s, "DrivelineInertia", 0.0f);
+  d.gearFile = main_.Text(s, "gearFile");
   LoadGearbox();
-  const std::string wd = Upper(parser->ParseString(s, "WheelDrive").value_or(""));
+  const std::string wd = Upper(main_.Text(s, "WheelDrive").value_or(""));
   if (wd == "FRONT" || wd == "FWD") d.wheelDrive = Drive::FWD;
   else if (wd == "FOUR" || wd == "ALL" || wd == "AWD") d.wheelDrive = Drive::AWD;
   else d.wheelDrive = Drive::RWD;
   if (d.wheelDrive == Drive::AWD) {
-    d.rearSplitRange = parser->GetV3FSetting(s, "RearSplitRange");
+    d.rearSplitRange = main_.Range(s, "RearSplitRange");
     d.powerSplit = SetRange(s, "RearSplitSetting", d.rearSplitRange, d.rearSplitSetting);
-    d.diffPump4WDEffect = parser->GetV3FSetting(s, "Pump4WDEffect");
-    d.diffPower4WDEffect = parser->GetV3FSetting(s, "Power4WDEffect");
-    d.diffCoast4WDEffect = parser->GetV3FSetting(s, "Coast4WDEffect");
-    d.diffPreload4WDEffect = parser->GetV3FSetting(s, "Preload4WDEffect");
+    d.diffPump4WDEffect = main_.Vec3(s, "Pump4WDEffect");
+    d.diffPower4WDEffect = main_.Vec3(s, "Power4WDEffect");
+    d.diffCoast4WDEffect = main_.Vec3(s, "Coast4WDEffect");
+    d.diffPreload4WDEffect = main_.Vec3(s, "Preload4WDEffect");
   }
-  d.diffPumpRange = parser->GetV3FSetting(s, "DiffPumpRange");
-  d.diffPowerRatioRange = parser->GetV3FSetting(s, "DiffPowerRange");
-  d.diffCoastRatioRange = parser->GetV3FSetting(s, "DiffCoastRange");
-  d.diffPreloadRange = parser->GetV3FSetting(s, "DiffPreloadRange");
-  d.diffPumpTorque = parser->ParseFloat(s, "DiffPumpTorque", 0.0f) *
+  d.diffPumpRange = main_.Range(s, "DiffPumpRange");
+  d.diffPowerRatioRange = main_.Range(s, "DiffPowerRange");
+  d.diffCoastRatioRange = main_.Range(s, "DiffCoastRange");
+  d.diffPreloadRange = main_.Range(s, "DiffPreloadRange");
+  d.diffPumpTorque = main_.Number(s, "DiffPumpTorque", 0.0f) *
                      SetRange(s, "DiffPumpSetting", d.diffPumpRange, d.diffPumpSetting);
   d.diffPower = SetRange(s, "DiffPowerSetting", d.diffPowerRatioRange, d.diffPowerRatioSetting);
   d.diffCoast = SetRange(s, "DiffCoastSetting", d.diffCoastRatioRange, d.diffCoastRatioSetting);
   d.diffPreload = SetRange(s, "DiffPreloadSetting", d.diffPreloadRange, d.diffPreloadSetting);
-  SectionOk(s);
+  SectionOk(s, {&main_});
 }
 
 void CarConfiguration::LoadAerodynamics() {
   ConfigData& d = configData;
-  d.airDensity = parser->ParseFloat("AERODYNAMICS", "AirDensity", 1.45f);
-  d.baseDrag = parser->ParseFloat("AERODYNAMICS", "BodyDragBase", 0.3f);
-  d.downForce = parser->ParseFloat("AERODYNAMICS", "Down", 0.0f);
-  d.frontalArea = parser->ParseFloat("AERODYNAMICS", "FrontArea", 1.0f);
-  SectionOk("AERODYNAMICS");
-  d.fwSpan = parser->ParseFloat("FRONTWING", "FWSpan", 1.0f);
-  d.fwCord = parser->ParseFloat("FRONTWING", "FWCord", 1.0f);
-  d.fwDrag = parser->ParseFloat("FRONTWING", "FWdrag", 0.0f);
-  d.fwLift = parser->ParseFloat("FRONTWING", "FWlift", 0.0f);
-  d.fwAngle = parser->ParseFloat("FRONTWING", "FWangle", 0.0f);
-  d.fwAngleOffset = parser->ParseFloat("FRONTWING", "FWangleOffset", 1.0f);
-  d.fwCenter = parser->GetV3FSetting("FRONTWING", "FWCenter");
-  SectionOk("FRONTWING");
-  d.rwSpan = parser->ParseFloat("REARWING", "RWSpan", 1.0f);
-  d.rwCord = parser->ParseFloat("REARWING", "RWCord", 1.0f);
-  d.rwDrag = parser->ParseFloat("REARWING", "RWdrag", 0.0f);
-  d.rwLift = parser->ParseFloat("REARWING", "RWlift", 0.0f);
-  d.rwAngle = parser->ParseFloat("REARWING", "RWangle", 0.0f);
-  d.rwAngleOffset = parser->ParseFloat("REARWING", "RWangleOffset", 1.0f);
-  d.rwCenter = parser->GetV3FSetting("REARWING", "RWCenter");
-  SectionOk("REARWING");
+  d.airDensity = main_.Number("AERODYNAMICS", "AirDensity", 1.45f);
+  d.baseDrag = main_.Number("AERODYNAMICS", "BodyDragBase", 0.3f);
+  d.downForce = main_.Number("AERODYNAMICS", "Down", 0.0f);
+  d.frontalArea = main_.Number("AERODYNAMICS", "FrontArea", 1.0f);
+  SectionOk("AERODYNAMICS", {&main_});
+  d.fwSpan = main_.Number("FRONTWING", "FWSpan", 1.0f);
+  d.fwCord = main_.Number("FRONTWING", "FWCord", 1.0f);
+  d.fwDrag = main_.Number("FRONTWING", "FWdrag", 0.0f);
+  d.fwLift = main_.Number("FRONTWING", "FWlift", 0.0f);
+  d.fwAngle = main_.Number("FRONTWING", "FWangle", 0.0f);
+  d.fwAngleOffset = main_.Number("FRONTWING", "FWangleOffset", 1.0f);
+  d.fwCenter = main_.Vec3("FRONTWING", "FWCenter");
+  SectionOk("FRONTWING", {&main_});
+  d.rwSpan = main_.Number("REARWING", "RWSpan", 1.0f);
+  d.rwCord = main_.Number("REARWING", "RWCord", 1.0f);
+  d.rwDrag = main_.Number("REARWING", "RWdrag", 0.0f);
+  d.rwLift = main_.Number("REARWING", "RWlift", 0.0f);
+  d.rwAngle = main_.Number("REARWING", "RWangle", 0.0f);
+  d.rwAngleOffset = main_.Number("REARWING", "RWangleOffset", 1.0f);
+  d.rwCenter = main_.Vec3("REARWING", "RWCenter");
+  SectionOk("REARWING", {&main_});
 }
 
 void CarConfiguration::LoadSuspension() {
   ConfigData& d = configData;
   const char* s = "SUSPENSION";
-  d.frontAntiSwayRange = parser->GetV3FSetting(s, "FrontAntiSwayRange");
-  d.rearAntiSwayRange = parser->GetV3FSetting(s, "RearAntiSwayRange");
-  d.frontToeInRange = parser->GetV3FSetting(s, "FrontToeInRange");
-  d.rearToeInRange = parser->GetV3FSetting(s, "RearToeInRange");
-  d.frontCamberRange = parser->GetV3FSetting(s, "FrontCamberRange");
-  d.rearCamberRange = parser->GetV3FSetting(s, "RearCamberRange");
-  d.leftCasterRange = parser->GetV3FSetting(s, "LeftCasterRange");
-  d.rightCasterRange = parser->GetV3FSetting(s, "RightCasterRange");
+  d.frontAntiSwayRange = main_.Range(s, "FrontAntiSwayRange");
+  d.rearAntiSwayRange = main_.Range(s, "RearAntiSwayRange");
+  d.frontToeInRange = main_.Range(s, "FrontToeInRange");
+  d.rearToeInRange = main_.Range(s, "RearToeInRange");
+  d.frontCamberRange = main_.Range(s, "FrontCamberRange");
+  d.rearCamberRange = main_.Range(s, "RearCamberRange");
+  d.leftCasterRange = main_.Range(s, "LeftCasterRange");
+  d.rightCasterRange = main_.Range(s, "RightCasterRange");
   d.frontAntiSway = SetRange(s, "FrontAntiSwaySetting", d.frontAntiSwayRange, d.frontAntiSwaySetting);
   d.rearAntiSway = SetRange(s, "RearAntiSwaySetting", d.rearAntiSwayRange, d.rearAntiSwaySetting);
   d.frontToeIn = SetRange(s, "FrontToeInSetting", d.frontToeInRange, d.frontToeInSetting);
@@ -268,37 +298,37 @@ void CarConfiguration::LoadSuspension() {
   d.rearCamber = SetRange(s, "RearCamberSetting", d.rearCamberRange, d.rearCamberSetting);
   d.leftCaster = SetRange(s, "LeftCasterSetting", d.leftCasterRange, d.leftCasterSetting);
   d.rightCaster = SetRange(s, "RightCasterSetting", d.rightCasterRange, d.rightCasterSetting);
-  SectionOk(s);
+  SectionOk(s, {&main_});
 }
 
 void CarConfiguration::LoadWheelSection(const std::string& s, AxleData& a) {
-  a.mass = parser->ParseFloat(s, "Mass", 20.0f);
-  a.spinInertia = parser->ParseFloat(s, "SpinInertia", 1.5f);
-  a.radius = parser->ParseFloat(s, "radius", 0.3f);
-  a.rollingCoeff = parser->ParseFloat(s, "rollingcoeff", 0.02f);
-  a.grip = parser->ParseFloat(s, "grip", 1.0f);
-  a.steerLockRange = parser->GetV3FSetting(s, "SteerLockRange");
-  a.ackermanRange = parser->GetV3FSetting(s, "AckermanRange");
+  a.mass = main_.Number(s, "Mass", 20.0f);
+  a.spinInertia = main_.Number(s, "SpinInertia", 1.5f);
+  a.radius = main_.Number(s, "radius", 0.3f);
+  a.rollingCoeff = main_.Number(s, "rollingcoeff", 0.02f);
+  a.grip = main_.Number(s, "grip", 1.0f);
+  a.steerLockRange = main_.Range(s, "SteerLockRange");
+  a.ackermanRange = main_.Range(s, "AckermanRange");
   a.steerLock = SetRange(s, "SteerLockSetting", a.steerLockRange, a.steerLockSetting);
   a.ackerman = SetRange(s, "AckermanSetting", a.ackermanRange, a.ackermanSetting);
-  SectionOk(s);
+  SectionOk(s, {&main_});
 }
 
 void CarConfiguration::LoadSuspensionSection(const std::string& s, AxleData& a) {
-  a.bumpTravel = parser->ParseFloat(s, "BumpTravel", 0.0f);
-  a.reboundTravel = parser->ParseFloat(s, "ReboundTravel", 0.0f);
-  a.bumpStopSpring = parser->ParseFloat(s, "BumpStopSpring", 150000.0f);
-  a.bumpStopDamper = parser->ParseFloat(s, "FrontBumpStopDamper", 0.05f);
-  a.bumpStage2 = parser->ParseFloat(s, "BumpStage2", 0.0f);
-  a.reboundStage2 = parser->ParseFloat(s, "ReboundStage2", 0.05f);
-  a.damperOscillation = parser->ParseFloat(s, "DamperOscillation", 0.0f);
-  a.packerRange = parser->GetV3FSetting(s, "PackerRange");
-  a.springRateRange = parser->GetV3FSetting(s, "SpringRange");
-  a.rideHeightRange = parser->GetV3FSetting(s, "RideHeightRange");
-  a.slowBumpRange = parser->GetV3FSetting(s, "SlowBumpRange");
-  a.fastBumpRange = parser->GetV3FSetting(s, "FastBumpRange");
-  a.slowReboundRange = parser->GetV3FSetting(s, "SlowReboundRange");
-  a.fastReboundRange = parser->GetV3FSetting(s, "FastReboundRange");
+  a.bumpTravel = main_.Number(s, "BumpTravel", 0.0f);
+  a.reboundTravel = main_.Number(s, "ReboundTravel", 0.0f);
+  a.bumpStopSpring = main_.Number(s, "BumpStopSpring", 150000.0f);
+  a.bumpStopDamper = main_.Number(s, "FrontBumpStopDamper", 0.05f);
+  a.bumpStage2 = main_.Number(s, "BumpStage2", 0.0f);
+  a.reboundStage2 = main_.Number(s, "ReboundStage2", 0.05f);
+  a.damperOscillation = main_.Number(s, "DamperOscillation", 0.0f);
+  a.packerRange = main_.Range(s, "PackerRange");
+  a.springRateRange = main_.Range(s, "SpringRange");
+  a.rideHeightRange = main_.Range(s, "RideHeightRange");
+  a.slowBumpRange = main_.Range(s, "SlowBumpRange");
+  a.fastBumpRange = main_.Range(s, "FastBumpRange");
+  a.slowReboundRange = main_.Range(s, "SlowReboundRange");
+  a.fastReboundRange = main_.Range(s, "FastReboundRange");
   a.packer = SetRange(s, "PackerSetting", a.packerRange, a.packerSetting);
   a.springRate = SetRange(s, "SpringSetting", a.springRateRange, a.springRateSetting);
   a.rideHeight = SetRange(s, "RideHeightSetting", a.rideHeightRange, a.rideHeightSetting);
@@ -306,7 +336,7 @@ void CarConfiguration::LoadSuspensionSection(const std::string& s, AxleData& a) 
   a.fastBump = SetRange(s, "FastBumpSetting", a.fastBumpRange, a.fastBumpSetting);
   a.slowRebound = SetRange(s, "SlowReboundSetting", a.slowReboundRange, a.slowReboundSetting);
   a.fastRebound = SetRange(s, "FastReboundSetting", a.fastReboundRange, a.fastReboundsetting);
-  SectionOk(s);
+  SectionOk(s, {&main_});
 }
 
 void CarConfiguration::LoadWheels() {
@@ -318,13 +348,13 @@ void CarConfiguration::LoadWheels() {
 }
 
 void CarConfiguration::LoadBrakes() {
-  configData.front.brakeTorque = parser->ParseFloat("BRAKE_FRONT", "brakeTorque", 2750.0f);
-  SectionOk("BRAKE_FRONT");
-  configData.rear.brakeTorque = parser->ParseFloat("BRAKE_REAR", "brakeTorque", 1550.0f);
-  SectionOk("BRAKE_REAR");
+  configData.front.brakeTorque = main_.Number("BRAKE_FRONT", "brakeTorque", 2750.0f);
+  SectionOk("BRAKE_FRONT", {&main_});
+  configData.rear.brakeTorque = main_.Number("BRAKE_REAR", "brakeTorque", 1550.0f);
+  SectionOk("BRAKE_REAR", {&main_});
 }
 
-Friction::FrictionData CarConfiguration::LoadPAC89Tire(const ConfigParser& p) {
+Friction::FrictionData CarConfiguration::LoadPAC89Tire(ConfigReader& p) {
   Friction::FrictionData data;
   for (int i = 0; i < Friction::kLateralCount; ++i) {
     std::string key = Key('a', i);
@@ -332,31 +362,35 @@ Friction::FrictionData CarConfiguration::LoadPAC89Tire(const ConfigParser& p) {
     else if (i == 12) key = "a112";
     else if (i == 13) key = "a12";
     else if (i == 14) key = "a13";
-    (*data.a)[static_cast<size_t>(i)] = p.ParseFloat("PACEJKA", key, 0.0f);
+    (*data.a)[static_cast<size_t>(i)] = p.Number("PACEJKA", key, 0.0f);
   }
   for (int i = 0; i < Friction::kLongitudinalCount; ++i)
-    (*data.b)[static_cast<size_t>(i)] = p.ParseFloat("PACEJKA", Key('b', i), 0.0f);
+    (*data.b)[static_cast<size_t>(i)] = p.Number("PACEJKA", Key('b', i), 0.0f);
   for (int i = 0; i < Friction::kAligningCount; ++i)
-    (*data.c)[static_cast<size_t>(i)] = p.ParseFloat("PACEJKA", Key('c', i), 0.0f);
+    (*data.c)[static_cast<size_t>(i)] = p.Number("PACEJKA", Key('c', i), 0.0f);
+  return data;
+}
+
+Friction::FrictionData CarConfiguration::LoadTyreFile(std::unique_ptr<ConfigParser>& file, const std::string& name,
+                                                      const char* axle) {
+  file = OpenTyre(name);
+  if (file->Exist()) Log::Info(kTag, ": '", name, "' PAC89 Tire Data, loaded for ", axle, " wheels! ");
+  else Check(*file);
+  ConfigReader keys(file.get());
+  Friction::FrictionData data = LoadPAC89Tire(keys);
+  // A missing coefficient is 0 and can take the tyre's grip away: say which.
+  if (file->Exist()) LogMissing("PACEJKA", {&keys});
   return data;
 }
 
 void CarConfiguration::LoadTires() {
   if (!parser) return;
-  configData.front.useMF52 = parser->ParseInt("WHEELS_FRONT", "TireModel", 0);
-  configData.rear.useMF52 = parser->ParseInt("WHEELS_REAR", "TireModel", 0);
-  if (configData.front.useMF52 != 1) {
-    fTirePAC89 = OpenTyre(sTireFront);
-    if (fTirePAC89->Exist()) Log::Info(kTag, ": '", sTireFront, "' PAC89 Tire Data, loaded for front wheels! ");
-    else Check(*fTirePAC89);
-    configData.front.pac89Data = LoadPAC89Tire(*fTirePAC89);
-  }
-  if (configData.rear.useMF52 != 1) {
-    rTirePAC89 = OpenTyre(sTireRear);
-    if (rTirePAC89->Exist()) Log::Info(kTag, ": '", sTireRear, "' PAC89 Tire Data, loaded for rear wheels! ");
-    else Check(*rTirePAC89);
-    configData.rear.pac89Data = LoadPAC89Tire(*rTirePAC89);
-  }
+  configData.front.useMF52 = main_.Int("WHEELS_FRONT", "TireModel", 0);
+  configData.rear.useMF52 = main_.Int("WHEELS_REAR", "TireModel", 0);
+  if (configData.front.useMF52 != 1) configData.front.pac89Data = LoadTyreFile(fTirePAC89, sTireFront, "front");
+  if (configData.rear.useMF52 != 1) configData.rear.pac89Data = LoadTyreFile(rTirePAC89, sTireRear, "rear");
+  LogMissing("WHEELS_FRONT", {&main_});
+  LogMissing("WHEELS_REAR", {&main_});
 }
 
 void CarConfiguration::LoadTiresConfigration() {
@@ -406,7 +440,7 @@ void CarConfiguration::ApplyConfiguration() {
   c->CGHeight = d.cgHeight;
   c->CGRear = d.cgRear;
   c->CGRight = d.cgRight;
-  c->inertia = d.inertia;
+  if (d.inertiaRead) c->inertia = d.inertia;
 
   c->upshiftGripThershold = d.autoUpshiftGripThreshold;
   c->downshiftGripThresh = d.autoDownshiftGripThreshold;

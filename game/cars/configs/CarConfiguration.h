@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
 #include "game/cars/configs/ConfigParser.h"
+#include "game/cars/configs/ConfigReader.h"
 #include "game/cars/physics/Drive.h"
 #include "game/cars/physics/Friction.h"
 
@@ -46,6 +48,7 @@ class CarConfiguration : public Component {
     std::string name = "New _Car";
     float mass = 1000.0f, cgHeight = 0.1f, cgRear = 0.5f, cgRight = 0.5f;
     glm::vec3 inertia{0.0f};
+    bool inertiaRead = false;
     float steeringFFBMult = 1.0f, autoUpshiftGripThreshold = 0.6f, autoDownshiftGripThreshold = 0.6f;
     glm::vec3 rearBrakeRange{0.0f}, brakePressureRange{0.0f}, handBrakePressureRange{0.0f};
     float rearBrakeSetting = 0.0f, brakePressureSetting = 0.0f, handBrakePressureSetting = 0.0f;
@@ -120,13 +123,13 @@ class CarConfiguration : public Component {
   void ReloadWheels();
   void LoadTires();
   void LoadTiresConfigration();
-  static Friction::FrictionData LoadPAC89Tire(const ConfigParser& p);
+  static Friction::FrictionData LoadPAC89Tire(ConfigReader& p);
 
  private:
   void LoadGeneral();
   void LoadControls();
   void LoadEngine();
-  void LoadTurbo(const ConfigParser& p);
+  void LoadTurbo(ConfigReader& p);
   void LoadDriveline();
   void LoadGearbox();
   void LoadAerodynamics();
@@ -135,9 +138,15 @@ class CarConfiguration : public Component {
   void LoadWheelSection(const std::string& section, AxleData& axle);
   void LoadSuspensionSection(const std::string& section, AxleData& axle);
   void LoadBrakes();
-  void SectionOk(const std::string& section) const;
+  void SectionOk(const std::string& section, std::initializer_list<ConfigReader*> files) const;
+  void LogMissing(const std::string& section, std::initializer_list<ConfigReader*> files) const;
+  static bool HoldsCarSettings(const ConfigParser& p);
+  Friction::FrictionData LoadTyreFile(std::unique_ptr<ConfigParser>& file, const std::string& name, const char* axle);
   std::unique_ptr<ConfigParser> Open(const std::string& iniPath) const;
   std::unique_ptr<ConfigParser> OpenTyre(const std::string& name) const;
+
+  // Every value of the main, engine and gearbox files is read through these, checked.
+  ConfigReader main_, engineFile_, gearFile_;
 };
 
 }  // namespace velmora

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "game/cars/configs/CarConfiguration.h"
 #include "game/cars/configs/ConfigsFilesMaster.h"
 #include "game/cars/configs/ConfigParser.h"
 #include "tests/support/EngineFixture.h"
@@ -87,5 +89,28 @@ TEST_F(CarConfigAssetsTest, TyreFilesHoldEveryPacejkaKey) {
     EXPECT_NE(f("b0"), 0.0f);
     EXPECT_GT(f("a1") * 16 + f("a2") * 4, 0.0f);  // peak forces at a 4 kN load
     EXPECT_GT(f("b1") * 16 + f("b2") * 4, 0.0f);
+  }
+}
+
+// Each packaged set loads through the car's own loader with no value refused and no key missing.
+TEST_F(CarConfigAssetsTest, SetsLoadWithoutAComplaint) {
+  const struct {
+    const char *type, *front, *rear;
+  } sets[] = {{"Racing", "FSRFront 2", "FSRRear 2"}, {"Drifting", "DriftTyreFront", "DriftTyreRear"}};
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.type);
+    LogCapture log;
+    auto* config = GameObject::Create("car")->AddComponent<CarConfiguration>();
+    config->CarType = set.type;
+    config->sTireFront = set.front;
+    config->sTireRear = set.rear;
+    config->car = nullptr;
+    config->ReloadConfiguration();
+    EXPECT_TRUE(config->loadConfiguration);
+    for (const std::string& l : log.lines()) {
+      EXPECT_EQ(l.find("refused"), std::string::npos) << l;
+      EXPECT_EQ(l.find("missing"), std::string::npos) << l;
+      EXPECT_EQ(l.find("Not found"), std::string::npos) << l;
+    }
   }
 }

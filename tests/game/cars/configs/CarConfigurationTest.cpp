@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/RigidBody.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarAeroDynamics.h"
 #include "game/cars/configs/CarConfiguration.h"
@@ -34,6 +35,7 @@ class CarConfigurationTest : public EngineFixture {
     Write("/CarsConfig/TiresConfigs/FSRRear 2.json", kTyre);
     Write("/CarsConfig/TiresConfigs/DriftTyreFront.json", "[PACEJKA]\na0=1.0\nb0=1.1\n");
     GameObject* o = GameObject::Create("car");
+    o->AddComponent<RigidBody>()->isKinematic = true;
     car = o->AddComponent<Car>();
     for (const char* n : {"FL", "FR", "RL", "RR"}) {
       GameObject* mount = GameObject::Create(n);
@@ -165,4 +167,76 @@ TEST_F(CarConfigurationTest, DuplicateKeyAppliesNothing) {
   EXPECT_EQ(car->maxTorque, 77.0f);
   EXPECT_TRUE(config->hasConfiguration);
   EXPECT_TRUE(log.Contains("not applied"));
+}
+
+// A value outside its key's range is refused with one line naming the file, the key and the
+// value; the key keeps its default and the rest of the file still applies.
+TEST_F(CarConfigurationTest, OutOfRangeValuesKeepTheirDefaults) {
+  const struct {
+    const char* section;
+    const char* line;
+    bool (*kept)(const Car&);
+  } rows[] = {
+      {"GENERAL", "Mass=NaN", [](const Car& c) { return c.rigidbody->mass == 1000.0f; }},
+      {"GENERAL", "Mass=-1300", [](const Car& c) { return c.rigidbody->mass == 1000.0f; }},
+      // No inertia read: the car keeps its own rather than the zero the key defaults to.
+      {"GENERAL", "Inertia=(0, 2500, 550)", [](const Car& c) { return c.inertia == glm::vec3(1600, 2200, 300); }},
+      {"GENERAL", "Inertia=(1, x, 3)", [](const Car& c) { return c.inertia == glm::vec3(1600, 2200, 300); }},
+      {"ENGINE", "useSimpleEngine=1\nmaxTorque=Infinity", [](const Car& c) { return c.maxTorque == 441.0f; }},
+      {"ENGINE", "useSimpleEngine=1\ninertia=0", [](const Car& c) { return c.engineInertia == 0.18f; }},
+      {"ENGINE", "useSimpleEngine=2", [](const Car& c) { return !c.useSimpleEngine; }},
+      {"SUSPENSION_FRONT", "SpringRange=(1e9, 0, 0)", [](const Car& c) { return c.wheelsFront.springK == 0.0f; }},
+      {"SUSPENSION_FRONT", "SpringRange=(60000, 1e6, 10)", [](const Car& c) { return c.wheelsFront.springK == 0.0f; }},
+      {"WHEELS_REAR", "radius=0", [](const Car& c) { return c.wheelsRear.radius == 0.3f; }},
+      {"BRAKE_FRONT", "brakeTorque=lots", [](const Car& c) { return c.wheelsFront.brakeTq == 2750.0f; }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.line);
+    LogCapture log;
+    MakeCar(std::string("[GENERAL]\nCGHeight=0.4\n[") + r.section + "]\n" + r.line + "\n");
+    car->inertia = glm::vec3(1600, 2200, 300);
+    Run(0.05f);
+    EXPECT_EQ(car->CGHeight, 0.4f);  // the rest of the file applies
+    EXPECT_TRUE(r.kept(*car));
+    const std::string shown = std::string(r.line).substr(std::string(r.line).rfind('\n') + 1);
+    int lines = 0;
+    for (const std::string& l : log.lines())
+      if (l.find("refused") != std::string::npos) {
+        ++lines;
+        EXPECT_NE(l.find(dataDir + "/CarsConfig/RacingConfigs/Car.json [" + r.section + "] " + shown), std::string::npos)
+            << l;
+      }
+    EXPECT_EQ(lines, 1);
+    Destroy(car->gameObject());
+    Run(0.05f);
+  }
+}
+
+TEST_F(CarConfigurationTest, EmptyOrGarbageMainFileCountsAsMissing) {
+  for (const char* text : {"", "\n\n// nothing\n", "\x7f" "ELF\x02\x01\x01 binary \x01 junk", "hello world\n"}) {
+    LogCapture log;
+    MakeCar(text);
+    car->maxTorque = 99.0f;
+    Run(0.05f);
+    EXPECT_TRUE(config->hasConfiguration);
+    EXPECT_FALSE(config->loadConfiguration);
+    EXPECT_EQ(car->maxTorque, 99.0f);
+    EXPECT_TRUE(log.Contains("holds no car settings"));
+    EXPECT_TRUE(log.Contains("does not exist!"));
+    Destroy(car->gameObject());
+    Run(0.05f);
+  }
+}
+
+TEST_F(CarConfigurationTest, MissingKeysAreNamedBesideTheirSection) {
+  LogCapture log;
+  MakeCar("[GENERAL]\nName=Test\nMass=1200\nCGHeight=0.3\nCGRearRange=0.5\nInertia=(1, 2, 3)\n"
+          "[BRAKE_FRONT]\nbrakeTorque=3000\n");
+  Run(0.05f);
+  EXPECT_TRUE(log.Contains("_Car-Test [GENERAL] Ok! "));
+  EXPECT_TRUE(log.Contains("_Car-Test [GENERAL] missing, defaults kept: CGRightRange"));
+  EXPECT_FALSE(log.Contains("[BRAKE_FRONT] missing"));
+  EXPECT_TRUE(log.Contains("[BRAKE_REAR] missing, defaults kept: brakeTorque"));
+  EXPECT_TRUE(log.Contains("[ENGINE] missing, defaults kept: useSimpleEngine, torqueCurve,"));
+  EXPECT_TRUE(log.Contains("[PACEJKA] missing, defaults kept: a5, a6, a7, a8, a9, a10, b6"));
 }
