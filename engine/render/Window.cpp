@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/InputEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GraphicsDevice.h"
@@ -84,6 +85,7 @@ bool Window::Create(const WindowOptions& options) {
   GraphicsDevice::ContextCreated();
   Log::Info("window: OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  DeviceInfo::SetGraphicsDeviceName(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   if (options.msaa > 0) glEnable(GL_MULTISAMPLE);
   UpdateSize();
   renderer_ = std::make_unique<Renderer>();
@@ -97,6 +99,7 @@ bool Window::Create(const WindowOptions& options) {
 
 Window::~Window() {
   if (!sdl_) return;
+  DeviceInfo::SetGraphicsDeviceName("");
   if (!options_.screenshotPath.empty()) SaveScreenshot(options_.screenshotPath);
   if (Engine* e = Engine::current()) {
     e->RemoveHook(frameHook_);

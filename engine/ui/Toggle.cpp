@@ -12,10 +12,14 @@ void Toggle::Start() {
 }
 
 void Toggle::SetIsOn(bool on) {
+  const bool changed = isOn != on;
+  SetIsOnWithoutNotify(on);
+  if (changed) onValueChanged.Invoke(isOn);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
   if (graphic) graphic->SetActive(on);
-  if (isOn == on) return;
   isOn = on;
-  onValueChanged.Invoke(isOn);
 }
 
 void Toggle::OnSubmit() {

@@ -15,6 +15,8 @@ class Toggle : public Selectable {
   VELMORA_FIELDS(Toggle, interactable, isOn, graphic, onValueChanged)
 
   void SetIsOn(bool on);
+  // Sets the state without telling the listeners (pages showing a stored value).
+  void SetIsOnWithoutNotify(bool on);
   // A click or a submit flips it.
   void OnSubmit() override;
   void Start() override;

@@ -1,19 +1,69 @@
 #include "game/shell/settings/Settings_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "engine/ui/EventSystem.h"
+#include "game/shell/controls/ControlsSettings_Master.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/settings/AudioSettingsApplication.h"
+#include "game/shell/settings/AudioSettings_Master.h"
+#include "game/shell/settings/ControlsSettingsApplication.h"
+#include "game/shell/settings/GameplaySettings_Master.h"
+#include "game/shell/settings/QualitySettingsApplication.h"
+#include "game/shell/settings/QualitySettings_Master.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
+#include "game/shell/ui/ButtonSwitcher.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+#include "game/world/Tutorial_Master.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Settings_Master);
 
+namespace {
+void Show(const Ref<GameObject>& obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+}  // namespace
+
 void Settings_Master::Awake() {
   if (!instance) instance = this;
 }
 
+void Settings_Master::Start() {
+  Invoke(2.5f, [this] { SetupPathNow = true; });
+}
+
+std::string Settings_Master::FilePath() const {
+  return Settings_Database_Path + Settings_Database_EndPoint + ".json";
+}
+
 void Settings_Master::Update() {
-  if (!Fetch_LanguageSettings) return;
+  FrameRateEstimate();
+  if (Fetch_QualitySettings) QualitySettingsApplication::Run(*this);
+  if (Fetch_GameplaySettings) Fetch_GameplaySettings = false;
+  if (Fetch_AudioSettings) AudioSettingsApplication::Run(*this);
+  if (Fetch_ControlsSettings) ControlsSettingsApplication::Run(*this);
+  if (Fetch_LanguageSettings) ApplyLanguage();
+  Settings_Path_Folders();
+  Settings_GetPreDefinedData();
+  Settings_SaveData();
+  Settings_RetriveData();
+}
+
+// An exponential average of the frame time with weight one half. A frame of no time (a paused
+// clock, a headless step of 0) leaves the estimate as it was rather than dividing by zero.
+void Settings_Master::FrameRateEstimate() {
+  deltaTime = (deltaTime + Time::deltaTime()) * 0.5f;
+  if (deltaTime > 0.0f) fps = 1.0f / deltaTime;
+}
+
+void Settings_Master::ApplyLanguage() {
   // Column 0 of the language table holds the keys, so language n is column n + 1.
   if (Languages_Master* labels = Languages_Master::instance.get()) {
     labels->targetedLanguageIndx = languagesSettings_Database.Active_LanguageIndx + 1;
@@ -21,6 +71,199 @@ void Settings_Master::Update() {
   }
   if (LanguageSettings_Master* page = LanguageSettings_Master::instance.get()) page->GetActiveLanguageButton = true;
   Fetch_LanguageSettings = false;
+}
+
+void Settings_Master::Settings_Path_Folders() {
+  if (!SetupPathNow) return;
+  Paths_Master* paths = Paths_Master::instance.get();
+  if (!paths || paths->Settings_Database_Path.empty()) return;
+  Settings_Database_Path = paths->Settings_Database_Path;
+  Settings_Database_EndPoint = paths->Settings_EndPoint;
+  if (!Files::IsDirectory(Settings_Database_Path)) {
+    Files::CreateDirectories(Settings_Database_Path);
+    Invoke(2.0f, [this] { FirstRunCheck(); });
+  } else {
+    Invoke(3.0f, [this] { Settings_DataFileSearching = true; });
+  }
+  SetupPathNow = false;
+}
+
+void Settings_Master::FirstRunCheck() {
+  if (Files::Exists(FilePath())) Settings_DataFileSearching = true;
+  else GetPreDefinedDataNow = true;
+}
+
+void Settings_Master::Settings_GetPreDefinedData() {
+  if (!GetPreDefinedDataNow) return;
+  if (auto* q = QualitySettings_Master::instance.get()) qualitySettings_Database = q->qualitySettings_Database;
+  if (auto* g = GameplaySettings_Master::instance.get()) gameplaySettings_Database = g->gameplaySettings_Database;
+  if (auto* a = AudioSettings_Master::instance.get()) audioSettings_Database = a->audioSettings_Database;
+  if (auto* c = ControlsSettings_Master::instance.get()) controlsSettings_Database = c->controlsSettings_Database;
+  if (auto* l = LanguageSettings_Master::instance.get()) languagesSettings_Database = l->languageSettings_Database;
+  SaveNewDataNow = true;
+  GetPreDefinedDataNow = false;
+  SaveNewDataActive = true;
+}
+
+// Until the gate opens a save waits, once the stored file has been read, so that a change made
+// in the first seconds of a scene reaches the file; before the read the stored values replace
+// the pages' anyway, and the request is dropped.
+void Settings_Master::Settings_SaveData() {
+  if (!SaveNewDataNow) return;
+  if (!SaveNewDataActive || Settings_Database_Path.empty()) {
+    if (!storedRead_) SaveNewDataNow = false;
+    return;
+  }
+  velmora::Settings_Database record(qualitySettings_Database, gameplaySettings_Database, controlsSettings_Database,
+                                    audioSettings_Database, languagesSettings_Database);
+  settingsData_Database = reflect::WriteText(record);
+  if (Files::WriteAtomic(FilePath(), settingsData_Database)) Log::Info("settings saved: ", settingsData_Database);
+  else Log::Error("settings: could not write \"", FilePath(), "\"");
+  SaveNewDataNow = false;
+}
+
+// Only the settings file itself is read: other files in the folder (a backup, a stray copy)
+// are no settings. A file that does not parse is set aside and the first-run values are
+// written in its place.
+void Settings_Master::Settings_RetriveData() {
+  if (!Settings_DataFileSearching) return;
+  Settings_DataFileSearching = false;
+  velmora::Settings_Database read;
+  switch (SaveFile::Read(FilePath(), read)) {
+    case LoadResult::Missing:
+      Invoke(1.0f, [this] { FirstRunCheck(); });
+      return;
+    case LoadResult::Corrupt:
+      Log::Error("settings: \"", FilePath(), "\" is not a settings record; set aside, the first-run values are used");
+      GetPreDefinedDataNow = true;
+      return;
+    case LoadResult::Loaded:
+      break;
+  }
+  SettingsData_Database = reflect::WriteText(read);
+  Settings_Database = read;
+  qualitySettings_Database = read.qualitySettings_Database;
+  gameplaySettings_Database = read.gameplaySettings_Database;
+  controlsSettings_Database = read.controlsSettings_Database;
+  audioSettings_Database = read.audioSettings_Database;
+  languagesSettings_Database = read.languagesSettings_Database;
+  HandPartsToPages();
+  storedRead_ = true;
+  Invoke(3.0f, [this] { Settings_Fetch(); });
+  Invoke(2.5f, [this] { SaveNewDataActive = true; });
+}
+
+// Each page checks the part against its own lists when it loads it and hands the corrected
+// part back, so the applications three seconds later read values inside their tables.
+void Settings_Master::HandPartsToPages() {
+  if (auto* q = QualitySettings_Master::instance.get()) {
+    q->qualitySettings_Database = qualitySettings_Database;
+    q->GetQualitySettingsDataNow = true;
+  }
+  if (auto* g = GameplaySettings_Master::instance.get()) {
+    g->gameplaySettings_Database = gameplaySettings_Database;
+    g->GetGameplaySettingsDataNow = true;
+  }
+  if (auto* a = AudioSettings_Master::instance.get()) {
+    a->audioSettings_Database = audioSettings_Database;
+    a->GetAudioSettingsDataNow = true;
+  }
+  if (auto* c = ControlsSettings_Master::instance.get()) {
+    c->controlsSettings_Database = controlsSettings_Database;
+    c->GetControlsSettingsDataNow = true;
+  }
+  if (auto* l = LanguageSettings_Master::instance.get()) {
+    l->languageSettings_Database = languagesSettings_Database;
+    l->GetLanguageSettingsDataNow = true;
+  }
+}
+
+void Settings_Master::Settings_Fetch() {
+  Fetch_QualitySettings = true;
+  Fetch_GameplaySettings = true;
+  Fetch_AudioSettings = true;
+  Fetch_LanguageSettings = true;
+  Fetch_ControlsSettings = true;
+  isSettingsReady = true;
+}
+
+void Settings_Master::OpenPage(GameObject* menu) {
+  Settings_Master* hub = instance.get();
+  if (hub && hub->ActiveMenu) hub->ActiveMenu->SetActive(false);
+  if (menu) menu->SetActive(true);
+  if (hub) hub->ActiveMenu = menu;
+}
+
+void Settings_Master::Settings_Go() {
+  isSettingsStage = true;
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (ui) {
+    if (Gameplay_Master::instance) {
+      Show(ui->SettingsMenu, true);
+      Show(ui->PauseContainer, false);
+      if (auto* g = GameplaySettings_Master::instance.get())
+        Show(g->GameplaySettings_CarHUD_AdditionalSettingsMenu, false);
+    } else {
+      Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+      if (!tutorial || tutorial->GarageTutorialsIndx == -1) {
+        Show(ui->HomeMenu, false);
+        Show(ui->HomeHeaderMenu, false);
+      } else {
+        Show(ui->TutorialsMainContainer, false);
+      }
+      Show(ui->BlurBackground, true);
+      Show(ui->GameGuideContainer, false);
+      Show(ui->SettingsMenu, true);
+    }
+    if (ui->SettingsMenu) ui->SettingsMenu->transform()->localScale = glm::vec3(1.0f);
+  }
+  if (EventSystem::current) EventSystem::current->SetSelectedGameObject(FirstObjectToSelect.get());
+  if (FirstObjectToSelect)
+    if (auto* sw = FirstObjectToSelect->GetComponent<ButtonSwitcher>()) sw->isButtonOnHold = true;
+  if (auto* audio = AudioSettings_Master::instance.get()) audio->Settings_AudioSettingsGo();
+}
+
+void Settings_Master::Settings_Back() {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (ui) {
+    if (ui->SettingsMenu) ui->SettingsMenu->transform()->localScale = glm::vec3(0.0f);
+    if (Gameplay_Master::instance) {
+      Show(ui->PauseContainer, true);
+      for (const auto* page : {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu,
+                               &ui->ControllersSettingsMenu, &ui->GameplaySettingsMenu, &ui->AboutUsMenu})
+        Show(*page, false);
+    } else {
+      Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+      if (!tutorial || tutorial->GarageTutorialsIndx == -1) {
+        Show(ui->HomeMenu, true);
+        Show(ui->HomeHeaderMenu, true);
+      } else {
+        Show(ui->TutorialsMainContainer, true);
+      }
+      Show(ui->BlurBackground, false);
+      for (const auto* page : {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu,
+                               &ui->ControllersSettingsMenu, &ui->GameplaySettingsMenu,
+                               &ui->PlayerProfileSyncSettingsMenu, &ui->AboutUsMenu})
+        Show(*page, false);
+    }
+  }
+  isSettingsStage = false;
+  if (EventSystem::current) EventSystem::current->SetSelectedGameObject(FirstObjectToSelect.get());
+  if (FirstObjectToSelect)
+    if (auto* sw = FirstObjectToSelect->GetComponent<ButtonSwitcher>()) sw->isButtonOnHold = true;
+  Fetch_QualitySettings = true;
+  if (auto* q = QualitySettings_Master::instance.get()) q->ActivateSelectionsDataNow = false;
+  if (auto* g = GameplaySettings_Master::instance.get()) g->ActivateSelectionsDataNow = false;
+  if (auto* c = ControlsSettings_Master::instance.get()) c->ActivateSelectionsDataNow = false;
+  Invoke(1.0f, [this] { HideAfterClosing(); });
+}
+
+void Settings_Master::HideAfterClosing() {
+  if (isSettingsStage) return;
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui || !ui->SettingsMenu) return;
+  ui->SettingsMenu->SetActive(false);
+  ui->SettingsMenu->transform()->localScale = glm::vec3(1.0f);
 }
 
 }  // namespace velmora

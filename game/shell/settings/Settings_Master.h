@@ -1,31 +1,96 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
-#include "game/shell/settings/QualitySettings_Database.h"
-#include "game/shell/texts/LanguagesSettings_Database.h"
+#include "engine/ui/Text.h"
+#include "game/shell/settings/Settings_Database.h"
 
 namespace velmora {
 
-// The settings hub of a scene, as far as the menus use it: the parts of the settings record the
-// pages hand over, the requests they raise, the menu shown, the frame rate that per-frame
-// rates divide by, and the application of a chosen language to the labels.
+// The settings hub of a scene: owner of the account's settings file, keeper of the five record
+// parts the pages edit and the applications read, the settings menu's opening and closing, and
+// the smoothed frame rate that per-frame rates divide by.
 class Settings_Master : public Component {
  public:
   static inline Ref<Settings_Master> instance;
 
-  float fps = 60.0f;
+  Ref<Text> Debuger;
   Ref<GameObject> ActiveMenu;
-  QualitySettings_Database qualitySettings_Database;
-  LanguagesSettings_Database languagesSettings_Database;
-  bool Fetch_LanguageSettings = false;
-  bool SaveNewDataNow = false;
+  Ref<GameObject> FirstObjectToSelect;
+  bool isSettingsStage = false;
+  int GameplayCamera_Layers = -1;
+  std::string CurrencyIcon, GoldsIcon, WatchAdIcon;
 
-  VELMORA_FIELDS(Settings_Master, fps, ActiveMenu, Fetch_LanguageSettings, SaveNewDataNow)
+  std::string Settings_Database_Path;
+  std::string Settings_Database_EndPoint;
+  bool SetupPathNow = false;
+  velmora::Settings_Database Settings_Database;
+  QualitySettings_Database qualitySettings_Database;
+  GameplaySettings_Database gameplaySettings_Database;
+  ControlsSettings_Database controlsSettings_Database;
+  AudioSettings_Database audioSettings_Database;
+  LanguagesSettings_Database languagesSettings_Database;
+  std::string settingsData_Database;
+  bool GetPreDefinedDataNow = false;
+  bool SaveNewDataActive = false;
+  bool SaveNewDataNow = false;
+  bool isSettingsReady = false;
+  bool Settings_DataFileSearching = false;
+  std::string SettingsData_Database;
+
+  float deltaTime = 0.0f;
+  float fps = 60.0f;
+
+  bool Fetch_QualitySettings = false;
+  bool Fetch_GameplaySettings = false;
+  bool Fetch_AudioSettings = false;
+  bool Fetch_ControlsSettings = false;
+  bool Fetch_LanguageSettings = false;
+  Ref<GameObject> Player;
+
+  VELMORA_FIELDS(Settings_Master, Debuger, ActiveMenu, FirstObjectToSelect, isSettingsStage, GameplayCamera_Layers,
+                 CurrencyIcon, GoldsIcon, WatchAdIcon, Settings_Database_Path,
+                 Settings_Database_EndPoint, SetupPathNow, GetPreDefinedDataNow, SaveNewDataActive, SaveNewDataNow,
+                 isSettingsReady, Settings_DataFileSearching, deltaTime, fps,
+                 Fetch_QualitySettings, Fetch_GameplaySettings, Fetch_AudioSettings, Fetch_ControlsSettings,
+                 Fetch_LanguageSettings, Player)
+  VELMORA_ACTIONS(Settings_Master, Settings_Go, Settings_Back,
+                  Settings_FetchControlsData_OnComplete_GasStataion_Tutorial)
+
+  void Settings_Go();
+  void Settings_Back();
+  void Settings_FetchControlsData_OnComplete_GasStataion_Tutorial() { Fetch_ControlsSettings = true; }
+
+  // A page's open operation: hides the page shown, shows this one and remembers it.
+  static void OpenPage(GameObject* menu);
+
+  // The settings file of the account: folder + end-point + ".json".
+  std::string FilePath() const;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
+
+ private:
+  void FrameRateEstimate();
+  void ApplyLanguage();
+  void Settings_Path_Folders();
+  void FirstRunCheck();
+  void Settings_GetPreDefinedData();
+  void Settings_SaveData();
+  void Settings_RetriveData();
+  void Settings_Fetch();
+  void HandPartsToPages();
+  void HideAfterClosing();
+
+  // Set once a stored file has been read into the parts: from then on a save asked for while
+  // the gate is still shut waits for it instead of being dropped.
+  bool storedRead_ = false;
 };
 
 }  // namespace velmora

@@ -137,14 +137,9 @@ void LanguageSettings_Master::LanguageSettings_Set_Language(int cardIndex) {
 }
 
 void LanguageSettings_Master::Settings_LanguageSettingsGo() {
-  Settings_Master* hub = Settings_Master::instance.get();
-  if (hub && hub->ActiveMenu) hub->ActiveMenu->SetActive(false);
   GameObject* menu = LanguageMenu();
-  if (menu) {
-    menu->transform()->localScale = glm::vec3(1.0f);
-    menu->SetActive(true);
-  }
-  if (hub) hub->ActiveMenu = menu;
+  if (menu) menu->transform()->localScale = glm::vec3(1.0f);
+  Settings_Master::OpenPage(menu);
   GetActiveLanguageButton = true;
 }
 

@@ -11,16 +11,7 @@ void Notifications_Master::Awake() {
 }
 
 void Notifications_Master::Notification_ShortcutMenu() {
-  Card_Animator_Ref* card = Notifications_Container_Animator.get();
-  Card_Animator_Arrow_Ref* arrow = Notifications_Arrow_Animator.get();
-  if (!card || !arrow || card->isBusy) return;
-  if (card->isClosed) {
-    card->isBusy = arrow->isBusy = true;
-    card->ActivateThisAnimatorNow = arrow->ActivateThisAnimatorNow = true;
-  } else if (card->isOpened) {
-    card->isBusy = arrow->isBusy = true;
-    card->DisableThisAnimatorNow = arrow->DisableThisAnimatorNow = true;
-  }
+  Card_Animator_Ref::OpenOrClose(Notifications_Container_Animator.get(), Notifications_Arrow_Animator.get());
 }
 
 }  // namespace velmora

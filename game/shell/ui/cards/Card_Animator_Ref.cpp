@@ -5,11 +5,23 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/shell/settings/Settings_Master.h"
+#include "game/shell/ui/cards/Card_Animator_Arrow_Ref.h"
 #include "game/shell/ui/Up_Down_Animations.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Card_Animator_Ref);
+
+void Card_Animator_Ref::OpenOrClose(Card_Animator_Ref* card, Card_Animator_Arrow_Ref* arrow) {
+  if (!card || !arrow || card->isBusy) return;
+  if (card->isClosed) {
+    card->isBusy = arrow->isBusy = true;
+    card->ActivateThisAnimatorNow = arrow->ActivateThisAnimatorNow = true;
+  } else if (card->isOpened) {
+    card->isBusy = arrow->isBusy = true;
+    card->DisableThisAnimatorNow = arrow->DisableThisAnimatorNow = true;
+  }
+}
 
 void Card_Animator_Ref::Start() {
   if (!isCustomAnimator_MotionTimeFactor) BaseMotionTimeFactor = 10.0f;

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class Card_Animator_Arrow_Ref;
+
 // A panel that opens and closes over its animator, on its own or after its parent card.
 class Card_Animator_Ref : public Component {
  public:
@@ -28,6 +30,10 @@ class Card_Animator_Ref : public Component {
                  newMotionTimeFactor, AnimatorClipLengthIndx, ActivateThisAnimatorNow, DisableThisAnimatorNow,
                  isOpened, isClosed, isBusy, isCustomAnimator, isCustomAnimator_MotionTimeFactor,
                  isDisableAnimator_OnMotionComplete)
+
+  // A screen's open-or-close button: opens a closed panel and its arrow, closes an open one,
+  // and does nothing while either is moving.
+  static void OpenOrClose(Card_Animator_Ref* card, Card_Animator_Arrow_Ref* arrow);
 
   void Start() override;
   void Update() override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Assets.h"
+#include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -213,6 +214,9 @@ TEST_F(LocalisationTest, ThePageTakesTheClickedCardAndHandsItToTheHub) {
   EXPECT_EQ(names[0]->direction, TextDirection::RightToLeft) << "the Arabic name is shaped";
 
   hub->SaveNewDataNow = false;
+  hub->Settings_Database_Path = dataDir + "/";
+  hub->Settings_Database_EndPoint = "Settings";
+  hub->SaveNewDataActive = true;
   languages->DetectLanguageNow = false;
   events->SetSelectedGameObject(buttons[0]->gameObject());  // the selection sits elsewhere
   ASSERT_TRUE(buttons[2]->Click());
@@ -221,7 +225,9 @@ TEST_F(LocalisationTest, ThePageTakesTheClickedCardAndHandsItToTheHub) {
   EXPECT_EQ(page->Active_LanguageIndx, 2);
   EXPECT_EQ(page->Active_LanguageKey, page->languagesKeys[2]);
   EXPECT_EQ(hub->languagesSettings_Database.Active_LanguageIndx, 2);
-  EXPECT_TRUE(hub->SaveNewDataNow);
+  Settings_Database saved;
+  ASSERT_EQ(SaveFile::Read(dataDir + "/Settings.json", saved), LoadResult::Loaded) << "the hub wrote the file";
+  EXPECT_EQ(saved.languagesSettings_Database.Active_LanguageIndx, 2);
   EXPECT_FALSE(hub->Fetch_LanguageSettings) << "the hub applied the request";
   EXPECT_EQ(languages->targetedLanguageIndx, 3) << "Urdu is column 3";
 

@@ -1,0 +1,44 @@
+#include "game/shell/settings/OptionLists.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/shell/texts/Text_Ref.h"
+
+namespace velmora {
+
+int OptionLists::Next(int index, int count) {
+  if (count <= 0) return 0;
+  return index < 0 || index + 1 >= count ? 0 : index + 1;
+}
+
+int OptionLists::Previous(int index, int count) {
+  if (count <= 0) return 0;
+  return index <= 0 || index >= count ? count - 1 : index - 1;
+}
+
+int OptionLists::Clamp(int index, int count) { return count <= 0 ? 0 : std::clamp(index, 0, count - 1); }
+
+const std::string& OptionLists::At(const std::vector<std::string>& list, int index) {
+  static const std::string none;
+  return Inside(index, static_cast<int>(list.size())) ? list[static_cast<size_t>(index)] : none;
+}
+
+void OptionLists::ShowKey(const Ref<Text>& label, const std::string& key) {
+  Text* t = label.get();
+  if (!t) return;
+  t->text = key;
+  if (auto* ref = t->gameObject()->GetComponent<Text_Ref>()) {
+    ref->label = key;
+    ref->GetTextNow = true;
+  }
+}
+
+void OptionLists::ShowPlain(const Ref<Text>& label, const std::string& text) {
+  Text* t = label.get();
+  if (!t) return;
+  t->text = text;
+  if (auto* ref = t->gameObject()->GetComponent<Text_Ref>()) ref->label.clear();
+}
+
+}  // namespace velmora
