@@ -25,7 +25,7 @@ class CarWheel {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     float distance = 0.0f;
-    Collider* collider = nullptr;
+    Ref<Collider> collider;  // read by the ground effects a frame later, when it may be gone
   };
 
   CarWheel(GameObject* model, GameObject* carTransform);

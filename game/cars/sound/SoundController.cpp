@@ -11,6 +11,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/mechanics/CarEffect_Master.h"
+#include "game/cars/mechanics/Car_Handler.h"
 #include "game/cars/physics/Car.h"
 
 namespace velmora {
@@ -157,6 +158,7 @@ void SoundController::SetUp() {
   if (!scrape.empty() && (scrapeSource = CreateAudioSource(scrape.front(), true)))
     stopped(scrapeSource.get(), collisionScrapeVolume);
   car = gameObject()->GetComponent<Car>();
+  car_Handler = gameObject()->GetComponent<Car_Handler>();
   setUp_ = true;
 }
 
@@ -346,7 +348,7 @@ void SoundController::WindAndVibration() {
 }
 
 void SoundController::RollingOnDirt() {
-  if (!car) return;
+  if (!car || !car_Handler) return;
   if (!OnGround()) {
     isRollingDirtActive = false;
   } else if (!OnDirt()) {
@@ -426,27 +428,10 @@ void SoundController::OnCollisionStay(const Collision& c) {
 
 void SoundController::OnCollisionExit(const Collision&) { StopAudioSource(scrapeSource.get()); }
 
-// The wheels' ground kinds stand in for the car's surface flags: 0 asphalt, 1 dirt, and a
-// ground nobody has classified counts as asphalt.
-bool SoundController::OnGround() const {
-  if (!car) return false;
-  for (const auto& w : car->wheels)
-    if (w->onGround) return true;
-  return false;
-}
-
-bool SoundController::OnAsphalt() const {
-  if (!car) return false;
-  for (const auto& w : car->wheels)
-    if (w->onGround && w->groundIndx != 1) return true;
-  return false;
-}
-
-bool SoundController::OnDirt() const {
-  if (!car) return false;
-  for (const auto& w : car->wheels)
-    if (w->onGround && w->groundIndx == 1) return true;
-  return false;
-}
+// The surface flags are the car state's copies of the ground classification, which runs for
+// the player's car and remote copies only: other cars make no tyre sounds.
+bool SoundController::OnGround() const { return car_Handler && car_Handler->isCarOnGround; }
+bool SoundController::OnAsphalt() const { return car_Handler && car_Handler->isCarOnAsphalt; }
+bool SoundController::OnDirt() const { return car_Handler && car_Handler->isCarOnDirt; }
 
 }  // namespace velmora

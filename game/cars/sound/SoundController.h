@@ -14,6 +14,7 @@
 namespace velmora {
 
 class Car;
+class Car_Handler;
 class GameObject;
 struct ContactPoint;
 
@@ -72,6 +73,7 @@ class SoundController : public Component {
       turboDumpSource, gearUpSource, gearDownSource, rollingDirtSource, asphaltSkidSource, dirtSkidSource, scrubSource,
       backfireSource, bumpSource, collisionSource, scrapeSource;
   Ref<Car> car;
+  Ref<Car_Handler> car_Handler;
   float smoothRpm = 0.0f;
   float fadeIn = 0.0f;
   float loadInput = 0.0f, smoothLoad = 0.0f;

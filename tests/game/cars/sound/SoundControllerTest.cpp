@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
+#include "game/cars/mechanics/CarEffect_Master.h"
+#include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/sound/SoundController.h"
 #include "tests/support/CarOnFlatGroundFixture.h"
 
@@ -19,8 +21,12 @@ namespace {
 
 class SoundControllerTest : public CarOnFlatGroundFixture {
  protected:
-  void SpawnWithSound() {
+  // The ground is marked as the map marks it; the car classifies it as the player's car does.
+  void SpawnWithSound(const char* ground = "AsphaltRef", bool player = true) {
+    GameObject::Create("Effects")->AddComponent<CarEffect_Master>();
+    engine->FindByPath("Ground")->AddComponent(ground);
     Spawn();
+    car->gameObject()->GetComponent<Car_Profile>()->isPlayer = player;
     sound = car->gameObject()->GetComponent<SoundController>();
     ASSERT_NE(sound, nullptr);
   }
@@ -211,11 +217,10 @@ TEST_F(SoundControllerTest, TyreSqualRisesWithSlip) {
   EXPECT_FALSE(sound->rollingDirtSource->isPlaying());
 }
 
-TEST_F(SoundControllerTest, DirtSilencesTheAsphaltSoundsAndTheAirKeepsTheLastLevels) {
-  SpawnWithSound();
+TEST_F(SoundControllerTest, DirtSilencesTheAsphaltSoundsAndTheAirStopsTheRolling) {
+  SpawnWithSound("DirtRef");
   Run(1.0f);
   ASSERT_GT(AccelerateTo(70.0f), 0.0f);
-  for (auto& w : car->wheels) w->groundIndx = 1;
   Drive(0, 0, 0.8f, 1);
   Run(0.3f);
   EXPECT_GT(sound->dirtSkidSource->volume, 0.0f);
@@ -226,14 +231,28 @@ TEST_F(SoundControllerTest, DirtSilencesTheAsphaltSoundsAndTheAirKeepsTheLastLev
               1e-5f);
   // Speed is in km/h already: the rolling pitch is Speed / 100 + 0.1.
   EXPECT_NEAR(sound->rollingDirtSource->pitch, car->Speed / 100.0f + 0.1f, 1e-5f);
-  const float dirt = sound->dirtSkidSource->volume, pitch = sound->dirtSkidSource->pitch;
+  // In the air the car keeps the surface it last touched; only the rolling stops.
   body->SetPosition(body->position() + glm::vec3(0.0f, 5.0f, 0.0f));
   Run(0.1f);
   for (const auto& w : car->wheels) ASSERT_FALSE(w->onGround);
-  EXPECT_EQ(sound->dirtSkidSource->volume, dirt);
-  EXPECT_EQ(sound->dirtSkidSource->pitch, pitch);
+  const float ratio = std::fabs(car->SlipRatio());
+  EXPECT_NEAR(sound->dirtSkidSource->pitch, std::clamp(0.8f + ratio * 0.01f, 0.0f, 1.0f), 1e-5f);
   EXPECT_EQ(sound->asphaltSkidSource->volume, 0.0f);
   EXPECT_FALSE(sound->rollingDirtSource->isPlaying());
+}
+
+TEST_F(SoundControllerTest, ACarWithoutGroundClassificationMakesNoTyreSounds) {
+  SpawnWithSound("AsphaltRef", false);
+  Run(1.0f);
+  ASSERT_GT(AccelerateTo(70.0f), 0.0f);
+  Drive(0, 0, 0.8f, 1);
+  float loudest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Run(1.0f / 60.0f);
+    loudest = std::max({loudest, sound->asphaltSkidSource->volume, sound->scrubSource->volume});
+  }
+  EXPECT_GT(std::fabs(car->SlipRatio()), 3.0f);  // it does slide
+  EXPECT_EQ(loudest, 0.0f);
 }
 
 TEST_F(SoundControllerTest, WindFollowsSpeed) {
