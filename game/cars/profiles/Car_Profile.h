@@ -7,10 +7,23 @@
 
 namespace velmora {
 
+class GameObject;
+
 // A car's identity card: which car it is, the role it plays in the scene, which tuning is
 // active, and the figures shown and used to match cars (top speed, acceleration, car level).
 class Car_Profile : public Component {
  public:
+  // The score record a design-time tool keeps for each AI car.
+  struct AiCarsScorProfile_Database {
+    float CarLevel = 0;
+    VELMORA_FIELDS(AiCarsScorProfile_Database, CarLevel)
+  };
+
+  static constexpr float HP_POWER = 2.2f, HP_WEIGHT = 0.5f, TQ_POWER = 1.6f, TQ_WEIGHT = 0.15f;
+  static constexpr float P2W_MIN = 50, P2W_MAX = 500, P2W_POWER = 2.5f, P2W_WEIGHT = 0.25f;
+  static constexpr float T2W_MIN = 50, T2W_MAX = 1000, T2W_POWER = 1.4f, T2W_WEIGHT = 0.1f;
+  static constexpr float OFFSET = 1;
+
   std::string CarBrandSprite;
   std::string CarBrand;
   std::string CarName;
@@ -52,6 +65,31 @@ class Car_Profile : public Component {
                  DeservedTopSpeed, CarAcceleration_meter, CarAcceleration, CarHandling, CarLevel, CarIndx, CarID,
                  CarDifficultyLvl, CarPrice, isRaceCar, isDriftCar, isPlayer, act_AsPlayer, isAi, isClone,
                  isCarActive, Compute_MechanicalData_Now, Compute_Score_Now, Save_Score_Now)
+
+  void Awake() override;
+  void Update() override;
+
+  // The engine score, 0 to scaleOut, from log-normalised power, torque and their ratios to weight.
+  static float Get_Engine_Score(float hp, float torqueNm, float weightKg, float scaleOut);
+  // Where a value lies between minv and maxv on a logarithmic scale, 0 to 1.
+  static float LogNorm(float value, float minv, float maxv, float offset);
+  // The shown 0-100 km/h time from the acceleration at 100 km/h (m/s²) and the hp per kg, one
+  // decimal, halves to even; bounded by the game's best and worst figures, so a car too heavy or
+  // weak to accelerate shows the worst rather than an infinite or negative time.
+  static float AccelerationTime(float a, float hpPerKg, float speedFactor);
+  // Design-time folder of an AI car's score files, in the source assets.
+  static std::string ScoreFilesFolder(const std::string& brand, const std::string& name);
+  // "Brand/Name" of a car for log lines, or its object's name.
+  static std::string LabelOf(const GameObject* car);
+
+ private:
+  void FiguresStep();
+  void ComputeFigures();
+  void ScoreFileStep();
+  void ComputeTopSpeed();
+  void ComputeAcceleration();
+  template <class Record>
+  void CopyRecord(const Record& r);
 };
 
 }  // namespace velmora

@@ -19,26 +19,11 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/world/markers/WorldObstacle_Ref.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OnCarStandIns.h"
 
 using namespace velmora;
 
 namespace {
-
-// Stands in for the on-car components whose classes are not built yet, with the flags the
-// switchboard writes; a built class of the same name is used instead.
-class StandIn : public Component {
- public:
-  bool TurnOffCar = false, TurnOnCar = false, TurnOn_Off_DayLights = false, isNitrousComponentsReady = true,
-       Enable_CarsSkills = false, isWreckage = false;
-  VELMORA_FIELDS(StandIn, TurnOffCar, TurnOnCar, TurnOn_Off_DayLights, isNitrousComponentsReady, Enable_CarsSkills,
-                 isWreckage)
-};
-
-// A flag of a component, read through its field list.
-bool FlagOf(const Component* c, const char* field) {
-  const reflect::FieldInfo* f = c ? ComponentRegistry::Find(c->typeName())->FindField(field) : nullptr;
-  return f && f->get(c).is_boolean() && f->get(c).get<bool>();
-}
 
 const char* const kSwitched[] = {"CarEffects",       "Car_ActionsTrigger", "Car_RacingTrigger",
                                  "Car_GroundVFXManager", "Car_VisualEffects_Handler", "Car_Nitrous",
@@ -49,10 +34,9 @@ class Car_ComponentsProfileTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    for (const char* name : {"CarEffects", "Car_ActionsTrigger", "Car_RacingTrigger", "Car_GroundVFXManager",
-                             "Car_VisualEffects_Handler", "Car_Nitrous", "Car_Handler", "Car_Lights", "Car_Gas",
-                             "Car_CamsProfile", "Car_Skills", "GameIntro"})
-      if (!ComponentRegistry::Find(name)) ComponentRegistry::Register<StandIn>(name);
+    OnCarStandIn::RegisterMissing({"CarEffects", "Car_ActionsTrigger", "Car_RacingTrigger", "Car_GroundVFXManager",
+                                   "Car_VisualEffects_Handler", "Car_Nitrous", "Car_Handler", "Car_Lights", "Car_Gas",
+                                   "Car_CamsProfile", "Car_Skills", "GameIntro"});
     player = GameObject::Create("Player")->AddComponent<PlayerDataProfile>();
     MakeCar();
   }
@@ -82,7 +66,7 @@ class Car_ComponentsProfileTest : public EngineFixture {
   }
   bool On(const char* type) const { return car->GetComponentByName(type)->enabled(); }
   bool Flag(const char* type, const char* field) const {
-    return FlagOf(NamedComponents::FindBelow(car, type, true), field);
+    return FieldOf<bool>(NamedComponents::FindBelow(car, type, true), field);
   }
   void Enable() {
     board->EnableComponentsNow = true;

@@ -1,0 +1,313 @@
+#include "game/cars/profiles/NewStockPerformanceData.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/RigidBody.h"
+#include "game/cars/configs/CarConfiguration.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarAeroDynamics.h"
+#include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/Approximately.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/DriftingCar_PerformanceData.h"
+#include "game/cars/profiles/NamedComponents.h"
+#include "game/cars/profiles/TuningRanges.h"
+#include "game/customisation/LeftWheelComponent.h"
+#include "game/customisation/RightWheelComponent.h"
+#include "game/online/Network_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(NewStockPerformanceData);
+
+void NewStockPerformanceData::Awake() {
+  Get_Right_Left_WheelsComponents_Now = true;
+  Invoke(0.5f, [this] {
+    const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
+    if (!profile || !profile->isClone) SetupStockCarPerformanceNow = true;
+  });
+}
+
+void NewStockPerformanceData::Update() {
+  RequestStep();
+  if (SetupTractionBehaviorNow) {
+    SetupTractionBehaviors();
+    SetupTractionBehaviorNow = false;
+  }
+  WheelPartsStep();
+  ActiveValuesStep();
+}
+
+void NewStockPerformanceData::RequestStep() {
+  if (!SetupStockCarPerformanceNow) return;
+  SetupStockCarPerformanceNow = false;
+  if (!TuningRanges::Check(stockPerformanceProfile, Car_Profile::LabelOf(gameObject()), "StockPerformanceProfile"))
+    return;
+  stockPerformanceProfile.BrakeBais = kBrakeBias;
+  const float w = Gameplay_Master::instance && Network_Master::instance ? 5.0f : 1.0f;
+  Invoke(0.15f, [this] { Reconfigure(); });
+  Invoke(1.0f, [this] { Apply(); });
+  Invoke(w, [this] { WheelReset(); });
+  Invoke(1.0f, [this] { GetActivevaluesNow = true; });
+}
+
+void NewStockPerformanceData::Reconfigure() {
+  auto* config = gameObject()->GetComponent<CarConfiguration>();
+  if (!config || !config->hasConfiguration) return;
+  config->CarType = "Racing";
+  config->sTireFront = "FSRFront 2";
+  config->sTireRear = "FSRRear 2";
+  config->hasConfiguration = false;
+  config->ReloadConfigNow = true;
+  config->ReloadWheelsNow = true;
+  Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
+  Component* brakes = gameObject()->GetComponentByName("Car_BrakeAssistant");
+  if (!profile || !profile->isAi) NamedComponents::SetNumber(brakes, "BrakingDragFactor", 0.00025f);
+  if (profile) {
+    profile->isRaceCar = true;
+    profile->isDriftCar = false;
+  }
+  NamedComponents::SetFlag(gameObject()->GetComponentByName("Car_Nitrous"), "Getting_CarSpecsNow", true);
+  Car = gameObject()->GetComponent<velmora::Car>();
+  CarController = gameObject()->GetComponent<velmora::CarController>();
+  CarAeroDynamics = gameObject()->GetComponent<velmora::CarAeroDynamics>();
+  NamedComponents::SetFlag(brakes, "isDrifting", false);
+}
+
+void NewStockPerformanceData::Apply() {
+  // Without a configuration at the reconfiguration nothing was stored: the car's own are used.
+  if (!Car) Car = gameObject()->GetComponent<velmora::Car>();
+  if (!CarController) CarController = gameObject()->GetComponent<velmora::CarController>();
+  if (!Car || !CarController) return;
+  SetupWeight();
+  SetupEngine();
+  SetupInertia();
+  SetupTurbo();
+  SetupStabilityControls();
+  SetupGearbox();
+  SetupDifferential();
+  SetupBackfires();
+  SetupBrakes();
+  SetupWheels();
+  SetupSteering();
+}
+
+void NewStockPerformanceData::SetupWeight() {
+  if (auto* body = gameObject()->GetComponent<RigidBody>()) body->mass = stockPerformanceProfile.Weight;
+}
+
+void NewStockPerformanceData::SetupEngine() {
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  velmora::Car& car = *Car;
+  car.maxHP = p.HorsePower;
+  car.maxTorque = p.Torque;
+  car.limitRPM = p.RPM;
+  car.powerRPM = p.PowerRPM;
+  car.torqueRPM = p.TorqueRPM;
+  car.stallRPM = p.StallRPM;
+  car.torqueScale = p.TorqueScale;
+  car.shiftUpRPM = p.RPM - 750;
+  car.shiftDownRPM = p.RPM - 1150;
+  car.autoClutchRPM = p.RPM - 1350;
+  car.drive = p.Drive;
+}
+
+void NewStockPerformanceData::SetupInertia() {
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  Car->CGHeight = p.CGHeight;
+  Car->CGRear = p.CGRearWeight;
+  Car->awdSplit = p.AWDSplit;
+  Car->inertia = glm::vec3(p.InertiaX, p.InertiaY, p.InertiaZ);
+  BaseInertiaX = p.InertiaX;
+  BaseInertiaY = p.InertiaY;
+  BaseInertiaZ = p.InertiaZ;
+}
+
+void NewStockPerformanceData::SetupTurbo() {
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  Car->turboSpoolUp = p.TurboSpoolUp;
+  Car->turboSpoolDn = p.TurboSpoolDn;
+  Car->turboMaxBoost = p.TurboMaxBoost;
+  Car->turboReferenceRpm = p.TurboReferenceRPM;
+}
+
+void NewStockPerformanceData::SetupStabilityControls() {
+  Car->TCS = stockPerformanceProfile.TCS;
+  Car->ABS = stockPerformanceProfile.ABS;
+}
+
+void NewStockPerformanceData::SetupGearbox() {
+  StockPerformanceProfile& p = stockPerformanceProfile;
+  Car->gearRatios = p.GearRatios;
+  Car->finalDriveRatio = p.FinalDriveRatio;
+  Car->shiftUpRate = p.ShiftUpRate;
+  Car->ovalAdjustment = p.OvalAdjustment;
+  Car->clutchInertia = p.ClutchInertia;
+  Car->timeToClutch = p.TimeTo_Clutch;
+  Car->timeToDeClutch = p.TimeTo_DeClutch;
+  p.ClutchCapacity = ClutchTorqueCapacity(p.Torque);
+  Car->clutchTorqueCapacity = p.ClutchCapacity;
+}
+
+void NewStockPerformanceData::SetupDifferential() {
+  Car->differentialPowerRatio = stockPerformanceProfile.DifferentialPower;
+  Car->differentialCoastRatio = stockPerformanceProfile.DifferentialCoast;
+}
+
+void NewStockPerformanceData::SetupBackfires() { Car->SetBackfirefactor(stockPerformanceProfile.BackfireFactor); }
+
+void NewStockPerformanceData::SetupBrakes() {
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  Car->brakeBias = p.BrakeBais;
+  Car->brakePressure = p.BrakePressure;
+  Car->handbrakePressure = p.HandbrakePressure;
+  Car->wheelsFront.brakeTq = p.FrontWheelsBrakes;
+  Car->wheelsRear.brakeTq = p.RearWheelsBrakes;
+}
+
+void NewStockPerformanceData::SetupWheels() {
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  Wheels& f = Car->wheelsFront;
+  Wheels& r = Car->wheelsRear;
+  f.mass = p.FrontWheelsMass;
+  r.mass = p.RearWheelsMass;
+  f.ackerman = p.Ackerman;
+  f.radius = p.FrontWheelsRadius;
+  r.radius = p.RearWheelsRadius;
+  f.camber = p.FrontWheelsCambers;
+  r.camber = p.RearWheelsCambers;
+  f.bumpTravel = p.FrontWheels_BumpTravel;
+  r.bumpTravel = p.RearWheels_BumpTravel;
+  f.reboundTravel = p.FrontWheels_ReboundTravel;
+  r.reboundTravel = p.RearWheels_ReboundTravel;
+  f.antirollK = p.RideFrontAntirollsK;
+  r.antirollK = p.RideRearAntirollsK;
+  f.springK = p.RideFrontSprings;
+  r.springK = p.RideRearSprings;
+  f.rideHeight = p.RideFrontHeight;
+  r.rideHeight = p.RideRearHeight;
+  f.slowBump = p.FrontSlowBump;
+  f.fastBump = p.FrontFastBump;
+  f.slowRebound = p.FrontSlowRebound;
+  f.fastRebound = p.FrontFastRebound;
+  r.slowBump = p.RearSlowBump;
+  r.fastBump = p.RearFastBump;
+  r.slowRebound = p.RearSlowRebound;
+  r.fastRebound = p.RearFastRebound;
+  f.grip = p.FrontWheelsGrip;
+  r.grip = p.RearWheelsGrip;
+}
+
+void NewStockPerformanceData::SetupSteering() {
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  Car->wheelsFront.maxSteer = p.SteerAngle;
+  velmora::CarController& hub = *CarController;
+  hub.steerSpeedSens = p.SteeringSpeedSensitivity;
+  hub.steerSensitivity = p.SteeringSensitivity;
+  hub.steerTime = p.SteeringTime;
+  hub.steerReleaseTime = p.SteeringReleaseTime;
+  hub.steeringLockAssist = p.SteeringLockAssistant;
+  hub.steerSpeedAssist = p.SteerSpeedAssist;
+}
+
+float NewStockPerformanceData::MeanEffectiveRadius(float rInner, float rOuter) {
+  const float ro = std::max(rInner, rOuter), ri = std::min(rInner, rOuter);
+  const float den = ro * ro - ri * ri;
+  if (ApproximatelyZero(den)) return 0;
+  return (2.0f / 3.0f) * (ro * ro * ro - ri * ri * ri) / den;
+}
+
+float NewStockPerformanceData::RequiredNormalForce(float targetTorque, float mu, float meanRadius,
+                                                   int frictionSurfaces) {
+  const float den = mu * meanRadius * static_cast<float>(frictionSurfaces);
+  if (ApproximatelyZero(den)) return std::numeric_limits<float>::infinity();
+  return targetTorque / den;
+}
+
+float NewStockPerformanceData::TorqueCapacity(float mu, float normalForce, float meanRadius, int frictionSurfaces) {
+  return static_cast<float>(frictionSurfaces) * (meanRadius * (normalForce * mu));
+}
+
+float NewStockPerformanceData::ClutchTorqueCapacity(float torque) {
+  const float r = MeanEffectiveRadius(0.08f, 0.14f);
+  const float n = RequiredNormalForce(1.5f * torque, 0.35f, r, 2);
+  return TorqueCapacity(0.35f, n, r, 2);
+}
+
+void NewStockPerformanceData::WheelReset() {
+  const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
+  if (profile && (profile->isDriftCar || profile->isClone)) return;
+  Reset_Right_Left_WheelsComponents_Now = true;
+  SetupTractionBehaviorNow = true;
+}
+
+void NewStockPerformanceData::SetupTractionBehaviors() {
+  const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
+  Component* launch = gameObject()->GetComponentByName("Car_LaunchController");
+  if (!Car || !profile || !profile->isPlayer || !launch || gameObject()->GetComponent<DriftingCar_PerformanceData>())
+    return;
+  NamedComponents::SetFlag(launch, "LaunchController_Disable", true);
+  NamedComponents::SetFlag(launch, "LaunchController_Active", false);
+  Ref<Component> handle(launch);
+  Invoke(0.35f, [handle] {
+    if (Component* c = handle.get()) c->SetEnabled(false);
+  });
+  if (stockPerformanceProfile.isLaunchControlEnable) {
+    NamedComponents::SetFlag(launch, "LaunchController_Active", true);
+    Invoke(1.0f, [handle] {
+      Component* c = handle.get();
+      if (!c) return;
+      const bool again = NamedComponents::ReadFloat(c, "SetupIndx", 0) == 1;
+      NamedComponents::SetFlag(c, again ? "ReActivate" : "Setup", true);
+      c->SetEnabled(true);
+    });
+  }
+  CarStockPerformanceData_Retrived = true;
+}
+
+void NewStockPerformanceData::WheelPartsStep() {
+  if (Get_Right_Left_WheelsComponents_Now) {
+    RightWheelComponents.clear();
+    LeftWheelComponents.clear();
+    for (auto* r : gameObject()->GetComponentsInChildren<RightWheelComponent>()) RightWheelComponents.push_back(r);
+    for (auto* l : gameObject()->GetComponentsInChildren<LeftWheelComponent>()) LeftWheelComponents.push_back(l);
+    Get_Right_Left_WheelsComponents_Now = false;
+    Set_Right_Left_WheelsComponents_Now = true;
+  }
+  if (Set_Right_Left_WheelsComponents_Now && !RightWheelComponents.empty()) {
+    for (const auto& part : RightWheelComponents) {
+      RightWheelComponent* r = part.get();
+      if (!r) continue;
+      if (r->partTag == "FrontRight") FrontWheelComponentsBase_Position = r->transform()->localPosition;
+      if (r->partTag == "RearRight") RearWheelComponentsBase_Position = r->transform()->localPosition;
+    }
+    Set_Right_Left_WheelsComponents_Now = false;
+  }
+  if (Reset_Right_Left_WheelsComponents_Now && !RightWheelComponents.empty()) {
+    for (size_t i = 0; i < RightWheelComponents.size(); ++i) {
+      RightWheelComponent* r = RightWheelComponents[i].get();
+      if (!r) continue;
+      const bool front = r->partTag == "FrontRight";
+      if (!front && r->partTag != "RearRight") continue;
+      const glm::vec3 base = front ? FrontWheelComponentsBase_Position : RearWheelComponentsBase_Position;
+      r->transform()->localPosition = base;
+      if (LeftWheelComponent* l = i < LeftWheelComponents.size() ? LeftWheelComponents[i].get() : nullptr)
+        l->transform()->localPosition = glm::vec3(-base.x, base.y, base.z);
+    }
+    Reset_Right_Left_WheelsComponents_Now = false;
+  }
+}
+
+void NewStockPerformanceData::ActiveValuesStep() {
+  if (!GetActivevaluesNow) return;
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  ActiveGearbox = p.GearRatios;
+  ActiveFinalGearRatio = p.FinalDriveRatio;
+  ActiveAckerman = p.Ackerman;
+  ActiveFront_Grip = p.FrontWheelsGrip;
+  ActiveRear_Grip = p.RearWheelsGrip;
+  GetActivevaluesNow = false;
+}
+
+}  // namespace velmora
