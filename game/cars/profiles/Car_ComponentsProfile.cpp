@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/cars/markers/Car_Driver.h"
 #include "game/cars/mechanics/CarEffect_Master.h"
+#include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/NamedComponents.h"
@@ -94,7 +95,7 @@ void Car_ComponentsProfile::Disable() {
   }
   if (auto* sound = gameObject()->GetComponent<SoundController>()) sound->volume = 0;
   for (int i = 0; i < kSwitchedOffByDisable; ++i) Switch(kRoleComponents[i], false);
-  Raise("Car_Nitrous", "isNitrousComponentsReady", false);
+  if (auto* nitrous = gameObject()->GetComponent<Car_Nitrous>()) nitrous->isNitrousComponentsReady = false;
   Switch("Car_Nitrous", false);
   Switch("Car_Handler", false);
   if (profile && profile->isPlayer) {

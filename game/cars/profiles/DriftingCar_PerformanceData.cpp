@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
+#include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -46,7 +47,7 @@ void DriftingCar_PerformanceData::Re_SetupDriftCarConfiguration() {
     profile->isRaceCar = false;
     profile->isDriftCar = true;
   }
-  NamedComponents::SetFlag(gameObject()->GetComponentByName("Car_Nitrous"), "Getting_CarSpecsNow", true);
+  if (auto* nitrous = gameObject()->GetComponent<Car_Nitrous>()) nitrous->Getting_CarSpecsNow = true;
   Car = gameObject()->GetComponent<velmora::Car>();
   CarController = gameObject()->GetComponent<velmora::CarController>();
   NamedComponents::SetFlag(brakes, "isDrifting", true);

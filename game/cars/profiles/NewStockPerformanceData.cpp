@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
+#include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarAeroDynamics.h"
 #include "game/cars/physics/CarController.h"
@@ -68,7 +69,7 @@ void NewStockPerformanceData::Reconfigure() {
     profile->isRaceCar = true;
     profile->isDriftCar = false;
   }
-  NamedComponents::SetFlag(gameObject()->GetComponentByName("Car_Nitrous"), "Getting_CarSpecsNow", true);
+  if (auto* nitrous = gameObject()->GetComponent<Car_Nitrous>()) nitrous->Getting_CarSpecsNow = true;
   Car = gameObject()->GetComponent<velmora::Car>();
   CarController = gameObject()->GetComponent<velmora::CarController>();
   CarAeroDynamics = gameObject()->GetComponent<velmora::CarAeroDynamics>();

@@ -8,6 +8,7 @@
 #include "game/cars/markers/Car_Driver.h"
 #include "game/cars/markers/Car_World_Integrations.h"
 #include "game/cars/mechanics/CarEffect_Master.h"
+#include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -148,7 +149,7 @@ TEST_F(Car_ComponentsProfileTest, DisableParksThePlayersCar) {
   EXPECT_EQ(hub->_SteerAxis, 0.4f);
   for (const char* type : kSwitched) EXPECT_FALSE(On(type)) << type;
   EXPECT_FALSE(car->GetComponent<Car_World_Integrations>()->enabled());
-  EXPECT_FALSE(Flag("Car_Nitrous", "isNitrousComponentsReady"));
+  EXPECT_FALSE(car->GetComponent<Car_Nitrous>()->isNitrousComponentsReady);
   EXPECT_TRUE(Flag("Car_Lights", "TurnOffCar"));
   EXPECT_FALSE(driver->activeSelf());
   // A disable and an enable in one frame end enabled.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
+#include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -90,7 +91,7 @@ class TuningRecordsTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    OnCarStandIn::RegisterMissing({"Car_BrakeAssistant", "Car_Nitrous", "Car_LaunchController"});
+    OnCarStandIn::RegisterMissing({"Car_BrakeAssistant", "Car_LaunchController"});
     log = std::make_unique<LogCapture>();
   }
   GameObject* MakeCar(bool withStock = true) {
@@ -104,7 +105,7 @@ class TuningRecordsTest : public EngineFixture {
     hub->AiInput = true;
     config = o->AddComponent<CarConfiguration>();
     brakes = o->AddComponent("Car_BrakeAssistant");
-    nitrous = o->AddComponent("Car_Nitrous");
+    nitrous = o->AddComponent<Car_Nitrous>();
     launch = o->AddComponent("Car_LaunchController");
     for (const char* side : {"FR", "RR"}) {
       GameObject* part = GameObject::Create(side);
@@ -131,7 +132,8 @@ class TuningRecordsTest : public EngineFixture {
   Car* car = nullptr;
   CarController* hub = nullptr;
   CarConfiguration* config = nullptr;
-  Component *brakes = nullptr, *nitrous = nullptr, *launch = nullptr;
+  Component *brakes = nullptr, *launch = nullptr;
+  Car_Nitrous* nitrous = nullptr;
   NewStockPerformanceData* stock = nullptr;
 };
 
@@ -151,7 +153,7 @@ TEST_F(TuningRecordsTest, StockTimelineOnThePlayersCar) {
   EXPECT_EQ(config->sTireRear, "FSRRear 2");
   EXPECT_TRUE(profile->isRaceCar);
   EXPECT_FLOAT_EQ(FieldOf<float>(brakes, "BrakingDragFactor"), 0.00025f);
-  EXPECT_TRUE(FieldOf<bool>(nitrous, "Getting_CarSpecsNow"));
+  EXPECT_GT(nitrous->TotalNewHorsePower, 0) << "nitrous has re-read the specs";
   EXPECT_EQ(car->limitRPM, limit) << "values wait for 1 s after the request";
   Run(0.85f);  // 1.55 s: applied, handed to launch control
   EXPECT_EQ(car->limitRPM, 8000);
