@@ -17,6 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MotionBlur.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
@@ -71,6 +72,7 @@ Renderer::Renderer() {
   shadow_ = std::make_unique<Shader>("Shadow", shaders::kShadowVertex, shaders::kShadowFragment);
   sky_ = std::make_unique<Shader>("Sky", shaders::kSkyVertex, shaders::kSkyFragment);
   post_ = std::make_unique<Shader>("PostEffects", shaders::kSkyVertex, shaders::kPostFragment);
+  particles_ = std::make_unique<ParticleRenderer>();
   glGenVertexArrays(1, &emptyVao_);
   instance_ = this;
 }
@@ -89,7 +91,9 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool Renderer::valid() const { return standard_->valid() && shadow_->valid() && sky_->valid() && post_->valid(); }
+bool Renderer::valid() const {
+  return standard_->valid() && shadow_->valid() && sky_->valid() && post_->valid() && particles_->valid();
+}
 
 void Renderer::RenderFrame(int windowWidth, int windowHeight) {
   windowWidth_ = std::max(windowWidth, 1);
@@ -173,6 +177,7 @@ void Renderer::RenderCamera(Camera& camera) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawItems(blended, camera, viewProj, true);
+  drawCalls_ += particles_->Draw(camera, projection, viewProj, w, h);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

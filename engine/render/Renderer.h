@@ -11,11 +11,12 @@ class DepthOfField;
 class Light;
 class MotionBlur;
 class MeshRenderer;
+class ParticleRenderer;
 class RenderSettings;
 class Shader;
 
 // The forward renderer: for each enabled camera by depth, the sky, a shadow map of the sun,
-// the opaque meshes, then the blended ones back to front. A camera with depth of field or motion
+// the opaque meshes, then the blended ones back to front, then the particles. A camera with depth of field or motion
 // blur on draws offscreen first and reaches its target through one full-screen pass. Needs a
 // current GL context.
 class Renderer {
@@ -54,6 +55,7 @@ class Renderer {
 
   static inline Renderer* instance_ = nullptr;
   std::unique_ptr<Shader> standard_, shadow_, sky_, post_;
+  std::unique_ptr<ParticleRenderer> particles_;
   unsigned emptyVao_ = 0, shadowFbo_ = 0, shadowDepth_ = 0;
   int shadowSize_ = 0;
   unsigned postFbo_ = 0, postColor_ = 0, postDepth_ = 0;

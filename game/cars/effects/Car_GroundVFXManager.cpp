@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/cars/effects/Skidmarks.h"
 #include "game/cars/mechanics/CarEffect_Master.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -50,7 +52,20 @@ void Car_GroundVFXManager::ClassifyWheels() {
   }
 }
 
+// The wheel's strip ends where its ground changes. The marks already laid stay: clearing the
+// ground's whole store would wipe every car's marks whenever one wheel came back onto it.
 void Car_GroundVFXManager::SwitchGround(CarWheel& wheel, Ground ground) {
+  CarEffect_Master* effects = CarEffect_Master::instance.get();
+  wheel.particle = nullptr;
+  if (auto* smoke = wheel.smoke_VFX.get()) smoke->Stop();
+  if (GameObject* old = wheel.smoke_VFXObj.get()) Destroy(old, 2.5f);
+  wheel.smoke_VFXObj = nullptr;
+  wheel.smoke_VFX = nullptr;
+  wheel.hasParticle = false;
+  wheel.lastSkid = -1;
+  const auto k = static_cast<size_t>(ground);
+  wheel.skid = k < effects->skidmarks.size() ? effects->skidmarks[k] : Ref<Skidmarks>();
+  wheel.particle = k < effects->ParticleSystems.size() ? effects->ParticleSystems[k] : Ref<GameObject>();
   wheel.StreetSurface = true;
   wheel.groundIndx = ground;
   wheel.minAbs_slipRatio = wheel.minSlip = ground == Asphalt ? Asphalt_minAbs_slipRatio : Dirt_minAbs_slipRatio;

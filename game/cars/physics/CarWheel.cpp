@@ -9,6 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/cars/effects/Skidmarks.h"
+#include "game/cars/mechanics/CarEffect_Master.h"
 #include "game/cars/physics/CarMath.h"
 
 namespace velmora {
@@ -192,8 +195,51 @@ void CarWheel::VisualStep() {
     hb->transform()->SetPosition(world);
     hb->transform()->localRotation = inclinationAngle * angles * localRotation;
   }
+  SkidMarks();
+  Smoke();
+}
+
+void CarWheel::SkidMarks() {
   Abs_slip = std::fabs(slip);
+  CarEffect_Master* effects = CarEffect_Master::instance.get();
+  if (!skid || !effects || Time::timeScale() <= 0.0f || !onGround || Abs_slip <= minSlip) {
+    lastSkid = -1;
+    return;
+  }
+  if (StreetSurface)
+    lastSkid = effects->AddSkidMark(hit.point + wheelVelo * Time::fixedDeltaTime(), hit.normal, Abs_slip - minSlip,
+                                    lastSkid, groundIndx);
+}
+
+void CarWheel::Smoke() {
+  GameObject* m = mount();
+  if (particle && !hasParticle) {
+    auto* from = particle->GetComponent<ParticleSystem>();
+    GameObject* copy = GameObject::Create(particle->name);
+    copy->transform()->SetParent(m->transform(), false);
+    auto* system = copy->AddComponent<ParticleSystem>();
+    if (from) system->CopySettings(*from);
+    smoke_VFXObj = copy;
+    smoke_VFX = system;
+    hasParticle = true;
+  }
   Abs_slipRatio = std::fabs(slip);
+  float rate = -0.1f;
+  if (Abs_slipRatio > minAbs_slipRatio) {
+    playSmokeVFX = onGround;
+    if (onGround) rate = 0.1f;
+  } else {
+    playSmokeVFX = false;
+  }
+  fxTime = std::clamp(fxTime + Time::deltaTime() * rate, 0.0f, 1.0f);
+  ParticleSystem* smoke = smoke_VFX.get();
+  if (!smoke) return;
+  if (playSmokeVFX && Abs_slipRatio > minAbs_slipRatio) {
+    smoke->transform()->SetPosition(m->transform()->position());
+    if (!smoke->isPlaying()) smoke->Play();
+  } else if (!playSmokeVFX && Abs_slipRatio <= minAbs_slipRatio) {
+    smoke->Stop();
+  }
 }
 
 }  // namespace velmora

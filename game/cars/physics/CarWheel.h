@@ -13,8 +13,10 @@
 namespace velmora {
 
 class GameObject;
+class ParticleSystem;
 class RigidBody;
 class Collider;
+class Skidmarks;
 
 // One simulated wheel of a car: ground ray, suspension, sub-stepped spin against drive, brake,
 // rolling and tyre torques, and the spring and tyre forces pushed into the car's body.
@@ -92,6 +94,14 @@ class CarWheel {
   float minSlip = 0.0f, minAbs_slipRatio = 0.0f;
   int groundIndx = -1;
   bool StreetSurface = false;
+  // The ground's mark store and the running number of this wheel's last mark (-1: no strip).
+  Ref<Skidmarks> skid;
+  int lastSkid = -1;
+  // The copy of the ground's smoke that follows this wheel, and its 0..1 ramp.
+  Ref<GameObject> smoke_VFXObj;
+  Ref<ParticleSystem> smoke_VFX;
+  bool hasParticle = false, playSmokeVFX = false;
+  float fxTime = 0.0f;
   Ref<GameObject> transform;
   glm::vec3 pos{0.0f};
   float brakeTorque = 0.0f;
@@ -106,6 +116,8 @@ class CarWheel {
 
  private:
   void CastGroundRay(const glm::vec3& origin, const glm::vec3& direction, float length);
+  void SkidMarks();
+  void Smoke();
   GameObject* mount() const;
   glm::quat steeredRotation_{1, 0, 0, 0};
   float anglesCaster_ = 0.0f, anglesCamber_ = 0.0f;  // mount rotation times the steer rotation, this step
