@@ -14,7 +14,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/world/GameplayGasStation_Master.h"
+#include "game/world/station/GameplayGasStation_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {

@@ -16,7 +16,7 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/GameplayNitrous_Master.h"
+#include "game/world/hud/GameplayNitrous_Master.h"
 
 namespace velmora {
 

@@ -6,4 +6,10 @@ namespace velmora {
 
 VELMORA_COMPONENT(MinimapObject);
 
+void MinimapObject::Start() { _miniMapCamera = GameObject::FindWithTag("MinimapCamera"); }
+
+void MinimapObject::Update() {
+  if (_miniMapCamera) transform()->LookAt(_miniMapCamera->transform()->position());
+}
+
 }  // namespace velmora

@@ -12,6 +12,12 @@ class WorldObstacle_Ref : public Component {
   bool InteractWithObject_Now = false;
   int InteractWithObject_Indx = 0;  // 1 while knocked over
   VELMORA_FIELDS(WorldObstacle_Ref, ObjectWeight, InteractWithObject_Now, InteractWithObject_Indx)
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Reset_Position_rotation(float seconds);
 };
 
 }  // namespace velmora

@@ -1,13 +1,241 @@
 #include "game/world/start/Gameplay_Master.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/RigidBody.h"
+#include "game/cars/camera/Camera_Master.h"
+#include "game/cars/profiles/Car_ComponentsProfile.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/startup/LoadingScreen_Master.h"
+#include "game/shell/startup/ScreenFade_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/Tutorial_Master.h"
+#include "game/world/hud/Gameplay_HUD_Master.h"
+#include "game/world/markers/StartPosition_Ref.h"
+#include "game/world/start/WorldStreamer.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Gameplay_Master);
 
+namespace {
+
+// A released car drops from rest: the physics clears a frozen body's velocities.
+void SetKinematic(GameObject* car, bool on) {
+  if (!car) return;
+  if (auto* body = car->GetComponent<RigidBody>()) body->isKinematic = on;
+}
+
+void Show(const Ref<GameObject>& o) {
+  if (o) o->SetActive(true);
+}
+
+}  // namespace
+
 void Gameplay_Master::Awake() {
   if (!instance) instance = this;
+}
+
+void Gameplay_Master::Start() {
+  for (GameObject* o : GameObject::FindGameObjectsWithTag("SceneStreamer")) Streamers.push_back(o);
+  StreamersLoadedProgress.assign(Streamers.size(), 0.0f);
+  StreamersLoaded.assign(Streamers.size(), 0);
+  Trigger_GameplayMasterSetup(1.25f);
+  Trigger_StreamerSetup(2.5f);
+  Trigger_DisableSceneLoading(5.0f);
+}
+
+void Gameplay_Master::Update() {
+  GPM_Setup();
+  GPM_GetPlayerCar();
+}
+
+void Gameplay_Master::GPM_Setup() {
+  FindPlayerCar();
+  BindStreamers();
+  PollLoadingProgress();
+  CountLoadedStreamers();
+}
+
+void Gameplay_Master::GPM_GetPlayerCar() {
+  ChooseBranch();
+  PlaceAndWakeCar();
+  StartActivation();
+}
+
+void Gameplay_Master::Trigger_GameplayMasterSetup(float seconds) {
+  Invoke(seconds, [this] { Setup = true; });
+}
+
+void Gameplay_Master::Trigger_StreamerSetup(float seconds) {
+  Invoke(seconds, [this] { checkLoadingProgress = true; });
+}
+
+void Gameplay_Master::Trigger_DisableSceneLoading(float seconds) {
+  Invoke(seconds, [] {
+    if (auto* loading = LoadingScreen_Master::instance.get())
+      if (loading->LoadingScreenContainer) loading->LoadingScreenContainer->SetActive(false);
+  });
+}
+
+void Gameplay_Master::FindPlayerCar() {
+  if (!Setup) return;
+  Player = GameObject::FindWithTag("Player");
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  if (Player && profile && profile->is_OnMultiplayerGameplay) Player->tag = "Untagged";
+  if (Player) {
+    SetKinematic(Player.get(), true);
+    StartPositions.clear();
+    for (StartPosition_Ref* s : Engine::current()->FindAll<StartPosition_Ref>(true)) StartPositions.push_back(s);
+  } else if (!warnedNoCar_) {
+    Log::Error("map start: no car tagged \"Player\" on the map; the start waits for one");
+    warnedNoCar_ = true;
+  }
+  Setup = false;
+  SetupStreamers = true;
+  CheckCarNow = true;
+}
+
+WorldStreamer* Gameplay_Master::StreamerOf(size_t i) const {
+  GameObject* o = i < Streamers.size() ? Streamers[i].get() : nullptr;
+  return o ? o->GetComponent<WorldStreamer>() : nullptr;
+}
+
+void Gameplay_Master::BindStreamers() {
+  if (!SetupStreamers || !Player) return;
+  for (size_t i = 0; i < Streamers.size(); ++i) {
+    if (WorldStreamer* s = StreamerOf(i); s && !s->player) {
+      s->player = Player;
+      s->SetEnabled(true);
+    }
+    SetupStreamers = false;
+  }
+}
+
+void Gameplay_Master::ChooseBranch() {
+  if (!CheckCarNow) return;
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  if (!profile) {
+    if (!warnedNoProfile_) Log::Error("map start: no player profile; the car stays frozen");
+    warnedNoProfile_ = true;
+    return;
+  }
+  // The first-run intro race comes with its own car; until it is built, a new player's first
+  // drive runs the normal branch on the car the map entry handed over.
+  if (profile->Check_Get_Player_OnGameplay) {
+    GetCarNow = true;
+  } else if (Player) {
+    Log::Warning("map start: the car came without the map-entry flag; starting it anyway");
+    GetCarNow = true;
+  }
+  profile->Check_Get_Player_OnGameplay = false;
+  CheckCarNow = false;
+}
+
+StartPosition_Ref* Gameplay_Master::ChooseStartPosition(bool tutorialsCompleted) const {
+  StartPosition_Ref* random = nullptr;
+  if (!StartPositions.empty()) {
+    int i = Random::Range(0, static_cast<int>(StartPositions.size()));
+    random = StartPositions[static_cast<size_t>(i)].get();
+  }
+  StartPosition_Ref* tutorial = tutorialStartPositions.get();
+  StartPosition_Ref* spot = tutorialsCompleted ? random : tutorial;
+  return spot ? spot : (random ? random : tutorial);
+}
+
+void Gameplay_Master::PlaceAndWakeCar() {
+  if (GetCarNow) {
+    // Placement waits for a car, as the streamers and the activation do.
+    if (!Player) return;
+    if (!Setup_WithoutCarFullReset) {
+      Tutorial_Master* tutorials = Tutorial_Master::instance.get();
+      bool completed = tutorials && tutorials->isTutorialsCompleted_Indx == 1;
+      if (StartPosition_Ref* spot = ChooseStartPosition(completed)) {
+        Transform* car = Player->transform();
+        car->SetParent(spot->transform(), false);
+        car->localPosition = glm::vec3(0.0f);
+        car->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        car->SetParent(nullptr, true);
+      } else {
+        Log::Error("map start: the map has no start position; the car starts where it stands");
+      }
+    }
+    if (auto* components = Player->GetComponent<Car_ComponentsProfile>()) components->EnableComponentsNow = true;
+    GetCarNow = false;
+    ActivatePlayer = true;
+  } else if (checkFadeScreen) {
+    checkFadeScreen = false;
+    ActivatePlayer = true;
+  }
+}
+
+void Gameplay_Master::StartActivation() {
+  if (!ActivatePlayer || !Player) return;
+  Invoke(1.5f, [this] { Disable_Player_isKinematic(); });
+  Invoke(2.0f, [this] { Enable_GameplayComponents(); });
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  if (profile && profile->is_OnMultiplayerGameplay && profile->is_OnMultiplayerGameplayCheck) {
+    // The network room takes the car over and fades in by itself.
+    if (auto* ui = Shared_Ui_Master::instance.get()) ui->ExcludeMultiplayerComponentsNow = true;
+    profile->is_OnMultiplayerGameplayCheck = false;
+  } else {
+    Invoke(5.5f, [this] { Disable_FadeOut(); });
+  }
+  ActivatePlayer = false;
+}
+
+void Gameplay_Master::Disable_Player_isKinematic() { SetKinematic(Player.get(), false); }
+
+void Gameplay_Master::Enable_GameplayComponents() {
+  if (!Setup_WithoutCarFullReset)
+    if (auto* ui = Shared_Ui_Master::instance.get()) {
+      Show(ui->HUDContainer);
+      Show(ui->PointsCollectorContainer);
+      Show(ui->Controllers_Container);
+    }
+  if (auto* hud = Gameplay_HUD_Master::instance.get()) hud->Setup = true;
+  if (auto* camera = Camera_Master::instance.get()) camera->Setup = true;
+  inGameplay = true;
+}
+
+void Gameplay_Master::Disable_FadeOut() {
+  if (Setup_WithoutCarFullReset) return;
+  if (auto* fade = ScreenFade_Master::instance.get()) fade->WaitFadeOut = true;
+}
+
+void Gameplay_Master::PollLoadingProgress() {
+  if (!checkLoadingProgress) return;
+  // Polling goes on until every streamer is in, so a second streamer that loads later still
+  // counts; a progress of exactly 1 is a streamer that is fully in.
+  bool anyNew = false;
+  for (size_t i = 0; i < Streamers.size(); ++i) {
+    WorldStreamer* s = StreamerOf(i);
+    if (!s) continue;
+    StreamersLoadedProgress[i] = s->LoadingProgress;
+    if (s->LoadingProgress >= 1.0f && StreamersLoaded[i] == 0) {
+      StreamersLoaded[i] = 1;
+      anyNew = true;
+    }
+  }
+  if (anyNew) checkLoadingProgressCount = true;
+  if (std::all_of(StreamersLoaded.begin(), StreamersLoaded.end(), [](int v) { return v == 1; }) &&
+      !StreamersLoaded.empty())
+    checkLoadingProgress = false;
+}
+
+void Gameplay_Master::CountLoadedStreamers() {
+  if (!checkLoadingProgressCount) return;
+  // Counted afresh on every pass: one streamer in out of two is never the whole world.
+  LoadingProgressCount = 0;
+  for (int loaded : StreamersLoaded) LoadingProgressCount += loaded;
+  if (LoadingProgressCount >= static_cast<int>(Streamers.size())) {
+    readyToLoadComponents = true;
+    checkLoadingProgressCount = false;
+  }
 }
 
 }  // namespace velmora

@@ -1,14 +1,76 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 
-// The open map's start-sequence driver; its presence tells that the scene is the open map.
+class StartPosition_Ref;
+class WorldStreamer;
+
+// The open map's driver: owns the player's car on the map and runs the timed start sequence that
+// binds the streamers, places the car on a start spot, wakes it, releases it and hands it to the
+// HUD and the camera; a car swap runs it again without placement.
 class Gameplay_Master : public Component {
  public:
   static inline Ref<Gameplay_Master> instance;
+
+  Ref<GameObject> Player;
+  std::vector<Ref<GameObject>> Streamers;
+  std::vector<float> StreamersLoadedProgress;
+  std::vector<int> StreamersLoaded;
+  std::vector<Ref<StartPosition_Ref>> StartPositions;
+  Ref<StartPosition_Ref> tutorialStartPositions;
+  bool inGameplay = false;
+  bool Setup = false;
+  bool Setup_WithoutCarFullReset = false;
+  bool SetupStreamers = false;
+  bool checkLoadingProgress = false;
+  bool checkLoadingProgressCount = false;
+  int LoadingProgressCount = 0;
+  bool readyToLoadComponents = false;
+  bool CheckCarNow = false;
+  bool GetCarNow = false;
+  bool checkFadeScreen = false;
+  bool ActivatePlayer = false;
+
+  VELMORA_FIELDS(Gameplay_Master, tutorialStartPositions, inGameplay, Setup, Setup_WithoutCarFullReset, SetupStreamers,
+                 checkLoadingProgress, checkLoadingProgressCount, LoadingProgressCount, readyToLoadComponents,
+                 CheckCarNow, GetCarNow, checkFadeScreen, ActivatePlayer)
+
   void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // The spot a normal start puts the car on: random among all start positions once the tutorials
+  // are completed, else the tutorial spot; either one stands in for the other when it is missing.
+  StartPosition_Ref* ChooseStartPosition(bool tutorialsCompleted) const;
+
+ private:
+  void GPM_Setup();
+  void GPM_GetPlayerCar();
+
+  void FindPlayerCar();
+  void BindStreamers();
+  void ChooseBranch();
+  void PlaceAndWakeCar();
+  void StartActivation();
+  void PollLoadingProgress();
+  void CountLoadedStreamers();
+
+  void Trigger_GameplayMasterSetup(float seconds);
+  void Trigger_StreamerSetup(float seconds);
+  void Trigger_DisableSceneLoading(float seconds);
+  void Disable_Player_isKinematic();
+  void Enable_GameplayComponents();
+  void Disable_FadeOut();
+
+  WorldStreamer* StreamerOf(size_t i) const;
+  bool warnedNoCar_ = false;
+  bool warnedNoProfile_ = false;
 };
 
 }  // namespace velmora

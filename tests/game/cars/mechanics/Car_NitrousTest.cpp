@@ -8,7 +8,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/controls/General_Controllers_Master.h"
-#include "game/world/GameplayNitrous_Master.h"
+#include "game/world/hud/GameplayNitrous_Master.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace velmora;

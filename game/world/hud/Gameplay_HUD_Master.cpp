@@ -1,0 +1,133 @@
+#include "game/world/hud/Gameplay_HUD_Master.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/text/NumberFormat.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
+#include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Gameplay_HUD_Master);
+
+namespace {
+
+void Paint(const Ref<Image>& i, const Color& c) {
+  if (i) i->color = c;
+}
+
+void Write(const Ref<Text>& t, const std::string& s) {
+  if (t) t->text = s;
+}
+
+}  // namespace
+
+void Gameplay_HUD_Master::Awake() {
+  if (!instance) instance = this;
+}
+
+void Gameplay_HUD_Master::Update() {
+  HUD_Manager_Setup();
+  HUD_Manager_Tachometer();
+}
+
+Gameplay_HUD_Master::RpmBand Gameplay_HUD_Master::BandOf(float rpm, float maxRpm, int speedKmh) {
+  if (rpm < kMidRpm) return RpmBand::Low;
+  if (rpm < kHighRpm) return RpmBand::Mid;
+  const float window = speedKmh <= 9 ? 5.0f : 100.0f;
+  return rpm >= maxRpm - window ? RpmBand::Idle : RpmBand::High;
+}
+
+std::string Gameplay_HUD_Master::GearText(int gear) {
+  if (gear > 0) return std::to_string(gear);
+  return gear == 0 ? "N" : "R";
+}
+
+std::string Gameplay_HUD_Master::SpeedText(float speed) { return NumberFormat::Format(static_cast<double>(speed), "000"); }
+
+void Gameplay_HUD_Master::HUD_Manager_Setup() {
+  if (!Setup) return;
+  Gameplay_Master* driver = Gameplay_Master::instance.get();
+  Player = driver ? driver->Player : nullptr;
+  if (!Player) return;
+  car = Player->GetComponent<Car>();
+  carController = Player->GetComponent<CarController>();
+  Setup = false;
+  Setup_HUD = true;
+}
+
+void Gameplay_HUD_Master::HUD_Manager_Tachometer() {
+  ApplyDisplayMode();
+  if (car) ReadCar();
+  RpmBar();
+  HandbrakeLamp();
+  Labels();
+}
+
+void Gameplay_HUD_Master::ApplyDisplayMode() {
+  if (!Setup_HUD) return;
+  if (isDigital)
+    if (auto* ui = Shared_Ui_Master::instance.get()) {
+      if (ui->Digital_CarHUDContainer) ui->Digital_CarHUDContainer->SetActive(true);
+      isDigital = false;
+    }
+  if (isMile) SpeedMileFactor = kMileFactor;
+  if (isMetric) SpeedMileFactor = 1.0f;
+  Setup_HUD = false;
+}
+
+void Gameplay_HUD_Master::ReadCar() {
+  RPM = car->rpm;
+  MaxRPM = car->limitRPM;
+  Gear = car->gear;
+  Speed = car->Speed / SpeedMileFactor;
+  if (carController) HandbrakeInput = carController->_HandbrakeAxis;
+  Lamps();
+}
+
+void Gameplay_HUD_Master::Lamps() {
+  GameThemes_Master* theme = GameThemes_Master::instance.get();
+  if (!theme) return;
+  if (Enable_TCS) Paint(TCSIndicator, theme->ThemeColor);
+  if (Enable_ABS) Paint(ABSIndicator, theme->ThemeColor);
+  if (Disable_TCS) Paint(TCSIndicator, theme->HUD_OffColor);
+  if (Disable_ABS) Paint(ABSIndicator, theme->HUD_OffColor);
+  Enable_TCS = Disable_TCS = Enable_ABS = Disable_ABS = false;
+}
+
+void Gameplay_HUD_Master::RpmBar() {
+  if (!Digital_RPM_Pressure_Bar) return;
+  Digital_RPM_Pressure_Bar->fillAmount = MaxRPM > 0.0f ? RPM / MaxRPM : 0.0f;
+  const int speed = carController ? carController->Speed : 0;
+  const Color* band[] = {&Idle, &Low, &Mid, &High};
+  Digital_RPM_Pressure_Bar->color = *band[static_cast<int>(BandOf(RPM, MaxRPM, speed))];
+}
+
+// The lamp blinks red and grey while the handbrake is pulled in motion, 0.35 s each.
+void Gameplay_HUD_Master::HandbrakeLamp() {
+  GameThemes_Master* theme = GameThemes_Master::instance.get();
+  if (!theme) return;
+  if (HandbrakeInput <= 0.0f) {
+    HandbrakeIndicatorTimer = 0.0f;
+    Paint(Digital_Handbrake_Activation, theme->GrayColor);
+  } else if (Speed > 5.0f) {
+    Paint(Digital_Handbrake_Activation,
+          HandbrakeIndicatorTimer < kHandbrakeBlinkHalfPeriod ? theme->RedColor : theme->GrayColor);
+    HandbrakeIndicatorTimer += Time::deltaTime();
+    if (HandbrakeIndicatorTimer >= 2.0f * kHandbrakeBlinkHalfPeriod) HandbrakeIndicatorTimer = 0.0f;
+  } else {
+    Paint(Digital_Handbrake_Activation, High);
+  }
+}
+
+void Gameplay_HUD_Master::Labels() {
+  Write(Digital_GearText, GearText(Gear));
+  if (isMetric) Write(Digital_SpeedUnitText, "KPH");
+  else if (isMile) Write(Digital_SpeedUnitText, "MPH");
+  Write(Digital_SpeedText, SpeedText(Speed));
+}
+
+}  // namespace velmora

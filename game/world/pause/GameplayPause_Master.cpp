@@ -1,0 +1,207 @@
+#include "game/world/pause/GameplayPause_Master.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/cars/camera/Camera_Master.h"
+#include "game/shell/controls/General_Controllers_Master.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/startup/LoadingScreen_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+#include "game/world/station/GameplayGasStation_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(GameplayPause_Master);
+
+namespace {
+
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// An in-drive UI item and whether its owner says it is up.
+struct LiveItem {
+  Ref<GameObject> Shared_Ui_Master::*item;
+  bool (*live)();
+};
+
+const LiveItem kLiveItems[] = {
+    {&Shared_Ui_Master::GasStationInfoContainer,
+     [] {
+       auto* s = GameplayGasStation_Master::instance.get();
+       return s && s->isGasStationOnHold;
+     }},
+    {&Shared_Ui_Master::Gameplay_Garage_InfoContainer,
+     [] {
+       auto* g = Gameplay_PlayerCars_Master::instance.get();
+       return g && g->isGameplay_MyGarage_OnHold;
+     }},
+};
+
+enum class Shown { Hidden, Shown, Unchanged };
+
+// The buttons a menu shows: Settings, Skills, Store, Home, Restart, Quit.
+struct MenuLayout {
+  Shown settings, skills, store, home, restart, quit;
+};
+
+constexpr MenuLayout kIntroRace{Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Hidden,
+                                Shown::Hidden};
+constexpr MenuLayout kOtherRace{Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Shown,
+                                Shown::Shown};
+constexpr MenuLayout kFreeDrive{Shown::Shown, Shown::Unchanged, Shown::Unchanged, Shown::Shown, Shown::Hidden,
+                                Shown::Hidden};
+
+void Apply(const Ref<GameObject>& button, Shown s) {
+  if (s != Shown::Unchanged) Show(button, s == Shown::Shown);
+}
+
+}  // namespace
+
+void GameplayPause_Master::Awake() {
+  if (!instance) instance = this;
+}
+
+void GameplayPause_Master::Update() {
+  PauseKey();
+  GPPM_CheckComponents();
+  GPPM_Enable_DistableTimeScale();
+}
+
+// The keyboard's Escape and the pad's start button open the menu, and close it again.
+void GameplayPause_Master::PauseKey() {
+  General_Controllers_Master* controls = General_Controllers_Master::instance.get();
+  if (!controls || !controls->_isEscape) return;
+  controls->_isEscape = false;
+  Gameplay_Master* driver = Gameplay_Master::instance.get();
+  if (!driver || !driver->inGameplay) return;
+  if (isPause) GPPM_Continue();
+  else GPPM_Pause();
+}
+
+void GameplayPause_Master::GPPM_Pause() {
+  CheckOtherComponentsIndx = 0;
+  CheckComponentsOnRacingNow = true;
+  CheckOtherComponentsNow = true;
+  isPause = true;
+  if (auto* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->PauseContainer, true);
+    Show(ui->HUDContainer, false);
+    Show(ui->ObjectivesMessagesContainer, false);
+    Show(ui->GameGuideContainer, false);
+    Show(ui->Controllers_Container, false);
+    Show(ui->PointsCollectorContainer, false);
+    Show(ui->BlurBackground, true);
+    if (inRacing) Show(ui->RacingShared_UiContainer, false);
+  }
+  DisableTimeScaleNow = true;
+}
+
+void GameplayPause_Master::GPPM_Continue() {
+  isPause = false;
+  CheckComponentsOnRacingNow = true;
+  CheckOtherComponentsNow = true;
+  if (auto* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->PauseContainer, false);
+    Show(ui->HUDContainer, true);
+    Show(ui->Controllers_Container, true);
+    Show(ui->PointsCollectorContainer, true);
+    Show(ui->BlurBackground, false);
+    if (inRacing) Show(ui->RacingShared_UiContainer, true);
+  }
+  Check_CheckOtherComponentsIndx(0.25f);
+  Force_DisableBlurscreen(0.1f);
+  EnableTimeScaleNow = true;
+}
+
+void GameplayPause_Master::GPPM_Home() {
+  if (auto* loading = LoadingScreen_Master::instance.get()) {
+    loading->LoadingSceneName = "Garage";
+    loading->Load_BackgroundImageNow = true;
+  }
+  if (auto* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->BlurBackground, false);
+    Show(ui->PauseContainer, false);
+    Show(ui->HUDContainer, false);
+    Show(ui->Controllers_Container, false);
+    Show(ui->PointsCollectorContainer, false);
+  }
+  EnableTimeScaleNow = true;
+  Trigger_LoadHomeScene(1.5f);
+  Force_DisableBlurscreen(0.1f);
+}
+
+void GameplayPause_Master::Force_DisableBlurscreen(float seconds) {
+  Invoke(seconds, [] {
+    if (auto* ui = Shared_Ui_Master::instance.get()) Show(ui->BlurBackground, false);
+  });
+}
+
+void GameplayPause_Master::Check_CheckOtherComponentsIndx(float seconds) {
+  Invoke(seconds, [this] {
+    if (!isPause) CheckOtherComponentsIndx = 0;
+  });
+}
+
+void GameplayPause_Master::Trigger_LoadHomeScene(float seconds) {
+  Invoke(seconds, [this] { LoadHomeScene(); });
+}
+
+void GameplayPause_Master::LoadHomeScene() {
+  if (Camera* main = Camera::main())
+    if (auto* listener = main->gameObject()->GetComponent<AudioListener>()) listener->SetEnabled(false);
+  Paths_Master* paths = Paths_Master::instance.get();
+  Engine::current()->LoadScene(paths && !paths->Garage_Scene.empty() ? paths->Garage_Scene : "Garage", false);
+  if (Gameplay_Master* driver = Gameplay_Master::instance.get()) Destroy(driver->Player.get());
+}
+
+void GameplayPause_Master::GPPM_CheckComponents() {
+  LayOutMenu();
+  HideOrRestoreLiveUi();
+}
+
+void GameplayPause_Master::LayOutMenu() {
+  if (!CheckComponentsOnRacingNow) return;
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  const MenuLayout& l =
+      !inRacingStage ? kFreeDrive : (profile && profile->is_OnIntroGameplay ? kIntroRace : kOtherRace);
+  Apply(SettingsButton, l.settings);
+  Apply(SkillsButton, l.skills);
+  Apply(StoreButton, l.store);
+  Apply(HomeButton, l.home);
+  Apply(RestartButton, l.restart);
+  Apply(QuitButton, l.quit);
+  CheckComponentsOnRacingNow = false;
+}
+
+void GameplayPause_Master::HideOrRestoreLiveUi() {
+  if (!CheckOtherComponentsNow) return;
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get(); ui && (CheckOtherComponentsIndx == 0 || CheckOtherComponentsIndx == 1)) {
+    bool restore = CheckOtherComponentsIndx == 1;
+    for (const LiveItem& i : kLiveItems)
+      if (i.live()) Show(ui->*i.item, restore);
+    CheckOtherComponentsIndx = restore ? 0 : 1;
+  }
+  CheckOtherComponentsNow = false;
+}
+
+void GameplayPause_Master::GPPM_Enable_DistableTimeScale() {
+  if (DisableTimeScaleNow) {
+    if (auto* camera = Camera_Master::instance.get()) camera->cameraGainMultiplier = 0.0f;
+    Time::SetTimeScale(kPauseScale);
+    DisableTimeScaleNow = false;
+  }
+  if (EnableTimeScaleNow) {
+    if (auto* camera = Camera_Master::instance.get()) camera->cameraGainMultiplier = 1.0f;
+    Time::SetTimeScale(1.0f);
+    EnableTimeScaleNow = false;
+  }
+}
+
+}  // namespace velmora

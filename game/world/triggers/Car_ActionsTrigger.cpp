@@ -1,0 +1,97 @@
+#include "game/world/triggers/Car_ActionsTrigger.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/world/markers/Boarder_Ref.h"
+#include "game/world/markers/Gameplay_MyGarage_Ref.h"
+#include "game/world/markers/GasStation_Ref.h"
+#include "game/world/markers/ObjectivesTrigger.h"
+#include "game/world/respawn/GameplayPlayerRespawn_Master.h"
+#include "game/world/station/GameplayGasStation_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Car_ActionsTrigger);
+
+namespace {
+
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// The prompt of a stop zone: the nitrous button makes room for it.
+void ShowPrompt(Ref<GameObject> Shared_Ui_Master::*prompt, bool on) {
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->Controller_Nitrous, !on);
+    Show(ui->*prompt, on);
+  }
+}
+
+template <class T>
+bool Carries(Collider* other) {
+  return other && other->gameObject()->GetComponent<T>() != nullptr;
+}
+
+}  // namespace
+
+void Car_ActionsTrigger::Update() {
+  if (auto* hub = gameObject()->GetComponent<CarController>()) Speed = hub->Speed;
+}
+
+bool Car_ActionsTrigger::Listening() const {
+  const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
+  return profile && profile->isPlayer && profile->isCarActive;
+}
+
+// No race runs and the full map is closed: both come with the racing and the map view.
+bool Car_ActionsTrigger::StoppedFreely() const { return Speed <= kStoppedSpeed; }
+
+void Car_ActionsTrigger::OnTriggerEnter(Collider* other) {
+  if (!Listening()) return;
+  GameplayGasStation_Master* station = GameplayGasStation_Master::instance.get();
+  if (Carries<GasStation_Ref>(other) && !disableGasStationTrigger && StoppedFreely() && station &&
+      !station->isGasStationStage)
+    ShowPrompt(&Shared_Ui_Master::GasStationInfoContainer, true);
+  Gameplay_PlayerCars_Master* garage = Gameplay_PlayerCars_Master::instance.get();
+  if (Carries<Gameplay_MyGarage_Ref>(other) && StoppedFreely() && garage && !garage->isGameplay_MyGarage_Stage)
+    ShowPrompt(&Shared_Ui_Master::Gameplay_Garage_InfoContainer, true);
+  if (auto* objective = other ? other->gameObject()->GetComponent<ObjectivesTrigger>() : nullptr)
+    objective->ActivateObjective = true;
+  if (Carries<Boarder_Ref>(other))
+    if (auto* respawn = GameplayPlayerRespawn_Master::instance.get()) respawn->isCrossBoarderWarning = true;
+}
+
+void Car_ActionsTrigger::OnTriggerStay(Collider* other) {
+  if (!Listening()) return;
+  GameplayGasStation_Master* station = GameplayGasStation_Master::instance.get();
+  if (Carries<GasStation_Ref>(other) && !disableGasStationTrigger && StoppedFreely() && station &&
+      !station->isGasStationOnHold) {
+    ShowPrompt(&Shared_Ui_Master::GasStationInfoContainer, true);
+    station->isGasStationOnHold = true;
+  }
+  Gameplay_PlayerCars_Master* garage = Gameplay_PlayerCars_Master::instance.get();
+  if (Carries<Gameplay_MyGarage_Ref>(other) && StoppedFreely() && garage && !garage->isGameplay_MyGarage_OnHold) {
+    ShowPrompt(&Shared_Ui_Master::Gameplay_Garage_InfoContainer, true);
+    garage->isGameplay_MyGarage_OnHold = true;
+  }
+}
+
+void Car_ActionsTrigger::OnTriggerExit(Collider* other) {
+  if (!Listening()) return;
+  if (Carries<GasStation_Ref>(other) && !disableGasStationTrigger) {
+    ShowPrompt(&Shared_Ui_Master::GasStationInfoContainer, false);
+    if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->TutorialGasStationInfoContainer, false);
+    if (auto* station = GameplayGasStation_Master::instance.get()) station->isGasStationOnHold = false;
+  }
+  if (Carries<Gameplay_MyGarage_Ref>(other)) {
+    ShowPrompt(&Shared_Ui_Master::Gameplay_Garage_InfoContainer, false);
+    if (auto* garage = Gameplay_PlayerCars_Master::instance.get()) garage->isGameplay_MyGarage_OnHold = false;
+  }
+}
+
+}  // namespace velmora
