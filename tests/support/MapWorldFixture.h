@@ -17,7 +17,7 @@
 
 // The open map's surroundings on a flat ground: the persistent player profile, the shared UI's
 // in-drive containers, the fade, the loading screen and the tutorial progress; the player's car
-// is the packaged Sandstorm, tagged and carrying its zone triggers.
+// is the packaged Sandstorm.
 class MapWorldFixture : public CarOnFlatGroundFixture {
  protected:
   void SetUp() override {
@@ -47,9 +47,8 @@ class MapWorldFixture : public CarOnFlatGroundFixture {
   velmora::GameObject* SpawnPlayerCar(glm::vec3 at = glm::vec3(0.0f, 0.3f, 0.0f)) {
     Spawn();
     velmora::GameObject* o = car->gameObject();
-    o->tag = "Player";
     o->transform()->SetPosition(at);
-    trigger = o->AddComponent<velmora::Car_ActionsTrigger>();
+    trigger = o->GetComponent<velmora::Car_ActionsTrigger>();
     carProfile = o->GetComponent<velmora::Car_Profile>();
     profile->Check_Get_Player_OnGameplay = true;
     return o;

@@ -120,29 +120,43 @@ void PlayerCarsMaster::ReadCarsFile(const std::string& file) {
   if (SystemsHandler_Master* systems = SystemsHandler_Master::instance.get()) systems->ActivateSystemsNow = true;
 }
 
+GameObject* PlayerCarsMaster::SpawnPlayerCar(const PlayerActiveCar_Database& which, const glm::vec3& at) {
+  // Brand and name come from a save file and pick a packaged path.
+  if (!SafePath::IsSafeName(which.ActiveCarBrand) || !SafePath::IsSafeName(which.ActiveCarName)) {
+    Log::Error("active car \"", which.ActiveCarBrand, "/", which.ActiveCarName, "\" is not a car name; not spawned");
+    return nullptr;
+  }
+  std::string path = Paths_Master::instance ? Paths_Master::instance->inGame_Cars_Database_Path : "Cars/PlayerCars/";
+  const Template* t = Resources::Load(path + which.ActiveCarBrand + "/" + which.ActiveCarName);
+  if (!t) return nullptr;
+  GameObject* root = Instantiate(t, at, glm::quat(1, 0, 0, 0));
+  Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
+  if (!simulation) {
+    Log::Error("car template \"", path, which.ActiveCarBrand, "/", which.ActiveCarName, "\" holds no car");
+    if (root) Destroy(root);
+    return nullptr;
+  }
+  GameObject* car = simulation->gameObject();
+  if (car != root) {
+    car->transform()->SetParent(nullptr);
+    Destroy(root, 2.0f);
+  }
+  if (auto* profile = car->GetComponent<Car_Profile>()) {
+    profile->CarBrand = which.ActiveCarBrand;
+    profile->CarName = which.ActiveCarName;
+    profile->CarID = which.ActiveCarID;
+  }
+  if (auto* holder = car->GetComponentInChildren<Customizations_Ref>(true)) holder->gameObject()->SetActive(true);
+  return car;
+}
+
 void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
   if (!GetActiveCarNow || Gameplay_Master::instance) return;
   const auto& active = CarsProfiles_Database.playerActiveCar_Database;
   GetActiveCarNow = false;
-  // Brand and name come from a save file and pick a packaged path.
-  if (!SafePath::IsSafeName(active.ActiveCarBrand) || !SafePath::IsSafeName(active.ActiveCarName)) {
-    Log::Error("active car \"", active.ActiveCarBrand, "/", active.ActiveCarName, "\" is not a car name; not spawned");
-    return;
-  }
-  std::string path = Paths_Master::instance ? Paths_Master::instance->inGame_Cars_Database_Path : "";
-  activeCar = Resources::Load(path + active.ActiveCarBrand + "/" + active.ActiveCarName);
-  if (!activeCar) return;
-
+  GameObject* car = SpawnPlayerCar(active, glm::vec3(100, 100, 100));
+  if (!car) return;
   if (GameObject* old = Player.get()) Destroy(old);
-  GameObject* root = Instantiate(activeCar, glm::vec3(100, 100, 100), glm::quat(1, 0, 0, 0));
-  Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
-  if (!simulation) {
-    Log::Error("car template \"", path, active.ActiveCarBrand, "/", active.ActiveCarName, "\" holds no car");
-    if (root) Destroy(root);
-    return;
-  }
-  GameObject* car = simulation->gameObject();
-  if (car != root) car->transform()->SetParent(nullptr);
 
   // Parked: the player's controls do not reach it and the handbrake holds it.
   if (auto* controller = car->GetComponent<CarController>()) {
@@ -150,19 +164,11 @@ void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
     controller->AiInput = true;
     controller->_HandbrakeAxis = 1;
   }
-  if (auto* profile = car->GetComponent<Car_Profile>()) {
-    profile->CarBrand = active.ActiveCarBrand;
-    profile->CarName = active.ActiveCarName;
-    profile->CarID = active.ActiveCarID;
-  }
-  if (auto* holder = car->GetComponentInChildren<Customizations_Ref>(true)) holder->gameObject()->SetActive(true);
-
   Player = car;
   if (CarBrand_Master* brand = CarBrand_Master::instance.get()) {
     brand->CurrentCarBrand = active.ActiveCarBrand;
     brand->CarBrand_SetupNow = true;
   }
-  if (car != root) Destroy(root, 2.0f);
   Invoke(3.0f, [this] { Set_PlayerCar_Position(); });
   isPlayerCarReady = true;
 }

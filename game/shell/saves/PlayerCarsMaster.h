@@ -32,13 +32,16 @@ class PlayerCarsMaster : public Component {
   bool GetCarsProfilesDataNow = false;
   bool isRefreshingCarListNow = false;
   bool isRefreshingCarListStage = false;
-  const Template* activeCar = nullptr;
   bool GetActiveCarNow = false;
 
   VELMORA_FIELDS(PlayerCarsMaster, Player, NoPlayerCars, isPlayerCarReady, isPlayerCarsDataRead,
                  PlayerCars_Database_Path, PlayerCars_Database_EndPoint, SetupPathNow, CarsProfiles_Database,
                  SaveNewCarsProfilesNow, PlayerCarsData_DatabaseFiles, PlayerCarsDataFileSearching,
                  GetCarsProfilesDataNow, isRefreshingCarListNow, isRefreshingCarListStage, GetActiveCarNow)
+
+  // The owned car named by the record, spawned from its packaged template with its identity
+  // written and its customisation holder on; none (logged) when the names pick no car.
+  static GameObject* SpawnPlayerCar(const PlayerActiveCar_Database& which, const glm::vec3& at);
 
   void Awake() override;
   void Start() override;

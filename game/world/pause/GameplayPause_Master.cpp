@@ -121,6 +121,7 @@ void GameplayPause_Master::GPPM_Continue() {
 }
 
 void GameplayPause_Master::GPPM_Home() {
+  Gameplay_Master::Finish_FirstDrive();
   if (auto* loading = LoadingScreen_Master::instance.get()) {
     loading->LoadingSceneName = "Garage";
     loading->Load_BackgroundImageNow = true;

@@ -9,6 +9,9 @@
 #include "engine/physics/RigidBody.h"
 #include "game/cars/camera/Camera_Master.h"
 #include "game/cars/profiles/Car_ComponentsProfile.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
@@ -82,9 +85,38 @@ void Gameplay_Master::Trigger_DisableSceneLoading(float seconds) {
   });
 }
 
+// A map entered straight (the first drive after the quality choice, or a start into the scene)
+// brings no car: the player's active car is spawned, or the starter car when none is owned.
+GameObject* Gameplay_Master::SpawnEntryCar() {
+  PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+  const CarsProfiles_Database* owned = cars && cars->isPlayerCarsDataRead && !cars->NoPlayerCars
+                                           ? &cars->CarsProfiles_Database
+                                           : nullptr;
+  const bool ownsOne = owned && !owned->playerCars_Profiles.empty();
+  GameObject* car = PlayerCarsMaster::SpawnPlayerCar(ownsOne ? owned->playerActiveCar_Database : StarterCar,
+                                                     glm::vec3(0.0f, -100.0f, 0.0f));
+  if (!car) return nullptr;
+  car->tag = "Player";
+  if (auto* profile = car->GetComponent<Car_Profile>()) profile->isPlayer = true;
+  Log::Info("map start: no car came with the map entry; driving the ", ownsOne ? "active" : "starter", " car ",
+            car->name);
+  return car;
+}
+
+// While the player's owned cars are still being read, the entry car waits for them.
+bool Gameplay_Master::OwnedCarsPending() {
+  PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+  Paths_Master* paths = Paths_Master::instance.get();
+  return cars && paths && paths->isPathsReady && !cars->isPlayerCarsDataRead;
+}
+
 void Gameplay_Master::FindPlayerCar() {
   if (!Setup) return;
   Player = GameObject::FindWithTag("Player");
+  if (!Player && !Setup_WithoutCarFullReset) {
+    if (OwnedCarsPending()) return;
+    Player = SpawnEntryCar();
+  }
   PlayerDataProfile* profile = PlayerDataProfile::instance.get();
   if (Player && profile && profile->is_OnMultiplayerGameplay) Player->tag = "Untagged";
   if (Player) {
@@ -186,6 +218,19 @@ void Gameplay_Master::StartActivation() {
     Invoke(5.5f, [this] { Disable_FadeOut(); });
   }
   ActivatePlayer = false;
+}
+
+void Gameplay_Master::Finish_FirstDrive() {
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  if (!profile || !profile->is_OnIntroGameplay) return;
+  if (auto* tutorials = Tutorial_Master::instance.get()) {
+    tutorials->IntroRaceTutorialsIndx = 1;
+    tutorials->Tutorial_SaveNow = true;
+  }
+  profile->Rewarded_Money += kFirstDriveReward;
+  profile->CheckNewPlayer_Data = true;
+  profile->is_OnIntroGameplay = false;
+  profile->is_IntroGameplayComplete = true;
 }
 
 void Gameplay_Master::Disable_Player_isKinematic() { SetKinematic(Player.get(), false); }

@@ -5,6 +5,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
+#include "game/shell/saves/PlayerActiveCar_Database.h"
 
 namespace velmora {
 
@@ -16,6 +17,9 @@ class WorldStreamer;
 // HUD and the camera; a car swap runs it again without placement.
 class Gameplay_Master : public Component {
  public:
+  // What finishing the first-run drive pays, as the intro race's end does.
+  static constexpr int kFirstDriveReward = 25000;
+
   static inline Ref<Gameplay_Master> instance;
 
   Ref<GameObject> Player;
@@ -24,6 +28,8 @@ class Gameplay_Master : public Component {
   std::vector<int> StreamersLoaded;
   std::vector<Ref<StartPosition_Ref>> StartPositions;
   Ref<StartPosition_Ref> tutorialStartPositions;
+  // The car a map entry without a carried-over car drives when the player owns none.
+  PlayerActiveCar_Database StarterCar;
   bool inGameplay = false;
   bool Setup = false;
   bool Setup_WithoutCarFullReset = false;
@@ -37,7 +43,7 @@ class Gameplay_Master : public Component {
   bool checkFadeScreen = false;
   bool ActivatePlayer = false;
 
-  VELMORA_FIELDS(Gameplay_Master, tutorialStartPositions, inGameplay, Setup, Setup_WithoutCarFullReset, SetupStreamers,
+  VELMORA_FIELDS(Gameplay_Master, tutorialStartPositions, StarterCar, inGameplay, Setup, Setup_WithoutCarFullReset, SetupStreamers,
                  checkLoadingProgress, checkLoadingProgressCount, LoadingProgressCount, readyToLoadComponents,
                  CheckCarNow, GetCarNow, checkFadeScreen, ActivatePlayer)
 
@@ -49,11 +55,17 @@ class Gameplay_Master : public Component {
   // are completed, else the tutorial spot; either one stands in for the other when it is missing.
   StartPosition_Ref* ChooseStartPosition(bool tutorialsCompleted) const;
 
+  // A new player's first drive stands in for the intro race until that race is built: leaving it
+  // finishes the intro as the race's end would, so the home scene goes on to the dealer.
+  static void Finish_FirstDrive();
+
  private:
   void GPM_Setup();
   void GPM_GetPlayerCar();
 
   void FindPlayerCar();
+  GameObject* SpawnEntryCar();
+  static bool OwnedCarsPending();
   void BindStreamers();
   void ChooseBranch();
   void PlaceAndWakeCar();

@@ -25,8 +25,11 @@ class CarGasTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    GameObject::Create("Map")->AddComponent<Gameplay_Master>();
+    // The map's markers only: the start sequence and the gauge stay off, so the station keeps
+    // what the tank reports.
+    GameObject::Create("Map")->AddComponent<Gameplay_Master>()->SetEnabled(false);
     station = GameObject::Create("Station")->AddComponent<GameplayGasStation_Master>();
+    station->SetEnabled(false);
     paths = GameObject::Create("Paths")->AddComponent<Paths_Master>();
     folder = dataDir + "/PlayerData/";
     paths->PlayerData_Database_Path = folder;

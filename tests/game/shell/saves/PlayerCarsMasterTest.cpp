@@ -232,7 +232,8 @@ TEST_F(PlayerCarsMasterTest, ActiveCarThatNamesNoSafeTemplateIsNotSpawned) {
 
 TEST_F(PlayerCarsMasterTest, NoSpawnOnTheOpenMap) {
   Store(ThreeCars());
-  GameObject::Create("Gameplay")->AddComponent<Gameplay_Master>();
+  // The map's driver only marks the map here; its own start spawns a car when none came along.
+  GameObject::Create("Gameplay")->AddComponent<Gameplay_Master>()->SetEnabled(false);
   Bring();
   Run(2.0f);
   EXPECT_EQ(cars->CarsProfiles_Database.playerCars_Profiles.size(), 3u);
