@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -15,8 +16,9 @@ std::map<std::string, std::shared_ptr<Material>>& Cache() {
   return m;
 }
 // Properties every shader of the renderer reads.
-constexpr std::array<const char*, 7> kKnown = {"_Color",    "_BaseColor",  "_MainTex",      "_EmissionColor",
-                                              "_Metallic", "_Glossiness", "_Dirt_Strength"};
+constexpr std::array<const char*, 8> kKnown = {"_Color",     "_BaseColor",        "_MainTex",
+                                              "_EmissionColor", "_EmissionStrength", "_Metallic",
+                                              "_Glossiness",    "_Dirt_Strength"};
 }  // namespace
 
 std::shared_ptr<Material> Material::Load(const std::string& path) {
@@ -64,9 +66,9 @@ bool Material::HasProperty(const std::string& p) const {
   return floats_.count(p) || colors_.count(p) || textures_.count(p);
 }
 
-float Material::GetFloat(const std::string& p) const {
+float Material::GetFloat(const std::string& p, float fallback) const {
   auto it = floats_.find(p);
-  return it == floats_.end() ? 0.0f : it->second;
+  return it == floats_.end() ? fallback : it->second;
 }
 
 Color Material::GetColor(const std::string& p, const Color& fallback) const {
@@ -82,6 +84,14 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& p) const {
 Color Material::color() const {
   if (colors_.count("_BaseColor")) return GetColor("_BaseColor");
   return GetColor("_Color");
+}
+
+glm::vec3 Material::emission() const {
+  float strength = GetFloat("_EmissionStrength", 1.0f);
+  if (!std::isfinite(strength) || strength <= 0.0f) return glm::vec3(0.0f);
+  glm::vec3 c = glm::max(GetColor("_EmissionColor", Color::black()).rgb(), glm::vec3(0.0f));
+  // Colours are given in display values; the light they stand for is linear.
+  return glm::pow(c, glm::vec3(2.2f)) * strength;
 }
 
 void Material::SetMainColor(const Color& c) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/reflect/Fields.h"
 #include "engine/render/Texture.h"
@@ -10,9 +12,10 @@
 namespace velmora {
 
 // A shader with named float, colour and texture properties that the game sets ("_Color",
-// "_EmissionColor", "_Glossiness", "_Dirt_Strength"…; light meshes glow brighter with
-// "_FrontLights", "_RearLights" or "_ReverseLights" at 1). Documents under "Materials/" hold the
-// shared ones: {"shader", "renderQueue", "colors": {name: colour}, "floats": {...}, "textures": {...}}.
+// "_Glossiness", "_Metallic", "_Dirt_Strength"…). A surface glows with "_EmissionColor" times
+// "_EmissionStrength" (1 when unset); a strength above 1 reaches past white, for lamps that are
+// switched on. Documents under "Materials/" hold the shared ones:
+// {"shader", "renderQueue", "colors": {name: colour}, "floats": {...}, "textures": {...}}.
 class Material {
  public:
   explicit Material(std::string shader = "Standard") : shader(std::move(shader)) {}
@@ -28,7 +31,7 @@ class Material {
 
   bool HasProperty(const std::string& property) const;
   void SetFloat(const std::string& property, float v) { floats_[property] = v; }
-  float GetFloat(const std::string& property) const;
+  float GetFloat(const std::string& property, float fallback = 0.0f) const;
   void SetColor(const std::string& property, const Color& c) { colors_[property] = c; }
   Color GetColor(const std::string& property, const Color& fallback = Color::white()) const;
   void SetTexture(const std::string& property, std::shared_ptr<Texture> t) { textures_[property] = std::move(t); }
@@ -36,6 +39,8 @@ class Material {
 
   // The main colour: "_BaseColor" when set, else "_Color".
   Color color() const;
+  // The light the surface gives off by itself, in linear units (may exceed 1).
+  glm::vec3 emission() const;
   void SetMainColor(const Color& c);
 
  private:

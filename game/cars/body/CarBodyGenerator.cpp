@@ -215,13 +215,9 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   G::AddPart(car, "Body", body.Build("Body"), paintMat());
   G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat());
   G::AddPart(car, "Windows", windows.Build("Windows"), G::MakeMaterial(glass, 0.95f));
-  auto frontMat = G::MakeMaterial(head, 0.6f, 0.0f, head * 0.35f);
-  frontMat->SetFloat("_FrontLights", 0);
-  G::AddPart(car, "FrontLights", front.Build("FrontLights"), frontMat);
-  auto rearMat = G::MakeMaterial(tail, 0.6f, 0.0f, tail * 0.3f);
-  rearMat->SetFloat("_RearLights", 0);
-  rearMat->SetFloat("_ReverseLights", 0);
-  G::AddPart(car, "RearLights", rear.Build("RearLights"), rearMat);
+  // Switched off, the lamps keep a faint glow; the car's lights raise "_EmissionStrength".
+  G::AddPart(car, "FrontLights", front.Build("FrontLights"), G::MakeMaterial(head, 0.6f, 0.0f, head * 0.35f));
+  G::AddPart(car, "RearLights", rear.Build("RearLights"), G::MakeMaterial(tail, 0.6f, 0.0f, tail * 0.3f));
   G::AddPart(car, "Trim", trims.Build("Trim"), G::MakeMaterial(trim, 0.3f));
 
   auto wheels = p.find("wheels");
