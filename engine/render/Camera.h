@@ -17,6 +17,7 @@ namespace velmora {
 class Camera : public Component {
  public:
   enum ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+  enum Antialiasing { NoAntialiasing = 0, FastApproximate = 1 };
 
   float fieldOfView = 60.0f;
   float nearClipPlane = 0.3f;
@@ -27,8 +28,10 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   std::string targetTextureName;  // a named render texture
   int targetWidth = 512, targetHeight = 512;
+  int rendererIndex = -1;  // render path 0 to 4 (RenderPath); -1: the finest
+  int antialiasing = NoAntialiasing;
   VELMORA_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, depth, cullingMask, clearFlags, backgroundColor,
-                 targetTextureName, targetWidth, targetHeight)
+                 targetTextureName, targetWidth, targetHeight, rendererIndex, antialiasing)
 
   // The enabled camera tagged "MainCamera", else null.
   static Camera* main();

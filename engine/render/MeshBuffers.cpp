@@ -84,13 +84,15 @@ void MeshBuffers::Upload(const Mesh& mesh) {
   frame_ = Time::frameCount();
 }
 
-void MeshBuffers::Draw(const Mesh& mesh, int subMesh) {
+long MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances) {
   SubMesh s = subMesh < 0 ? SubMesh{0, static_cast<int>(mesh.triangles.size())} : mesh.subMesh(subMesh);
   int last = static_cast<int>(mesh.triangles.size() / 3 * 3);
   int start = std::max(0, s.indexStart), end = std::min(last, s.indexStart + s.indexCount);
-  if (end <= start) return;
-  glDrawElements(GL_TRIANGLES, end - start, GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));
+  if (end <= start || instances <= 0) return 0;
+  auto* offset = reinterpret_cast<void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t));
+  if (instances == 1) glDrawElements(GL_TRIANGLES, end - start, GL_UNSIGNED_INT, offset);
+  else glDrawElementsInstanced(GL_TRIANGLES, end - start, GL_UNSIGNED_INT, offset, instances);
+  return static_cast<long>(end - start) / 3 * instances;
 }
 
 }  // namespace velmora

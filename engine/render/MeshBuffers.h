@@ -11,8 +11,9 @@ class MeshBuffers {
 
   // Uploads when needed and binds the vertex array; needs a current GL context.
   static void Bind(const Mesh& mesh);
-  // Draws sub-mesh i of the bound mesh; -1 draws every triangle.
-  static void Draw(const Mesh& mesh, int subMesh);
+  // Draws sub-mesh i of the bound mesh (-1: every triangle), as many times as asked with the
+  // instance buffer attached; the number of triangles sent.
+  static long Draw(const Mesh& mesh, int subMesh, int instances = 1);
 
  private:
   void Upload(const Mesh& mesh);

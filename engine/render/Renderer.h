@@ -2,23 +2,33 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/render/FrameTarget.h"
+#include "engine/render/RenderPath.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderStats.h"
 
 namespace velmora {
 
 class Camera;
-class DepthOfField;
-class Light;
-class MotionBlur;
-class MeshRenderer;
+class ForwardPass;
 class ParticleRenderer;
-class RenderSettings;
+class PostProcessing;
+class ReflectionProbe;
 class Shader;
+class ShadowMaps;
+struct RenderView;
 
-// The forward renderer: for each enabled camera by depth, the sky, a shadow map of the sun,
-// the opaque meshes, then the blended ones back to front, then the particles. A camera with depth of field or motion
-// blur on draws offscreen first and reaches its target through one full-screen pass. Needs a
-// current GL context.
+// The forward renderer. Each frame it takes the pictures the reflection probes asked for, then
+// draws every enabled camera by depth: the sun's cascaded shadows, the sky, the opaque meshes and
+// instanced copies near to far, the opaque extra passes, the blended meshes far to near, the
+// particles and the blended passes. What a camera draws follows its render path and the active quality level. A
+// camera that clears its picture draws it in high range offscreen (when the level allows) and
+// reaches its target through the post-processing; so does any camera with depth of field, motion
+// blur, anti-aliasing or a sun flare. Needs a current GL context.
 class Renderer {
  public:
   Renderer();
@@ -34,37 +44,33 @@ class Renderer {
   // Draws one camera into its target (or the window), enabled or not.
   void RenderCamera(Camera& camera);
 
-  int drawCalls() const { return drawCalls_; }
+  // The last frame's statistics; the window adds the UI's share to them.
+  const RenderStats& stats() const { return stats_; }
+  RenderStats& stats() { return stats_; }
+  int drawCalls() const { return stats_.drawCalls; }
 
  private:
-  struct Item {
-    MeshRenderer* renderer;
-    glm::mat4 model;
-    float distance;
-  };
-  void Collect(const Camera& camera, const glm::mat4& viewProj, std::vector<Item>& opaque,
-               std::vector<Item>& blended);
-  void DrawShadowMap(const Camera& camera, const Light& light);
-  void DrawSky(const Camera& camera, const glm::mat4& viewProj);
-  void DrawItems(const std::vector<Item>& items, const Camera& camera, const glm::mat4& viewProj, bool blended);
-  void SetEnvironment(Shader& s, const RenderSettings* settings, const Camera& camera);
-  void EnsureShadowTarget(int size);
-  void EnsurePostTarget(int width, int height);
-  void DrawPostEffects(const Camera& camera, int destination, int width, int height, const glm::mat4& projection,
-                       const glm::mat4& viewProj, const DepthOfField* dof, MotionBlur* blur);
+  void CaptureProbe(ReflectionProbe& probe);
+  // Draws a view's scene (everything but post-processing) into that framebuffer, cleared first as
+  // the camera asks: colour (when clear.w is 1) and depth, or the sky.
+  void DrawScene(RenderView& view, const RenderPath& path, unsigned framebuffer, const glm::vec4& clear,
+                 bool clearDepth, bool sky);
+  void DrawSky(const RenderView& view);
 
   static inline Renderer* instance_ = nullptr;
-  std::unique_ptr<Shader> standard_, shadow_, sky_, post_;
+  std::unique_ptr<ForwardPass> forward_;
+  std::unique_ptr<ShadowMaps> shadows_;
+  std::unique_ptr<PostProcessing> post_;
   std::unique_ptr<ParticleRenderer> particles_;
-  unsigned emptyVao_ = 0, shadowFbo_ = 0, shadowDepth_ = 0;
-  int shadowSize_ = 0;
-  unsigned postFbo_ = 0, postColor_ = 0, postDepth_ = 0;
-  int postWidth_ = 0, postHeight_ = 0;
-  bool shadowReady_ = false;
-  glm::mat4 lightViewProj_{1.0f};
-  float shadowTexel_ = 0;
+  std::unique_ptr<Shader> sky_;
+  FrameTarget sceneTarget_{"camera picture"};
+  RenderScene scene_;
+  RenderQueue queue_;
+  RenderStats stats_;
+  std::unordered_map<const Camera*, glm::mat4> previousViewProj_;
+  unsigned emptyVao_ = 0;
   int windowWidth_ = 1, windowHeight_ = 1;
-  int drawCalls_ = 0;
+  bool sceneGathered_ = false;
 };
 
 }  // namespace velmora

@@ -2,100 +2,227 @@
 
 namespace velmora::shaders {
 
-// Colours arrive in sRGB; lighting runs in linear light, the camera's grading applies there, and the
-// result is tone mapped back.
-#define VM_COMMON                                                                  \
-  "vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"          \
-  "uniform vec3 uSkyTop, uSkyHorizon, uSkyGround;\n"                               \
-  "vec3 Sky(vec3 d) {\n"                                                           \
-  "  float y = normalize(d).y;\n"                                                  \
-  "  vec3 up = mix(ToLinear(uSkyHorizon), ToLinear(uSkyTop), pow(clamp(y, 0.0, 1.0), 0.6));\n" \
+// Colours arrive in display values; lighting runs in linear light. A view that keeps light linear
+// (drawn into a high-range picture) leaves exposure, grading and tone mapping to the final pass;
+// otherwise Output applies them as each surface is drawn.
+#define VM_COMMON                                                                                 \
+  "vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"                         \
+  "uniform vec3 uCameraPos;\n"                                                                    \
+  "uniform vec3 uSkyTop, uSkyHorizon, uSkyGround;\n"                                              \
+  "uniform vec3 uSunDir, uSunColor;\n"                                                            \
+  "uniform float uSunDisc;\n"                                                                     \
+  "vec3 Sky(vec3 d) {\n"                                                                          \
+  "  d = normalize(d);\n"                                                                         \
+  "  float y = d.y;\n"                                                                            \
+  "  vec3 up = mix(ToLinear(uSkyHorizon), ToLinear(uSkyTop), pow(clamp(y, 0.0, 1.0), 0.6));\n"    \
   "  vec3 down = mix(ToLinear(uSkyHorizon), ToLinear(uSkyGround), pow(clamp(-y * 4.0, 0.0, 1.0), 0.5));\n" \
-  "  return y >= 0.0 ? up : down;\n"                                               \
-  "}\n"                                                                            \
-  "uniform int uGradeOn;\n"                                                        \
-  "uniform vec4 uGrade;\n"                                                         \
-  "vec3 Grade(vec3 c) {\n"                                                         \
-  "  if (uGradeOn == 0) return c;\n"                                               \
-  "  vec2 shift = uGrade.yz / 100.0;\n"                                            \
+  "  vec3 c = y >= 0.0 ? up : down;\n"                                                            \
+  "  if (uSunDisc <= 1.0) {\n"                                                                    \
+  "    float cosA = dot(d, normalize(uSunDir));\n"                                                \
+  "    float glow = pow(max(cosA, 0.0), 400.0) * 0.6 + pow(max(cosA, 0.0), 12.0) * 0.08;\n"        \
+  "    float disc = smoothstep(uSunDisc - 0.00002, uSunDisc + 0.00002, cosA);\n"                  \
+  "    c += uSunColor * (glow + disc * 40.0) * step(0.0, y + 0.02);\n"                            \
+  "  }\n"                                                                                         \
+  "  return c;\n"                                                                                 \
+  "}\n"                                                                                           \
+  "uniform vec3 uAmbientSky, uAmbientEquator, uAmbientGround;\n"                                  \
+  "vec3 Ambient(vec3 n) {\n"                                                                      \
+  "  return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);\n" \
+  "}\n"                                                                                           \
+  "uniform int uFogMode;\n"                                                                       \
+  "uniform vec4 uFogParams;\n"                                                                    \
+  "uniform vec3 uFogColor;\n"                                                                     \
+  "vec3 ApplyFog(vec3 color, vec3 world) {\n"                                                     \
+  "  if (uFogMode == 0) return color;\n"                                                          \
+  "  vec3 toPoint = world - uCameraPos;\n"                                                        \
+  "  float d = length(toPoint);\n"                                                                \
+  "  float k = 1.0;\n"                                                                            \
+  "  if (uFogMode == 1) k = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);\n" \
+  "  else if (uFogMode == 2) k = exp(-uFogParams.x * d);\n"                                       \
+  "  else k = exp(-pow(uFogParams.x * d, 2.0));\n"                                                \
+  "  vec3 fog = uFogColor;\n"                                                                     \
+  "  if (uFogParams.w > 0.5) fog = Sky(vec3(toPoint.x, max(toPoint.y, 0.0), toPoint.z) + vec3(0.0, 1e-4, 0.0));\n" \
+  "  return mix(fog, color, k);\n"                                                                \
+  "}\n"                                                                                           \
+  "uniform float uExposure;\n"                                                                    \
+  "uniform int uGradeOn;\n"                                                                       \
+  "uniform vec4 uGrade;\n"                                                                        \
+  "vec3 Grade(vec3 c) {\n"                                                                        \
+  "  if (uGradeOn == 0) return c;\n"                                                              \
+  "  vec2 shift = uGrade.yz / 100.0;\n"                                                           \
   "  c *= max(uGrade.x, 0.0) * vec3(1.0 + 0.2 * shift.x, 1.0 - 0.2 * shift.y, 1.0 - 0.2 * shift.x);\n" \
-  "  float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));\n"                          \
-  "  return max(mix(vec3(grey), c, 1.0 + uGrade.w / 100.0), vec3(0.0));\n"          \
-  "}\n"                                                                            \
-  "vec3 ToDisplay(vec3 c) {\n"                                                     \
-  "  c = Grade(c);\n"                                                              \
-  "  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);\n" \
-  "  return pow(c, vec3(1.0 / 2.2));\n"                                            \
-  "}\n"
+  "  float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));\n"                                        \
+  "  return max(mix(vec3(grey), c, 1.0 + uGrade.w / 100.0), vec3(0.0));\n"                        \
+  "}\n"                                                                                           \
+  "vec3 ToneMap(vec3 c) {\n"                                                                      \
+  "  c = max(c, vec3(0.0));\n"                                                                    \
+  "  return (2.43 / 2.51) * (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);\n"          \
+  "}\n"                                                                                           \
+  "vec3 ToDisplay(vec3 c) {\n"                                                                    \
+  "  c = ToneMap(Grade(c * uExposure));\n"                                                        \
+  "  return pow(c, vec3(1.0 / 2.2));\n"                                                           \
+  "}\n"                                                                                           \
+  "uniform int uLinearOutput;\n"                                                                  \
+  "vec3 Output(vec3 c) { return uLinearOutput != 0 ? c : ToDisplay(c); }\n"
+
+const char* const kCommon = VM_COMMON;
 
 const char* const kStandardVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aUv;
+layout(location = 5) in mat4 aInstance;
 uniform mat4 uModel, uViewProj;
 uniform mat3 uNormalMatrix;
+uniform int uInstanced;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-  vec4 w = uModel * vec4(aPosition, 1.0);
+  mat4 model = uInstanced != 0 ? aInstance : uModel;
+  mat3 normalMatrix = uInstanced != 0 ? transpose(inverse(mat3(aInstance))) : uNormalMatrix;
+  vec4 w = model * vec4(aPosition, 1.0);
   vWorld = w.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = normalMatrix * aNormal;
   vColor = aColor;
   vUv = aUv;
   gl_Position = uViewProj * w;
 }
 )";
 
+// Surfaces: 0 plain, 1 sand, 2 rock, 3 asphalt (uv: across the road 0 to 1, along it in metres),
+// 4 concrete; the procedural ones vary their colour by triplanar noise in world space.
 const char* const kStandardFragment = "#version 330 core\n" VM_COMMON R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 out vec4 fragColor;
-uniform vec3 uCameraPos, uLightDir, uLightColor, uAmbient;
+uniform vec3 uCameraForward;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uGlossiness, uMetallic, uDirt;
 uniform int uHasTexture;
 uniform sampler2D uMainTex;
-uniform int uShadowOn;
-uniform float uShadowStrength, uShadowTexel;
-uniform mat4 uLightViewProj;
-uniform sampler2DShadow uShadowMap;
-uniform int uFogMode;
-uniform vec4 uFogParams;  // density, start, end
-uniform vec3 uFogColor;
+uniform int uSurface;
+uniform vec3 uNoise;        // scale (repeats per metre), strength, line markings on
+uniform vec3 uLineColor;
+uniform vec3 uDashes;       // dash length, gap (m), line width (fraction of the width)
+uniform sampler2D uNoiseTex;
+uniform int uShadowOn, uCascadeCount;
+uniform float uShadowStrength;
+uniform vec4 uCascadeSplits;
+uniform vec4 uCascadeTexel;
+uniform mat4 uCascadeViewProj[4];
+uniform sampler2DArrayShadow uShadowMap;
+uniform int uLightCount;
+uniform vec4 uLightPos[24];    // position, range
+uniform vec4 uLightColor[24];  // linear colour times intensity, type (0 spot, 2 point)
+uniform vec4 uLightAxis[24];   // direction of a spot, cosine of its half angle
+uniform int uProbeOn;
+uniform float uProbeLevels;
+uniform samplerCube uProbe;
 
 float Shadow(vec3 n, float ndl) {
   if (uShadowOn == 0) return 1.0;
-  vec3 p = vWorld + n * uShadowTexel * 1.5;
-  vec4 c = uLightViewProj * vec4(p, 1.0);
-  vec3 s = c.xyz / c.w * 0.5 + 0.5;
+  float depth = dot(vWorld - uCameraPos, uCameraForward);
+  int c = -1;
+  for (int i = 0; i < uCascadeCount; ++i)
+    if (depth <= uCascadeSplits[i]) { c = i; break; }
+  if (c < 0) return 1.0;
+  float texel = uCascadeTexel[c];
+  vec3 p = vWorld + n * texel * 1.5;
+  vec4 clip = uCascadeViewProj[c] * vec4(p, 1.0);
+  vec3 s = clip.xyz / clip.w * 0.5 + 0.5;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  float bias = 0.0004 + 0.0015 * (1.0 - ndl);
-  float texel = 1.0 / float(textureSize(uShadowMap, 0).x);
+  float bias = 0.0002 + 0.0008 * (1.0 - ndl);
+  float step = 1.0 / float(textureSize(uShadowMap, 0).x);
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      lit += texture(uShadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - bias));
-  return mix(1.0, lit / 9.0, uShadowStrength);
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < 2; ++y)
+      lit += texture(uShadowMap, vec4(s.xy + (vec2(x, y) - 0.5) * step, float(c), s.z - bias));
+  lit *= 0.25;
+  // The last slice fades out towards the shadow distance instead of ending at a line.
+  float last = uCascadeSplits[uCascadeCount - 1];
+  float fade = clamp((last - depth) / (last * 0.1), 0.0, 1.0);
+  return mix(1.0, lit, uShadowStrength * fade);
+}
+
+vec4 Triplanar(vec3 p, vec3 n) {
+  vec3 w = pow(abs(n), vec3(4.0));
+  w /= dot(w, vec3(1.0));
+  return texture(uNoiseTex, p.zy) * w.x + texture(uNoiseTex, p.xz) * w.y + texture(uNoiseTex, p.xy) * w.z;
+}
+
+vec3 Surface(vec3 albedo, vec3 n, inout float gloss) {
+  if (uSurface == 0) return albedo;
+  vec3 p = vWorld * uNoise.x;
+  vec4 q = Triplanar(p, n);
+  float k = uNoise.y;
+  if (uSurface == 1) {
+    // Sand: broad patches of lighter and darker grain, and ripples across the wind.
+    float ripple = sin(dot(vWorld.xz, vec2(1.3, 0.4)) * 2.2 + q.g * 6.0) * 0.5 + 0.5;
+    albedo *= 1.0 + k * ((q.r - 0.5) * 0.5 + (q.b - 0.5) * 0.25 + (ripple - 0.5) * 0.12 * n.y);
+  } else if (uSurface == 2) {
+    // Rock: strata along the height and dark cracks.
+    float strata = sin(vWorld.y * 1.7 + q.r * 4.0) * 0.5 + 0.5;
+    float crack = smoothstep(0.42, 0.5, abs(q.g - 0.5) * 2.0 + 0.5 * q.a);
+    albedo *= 1.0 + k * ((strata - 0.5) * 0.35 + (q.b - 0.5) * 0.4 - crack * 0.25);
+  } else if (uSurface == 3) {
+    albedo *= 1.0 + k * ((q.a - 0.5) * 0.5 + (q.r - 0.5) * 0.3);
+    gloss *= 0.6 + 0.8 * q.b;
+    if (uNoise.z > 0.5) {
+      float halfLine = uDashes.z * 0.5;
+      float edge = step(vUv.x, uDashes.z + 0.02) * step(0.02, vUv.x) + step(1.0 - uDashes.z - 0.02, vUv.x) * step(vUv.x, 0.98);
+      float centre = step(abs(vUv.x - 0.5), halfLine) * step(mod(vUv.y, uDashes.x + uDashes.y), uDashes.x);
+      float paint = clamp(edge + centre, 0.0, 1.0) * (0.8 + 0.2 * q.g);
+      albedo = mix(albedo, ToLinear(uLineColor), paint);
+    }
+  } else if (uSurface == 4) {
+    // Concrete: slabs with joints every four metres.
+    vec2 slab = abs(fract(vWorld.xz / 4.0) - 0.5);
+    float joint = smoothstep(0.485, 0.495, max(slab.x, slab.y)) * n.y;
+    albedo *= (1.0 + k * ((q.b - 0.5) * 0.3 + (q.a - 0.5) * 0.2)) * (1.0 - 0.35 * joint);
+  }
+  return max(albedo, vec3(0.0));
+}
+
+vec3 Lamps(vec3 n, vec3 v, vec3 albedo, float power, vec3 f) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 d = uLightPos[i].xyz - vWorld;
+    float dist = length(d);
+    float range = uLightPos[i].w;
+    if (dist >= range) continue;
+    vec3 l = d / max(dist, 1e-4);
+    float att = 1.0 - dist / range;
+    att *= att;
+    if (uLightColor[i].w < 1.0) {
+      float cosA = dot(-l, uLightAxis[i].xyz);
+      att *= smoothstep(uLightAxis[i].w, mix(uLightAxis[i].w, 1.0, 0.25), cosA);
+    }
+    float ndl = max(dot(n, l), 0.0);
+    vec3 h = normalize(l + v);
+    float spec = pow(max(dot(n, h), 0.0), power) * (power + 2.0) / 8.0;
+    sum += uLightColor[i].rgb * att * ndl * (albedo + spec * f);
+  }
+  return sum;
 }
 
 void main() {
   vec4 base = uColor * vColor;
   if (uHasTexture != 0) base *= texture(uMainTex, vUv);
-  vec3 albedo = ToLinear(base.rgb);
-  albedo = mix(albedo, ToLinear(vec3(0.42, 0.34, 0.25)), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCameraPos - vWorld);
   if (dot(n, v) < 0.0 && !gl_FrontFacing) n = -n;
-  vec3 l = normalize(uLightDir);
+  float gloss = clamp(uGlossiness, 0.0, 1.0);
+  vec3 albedo = Surface(ToLinear(base.rgb), n, gloss);
+  albedo = mix(albedo, ToLinear(vec3(0.42, 0.34, 0.25)), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
+  vec3 l = normalize(uSunDir);
   vec3 h = normalize(l + v);
   float ndl = max(dot(n, l), 0.0);
-  float gloss = clamp(uGlossiness, 0.0, 1.0);
   float metal = clamp(uMetallic, 0.0, 1.0);
   vec3 f0 = mix(vec3(0.04), albedo, metal);
   float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
@@ -103,27 +230,24 @@ void main() {
   float power = exp2(10.0 * gloss + 1.0);
   float spec = pow(max(dot(n, h), 0.0), power) * (power + 2.0) / 8.0;
   float shadow = Shadow(n, ndl);
-  vec3 light = ToLinear(uLightColor) * ndl * shadow;
-  vec3 diffuse = albedo * (1.0 - metal) * (light + ToLinear(uAmbient) * (0.75 + 0.25 * n.y));
+  vec3 light = uSunColor * ndl * shadow;
+  vec3 diffuse = albedo * (1.0 - metal) * (light + Ambient(n));
   vec3 specular = light * spec * f;
-  vec3 reflection = Sky(reflect(-v, n)) * f * gloss * (0.35 + 0.65 * shadow);
-  vec3 color = diffuse + specular + reflection + ToLinear(uEmission);
-  if (uFogMode != 0) {
-    float d = length(uCameraPos - vWorld);
-    float k = 1.0;
-    if (uFogMode == 1) k = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
-    else if (uFogMode == 2) k = exp(-uFogParams.x * d);
-    else k = exp(-pow(uFogParams.x * d, 2.0));
-    color = mix(ToLinear(uFogColor), color, k);
-  }
-  fragColor = vec4(ToDisplay(color), base.a);
+  vec3 r = reflect(-v, n);
+  vec3 env = uProbeOn != 0 ? textureLod(uProbe, r, (1.0 - gloss) * uProbeLevels).rgb : Sky(r);
+  vec3 reflection = env * f * gloss * (0.35 + 0.65 * shadow);
+  vec3 color = diffuse + specular + reflection + uEmission;
+  if (uLightCount > 0) color += Lamps(n, v, albedo * (1.0 - metal), power, f);
+  fragColor = vec4(Output(ApplyFog(color, vWorld)), base.a);
 }
 )";
 
 const char* const kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 5) in mat4 aInstance;
 uniform mat4 uModel, uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+uniform int uInstanced;
+void main() { gl_Position = uViewProj * (uInstanced != 0 ? aInstance : uModel) * vec4(aPosition, 1.0); }
 )";
 
 const char* const kShadowFragment = R"(#version 330 core
@@ -143,11 +267,10 @@ const char* const kSkyFragment = "#version 330 core\n" VM_COMMON R"(
 in vec2 vNdc;
 out vec4 fragColor;
 uniform mat4 uInverseViewProj;
-uniform vec3 uCameraPos;
 void main() {
   vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = far.xyz / far.w - uCameraPos;
-  fragColor = vec4(ToDisplay(Sky(dir)), 1.0);
+  fragColor = vec4(Output(Sky(dir)), 1.0);
 }
 )";
 
@@ -260,6 +383,143 @@ void main() {
     weight += w;
   }
   fragColor = weight > 1e-3 ? sum / weight : centre;
+}
+)";
+
+// Bloom: the first step keeps only light above the threshold (softly), each step halves the
+// picture with a 4-tap box of bilinear taps; on the way back up each level adds a tent-filtered
+// copy of the level below it.
+const char* const kBloomDownFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform int uPrefilter;
+uniform float uThreshold;
+void main() {
+  vec2 uv = vNdc * 0.5 + 0.5;
+  vec2 t = 1.0 / vec2(textureSize(uSource, 0));
+  vec3 c = (texture(uSource, uv + t * vec2(-1.0, -1.0)).rgb + texture(uSource, uv + t * vec2(1.0, -1.0)).rgb +
+            texture(uSource, uv + t * vec2(-1.0, 1.0)).rgb + texture(uSource, uv + t * vec2(1.0, 1.0)).rgb) * 0.25;
+  if (uPrefilter != 0) {
+    c = min(c, vec3(64.0));
+    float bright = max(c.r, max(c.g, c.b));
+    float knee = uThreshold * 0.5;
+    float soft = clamp(bright - uThreshold + knee, 0.0, 2.0 * knee);
+    soft = soft * soft / (4.0 * knee + 1e-4);
+    c *= max(soft, bright - uThreshold) / max(bright, 1e-4);
+  }
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kBloomUpFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uSource;
+void main() {
+  vec2 uv = vNdc * 0.5 + 0.5;
+  vec2 t = 1.0 / vec2(textureSize(uSource, 0));
+  vec3 c = texture(uSource, uv).rgb * 4.0;
+  c += (texture(uSource, uv + vec2(t.x, 0.0)).rgb + texture(uSource, uv - vec2(t.x, 0.0)).rgb +
+        texture(uSource, uv + vec2(0.0, t.y)).rgb + texture(uSource, uv - vec2(0.0, t.y)).rgb) * 2.0;
+  c += texture(uSource, uv + t).rgb + texture(uSource, uv - t).rgb + texture(uSource, uv + vec2(t.x, -t.y)).rgb +
+       texture(uSource, uv + vec2(-t.x, t.y)).rgb;
+  fragColor = vec4(c / 16.0, 1.0);
+}
+)";
+
+// The last step of a camera drawn offscreen: bloom and the sun's flare are added, then a
+// high-range picture is exposed, graded and tone mapped. Before anti-aliasing the alpha carries the
+// luma that pass looks for edges in; a finished picture is opaque, as render textures show it.
+const char* const kCompositeFragment = "#version 330 core\n" VM_COMMON R"(
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uColor;
+uniform sampler2D uBloom;
+uniform sampler2D uDepth;
+uniform int uToneMap;
+uniform int uLumaAlpha;
+uniform float uBloomIntensity;  // 0: no bloom
+uniform vec3 uFlare;            // sun position on screen (uv), brightness; brightness 0: none
+uniform float uAspect;
+vec3 Flare(vec2 uv) {
+  float seen = 0.0;
+  for (int i = 0; i < 5; ++i) {
+    vec2 o = vec2(i == 1 ? 0.01 : i == 2 ? -0.01 : 0.0, i == 3 ? 0.01 : i == 4 ? -0.01 : 0.0);
+    seen += step(0.99999, texture(uDepth, uFlare.xy + o).r);
+  }
+  seen *= 0.2 * uFlare.z;
+  if (seen <= 0.0) return vec3(0.0);
+  vec2 toSun = (uv - uFlare.xy) * vec2(uAspect, 1.0);
+  vec3 c = uSunColor * exp(-length(toSun) * 9.0) * 0.35;
+  vec2 axis = vec2(0.5) - uFlare.xy;
+  const vec3 tint[3] = vec3[3](vec3(0.9, 0.6, 0.3), vec3(0.4, 0.7, 1.0), vec3(0.8, 0.5, 0.9));
+  for (int g = 0; g < 3; ++g) {
+    vec2 at = uFlare.xy + axis * (0.7 + 0.55 * float(g));
+    float r = 0.03 + 0.025 * float(g);
+    float d = length((uv - at) * vec2(uAspect, 1.0));
+    c += uSunColor * tint[g] * 0.03 * smoothstep(r, r * 0.6, d);
+  }
+  return c * seen;
+}
+void main() {
+  vec2 uv = vNdc * 0.5 + 0.5;
+  vec3 c = texture(uColor, uv).rgb;
+  if (uBloomIntensity > 0.0) c += texture(uBloom, uv).rgb * uBloomIntensity;
+  if (uFlare.z > 0.0) c += Flare(uv);
+  if (uToneMap != 0) c = ToDisplay(c);
+  fragColor = vec4(c, uLumaAlpha != 0 ? dot(clamp(c, 0.0, 1.0), vec3(0.299, 0.587, 0.114)) : 1.0);
+}
+)";
+
+// Fast approximate anti-aliasing over the finished picture: where the luma changes sharply, the
+// pixel is blended along the edge, as far as the edge runs (searched a few steps each way).
+const char* const kFxaaFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uColor;
+float Luma(vec2 uv) { return texture(uColor, uv).a; }
+void main() {
+  vec2 uv = vNdc * 0.5 + 0.5;
+  vec2 t = 1.0 / vec2(textureSize(uColor, 0));
+  vec4 centre = texture(uColor, uv);
+  float m = centre.a;
+  float n = Luma(uv + vec2(0.0, t.y)), s = Luma(uv - vec2(0.0, t.y));
+  float e = Luma(uv + vec2(t.x, 0.0)), w = Luma(uv - vec2(t.x, 0.0));
+  float lo = min(m, min(min(n, s), min(e, w))), hi = max(m, max(max(n, s), max(e, w)));
+  float range = hi - lo;
+  if (range < max(0.0312, hi * 0.125)) {
+    fragColor = vec4(centre.rgb, 1.0);
+    return;
+  }
+  float ne = Luma(uv + t), sw = Luma(uv - t), se = Luma(uv + vec2(t.x, -t.y)), nw = Luma(uv + vec2(-t.x, t.y));
+  float horizontal = abs(n + s - 2.0 * m) * 2.0 + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+  float vertical = abs(e + w - 2.0 * m) * 2.0 + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+  bool isHorizontal = horizontal >= vertical;
+  float a = isHorizontal ? n : e, b = isHorizontal ? s : w;
+  bool towardsA = abs(a - m) >= abs(b - m);
+  float stepLength = (isHorizontal ? t.y : t.x) * (towardsA ? 1.0 : -1.0);
+  float edgeLuma = 0.5 * (m + (towardsA ? a : b));
+  float gradient = 0.25 * max(abs(a - m), abs(b - m));
+  vec2 onEdge = uv + (isHorizontal ? vec2(0.0, stepLength * 0.5) : vec2(stepLength * 0.5, 0.0));
+  vec2 along = isHorizontal ? vec2(t.x, 0.0) : vec2(0.0, t.y);
+  vec2 p1 = onEdge - along, p2 = onEdge + along;
+  bool done1 = false, done2 = false;
+  for (int i = 0; i < 8; ++i) {
+    if (!done1) done1 = abs(Luma(p1) - edgeLuma) >= gradient;
+    if (!done2) done2 = abs(Luma(p2) - edgeLuma) >= gradient;
+    if (done1 && done2) break;
+    if (!done1) p1 -= along * (i < 3 ? 1.0 : 2.0);
+    if (!done2) p2 += along * (i < 3 ? 1.0 : 2.0);
+  }
+  float d1 = isHorizontal ? uv.x - p1.x : uv.y - p1.y;
+  float d2 = isHorizontal ? p2.x - uv.x : p2.y - uv.y;
+  float offset = 0.5 - min(d1, d2) / (d1 + d2);
+  float sub = clamp(abs((2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0 - m) / range, 0.0, 1.0);
+  sub = smoothstep(0.0, 1.0, sub);
+  offset = max(offset, sub * sub * 0.75);
+  vec2 at = uv + (isHorizontal ? vec2(0.0, offset * stepLength) : vec2(offset * stepLength, 0.0));
+  fragColor = vec4(texture(uColor, at).rgb, 1.0);
 }
 )";
 

@@ -3,6 +3,9 @@
 namespace velmora::shaders {
 
 // GLSL 3.30 core sources of the renderer's programs.
+// Functions and uniforms every lit program shares (sky, ambient, fog, tone mapping, Output);
+// RenderView::Apply sets its uniforms. Paste it after the version line.
+extern const char* const kCommon;
 extern const char* const kStandardVertex;
 extern const char* const kStandardFragment;
 extern const char* const kShadowVertex;
@@ -11,6 +14,10 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Drawn with the sky's full-screen triangle.
 extern const char* const kPostFragment;
+extern const char* const kBloomDownFragment;
+extern const char* const kBloomUpFragment;
+extern const char* const kCompositeFragment;
+extern const char* const kFxaaFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

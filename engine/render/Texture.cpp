@@ -2,7 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/QualitySettings.h"
 
 namespace velmora {
 
@@ -23,7 +27,10 @@ void Texture::Release() {
 
 unsigned Texture::Handle() {
   if (context_ != GraphicsDevice::generation()) Release();
-  if (id_ && !changed_) return id_;
+  if (id_ && !changed_) {
+    ApplyDetail();
+    return id_;
+  }
   if (!id_) {
     glGenTextures(1, &id_);
     context_ = GraphicsDevice::generation();
@@ -40,7 +47,24 @@ unsigned Texture::Handle() {
                complete ? pixels_.data() : nullptr);
   if (linearFilter) glGenerateMipmap(GL_TEXTURE_2D);
   changed_ = false;
+  appliedBias_ = 0.0f;
+  appliedLimit_ = 0;
+  ApplyDetail();
   return id_;
+}
+
+void Texture::ApplyDetail() {
+  if (!linearFilter) return;
+  int levels = 1;
+  for (int s = std::max(width_, height_); s > 1; s /= 2) ++levels;
+  int limit = followsMipmapLimit ? std::clamp(QualitySettings::globalTextureMipmapLimit, 0, levels - 1) : 0;
+  float bias = std::isfinite(mipMapBias) ? std::clamp(mipMapBias, -8.0f, 8.0f) : 0.0f;
+  if (limit == appliedLimit_ && bias == appliedBias_) return;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, limit);
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, bias);
+  appliedLimit_ = limit;
+  appliedBias_ = bias;
 }
 
 }  // namespace velmora

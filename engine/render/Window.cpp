@@ -11,6 +11,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/InputEvents.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/GlErrors.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
@@ -57,6 +58,7 @@ bool Window::Create(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  if (options.glChecks) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -83,6 +85,7 @@ bool Window::Create(const WindowOptions& options) {
   }
   SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
   GraphicsDevice::ContextCreated();
+  GlErrors::Install(options.glChecks);
   Log::Info("window: OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   DeviceInfo::SetGraphicsDeviceName(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -216,7 +219,12 @@ void Window::PollEvents() {
 void Window::DrawFrame(bool present) {
   SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
   renderer_->RenderFrame(width_, height_);
+  auto uiStart = std::chrono::steady_clock::now();
   ui_->Draw(width_, height_);
+  RenderStats& stats = renderer_->stats();
+  stats.submitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiStart).count();
+  stats.drawCalls += ui_->drawCalls();
+  if (GlErrors::checking()) GlErrors::Check("the frame");
   if (!present) return;
   Screenshot::WritePending(width_, height_);
   int interval = QualitySettings::vSyncCount > 0 ? 1 : 0;

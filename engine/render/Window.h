@@ -12,7 +12,15 @@ struct WindowOptions {
   int width = 1280, height = 720;  // 16:9 landscape
   bool fullscreen = false;
   bool hidden = false;
-  int msaa = 4;
+  // Samples of the window's own picture; cameras that draw offscreen smooth edges with their
+  // anti-aliasing mode instead.
+  int msaa = 0;
+  // Error flags drained and logged after every frame (on in debug builds; tests ask for it).
+#ifdef NDEBUG
+  bool glChecks = false;
+#else
+  bool glChecks = true;
+#endif
   // Written from the last frame when the window closes (--screenshot).
   std::string screenshotPath;
 };

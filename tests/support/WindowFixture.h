@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/GlErrors.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -21,8 +22,13 @@ class WindowFixture : public EngineFixture {
     if (!HasDisplay()) GTEST_SKIP() << "no display";
     window = velmora::Window::Open(windowOptions);
     if (!window) GTEST_SKIP() << "no window could be opened";
+    glErrorsBefore_ = velmora::GlErrors::reported();
   }
   void TearDown() override {
+    // Whatever a windowed test draws, OpenGL finds nothing wrong with it, unless the test asks for that.
+    if (window && !expectGlErrors) {
+      EXPECT_EQ(velmora::GlErrors::reported(), glErrorsBefore_) << "OpenGL errors logged";
+    }
     window.reset();
     EngineFixture::TearDown();
     velmora::RenderTexture::ReleaseAll();
@@ -43,7 +49,12 @@ class WindowFixture : public EngineFixture {
     velmora::WindowOptions w;
     w.width = 640;
     w.height = 360;
+    w.glChecks = true;
     return w;
   }();  // set before SetUp for another size
   std::unique_ptr<velmora::Window> window;
+  bool expectGlErrors = false;
+
+ private:
+  int glErrorsBefore_ = 0;
 };

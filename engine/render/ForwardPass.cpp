@@ -1,0 +1,152 @@
+#include "engine/render/ForwardPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/CubemapTexture.h"
+#include "engine/render/InstancedRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuffers.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NoiseTexture.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/ShadowMaps.h"
+#include "engine/render/Texture.h"
+
+namespace velmora {
+
+namespace {
+constexpr int kMaxLamps = 24;  // the size of the program's light arrays
+constexpr std::array<std::string_view, 5> kSurfaces = {"Standard", "Sand", "Rock", "Asphalt", "Concrete"};
+enum Unit { kMainUnit = 0, kShadowUnit = 1, kNoiseUnit = 2, kProbeUnit = 3 };
+}  // namespace
+
+ForwardPass::ForwardPass()
+    : shader_(std::make_unique<Shader>("Standard", shaders::kStandardVertex, shaders::kStandardFragment)),
+      noise_(NoiseTexture::Get()) {}
+
+ForwardPass::~ForwardPass() = default;
+
+bool ForwardPass::valid() const { return shader_->valid(); }
+
+int ForwardPass::SurfaceOf(const Material& m) {
+  for (size_t i = 1; i < kSurfaces.size(); ++i)
+    if (m.shader == kSurfaces[i]) return static_cast<int>(i);
+  return 0;
+}
+
+void ForwardPass::Begin(const RenderView& view, const ShadowMaps* shadows, const std::vector<const Light*>& lamps) {
+  Shader& s = *shader_;
+  s.Use();
+  view.Apply(s);
+  s.Set("uCameraForward", view.forward);
+  s.Set("uMainTex", kMainUnit);
+  s.Set("uShadowMap", kShadowUnit);
+  s.Set("uNoiseTex", kNoiseUnit);
+  s.Set("uProbe", kProbeUnit);
+  s.Set("uInstanced", 0);
+  shadowsOn_ = shadows != nullptr;
+  if (shadows) shadows->Apply(s, kShadowUnit);
+  s.Set("uShadowOn", 0);
+  int n = std::min(static_cast<int>(lamps.size()), kMaxLamps);
+  s.Set("uLightCount", n);
+  for (int i = 0; i < n; ++i) {
+    const Light& l = *lamps[static_cast<size_t>(i)];
+    std::string k = "[" + std::to_string(i) + "]";
+    glm::vec3 colour = glm::pow(glm::max(l.color.rgb(), glm::vec3(0.0f)), glm::vec3(2.2f)) * l.intensity;
+    float halfAngle = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+    s.Set("uLightPos" + k, glm::vec4(l.transform()->position(), l.range));
+    s.Set("uLightColor" + k, glm::vec4(colour, l.type == Light::Point ? 2.0f : 0.0f));
+    s.Set("uLightAxis" + k, glm::vec4(l.transform()->forward(), std::cos(halfAngle)));
+  }
+  glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+  glBindTexture(GL_TEXTURE_2D, noise_->Handle());
+  glActiveTexture(GL_TEXTURE0 + kMainUnit);
+}
+
+void ForwardPass::SetMaterial(const Material& m) {
+  Shader& s = *shader_;
+  s.Set("uColor", m.color().vec4());
+  s.Set("uEmission", m.emission());
+  s.Set("uGlossiness", m.GetFloat("_Glossiness"));
+  s.Set("uMetallic", m.GetFloat("_Metallic"));
+  s.Set("uDirt", m.GetFloat("_Dirt_Strength"));
+  int surface = SurfaceOf(m);
+  s.Set("uSurface", surface);
+  if (surface != 0) {
+    s.Set("uNoise", glm::vec3(m.GetFloat("_NoiseScale", 0.25f), m.GetFloat("_NoiseStrength", 1.0f),
+                              m.GetFloat("_Lines", 0.0f)));
+    s.Set("uLineColor", m.GetColor("_LineColor", Color(0.92f, 0.9f, 0.82f)).rgb());
+    s.Set("uDashes", glm::vec3(m.GetFloat("_DashLength", 3.0f), m.GetFloat("_DashGap", 6.0f),
+                               m.GetFloat("_LineWidth", 0.015f)));
+  }
+  auto tex = m.GetTexture("_MainTex");
+  s.Set("uHasTexture", tex ? 1 : 0);
+  if (tex) glBindTexture(GL_TEXTURE_2D, tex->Handle());
+}
+
+void ForwardPass::Draw(const std::vector<RenderQueue::Item>& items, const RenderView& view, bool blended) {
+  Shader& s = *shader_;
+  const ReflectionProbe* boundProbe = nullptr;
+  s.Set("uProbeOn", 0);
+  for (const RenderQueue::Item& it : items) {
+    const RenderScene::Entry& e = *it.entry;
+    s.Set("uModel", e.model);
+    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(e.model)));
+    glUniformMatrix3fv(s.Location("uNormalMatrix"), 1, GL_FALSE, &normal[0][0]);
+    s.Set("uShadowOn", shadowsOn_ && e.renderer->receiveShadows ? 1 : 0);
+    if (it.probe != boundProbe) {
+      boundProbe = it.probe;
+      bool on = it.probe && it.probe->texture && it.probe->texture->valid();
+      s.Set("uProbeOn", on ? 1 : 0);
+      if (on) {
+        glActiveTexture(GL_TEXTURE0 + kProbeUnit);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, it.probe->texture->handle());
+        glActiveTexture(GL_TEXTURE0 + kMainUnit);
+        s.Set("uProbeLevels", std::log2(static_cast<float>(it.probe->texture->size())));
+      }
+    }
+    MeshBuffers::Bind(*e.mesh);
+    const auto& mats = e.renderer->sharedMaterials;
+    for (int i = 0; i < e.mesh->subMeshCount(); ++i) {
+      const Material* m = mats[std::min(static_cast<size_t>(i), mats.size() - 1)].get();
+      if (!m || (m->renderQueue >= 3000) != blended) continue;
+      SetMaterial(*m);
+      view.CountDraw(MeshBuffers::Draw(*e.mesh, i));
+    }
+  }
+}
+
+void ForwardPass::DrawInstanced(const std::vector<RenderQueue::Batch>& batches, const RenderView& view,
+                                bool blended) {
+  Shader& s = *shader_;
+  s.Set("uProbeOn", 0);
+  s.Set("uInstanced", 1);
+  for (const RenderQueue::Batch& b : batches) {
+    const Mesh& mesh = *b.renderer->mesh;
+    s.Set("uShadowOn", shadowsOn_ && b.renderer->receiveShadows ? 1 : 0);
+    MeshBuffers::Bind(mesh);
+    instances_.Attach(b.models);
+    const auto& mats = b.renderer->materials;
+    for (int i = 0; i < mesh.subMeshCount(); ++i) {
+      const Material* m = mats[std::min(static_cast<size_t>(i), mats.size() - 1)].get();
+      if (!m || (m->renderQueue >= 3000) != blended) continue;
+      SetMaterial(*m);
+      view.CountDraw(MeshBuffers::Draw(mesh, i, static_cast<int>(b.models.size())));
+      if (view.stats) view.stats->instances += static_cast<int>(b.models.size());
+    }
+    InstanceBuffer::Detach();
+  }
+  s.Set("uInstanced", 0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#include "engine/render/ReflectionProbe.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/render/CubemapTexture.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(ReflectionProbe);
+
+int ReflectionProbe::RenderProbe() { return ++requested_; }
+
+void ReflectionProbe::MarkRendered() {
+  rendered_ = requested_;
+  ++renderCount_;
+}
+
+bool ReflectionProbe::Contains(const glm::vec3& point) const {
+  glm::vec3 d = glm::abs(point - (transform()->position() + center));
+  glm::vec3 half = glm::abs(size) * 0.5f;
+  return d.x <= half.x && d.y <= half.y && d.z <= half.z;
+}
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace velmora {
+
+// What the renderer did in the last frame, for benchmarks and the frame budget: draw calls and
+// triangles sent (shadow maps and probes included), renderers left out by culling or level of
+// detail, lamps lit, and the CPU time of culling and of submission up to the buffer swap.
+struct RenderStats {
+  int drawCalls = 0;
+  long triangles = 0;
+  int visibleRenderers = 0;
+  int culledRenderers = 0;
+  int instances = 0;
+  int localLights = 0;
+  double cullMs = 0;
+  double submitMs = 0;  // everything else the renderer and the UI spent, to the swap
+};
+
+}  // namespace velmora
