@@ -37,7 +37,7 @@ bool FrameTarget::Ensure(int width, int height, bool hdr, bool depth) {
   glGenFramebuffers(1, &fbo_);
   glGenTextures(1, &color_);
   glBindTexture(GL_TEXTURE_2D, color_);
-  glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_RGBA8, width, height, 0, GL_RGBA,
+  glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_R11F_G11F_B10F : GL_RGBA8, width, height, 0, GL_RGBA,
                hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
   parameters(GL_LINEAR);
   if (depth) {
