@@ -314,6 +314,9 @@ void Renderer::DrawScene(RenderView& view, const RenderPath& path, unsigned fram
   // Probes take no particles: smoke and sparks come and go faster than they are pictured.
   if (view.camera)
     stats_.drawCalls += particles_->Draw(*view.camera, view.projection, view.viewProj, view.width, view.height);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
   for (RenderPass* p : RenderPass::Passes(RenderPass::Stage::Blended)) p->Render(view);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -156,7 +156,11 @@ TEST_F(ParticleDrawTest, SmokeAndFlamesShowInTwoDraws) {
   EXPECT_NEAR(grey.x, grey.z, 10);
   EXPECT_GT(orange.x, orange.z + 60);
   ASSERT_NE(Renderer::instance(), nullptr);
-  EXPECT_EQ(Renderer::instance()->drawCalls(), 2);  // nothing else is in the scene
+  // Two draws more than the frame without them (its own passes: the picture's last one).
+  int withParticles = Renderer::instance()->drawCalls();
+  for (ParticleSystem* s : {smoke, flame}) s->SetEnabled(false);
+  Shot("no_particles.png");
+  EXPECT_EQ(withParticles - Renderer::instance()->drawCalls(), 2);
 }
 
 }  // namespace
