@@ -366,6 +366,13 @@ void Car::UpdateGearbox() {
   g.slip = slip;
   g.shiftUp = shiftUp;
   g.shiftDown = shiftDown;
+  // Where the crank heads in the next step, open and with a closed slipping clutch: its torque
+  // before the clutch, and the clutch's pull as the crank feels it through the gear and final drive.
+  const float dt = Time::fixedDeltaTime();
+  const float toRpm = dt / std::max(engineInertia, 1e-3f) * 30.0f / kPi;
+  const float slipping = std::min(std::fabs(engine->vel - clutchSpeed), 1.0f);
+  g.launchFreeRpm = rpm + (engine->torque - engine->frictionTorque) * toRpm;
+  g.launchClutchRpm = clutchTorqueCapacity * slipping * std::fabs(g.GetGearRatio() * finalDriveRatio) * toRpm;
   g.Update();
   shifting = g.shifting;
   shiftingState = g.shiftingState;

@@ -15,6 +15,13 @@
 #include "game/cars/physics/CarMath.h"
 
 namespace velmora {
+namespace {
+
+constexpr float kRestSpeed = 0.5f;       // m/s of the contact patch below which a wheel holds it
+constexpr float kRestFrequency = 25.0f;  // rad/s of the hold's spring against a quarter of the body
+constexpr float kRestDamping = 0.3f;     // share of the critical damping
+
+}  // namespace
 
 CarWheel::CarWheel(GameObject* model, GameObject* carTransform) {
   wheelModel = model;
@@ -102,6 +109,7 @@ void CarWheel::PhysicsStep() {
 
   friction.camber = camberAngle;
   SpinAndTyreForces(Time::fixedDeltaTime(), rb->mass);
+  StaticGrip(Time::fixedDeltaTime(), rb->mass);
 
   aligningTorque = friction.aligningTorque * grip;
   if (useMF52) aligningTorque *= grip;
@@ -140,20 +148,29 @@ void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
     const float mz = std::max(std::fabs(vz), 10.0f);
     const float k = std::min(1.0f, v / 10.0f);
     const float den = mz + (std::fabs(vz) - mz) * k;
-    slipRatio = Finite(std::clamp((angularVelocity / 3.6f - vz) / den, -1.0f, 1.0f));
+    const float ratio = (angularVelocity / 3.6f - vz) / den;
+    slipRatio = Finite(std::clamp(ratio, -1.0f, 1.0f));
     slipAngle = Finite(std::clamp(std::atan(localVelo.x / den), -2.0f * kPi, 2.0f * kPi));
+    float stiffness = 0.0f;  // d(tyre force) / d(spin), N per rad/s
     if (!useMF52) {
       friction.CombinedForce(suspension.load, slipRatio, slipAngle);
       frictionForce = glm::vec3(friction.force.y, 0.0f, friction.force.x);
+      if (std::fabs(ratio) < 1.0f) stiffness = std::max(friction.longSlipStiffness, 0.0f) / (3.6f * den);
     }
     const glm::vec3 f = frictionForce * h * grip;
     const glm::vec3 F = steeredRotation_ * f;
+    // The tyre's force grows with the spin far faster than a step of explicit integration can
+    // follow; taking that slope implicitly (backward Euler, linearised) divides the sub-step's
+    // spin increments by 1 + its step gain, so the spin settles where tyre, drive and brake meet
+    // instead of overshooting it every step.
+    const float implicit = onGround ? 1.0f / (1.0f + stiffness * h * grip * radius * dt / I) : 1.0f;
     const float w0 = angularVelocity;
-    if (onGround) angularVelocity = w0 - f.z * radius * dt / I;
-    float g = angularVelocity + d;
-    if (std::fabs(g) > r) {
+    if (onGround) angularVelocity = w0 - f.z * radius * dt / I * implicit;
+    float g = angularVelocity + d * implicit;
+    const float resistance = r * implicit;
+    if (std::fabs(g) > resistance) {
       blocked = false;
-      g -= g > 0.0f ? r : -r;
+      g -= g > 0.0f ? resistance : -resistance;
     } else {
       blocked = true;
       g = 0.0f;
@@ -177,6 +194,51 @@ void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
     road = glm::vec3(0.0f);
   }
   roadForce = road;
+}
+
+// The slip-based tyre only pushes back once the patch slides, so a car held by its brakes on a
+// slope creeps down at the speed where that push matches gravity. A standing wheel therefore
+// also holds its contact patch on a spring (and a light damper) in the ground plane: sideways
+// always, along its heading only while the brake holds it still. The spring never pulls
+// harder than the tyre's peak force or, along the heading, than the brake can hold; past that
+// the patch slides with it. The hold fades out as the wheel speeds up to a walking pace.
+void CarWheel::StaticGrip(float dt, float bodyMass) {
+  RigidBody* rb = body.get();
+  const glm::vec3 n = hit.normal;
+  const glm::vec3 v = onGround && rb ? rb->GetPointVelocity(hit.point) : glm::vec3(0.0f);
+  glm::vec3 ground = v - n * glm::dot(v, n);
+  const float speed = glm::length(ground);
+  if (!onGround || useMF52 || !(speed < kRestSpeed)) {
+    restOffset_ = glm::vec3(0.0f);
+    return;
+  }
+  const glm::vec3 along = glm::normalize(forward - n * glm::dot(forward, n));
+  const glm::vec3 across = glm::normalize(glm::cross(n, along));
+  if (!blocked) ground -= along * glm::dot(ground, along);  // a free wheel rolls along its heading
+  restOffset_ += ground * dt;
+  restOffset_ -= n * glm::dot(restOffset_, n);
+  if (!blocked) restOffset_ -= along * glm::dot(restOffset_, along);
+
+  const float corner = std::max(bodyMass, 1e-3f) / 4.0f;
+  const float k = corner * kRestFrequency * kRestFrequency;
+  const float c = 2.0f * kRestDamping * std::sqrt(k * corner);
+  const glm::vec2 peak = glm::abs(friction.PeakForces(suspension.load)) * grip;
+  const float limits[2] = {
+      blocked ? std::min(peak.x, (brakeTorque + frictionTorque) / std::max(radius, 1e-3f)) : 0.0f, peak.y};
+  const glm::vec3 axes[2] = {along, across};
+  glm::vec3 hold(0.0f);
+  for (int i = 0; i < 2; ++i) {
+    const float offset = glm::dot(restOffset_, axes[i]);
+    float spring = -k * offset;
+    // Beyond what the tyre (or the brake) holds, the patch slides and the spring stays at the limit.
+    if (std::fabs(spring) > limits[i]) {
+      spring = std::copysign(limits[i], spring);
+      restOffset_ += axes[i] * (-spring / k - offset);
+    }
+    const float force = std::clamp(spring - c * glm::dot(ground, axes[i]), -limits[i], limits[i]);
+    hold += axes[i] * force;
+  }
+  roadForce += hold * Clamp01(2.0f * (1.0f - speed / kRestSpeed));
 }
 
 void CarWheel::VisualStep() {

@@ -115,12 +115,15 @@ class CarWheel {
   void SpinAndTyreForces(float dt, float bodyMass);
 
  private:
+  // Holds a wheel that stands on the ground, as the slip-based tyre can't.
+  void StaticGrip(float dt, float bodyMass);
   void CastGroundRay(const glm::vec3& origin, const glm::vec3& direction, float length);
   void SkidMarks();
   void Smoke();
   GameObject* mount() const;
   glm::quat steeredRotation_{1, 0, 0, 0};
   float anglesCaster_ = 0.0f, anglesCamber_ = 0.0f;  // mount rotation times the steer rotation, this step
+  glm::vec3 restOffset_{0.0f};  // how far the contact patch has crept since the wheel came to rest
 };
 
 }  // namespace velmora

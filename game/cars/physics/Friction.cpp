@@ -47,8 +47,18 @@ bool Friction::Usable() const {
 }
 
 float Friction::CalcPacejka(float slip, float B, float C, float D, float E, float Sh, float Sv) {
-  const float u = B * (slip + Sh);
-  return D * std::sin(C * std::atan(u - E * (u - std::atan(u)))) + Sv;
+  return MagicFormula(slip, B, C, D, E, Sh, Sv, nullptr);
+}
+
+float Friction::MagicFormula(float x, float B, float C, float D, float E, float Sh, float Sv, float* slope) {
+  const float u = B * (x + Sh);
+  const float phi = u - E * (u - std::atan(u));
+  const float angle = C * std::atan(phi);
+  if (slope) {
+    const float dphi = B * (1.0f - E + E / (1.0f + u * u));
+    *slope = D * std::cos(angle) * C / (1.0f + phi * phi) * dphi;
+  }
+  return D * std::sin(angle) + Sv;
 }
 
 float Friction::slipfunction(float x, float B, float C, float E, float Sh) {
@@ -82,7 +92,9 @@ float Friction::CalcLongitudinalForce(float Fz, float slip) {
   const float E = k[6] * fz * fz + k[7] * fz + k[8];
   const float Sh = k[9] * fz + k[10];
   const float Sv = k[11] * fz + k[12];
-  const float F = CalcPacejka(x, B, C, D, E, Sh, Sv);
+  float slope = 0.0f;
+  const float F = MagicFormula(x, B, C, D, E, Sh, Sv, &slope);
+  longSlope_ = 100.0f * slope;
   // The unit round trip must not drift a peak that the solve left as it was.
   const float slipGuess = 100.0f * peakSlip;
   if (const float solved = peakslip(B, C, E, Sh, slipGuess); solved != slipGuess) peakSlip = 0.01f * solved;
@@ -134,11 +146,15 @@ void Friction::CombinedForce(float Fz, float slipRatio, float slipAngle) {
   const float sy = t / tp;
   const float rho = std::sqrt(sx * sx + sy * sy);
   float Mz = 0.0f;
+  longSlipStiffness = 0.0f;
   if (rho > 0.001f && Usable()) {
     const float Fx = CalcLongitudinalForce(Fz, sp * rho);
     const float Fy = CalcLateralForce(Fz, -(rho * pa), camber);
     Mz = CalcAligningForce(Fz, -(rho * pa), camber) * sy / rho;
     force = glm::vec2(sx / rho * Fx, sy / rho * Fy);
+    // d(sx / rho * Fx(sp * rho)) / d slipRatio, with sx = slipRatio / sp.
+    const float along = sx / rho;
+    longSlipStiffness = Finite(sy * sy / (sp * rho * rho * rho) * Fx + along * along * longSlope_);
   } else {
     force = glm::vec2(0.0f);
   }
@@ -163,6 +179,17 @@ void Friction::LoadData(const FrictionData& data) {
 float Friction::CalcLongitudinalMax(float Fz) const {
   const auto& k = *b;
   return (k[1] * Fz + k[2]) * Fz + k[11] * Fz + k[12];
+}
+
+glm::vec2 Friction::PeakForces(float Fz) const {
+  if (!Usable()) return glm::vec2(0.0f);
+  const auto& lon = *b;
+  const auto& lat = *a;
+  const float fz = 0.001f * Fz;
+  const float x = frictionFactor * (lon[1] * fz * fz + lon[2] * fz) + lon[11] * fz + lon[12];
+  const float y = frictionFactor * (lat[1] * fz * fz + lat[2] * fz) + lat[11] * fz * fz * camber +
+                  lat[12] * fz * camber + lat[13] * fz + lat[14];
+  return glm::vec2(Finite(x), Finite(y));
 }
 
 float Friction::CalcLateralMax(float Fz, float gamma) const {

@@ -39,6 +39,9 @@ class Friction {
   float aligningTorque = 0.0f;
   float peakSlip = 0.1f;
   float peakAngle = 0.1f;
+  // Slope of the last combined force's longitudinal part against the slip ratio (N per unit of
+  // slip): what a wheel needs to take the tyre's stiffness implicitly in its spin update.
+  float longSlipStiffness = 0.0f;
 
   void CombinedForce(float Fz, float slipRatio, float slipAngle);
   float CalcLongitudinalForce(float Fz, float slip);
@@ -52,9 +55,14 @@ class Friction {
   static float slipderivative(float x, float B, float C, float E, float Sh);
   float CalcLongitudinalMax(float Fz) const;
   float CalcLateralMax(float Fz, float camber) const;
+  // The peak forces (D + Sv of the longitudinal and lateral formulas) at a load in newtons.
+  glm::vec2 PeakForces(float Fz) const;
 
  private:
   bool Usable() const;
+  // The magic formula and, when asked, its slope dF/dx at the same point.
+  static float MagicFormula(float x, float B, float C, float D, float E, float Sh, float Sv, float* slope);
+  float longSlope_ = 0.0f;  // dF/d(slip fraction) of the last longitudinal evaluation
 };
 
 }  // namespace velmora

@@ -70,8 +70,9 @@ void Gearbox::Update() {
   if (clutchAssist) {
     // A launch ramp ending at or below 1500 rpm has no width: the clutch is then open below its end.
     const float width = autoClutchRPM - 1500.0f;
-    if (rpm < autoClutchRPM)
-      startClutch = width > 0.0f ? Clamp01(1.0f - (rpm - 1500.0f) / width) : 1.0f;
+    const float launch = LaunchRpm(rpm);
+    if (launch < autoClutchRPM)
+      startClutch = width > 0.0f ? Clamp01(1.0f - (launch - 1500.0f) / width) : 1.0f;
     else
       startClutch = 0.0f;
   }
@@ -119,6 +120,23 @@ void Gearbox::Update() {
   } else {
     Shift(gear);
   }
+}
+
+// The launch ramp closes the clutch as the crank speeds up, and the clutch slows the crank. In
+// first gear one step of a closing clutch pulls the crank far below the ramp's start, which opens
+// it again: read on the crank's rpm the ramp jerks open and shut every few steps. Read instead on
+// the rpm it will leave the crank at by the end of the step, it settles where the engine's torque
+// holds the slipping clutch, and the car pulls away, uphill too.
+float Gearbox::LaunchRpm(float rpm) const {
+  const float width = autoClutchRPM - 1500.0f;
+  if (!(launchClutchRpm > 0.0f) || !(width > 0.0f)) return rpm;
+  const float open = launchFreeRpm;
+  const float closed = launchFreeRpm - launchClutchRpm;
+  if (open <= 1500.0f) return open;
+  if (closed >= autoClutchRPM) return closed;
+  // rpm' = open - launchClutchRpm * (rpm' - 1500) / width, the clutch closing along the ramp.
+  const float k = launchClutchRpm / width;
+  return (open + k * 1500.0f) / (1.0f + k);
 }
 
 void Gearbox::Shift(int g) {

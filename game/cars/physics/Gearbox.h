@@ -43,6 +43,10 @@ class Gearbox {
   int maxGears = 0;
   int gear = 0;
   bool restGear = false;
+  // Where the crank is heading, written by the car before each step: its rpm one step on with
+  // the clutch open, and the rpm a fully closed, slipping clutch takes off that within the step.
+  // Both 0: the launch clutch reads the crank's rpm as it is.
+  float launchFreeRpm = 0.0f, launchClutchRpm = 0.0f;
 
   float GetGearRatio() const;
   std::string GetGearName(bool titles) const;
@@ -50,6 +54,7 @@ class Gearbox {
   void Shift(int g);
 
  private:
+  float LaunchRpm(float rpm) const;
   bool reverseToggleHeld_ = false;
 };
 
