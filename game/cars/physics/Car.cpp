@@ -366,13 +366,15 @@ void Car::UpdateGearbox() {
   g.slip = slip;
   g.shiftUp = shiftUp;
   g.shiftDown = shiftDown;
-  // Where the crank heads in the next step, open and with a closed slipping clutch: its torque
-  // before the clutch, and the clutch's pull as the crank feels it through the gear and final drive.
+  // Where the crank heads in the next step, open and with a closed clutch: its torque before the
+  // clutch, and the clutch's pull as the crank feels it through the gear and final drive, which
+  // never takes the crank below the clutch's own speed.
   const float dt = Time::fixedDeltaTime();
   const float toRpm = dt / std::max(engineInertia, 1e-3f) * 30.0f / kPi;
-  const float slipping = std::min(std::fabs(engine->vel - clutchSpeed), 1.0f);
+  const float slip = std::min(std::fabs(engine->vel - clutchSpeed), 1.0f);
   g.launchFreeRpm = rpm + (engine->torque - engine->frictionTorque) * toRpm;
-  g.launchClutchRpm = clutchTorqueCapacity * slipping * std::fabs(g.GetGearRatio() * finalDriveRatio) * toRpm;
+  g.launchClutchRpm = clutchTorqueCapacity * slip * std::fabs(g.GetGearRatio() * finalDriveRatio) * toRpm;
+  g.launchFloorRpm = clutchSpeed * 30.0f / kPi;
   g.Update();
   shifting = g.shifting;
   shiftingState = g.shiftingState;

@@ -131,12 +131,13 @@ float Gearbox::LaunchRpm(float rpm) const {
   const float width = autoClutchRPM - 1500.0f;
   if (!(launchClutchRpm > 0.0f) || !(width > 0.0f)) return rpm;
   const float open = launchFreeRpm;
-  const float closed = launchFreeRpm - launchClutchRpm;
+  const float floor = std::min(launchFloorRpm, open);
+  const float closed = std::max(launchFreeRpm - launchClutchRpm, floor);
   if (open <= 1500.0f) return open;
   if (closed >= autoClutchRPM) return closed;
   // rpm' = open - launchClutchRpm * (rpm' - 1500) / width, the clutch closing along the ramp.
   const float k = launchClutchRpm / width;
-  return (open + k * 1500.0f) / (1.0f + k);
+  return std::max((open + k * 1500.0f) / (1.0f + k), floor);
 }
 
 void Gearbox::Shift(int g) {

@@ -44,9 +44,10 @@ class Gearbox {
   int gear = 0;
   bool restGear = false;
   // Where the crank is heading, written by the car before each step: its rpm one step on with
-  // the clutch open, and the rpm a fully closed, slipping clutch takes off that within the step.
-  // Both 0: the launch clutch reads the crank's rpm as it is.
-  float launchFreeRpm = 0.0f, launchClutchRpm = 0.0f;
+  // the clutch open, the rpm a fully closed, slipping clutch would take off that within the
+  // step, and the clutch's driven side, below which the clutch never pulls the crank. Without a
+  // pull the launch clutch reads the crank's rpm as it is.
+  float launchFreeRpm = 0.0f, launchClutchRpm = 0.0f, launchFloorRpm = 0.0f;
 
   float GetGearRatio() const;
   std::string GetGearName(bool titles) const;

@@ -183,11 +183,14 @@ TEST_F(CarSimulationTest, NeutralAndPressedClutchPassNoTorque) {
   hub->_ClutchAxis = 1.0f;
   Run(0.5f);
   EXPECT_EQ(car->wheels[2]->driveTorque, 0.0f);
+  EXPECT_FALSE(car->clutchPlate->engaged);  // the plate itself gave the driveline its torque
   hub->_ClutchAxis = 0.0f;
   Run(0.5f);
   EXPECT_GT(car->wheels[2]->driveTorque, 0.0f);
   EXPECT_EQ(car->wheels[0]->driveTorque, 0.0f);  // rear drive never feeds the front axle
   EXPECT_LE(std::fabs(car->load), 2000.0f);
+  Run(2.0f);
+  EXPECT_TRUE(car->clutchPlate->engaged);  // the launch is over
 }
 
 TEST_F(CarSimulationTest, TriggerUnderTheCarDoesNotLiftIt) {
@@ -296,4 +299,106 @@ TEST_F(TestGroundTest, CarSettlesAndDrivesDownTheStraight) {
   EXPECT_LT(t, 9.0f);
   EXPECT_LT(std::fabs(body->position().x), 1.0f);
   EXPECT_TRUE(Finite());
+}
+
+// The crank's torque changes with its speed inside a step; the four evaluations of the step
+// follow it as the classical fourth-order scheme does, far closer than one evaluation would.
+TEST_F(CarSimulationTest, DrivelineStepFollowsATorqueThatVariesWithinIt) {
+  Spawn();
+  Run(1.0f);
+  car->automatic = false;
+  car->gearbox->gear = 0;
+  Drive(0.6f, 0);
+  Run(0.3f);
+  ASSERT_GT(car->rpm, 2500.0f);
+  CarEngine reference = *car->engine;
+  reference.throttle = car->newThrottle;
+  const float start = reference.vel;
+  reference.Integrate(0.0f, 0.0f);
+  const float euler = start + 0.02f * reference.totalTorque / reference.inertia;
+  const int fine = 4000;
+  reference.vel = start;
+  for (int i = 0; i < fine; ++i) {
+    reference.throttle = car->newThrottle;
+    reference.Integrate(0.0f, 0.0f);
+    reference.vel += 0.02f / fine * reference.totalTorque / reference.inertia;
+  }
+  car->FixedUpdate();
+  const float stepped = car->engine->vel;
+  ASSERT_GT(std::fabs(euler - reference.vel), 0.01f);
+  EXPECT_LT(std::fabs(stepped - reference.vel), std::fabs(euler - reference.vel) / 20.0f);
+}
+
+TEST_F(CarSimulationTest, DriveLayoutsFeedTheirOwnWheels) {
+  const struct {
+    velmora::Drive drive;
+    bool front, rear;
+  } rows[] = {{velmora::Drive::RWD, false, true}, {velmora::Drive::FWD, true, false}, {velmora::Drive::AWD, true, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.drive));
+    Spawn();
+    Run(1.0f);
+    car->drive = r.drive;
+    Drive(1, 0);
+    Run(3.0f);
+    ASSERT_TRUE(Finite());
+    EXPECT_GT(car->Speed, 30.0f);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(car->wheels[i]->driveTorque > 0.0f, i < 2 ? r.front : r.rear) << i;
+    if (r.drive == velmora::Drive::AWD) {
+      EXPECT_NEAR(car->wheels[0]->driveTorque + car->wheels[1]->driveTorque,
+                  car->wheels[2]->driveTorque + car->wheels[3]->driveTorque,
+                  0.05f * (car->wheels[2]->driveTorque + car->wheels[3]->driveTorque));
+    }
+    Destroy(car->gameObject());
+    Run(0.05f);
+  }
+}
+
+// On a slippery rear axle traction control holds the driven wheels nearer their peak slip.
+TEST_F(CarSimulationTest, TractionControlTamesWheelspin) {
+  float worst[2];
+  for (int tcs = 0; tcs < 2; ++tcs) {
+    Spawn();
+    Run(1.0f);
+    car->TCS = tcs == 1;
+    car->wheelsRear.grip = 0.3f;
+    Drive(1, 0);
+    float peak = 0.0f;
+    bool acted = false;
+    for (int i = 0; i < 150; ++i) {
+      Run(1.0f / 50.0f);
+      peak = std::max(peak, car->wheels[2]->slipRatio);
+      acted = acted || car->tcsActive;
+    }
+    ASSERT_TRUE(Finite());
+    EXPECT_EQ(acted, tcs == 1);
+    worst[tcs] = peak;
+    Destroy(car->gameObject());
+    Run(0.05f);
+  }
+  EXPECT_LT(worst[1], worst[0]);
+}
+
+// The turbo boosts the curve engine's torque (the simple engine has no curve torque to boost).
+TEST_F(CarSimulationTest, TurboBoostsTheCar) {
+  float times[2];
+  for (int turbo = 0; turbo < 2; ++turbo) {
+    Spawn();
+    Run(1.0f);
+    car->useSimpleEngine = false;
+    car->turboMaxBoost = turbo == 1 ? 0.6f : 0.0f;
+    float boost = 0.0f;
+    Drive(1, 0);
+    float t = 0.0f;
+    for (; t < 15.0f && car->Speed < 100.0f; t += 0.1f) {
+      Run(0.1f);
+      boost = std::max(boost, car->Boost());
+    }
+    times[turbo] = t;
+    EXPECT_EQ(boost > 0.0f, turbo == 1);
+    EXPECT_LE(boost, 0.6f);
+    Destroy(car->gameObject());
+    Run(0.05f);
+  }
+  EXPECT_LT(times[1], times[0] - 0.3f);
 }

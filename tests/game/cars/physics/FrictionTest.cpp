@@ -96,3 +96,51 @@ TEST(FrictionTest, LoadedRecordIsSharedNotCopied) {
   EXPECT_GT(f.force.x, 1000.0f);
   EXPECT_TRUE(quiet.Contains("a0 : "));
 }
+
+// The built-in sets worked through the lateral and aligning formulas by hand (load, angle in
+// radians, camber in degrees); camber both shifts and scales them.
+TEST(FrictionTest, LateralForceAndAligningTorqueAtWorkedPoints) {
+  const struct {
+    float load, angle, camber, fy, mz;
+  } rows[] = {
+      {4000, 0.05f, 0, 3625.32f, -59.349f},  {4000, -0.05f, 0, -3778.07f, 56.521f},
+      {4000, 0.05f, 2, 3137.15f, -68.553f},  {4000, 0.05f, -2, 3962.42f, -50.309f},
+      {2500, 0.1f, 0, 3458.15f, -13.009f},   {6000, 0.02f, 0, 1998.22f, -71.963f},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.load << " N, " << r.angle << " rad, " << r.camber << " deg");
+    Friction f;
+    EXPECT_NEAR(f.CalcLateralForce(r.load, r.angle, r.camber), r.fy, 0.5f);
+    EXPECT_NEAR(f.CalcAligningForce(r.load, r.angle, r.camber), r.mz, 0.01f);
+  }
+  // Combined, a pure slip angle is evaluated at -(rho x peakAngle) and the torque sign-reversed.
+  const struct {
+    float camber, fy, torque;
+  } combined[] = {{0, -3771.66f, -56.588f}, {2, -4102.59f, -48.248f}};
+  for (const auto& c : combined) {
+    Friction f;
+    f.camber = c.camber;
+    f.CombinedForce(4000.0f, 0.0f, 0.05f);
+    EXPECT_NEAR(f.force.y, c.fy, 0.5f) << c.camber;
+    EXPECT_NEAR(f.aligningTorque, c.torque, 0.01f) << c.camber;
+  }
+}
+
+// The wheel's implicit spin update needs the slope of the combined longitudinal force.
+TEST(FrictionTest, LongitudinalSlopeMatchesTheForce) {
+  for (float angle : {0.0f, 0.03f}) {
+    for (float sr : {0.01f, 0.05f, 0.12f, 0.4f, -0.08f}) {
+      Friction f;
+      const float h = 1e-3f;
+      f.CombinedForce(4000.0f, sr + h, angle);
+      const float up = f.force.x;
+      Friction g;
+      g.CombinedForce(4000.0f, sr - h, angle);
+      const float down = g.force.x;
+      Friction m;
+      m.CombinedForce(4000.0f, sr, angle);
+      EXPECT_NEAR(m.longSlipStiffness, (up - down) / (2 * h), 0.02f * std::fabs(m.longSlipStiffness) + 50.0f)
+          << sr << " " << angle;
+    }
+  }
+}
