@@ -55,19 +55,16 @@ struct CarLab::World {
     configs->TiresConfigs = Assets::List("CarsConfig/TiresConfigs", ".ini");
     const float rise = std::tan(glm::radians(slopeDegrees));
     pose = glm::angleAxis(glm::radians(-slopeDegrees), glm::vec3(1, 0, 0));
-    // Segments of one strip: a ray cast against a triangle is exact, and short ones keep it so.
+    // Rows of a left and a right vertex, one segment of two triangles between rows: a ray
+    // cast against a triangle is exact, and short ones keep it so.
     auto mesh = std::make_shared<Mesh>();
-    for (float z = -kGroundBehind; z < length + kGroundSegment; z += kGroundSegment) {
-      const int base = static_cast<int>(mesh->vertices.size());
-      if (base == 0) {
-        mesh->vertices.push_back({-kGroundHalfWidth, z * rise, z});
-        mesh->vertices.push_back({kGroundHalfWidth, z * rise, z});
-      }
-      const float z1 = z + kGroundSegment;
-      mesh->vertices.push_back({kGroundHalfWidth, z1 * rise, z1});
-      mesh->vertices.push_back({-kGroundHalfWidth, z1 * rise, z1});
-      const int b = static_cast<int>(mesh->vertices.size()) - 4;
-      mesh->triangles.insert(mesh->triangles.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
+    for (float z = -kGroundBehind; z <= length + kGroundSegment; z += kGroundSegment) {
+      mesh->vertices.push_back({-kGroundHalfWidth, z * rise, z});
+      mesh->vertices.push_back({kGroundHalfWidth, z * rise, z});
+      const int row = static_cast<int>(mesh->vertices.size()) - 2;
+      if (row == 0) continue;
+      const int left = row - 2, right = row - 1, nextLeft = row, nextRight = row + 1;
+      mesh->triangles.insert(mesh->triangles.end(), {left, nextRight, right, left, nextLeft, nextRight});
     }
     GameObject::Create("Ground")->AddComponent<MeshCollider>()->sharedMesh = mesh;
     engine->Step(kStep);
