@@ -13,6 +13,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -68,6 +69,7 @@ void Car_Gas::FuelManager() {
       ApplyNewGas = true;
       ApplyGasTank = false;
     }
+    Shifting();
   }
   Requests();
 }
@@ -89,6 +91,28 @@ void Car_Gas::Consumption() {
     ApplyNewGas = true;
   });
   timer = 0.0f;
+}
+
+// Nearly empty, the automatic gearbox shifts up at any engine speed while the throttle is held,
+// so the car bogs down. The stock record holds the values to restore; a car without one (a
+// drift build may lack it) keeps its own and gets no handicap.
+void Car_Gas::Shifting() {
+  const auto* stock = gameObject()->GetComponentInParent<NewStockPerformanceData>();
+  if (!stock) return;
+  const StockPerformanceProfile& record = stock->stockPerformanceProfile;
+  Car& car = *_Car;
+  auto restore = [&] {
+    car.shiftUpRate = record.ShiftUpRate;
+    car.ovalAdjustment = record.OvalAdjustment;
+  };
+  if (GasTank > GasTankMinimum) {
+    if (car.shiftUpRate <= record.ShiftUpRate) restore();
+  } else if (car.shiftUpRate > 0.0f && _CarController->_ThrottleAxis > 0.0f) {
+    car.shiftUpRate = 0.0f;
+    car.ovalAdjustment = 1.0f;
+  } else if (car.shiftUpRate <= 0.0f && _CarController->_ThrottleAxis <= 0.0f) {
+    restore();
+  }
 }
 
 void Car_Gas::Requests() {

@@ -58,6 +58,7 @@ class Car_Gas : public Component {
   void FuelManager();
   void WaitTime();
   void Consumption();
+  void Shifting();
   void Requests();
   void Save();
   void Search();

@@ -9,6 +9,8 @@
 #include "game/cars/mechanics/SmoothedFrameRate.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/DriftingCar_PerformanceData.h"
+#include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/controls/MobileButton_Master.h"
 #include "game/shell/controls/MobileButton_Ref.h"
@@ -102,11 +104,18 @@ void Car_Nitrous::GettingNitrousComponents() {
   NitrousAudioSource = holder;
 }
 
-// A car without a record of its role keeps the power it has: nitrous would otherwise take
-// every horsepower away from it while idle.
+// The horsepower of the record of the car's role. A car without one keeps the power it has:
+// nitrous would otherwise take every horsepower away from it while idle.
 void Car_Nitrous::GettingCarSpecs() {
   Getting_CarSpecsNow = false;
-  if (Car* car = _Car.get()) BaseEngineHorsePower = NewEngineHorsePower = car->maxHP;
+  GameObject* o = gameObject();
+  const auto* profile = o->GetComponentInParent<Car_Profile>();
+  const auto* stock = o->GetComponentInParent<NewStockPerformanceData>();
+  const auto* drift = o->GetComponentInParent<DriftingCar_PerformanceData>();
+  if (profile && profile->isRaceCar && stock) BaseEngineHorsePower = stock->stockPerformanceProfile.HorsePower;
+  else if (profile && profile->isDriftCar && drift) BaseEngineHorsePower = drift->driftPerformanceProfile.HorsePower;
+  else if (Car* car = _Car.get()) BaseEngineHorsePower = car->maxHP;
+  NewEngineHorsePower = BaseEngineHorsePower;
   NitrousPower = BaseNitrousPower;
   TotalNewHorsePower = BaseNitrousPower + BaseEngineHorsePower;
 }

@@ -11,6 +11,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -123,6 +124,38 @@ TEST_F(CarGasTest, ReadsTheSavedTankAndSetsAsideWhatIsNoTank) {
     Destroy(gas->gameObject());
     engine->Step(0.01f);
   }
+}
+
+TEST_F(CarGasTest, OnTheReserveTheGearboxShiftsEarlyWhileTheThrottleIsHeld) {
+  Car_Gas* gas = AddCar();
+  auto* stock = car->gameObject()->AddComponent<NewStockPerformanceData>();
+  stock->SetEnabled(false);  // its record only: nothing applied
+  stock->stockPerformanceProfile.ShiftUpRate = 0.84f;
+  stock->stockPerformanceProfile.OvalAdjustment = 0.635f;
+  auto* hub = car->gameObject()->GetComponent<CarController>();
+  car->shiftUpRate = 0.84f;  // as the record's application left it
+  car->ovalAdjustment = 0.635f;
+  Run(1.2f);
+  struct Step {
+    float tank, throttle;
+    float shiftUpRate, ovalAdjustment;
+  };
+  for (Step s : {Step{20, 1, 0.84f, 0.635f}, Step{5, 1, 0, 1}, Step{5, 0.5f, 0, 1}, Step{5, 0, 0.84f, 0.635f},
+                 Step{5, 1, 0, 1}, Step{30, 1, 0.84f, 0.635f}}) {
+    SCOPED_TRACE(testing::Message() << s.tank << " l, throttle " << s.throttle);
+    gas->GasTank = s.tank;
+    hub->_ThrottleAxis = s.throttle;
+    engine->Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(car->shiftUpRate, s.shiftUpRate);
+    EXPECT_FLOAT_EQ(car->ovalAdjustment, s.ovalAdjustment);
+  }
+  // Without a stock record the car keeps its own values and the step runs on.
+  Destroy(stock);
+  car->shiftUpRate = 0.97f;
+  gas->GasTank = 5.0f;
+  hub->_ThrottleAxis = 1.0f;
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(car->shiftUpRate, 0.97f);
 }
 
 TEST_F(CarGasTest, TutorialRequestsFillOrFreezeTheTankButNotOnAClone) {

@@ -7,6 +7,8 @@
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/DriftingCar_PerformanceData.h"
+#include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/world/hud/GameplayNitrous_Master.h"
 #include "tests/support/EngineFixture.h"
@@ -180,6 +182,40 @@ TEST_F(CarNitrousTest, OnlyThePlayersCarAnswersThePlayersControl) {
   EXPECT_EQ(ai->Nitrous_Jars[0], 100.0f);
   Press();  // and the player's second press still ends the player's burst
   EXPECT_FALSE(player->NitrousActive);
+}
+
+TEST_F(CarNitrousTest, TheBaseIsTheHorsepowerOfTheRecordOfTheCarsRole) {
+  struct Case {
+    const char* name;
+    bool raceCar, driftCar, stock, drift;
+    float base;
+  };
+  for (Case c : {Case{"stock record", true, false, true, true, 300}, Case{"drift record", false, true, true, true, 410},
+                 Case{"no record", true, false, false, false, kBaseHp}}) {
+    SCOPED_TRACE(c.name);
+    Car_Nitrous* n = AddCar(c.name, true);
+    GameObject* o = n->gameObject();
+    auto* profile = o->GetComponent<Car_Profile>();
+    profile->isRaceCar = c.raceCar;
+    profile->isDriftCar = c.driftCar;
+    // The records' own timelines stay off: only their values are read.
+    if (c.stock) {
+      auto* stock = o->AddComponent<NewStockPerformanceData>();
+      stock->SetEnabled(false);
+      stock->stockPerformanceProfile.HorsePower = 300;
+    }
+    if (c.drift) {
+      auto* drift = o->AddComponent<DriftingCar_PerformanceData>();
+      drift->SetEnabled(false);
+      drift->driftPerformanceProfile.HorsePower = 410;
+    }
+    n->Getting_CarSpecsNow = true;
+    Frames(1);
+    EXPECT_EQ(n->BaseEngineHorsePower, c.base);
+    EXPECT_EQ(n->TotalNewHorsePower, c.base + 100);
+    Destroy(o);
+    Frames(1);
+  }
 }
 
 TEST_F(CarNitrousTest, PowerIsLeftAloneUntilTheSpecsAreRead) {

@@ -174,7 +174,7 @@ TEST_F(TuningRecordsTest, StockTimelineOnThePlayersCar) {
   EXPECT_FALSE(launch->enabled()) << "off 0.35 s after the hand-over";
   Run(0.7f);
   EXPECT_TRUE(launch->enabled()) << "on again 1 s after it, with a set-up";
-  EXPECT_TRUE(FieldOf<bool>(launch, "Setup"));
+  EXPECT_EQ(FieldOf<int>(launch, "SetupIndx"), 1) << "the set-up has been taken";
 }
 
 TEST_F(TuningRecordsTest, StockTimelineByRole) {
@@ -309,7 +309,7 @@ TEST_F(TuningRecordsTest, DriftTimeline) {
   EXPECT_EQ(config->sTireFront, "DriftTyreFront");
   EXPECT_EQ(config->sTireRear, "DriftTyreRear");
   EXPECT_TRUE(profile->isDriftCar && !profile->isRaceCar);
-  EXPECT_FLOAT_EQ(FieldOf<float>(brakes, "BrakingDragFactor"), 0.075f) << "ten times the base, AI included";
+  EXPECT_FLOAT_EQ(FieldOf<float>(brakes, "BrakingDragFactor"), 0.0075f) << "an AI car's role fixes it every frame";
   EXPECT_TRUE(FieldOf<bool>(brakes, "isDrifting"));
   EXPECT_FALSE(launch->enabled());
   const float right = PartX(o, "FR"), left = PartX(o, "FL");
