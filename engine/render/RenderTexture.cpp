@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/core/Log.h"
+#include "engine/render/GlErrors.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace velmora {
@@ -62,8 +62,7 @@ void RenderTexture::Create() {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    Log::Error("render texture \"", name, "\" could not be created");
+  complete_ = GlErrors::CheckFramebuffer("render texture " + name);
 }
 
 unsigned RenderTexture::Handle() {
@@ -75,10 +74,12 @@ unsigned RenderTexture::Handle() {
   return id_;
 }
 
-void RenderTexture::BindTarget() {
+bool RenderTexture::BindTarget() {
   Handle();
+  if (!complete_) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, width_, height_);
+  return true;
 }
 
 }  // namespace velmora

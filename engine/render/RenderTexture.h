@@ -19,13 +19,15 @@ class RenderTexture : public Texture {
   static void ReleaseAll();
 
   unsigned Handle() override;
-  // Binds the frame buffer for drawing; needs a current context.
-  void BindTarget();
+  // Binds the frame buffer for drawing; needs a current context. False (and nothing bound) when
+  // its framebuffer could not be made, which was logged when it was made.
+  bool BindTarget();
 
  private:
   void Create();
   void ReleaseTarget();
   unsigned fbo_ = 0, depth_ = 0;
+  bool complete_ = false;
 };
 
 }  // namespace velmora

@@ -113,7 +113,7 @@ void Renderer::RenderCamera(Camera& camera) {
   auto target = camera.targetTexture();
   int w = windowWidth_, h = windowHeight_;
   if (target) {
-    target->BindTarget();
+    if (!target->BindTarget()) return;
     w = target->width();
     h = target->height();
   } else {

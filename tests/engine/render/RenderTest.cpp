@@ -11,9 +11,12 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
+#include "engine/render/GlErrors.h"
+#include "engine/render/InstancedRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -197,4 +200,142 @@ TEST_F(RenderTest, ColourGradingOfTheCameraChangesTheFinalColour) {
   grading->temperature = -100.0f;
   auto cool = Pixel(Shot("cool.png"), plain.width / 2, plain.height / 2);
   EXPECT_LT(cool.x, p.x);
+}
+
+TEST_F(RenderTest, FogFadesTheDistanceIntoTheSkysColourAtTheHorizon) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->farClipPlane = 5000.0f;
+  cam->transform()->SetPosition({0, 2, 0});
+  GameObject::Create("Sun")->AddComponent<Light>()->shadows = false;
+  GameObject* ground = Generated("Ground", "Plane", {{"x", 8000}, {"z", 8000}, {"color", {0.8, 0.6, 0.3}}});
+  ground->transform()->SetPosition({0, 0, 0});
+  auto* env = GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  env->skyHorizonColor = Color(0.9f, 0.75f, 0.6f, 1.0f);
+  env->fog = true;
+  env->fogColorFromSky = true;
+  env->fogDensity = 0.004f;
+  // Just below the horizon the far ground shows; just above, the sky.
+  glm::vec3 below = cam->GetComponent<Camera>()->WorldToScreenPoint({0, 0, 1500}, window->width(), window->height());
+  int y = window->height() - 1 - static_cast<int>(below.y), x = window->width() / 2;
+  Screenshot::Image img = Shot("fog_horizon.png");
+  glm::ivec3 ground_ = Pixel(img, x, y + 1), sky = Pixel(img, x, y - 4), near = Pixel(img, x, img.height - 2);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(ground_[c], sky[c], 4) << c;
+  // Near the camera the ground keeps its own colour.
+  EXPECT_GT(std::abs(near.x - sky.x) + std::abs(near.z - sky.z), 40);
+}
+
+TEST_F(RenderTest, InstancedCopiesDrawInOneCallWhateverTheirNumber) {
+  BuildScene();
+  GameObject* rocks = Generated("Rocks", "Cube", {{"x", 0.3}, {"y", 0.3}, {"z", 0.3}, {"color", {0.2, 0.3, 0.9}}});
+  auto* r = rocks->AddComponent<InstancedRenderer>();
+  r->castShadows = false;
+  r->instances.push_back({{-1.5f, 1.6f, -1.0f}, {}, glm::vec3(1)});
+  engine->Step(1.0f / 60);
+  int one = window->renderer().drawCalls();
+  for (int i = 1; i < 400; ++i)
+    r->instances.push_back({{-1.5f + 0.15f * static_cast<float>(i % 20), 1.6f + 0.1f * static_cast<float>(i / 20), -1.0f},
+                            {0, 10.0f * i, 0}, glm::vec3(0.3f)});
+  r->MarkChanged();
+  Screenshot::Image img = Shot("instances.png");
+  EXPECT_EQ(window->renderer().drawCalls(), one);
+  EXPECT_EQ(window->renderer().stats().instances, 400);
+  int blue = 0;
+  for (size_t i = 0; i < img.rgba.size(); i += 4) blue += img.rgba[i + 2] > img.rgba[i] + 60;
+  EXPECT_GT(blue, img.width * img.height / 20);
+}
+
+TEST_F(RenderTest, SunShadowsFallNearAndFarOffTheCamera) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->farClipPlane = 2000.0f;
+  cam->transform()->SetPosition({0, 3, 0});
+  cam->transform()->LookAt({0, 0, 40});
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>();
+  sun->transform()->SetEulerAngles({50, -90, 0});  // high up on the right, shining leftwards
+  GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  Generated("Ground", "Plane", {{"x", 2000}, {"z", 2000}, {"color", {0.8, 0.8, 0.8}}});
+  struct Case {
+    float at, size;
+  };
+  const Case walls[] = {{8, 1.5f}, {250, 40}};
+  // Each wall stands on the right and throws its shadow leftwards, towards the view's middle.
+  for (Case c : walls) {
+    GameObject* wall = Generated("Wall", "Cube", {{"x", 0.5}, {"y", c.size}, {"z", c.size}});
+    wall->transform()->SetPosition({c.size, c.size * 0.5f, c.at});
+  }
+  Camera* camera = cam->GetComponent<Camera>();
+  Screenshot::Image img = Shot("cascades.png");
+  auto at = [&](glm::vec3 p) {
+    glm::vec3 s = camera->WorldToScreenPoint(p, img.width, img.height);
+    return glm::ivec3(Pixel(img, static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y)));
+  };
+  for (Case c : walls) {
+    glm::ivec3 shade = at({0.6f * c.size - 0.25f, 0, c.at}), lit = at({-0.5f * c.size, 0, c.at});
+    EXPECT_LT(shade.x + 30, lit.x) << "wall at " << c.at << " m";
+  }
+}
+
+TEST_F(RenderTest, AReflectionProbeShowsShinySurfacesWhatSurroundsThem) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->clearFlags = Camera::SolidColor;
+  GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  // A mirror before the camera, facing it, and a green wall behind the camera.
+  GameObject* mirror = Generated("Mirror", "Cube", {{"x", 6}, {"y", 6}, {"z", 0.2}, {"color", {0.9, 0.9, 0.9}}, {"glossiness", 1.0}});
+  mirror->transform()->SetPosition({0, 0, 6});
+  mirror->GetComponent<MeshRenderer>()->material()->SetFloat("_Metallic", 1.0f);
+  GameObject* behind = Generated("Behind", "Cube", {{"x", 40}, {"y", 40}, {"z", 0.2}, {"color", {0, 0, 0}}});
+  behind->transform()->SetPosition({0, 0, -6});
+  behind->GetComponent<MeshRenderer>()->material()->SetColor("_EmissionColor", Color(0.1f, 0.9f, 0.1f));
+  auto* probe = GameObject::Create("Probe")->AddComponent<ReflectionProbe>();
+  probe->transform()->SetPosition({0, 0, 3});
+  probe->size = {30, 30, 30};
+  auto mid = [&](const Screenshot::Image& i) { return Pixel(i, i.width / 2, i.height / 2); };
+  glm::ivec3 sky = glm::ivec3(mid(Shot("before_probe.png")));
+  int id = probe->RenderProbe();
+  glm::ivec3 seen = glm::ivec3(mid(Shot("probe.png")));
+  EXPECT_TRUE(probe->IsFinishedRendering(id));
+  EXPECT_LT(sky.y, sky.x + 20);  // before, it showed the sky
+  EXPECT_GT(seen.y, seen.x + 60);
+  // Pictured once per request.
+  Shot("probe_again.png");
+  EXPECT_EQ(probe->renderCount(), 1);
+}
+
+TEST_F(RenderTest, AFramebufferThatCantBeMadeIsReportedOnceAndItsCameraSkipped) {
+  expectGlErrors = true;
+  BuildScene();
+  LogCapture log;
+  GameObject* o = GameObject::Create("Huge");
+  auto* c = o->AddComponent<Camera>();
+  c->targetTextureName = "Huge";
+  c->targetWidth = 100000;
+  c->targetHeight = 4;
+  Screenshot::Image img = Shot("huge.png");
+  EXPECT_TRUE(log.Contains("framebuffer \"render texture Huge\" is incomplete")) << log.lines().size();
+  EXPECT_FALSE(Screenshot::IsBlank(img));  // the main camera still draws
+  int reported = GlErrors::reported();
+  Shot("huge_again.png");
+  EXPECT_EQ(GlErrors::reported(), reported);
+}
+
+TEST_F(RenderTest, EmissionStrengthMakesALampGlowPastItsColour) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->AddComponent<Camera>()->clearFlags = Camera::SolidColor;
+  GameObject::Create("Environment")->AddComponent<RenderSettings>()->ambientLight = Color::black();
+  GameObject* lamp = Generated("Lamp", "Cube", {{"x", 4}, {"y", 4}, {"z", 0.2}, {"color", {0, 0, 0}}, {"glossiness", 0}});
+  lamp->transform()->SetPosition({0, 0, 5});
+  Material* m = lamp->GetComponent<MeshRenderer>()->material();
+  m->SetColor("_EmissionColor", Color(0.3f, 0.1f, 0.03f));
+  auto mid = [&](const char* name) {
+    Screenshot::Image i = Shot(name);
+    return glm::ivec3(Pixel(i, i.width / 2, i.height / 2));
+  };
+  glm::ivec3 off = mid("lamp_dim.png");
+  m->SetFloat("_EmissionStrength", 8.0f);
+  glm::ivec3 on = mid("lamp_on.png");
+  EXPECT_GT(on.x, off.x + 40);
+  EXPECT_LT(on.x, 255);  // bright, but still below white
+  EXPECT_GT(on.x, on.z + 80);
+  m->SetFloat("_EmissionStrength", 0.0f);
+  EXPECT_EQ(mid("lamp_off.png"), glm::ivec3(0, 0, 0));
 }
