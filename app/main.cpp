@@ -15,6 +15,7 @@
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Window.h"
 #include "game/demo/DemoLauncher.h"
+#include "game/world/start/DirectSceneStart.h"
 
 using namespace velmora;
 
@@ -26,6 +27,8 @@ constexpr const char* kUsage =
     "  --version          show the version\n"
     "  --data-dir DIR     save data folder (default $XDG_DATA_HOME/velmora or ~/.local/share/velmora)\n"
     "  --demo             the vehicle simulation demo instead of the game\n"
+    "  --scene NAME       start straight in a scene (DesertEnvironment: the open map) with the\n"
+    "                     device's active account and its car\n"
     "  --headless         no window and no audio; frames of 1/60 s run as fast as possible\n"
     "  --seconds N        stop after N seconds of game time\n"
     "  --seed N           seed of the random generator\n"
@@ -41,7 +44,7 @@ struct Options {
   std::optional<float> seconds;
   uint32_t seed = 0;
   bool seedSet = false;
-  std::string dataDir, script, screenshot;
+  std::string dataDir, script, screenshot, scene;
 };
 
 bool ParseNumber(const char* s, double& out) {
@@ -73,6 +76,13 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return 2;
       }
       o.dataDir = v;
+    } else if (a == "--scene") {
+      const char* v = value();
+      if (!v || !*v) {
+        std::cerr << "velmora: --scene needs a scene name\n";
+        return 2;
+      }
+      o.scene = v;
     } else if (a == "--seconds") {
       const char* v = value();
       if (!v || !ParseNumber(v, n) || n < 0) {
@@ -157,6 +167,8 @@ int main(int argc, char** argv) {
 
   if (opt.demo) {
     if (!DemoLauncher::Launch()) return 1;
+  } else if (!opt.scene.empty()) {
+    if (!DirectSceneStart::Launch(opt.scene)) return 1;
   } else {
     if (!Documents::SceneExists(kFirstScene)) {
       Log::Error("the first scene \"", kFirstScene, "\" is missing from the assets");

@@ -247,6 +247,24 @@ void PlayerProfilesMaster::PlayerIdsAndXP() {
     if (t) t->text = _PlayerProfile_XP_Points;
 }
 
+int PlayerProfilesMaster::ActiveAccountIndex(const PlayerProfiles_Local_Database& list) {
+  int active = -1;
+  const auto& entries = list.PlayerProfiles_Database_Profiles;
+  if (list.ActiveAccountPlatform.empty()) return active;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Account_Database_Profile& e = entries[i];
+    if (e.AccountPlatform != list.ActiveAccountPlatform ||
+        (list.ActiveAccountPlatform != kGuestPlatform && e.AccountID != list.ActiveAccountPlatformID))
+      continue;
+    if (!SafePath::IsSafeName(e.AccountID)) {
+      Log::Error("accounts: refused account id \"", e.AccountID, "\": it cannot name a save folder");
+      continue;
+    }
+    active = static_cast<int>(i);
+  }
+  return active;
+}
+
 void PlayerProfilesMaster::ReadAccountList() {
   if (!PlayerProfiles_Local_Data_FileSearching) return;
   auto files = Files::ListFiles(PlayerProfilesData_Local_Database_Path);
@@ -270,30 +288,20 @@ void PlayerProfilesMaster::ReadAccountList() {
     return;
   }
   _PlayerProfiles_Local_Database_Profiles = list;
-  auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    ActiveAccountPlatform = list.ActiveAccountPlatform;
-    ActiveAccountPlatformID = list.ActiveAccountPlatformID;
-    Debug("ActiveAccountPlatform : " + ActiveAccountPlatform + "ActiveAccountPlatformID : " + ActiveAccountPlatformID);
-    const Account_Database_Profile& e = entries[i];
-    if (ActiveAccountPlatform.empty()) {
-      PlayerDataExisted_inLogoutStage = true;
-    } else if (e.AccountPlatform == ActiveAccountPlatform &&
-               (ActiveAccountPlatform == GuestPlatform || e.AccountID == ActiveAccountPlatformID)) {
-      if (!SafePath::IsSafeName(e.AccountID)) {
-        Log::Error("accounts: refused account id \"", e.AccountID, "\": it cannot name a save folder");
-        continue;
-      }
-      activeEntry_ = static_cast<int>(i);
-      ActiveAccountPlatformIndx = e.AccountPlatformIndx;
-      ActiveAccountEmail = e.AccountEmail;
-      ActiveAccountID = e.AccountID;
-      ActiveAccountPlayerName = e.AccountPlayerName;
-      ActiveAccountDrivingLicenseID = e.AccountDrivingLicenseID;
-      ActiveAccountPlayerAvatar = e.AccountPlayerAvatar;
-      Debug("ActiveAccountPlatform : " + ActiveAccountPlatform);
-      if (ActiveAccountPlatform != GuestPlatform) Debug("ActiveAccountID : " + ActiveAccountID);
-    }
+  ActiveAccountPlatform = list.ActiveAccountPlatform;
+  ActiveAccountPlatformID = list.ActiveAccountPlatformID;
+  Debug("ActiveAccountPlatform : " + ActiveAccountPlatform + "ActiveAccountPlatformID : " + ActiveAccountPlatformID);
+  if (ActiveAccountPlatform.empty()) PlayerDataExisted_inLogoutStage = true;
+  activeEntry_ = ActiveAccountIndex(list);
+  if (activeEntry_ >= 0) {
+    const Account_Database_Profile& e = list.PlayerProfiles_Database_Profiles[static_cast<size_t>(activeEntry_)];
+    ActiveAccountPlatformIndx = e.AccountPlatformIndx;
+    ActiveAccountEmail = e.AccountEmail;
+    ActiveAccountID = e.AccountID;
+    ActiveAccountPlayerName = e.AccountPlayerName;
+    ActiveAccountDrivingLicenseID = e.AccountDrivingLicenseID;
+    ActiveAccountPlayerAvatar = e.AccountPlayerAvatar;
+    if (ActiveAccountPlatform != GuestPlatform) Debug("ActiveAccountID : " + ActiveAccountID);
   }
   if (!ActiveAccountPlatform.empty()) {
     if (activeEntry_ < 0) {

@@ -120,6 +120,9 @@ class PlayerProfilesMaster : public Component, public AccountServices {
                   PlayerProfilesData_Save_NewPlayerAvatar, PlayerProfilesData_Guest_Logout,
                   Google_SignIn_NotAvailable)
 
+  // The list's active account: the last entry of the active platform (any guest, else the active
+  // id) whose id can name a save folder; -1 when none.
+  static int ActiveAccountIndex(const PlayerProfiles_Local_Database& list);
   // The account's folder when the id is safe and the folder lies directly under the root.
   static std::optional<std::string> AccountFolder(const std::string& root, const std::string& id);
 

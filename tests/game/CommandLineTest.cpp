@@ -85,3 +85,20 @@ TEST_F(CommandLine, DemoStartsInItsMenuAndEnterTakesItToTheCircuit) {
   EXPECT_EQ(r.out.find("was not found"), std::string::npos) << r.out;
   EXPECT_TRUE(velmora::Files::Exists(dataDir + "/save/Game.json"));
 }
+
+// Straight into a scene: the map's drive starts on the fixture of the map with the starter car.
+TEST_F(CommandLine, SceneStartsStraightInTheNamedScene) {
+  auto missing = RunVelmora("--headless --scene Nowhere --data-dir " + dataDir + "/save");
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.out.find("no scene \"Nowhere\""), std::string::npos) << missing.out;
+  EXPECT_EQ(RunVelmora("--scene").code, 2);
+  std::string script = dataDir + "/drive.txt";
+  std::ofstream(script) << "3 input Vehicle/Throttle 1\n"
+                           "8 log Gameplay_Master.inGameplay\n"
+                           "8 log Car_Profile.CarName\n"
+                           "9 quit\n";
+  auto r = RunVelmora("--headless --seed 2 --scene MapTestGround --data-dir " + dataDir + "/save --script " + script);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("Gameplay_Master.inGameplay = true"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Car_Profile.CarName = \"Sandstorm\""), std::string::npos) << r.out;
+}

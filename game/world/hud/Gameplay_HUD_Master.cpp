@@ -6,6 +6,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
@@ -91,10 +92,20 @@ void Gameplay_HUD_Master::ReadCar() {
 void Gameplay_HUD_Master::Lamps() {
   GameThemes_Master* theme = GameThemes_Master::instance.get();
   if (!theme) return;
-  if (Enable_TCS) Paint(TCSIndicator, theme->ThemeColor);
-  if (Enable_ABS) Paint(ABSIndicator, theme->ThemeColor);
-  if (Disable_TCS) Paint(TCSIndicator, theme->HUD_OffColor);
-  if (Disable_ABS) Paint(ABSIndicator, theme->HUD_OffColor);
+  // The settings page's lamps follow the dashboard's.
+  GameplaySettings_Master* page = GameplaySettings_Master::instance.get();
+  auto lamp = [&](bool on, bool off, const Ref<Image>& hud, const Ref<Image>& pageLamp) {
+    if (on) {
+      Paint(hud, theme->ThemeColor);
+      Paint(pageLamp, theme->WhiteColor);
+    }
+    if (off) {
+      Paint(hud, theme->HUD_OffColor);
+      Paint(pageLamp, theme->HUD_OffColor);
+    }
+  };
+  lamp(Enable_TCS, Disable_TCS, TCSIndicator, page ? page->TCSIndicator : nullptr);
+  lamp(Enable_ABS, Disable_ABS, ABSIndicator, page ? page->ABSIndicator : nullptr);
   Enable_TCS = Disable_TCS = Enable_ABS = Disable_ABS = false;
 }
 

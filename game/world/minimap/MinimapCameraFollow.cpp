@@ -1,5 +1,6 @@
 #include "game/world/minimap/MinimapCameraFollow.h"
 
+#include "engine/camera/OrbitalFollow.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/cars/physics/Car.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
@@ -27,7 +28,7 @@ void MinimapCameraFollow::LateUpdate() {
   Transform* t = PlayerSprite->transform();
   Transform* c = Player->transform();
   t->SetPosition(c->position() + glm::vec3(0.0f, kMarkerHeight, 0.0f));
-  t->SetRotation(Transform::Euler(glm::vec3(90.0f, c->eulerAngles().y, 0.0f)));
+  t->SetRotation(Transform::Euler(glm::vec3(0.0f, OrbitalFollow::YawOf(*Player), 0.0f)));
 }
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-// Keeps the flat player marker of the minimap above the HUD's car, lying flat and turned with it.
+// Keeps the flat player marker of the minimap above the HUD's car, turned with it.
 // It binds to the car once the HUD has one, and again whenever the HUD's car changes.
 class MinimapCameraFollow : public Component {
  public:

@@ -5,10 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/cars/camera/Camera_Master.h"
+#include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/settings/GameplaySettings_Master.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
@@ -62,10 +66,25 @@ void Apply(const Ref<GameObject>& button, Shown s) {
   if (s != Shown::Unchanged) Show(button, s == Shown::Shown);
 }
 
+void Bind(GameObject* o, std::function<void()> fn) {
+  if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->onClick.AddListener(std::move(fn));
+}
+
 }  // namespace
+
+void GameplayPause_Master::ShowCarHudSettings(bool on) {
+  if (auto* page = GameplaySettings_Master::instance.get()) Show(page->GameplaySettings_CarHUD_AdditionalSettingsMenu, on);
+}
 
 void GameplayPause_Master::Awake() {
   if (!instance) instance = this;
+}
+
+// The menu's buttons live in screens of their own, so they are bound here.
+void GameplayPause_Master::Start() {
+  if (auto* ui = Shared_Ui_Master::instance.get()) Bind(ui->Pause_Button.get(), [this] { GPPM_Pause(); });
+  Bind(ResumeButton.get(), [this] { GPPM_Continue(); });
+  Bind(HomeButton.get(), [this] { GPPM_Home(); });
 }
 
 void GameplayPause_Master::Update() {
@@ -95,6 +114,7 @@ void GameplayPause_Master::GPPM_Pause() {
     Show(ui->HUDContainer, false);
     Show(ui->ObjectivesMessagesContainer, false);
     Show(ui->GameGuideContainer, false);
+    ShowCarHudSettings(false);
     Show(ui->Controllers_Container, false);
     Show(ui->PointsCollectorContainer, false);
     Show(ui->BlurBackground, true);
@@ -110,11 +130,16 @@ void GameplayPause_Master::GPPM_Continue() {
   if (auto* ui = Shared_Ui_Master::instance.get()) {
     Show(ui->PauseContainer, false);
     Show(ui->HUDContainer, true);
-    Show(ui->Controllers_Container, true);
+    if (!isForcedToDisableComponents_OnContinue) ShowCarHudSettings(true);
+    // Keyboard and pad controls show nothing on the screen.
+    ControlsSettings_Master* controls = ControlsSettings_Master::instance.get();
+    if (!controls || controls->ActiveControls_Ui_Indx != 3) Show(ui->Controllers_Container, true);
     Show(ui->PointsCollectorContainer, true);
     Show(ui->BlurBackground, false);
     if (inRacing) Show(ui->RacingShared_UiContainer, true);
   }
+  if (!inRacing)
+    if (auto* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
   Check_CheckOtherComponentsIndx(0.25f);
   Force_DisableBlurscreen(0.1f);
   EnableTimeScaleNow = true;

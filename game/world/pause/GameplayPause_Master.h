@@ -37,7 +37,11 @@ class GameplayPause_Master : public Component {
   void GPPM_Home();
   VELMORA_ACTIONS(GameplayPause_Master, GPPM_Pause, GPPM_Continue, GPPM_Home)
 
+  // The car HUD's extra settings menu, hidden while the drive is interrupted.
+  static void ShowCarHudSettings(bool on);
+
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

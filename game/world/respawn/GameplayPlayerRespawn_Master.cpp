@@ -4,7 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 #include "game/cars/camera/Camera_Master.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/markers/RespawnPoints_Ref.h"
@@ -26,6 +28,11 @@ void FadeToBlack() {
   if (auto* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
 }
 
+void FetchControls() {
+  if (auto* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
+}
+
+
 }  // namespace
 
 void GameplayPlayerRespawn_Master::Awake() {
@@ -34,6 +41,10 @@ void GameplayPlayerRespawn_Master::Awake() {
 
 void GameplayPlayerRespawn_Master::Start() {
   Invoke(3.0f, [this] { Setup = true; });
+  // The respawn button lives on the HUD's screen, so it is bound here.
+  if (auto* ui = Shared_Ui_Master::instance.get())
+    if (auto* b = ui->CarReset_Button ? ui->CarReset_Button->GetComponent<Button>() : nullptr)
+      b->onClick.AddListener([this] { GPPRM_Find_Closest_SpwanPointGo(); });
 }
 
 void GameplayPlayerRespawn_Master::Update() {
@@ -55,6 +66,7 @@ void GameplayPlayerRespawn_Master::GPPRM_Setup() {
 void GameplayPlayerRespawn_Master::GPPRM_Find_Closest_SpwanPointGo() {
   if (auto* ui = Shared_Ui_Master::instance.get())
     if (ui->Controllers_Container) ui->Controllers_Container->SetActive(false);
+  GameplayPause_Master::ShowCarHudSettings(false);
   Invoke(2.0f, [this] { ResetPlayer_ControlsNow = true; });
   // In a race the progress spline puts the car back on the race line.
   GameplayPause_Master* pause = GameplayPause_Master::instance.get();
@@ -110,6 +122,7 @@ void GameplayPlayerRespawn_Master::SearchPass() {
     FadeToBlack();
   } else {
     CheckSearchingNow = true;
+    FetchControls();
   }
   Find_Closest_SpwanPointNow = false;
 }
@@ -156,12 +169,14 @@ void GameplayPlayerRespawn_Master::Trigger_FadeOut(float seconds) {
   Invoke(seconds, [this] {
     activeRespawnPoint = nullptr;
     if (auto* fade = ScreenFade_Master::instance.get()) fade->WaitFadeOut = true;
+    Invoke(1.0f, [] { GameplayPause_Master::ShowCarHudSettings(true); });
   });
 }
 
 void GameplayPlayerRespawn_Master::ResetPlayerControls() {
   if (!ResetPlayer_ControlsNow) return;
   if (auto* camera = Camera_Master::instance.get()) camera->Trigger_CameraResetAngle = true;
+  FetchControls();
   ResetPlayer_ControlsNow = false;
 }
 

@@ -122,7 +122,11 @@ void Gameplay_Master::FindPlayerCar() {
   if (Player) {
     SetKinematic(Player.get(), true);
     StartPositions.clear();
-    for (StartPosition_Ref* s : Engine::current()->FindAll<StartPosition_Ref>(true)) StartPositions.push_back(s);
+    for (StartPosition_Ref* s : Engine::current()->FindAll<StartPosition_Ref>(true)) {
+      StartPositions.push_back(s);
+      // The map's scene is a document of its own, so it names its tutorial spot instead.
+      if (!tutorialStartPositions && s->gameObject()->name == kTutorialStartPosition) tutorialStartPositions = s;
+    }
   } else if (!warnedNoCar_) {
     Log::Error("map start: no car tagged \"Player\" on the map; the start waits for one");
     warnedNoCar_ = true;

@@ -19,6 +19,7 @@ class Gameplay_Master : public Component {
  public:
   // What finishing the first-run drive pays, as the intro race's end does.
   static constexpr int kFirstDriveReward = 25000;
+  static constexpr const char* kTutorialStartPosition = "TutorialStartPosition";
 
   static inline Ref<Gameplay_Master> instance;
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/online/PlayerProfiles_Local_Database.h"
+#include "game/shell/controls/General_Controllers_Master.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/hud/Gameplay_HUD_Master.h"
+#include "game/world/minimap/MinimapIndicators_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
+#include "game/world/respawn/GameplayPlayerRespawn_Master.h"
+#include "game/world/start/DirectSceneStart.h"
+#include "game/world/start/Gameplay_Master.h"
+#include "game/world/station/GameplayGasStation_Master.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+// The map's managers on a small fixture of the map's scene: a long straight road over sand, a
+// tutorial spot at its start, respawn points every 100 m, a gas station, a garage spot, cones
+// and a border across the far end.
+class MapScene : public EngineFixture {
+ protected:
+  void Start() {
+    ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
+    Run(8.0f);
+    Gameplay_Master* driver = Gameplay_Master::instance.get();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(driver->Player);
+    player = driver->Player.get();
+    hub = player->GetComponent<CarController>();
+    body = player->GetComponent<RigidBody>();
+  }
+  Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
+  bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+  void Drive(float throttle, float brake) {
+    hub->AiInput = true;
+    hub->_ThrottleAxis = throttle;
+    hub->_BrakeAxis = brake;
+    hub->_SteerAxis = 0.0f;
+    hub->_HandbrakeAxis = 0.0f;
+  }
+  GameObject* player = nullptr;
+  CarController* hub = nullptr;
+  RigidBody* body = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MapScene, AStraightStartPutsTheStarterCarOnTheTutorialSpotAndShowsTheDrive) {
+  Start();
+  EXPECT_EQ(player->tag, "Player");
+  EXPECT_EQ(player->GetComponent<Car_Profile>()->CarName, "Sandstorm");
+  EXPECT_TRUE(player->GetComponent<Car_Profile>()->isCarActive);
+  EXPECT_FALSE(body->isKinematic);
+  EXPECT_NEAR(player->transform()->position().z, 0.0f, 1.0f) << "tutorials not completed: the tutorial spot";
+  EXPECT_TRUE(Shown(Ui()->HUDContainer));
+  EXPECT_TRUE(Shown(Ui()->Digital_CarHUDContainer));
+  EXPECT_TRUE(Shown(Ui()->MinimapHUDContainer));
+  EXPECT_FALSE(Shown(Ui()->PauseContainer));
+  EXPECT_TRUE(Gameplay_Master::instance->inGameplay);
+  EXPECT_LE(std::stoi(Gameplay_HUD_Master::instance->Digital_SpeedText->text), 3) << "standing";
+  EXPECT_EQ(Gameplay_HUD_Master::instance->Digital_GearText->text, "N");
+  EXPECT_EQ(Gameplay_HUD_Master::instance->Digital_SpeedUnitText->text, "KPH");
+  ASSERT_EQ(MinimapIndicators_Master::instance->staticMapIndicatorItems.size(), 2u);
+  EXPECT_TRUE(MinimapIndicators_Master::instance->staticMapItems_ManagerActive);
+  EXPECT_TRUE(GameObject::FindWithTag("MainCamera"));
+
+  Drive(1.0f, 0.0f);
+  Run(6.0f);
+  EXPECT_GT(player->transform()->position().z, 60.0f);
+  EXPECT_GT(std::stoi(Gameplay_HUD_Master::instance->Digital_SpeedText->text), 60);
+  EXPECT_NE(Gameplay_HUD_Master::instance->Digital_GearText->text, "N");
+  GameObject* cone = engine->FindByPath("Cones/Cone1");
+  ASSERT_NE(cone, nullptr);
+  EXPECT_NE(cone->GetComponent<RigidBody>(), nullptr) << "the cone in the car's way was knocked over";
+}
+
+// Escape pauses and resumes; the respawn button puts the car back on the road behind it.
+TEST_F(MapScene, PauseAndRespawnFromTheHud) {
+  Start();
+  auto* controls = General_Controllers_Master::instance.get();
+  controls->_isEscape = true;
+  Run(0.1f);
+  EXPECT_TRUE(GameplayPause_Master::instance->isPause);
+  EXPECT_TRUE(Shown(Ui()->PauseContainer));
+  EXPECT_FALSE(Shown(Ui()->HUDContainer));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.05f);
+  EXPECT_TRUE(Engine::current()->FindByPath("DesertEnvironmentManagers/Canvas/PauseContainer/ResumeButton")
+                  ->GetComponent<Button>()
+                  ->Click());
+  Run(0.1f);
+  EXPECT_FALSE(GameplayPause_Master::instance->isPause);
+  EXPECT_TRUE(Shown(Ui()->HUDContainer));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+
+  player->transform()->SetPosition(glm::vec3(40.0f, 0.5f, 330.0f));
+  Run(0.5f);
+  EXPECT_TRUE(Ui()->CarReset_Button->GetComponent<Button>()->Click());
+  Run(3.0f);
+  EXPECT_NEAR(player->transform()->position().x, 0.0f, 0.5f);
+  EXPECT_NEAR(player->transform()->position().z, 300.0f, 2.0f);
+  EXPECT_FALSE(body->isKinematic);
+}
+
+TEST_F(MapScene, StoppingAtTheGasStationShowsItsPromptAndTheBorderSendsTheCarBack) {
+  Start();
+  player->transform()->SetPosition(glm::vec3(0.0f, 0.5f, 148.0f));
+  Drive(0.0f, 1.0f);
+  Run(1.0f);
+  EXPECT_TRUE(GameplayGasStation_Master::instance->isGasStationOnHold);
+  EXPECT_TRUE(Shown(Ui()->GasStationInfoContainer));
+  player->transform()->SetPosition(glm::vec3(0.0f, 0.5f, 250.0f));
+  Run(0.5f);
+  EXPECT_FALSE(Shown(Ui()->GasStationInfoContainer));
+
+  player->transform()->SetPosition(glm::vec3(0.0f, 0.5f, 947.0f));
+  Run(3.0f);
+  EXPECT_LT(player->transform()->position().z, 905.0f) << "crossing the border respawns the car";
+}
+
+// A start with an account on the device drives the account's active car and builds its folders.
+TEST_F(MapScene, TheActiveAccountsCarIsDriven) {
+  std::string root = dataDir + "/Resources/";
+  PlayerProfiles_Local_Database list;
+  list.ActiveAccountPlatform = "Guest";
+  list.ActiveAccountPlatformID = "Driver_7";
+  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "Driver_7", "Driver 7", "#7", 0});
+  Files::CreateDirectories(root + "PlayerProfiles/");
+  ASSERT_TRUE(SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list));
+  Files::CreateDirectories(root + "Driver_7/PlayerCars/");
+  ASSERT_TRUE(Files::WriteAtomic(root + "Driver_7/PlayerCars/PlayerCarsData.json",
+                                 R"({"playerCarsID_Database":{"Car_ID_Count":4},)"
+                                 R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":4},)"
+                                 R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":4}]})"));
+  Start();
+  EXPECT_EQ(PlayerDataProfile::instance->Player_ID, "Driver_7");
+  EXPECT_TRUE(Paths_Master::instance->isPathsReady);
+  EXPECT_EQ(player->GetComponent<Car_Profile>()->CarID, 4);
+}
