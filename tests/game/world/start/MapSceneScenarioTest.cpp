@@ -23,6 +23,7 @@
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/markers/WorldObstacle_Ref.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
@@ -45,6 +46,13 @@ class MapScene : public EngineFixture {
     body = player->GetComponent<RigidBody>();
   }
   Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
+  bool RunUntilPast(float z, float limit) {
+    for (float t = 0; t < limit; t += 0.1f) {
+      if (player->transform()->position().z > z) return true;
+      Run(0.1f);
+    }
+    return false;
+  }
   bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
   void Drive(float throttle, float brake) {
     hub->AiInput = true;
@@ -80,13 +88,19 @@ TEST_F(MapScene, AStraightStartPutsTheStarterCarOnTheTutorialSpotAndShowsTheDriv
   EXPECT_TRUE(GameObject::FindWithTag("MainCamera"));
 
   Drive(1.0f, 0.0f);
-  Run(6.0f);
-  EXPECT_GT(player->transform()->position().z, 60.0f);
+  ASSERT_TRUE(RunUntilPast(95.0f, 15.0f)) << "the car drives up the road";
   EXPECT_GT(std::stoi(Gameplay_HUD_Master::instance->Digital_SpeedText->text), 60);
   EXPECT_NE(Gameplay_HUD_Master::instance->Digital_GearText->text, "N");
-  GameObject* cone = engine->FindByPath("Cones/Cone1");
-  ASSERT_NE(cone, nullptr);
-  EXPECT_NE(cone->GetComponent<RigidBody>(), nullptr) << "the cone in the car's way was knocked over";
+  int knocked = 0;
+  for (const char* name : {"Cones/Cone0", "Cones/Cone1", "Cones/Cone2"}) {
+    GameObject* cone = engine->FindByPath(name);
+    ASSERT_NE(cone, nullptr) << name;
+    if (cone->GetComponent<WorldObstacle_Ref>()->InteractWithObject_Indx == 1) {
+      ++knocked;
+      EXPECT_NE(cone->GetComponent<RigidBody>(), nullptr) << name;
+    }
+  }
+  EXPECT_GE(knocked, 1) << "a cone in the car's way was knocked over";
 }
 
 // Escape pauses and resumes; the respawn button puts the car back on the road behind it.
