@@ -19,10 +19,12 @@ class Tutorial_Master : public Component {
   int TiresRenewTutorialsIndx = 0;
   int newTutorialActive = 0;
   bool Tutorial_SaveNow = false;
+  // The first race's tutorial is still to come.
+  bool isFirstRaceTutorial = false;
 
   VELMORA_FIELDS(Tutorial_Master, IntroRaceTutorialsIndx, GarageTutorialsIndx, GameplayTutorialsIndx,
                  isTutorialsCompleted_Indx, FirstRaceTutorialsIndx, TiresRenewTutorialsIndx, newTutorialActive,
-                 Tutorial_SaveNow)
+                 Tutorial_SaveNow, isFirstRaceTutorial)
 
   void Awake() override;
   void Update() override;
