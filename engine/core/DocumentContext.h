@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,28 @@
 namespace velmora {
 
 // State of one document build: its top objects and the references to resolve once all exist.
+// A template placed in a document may also name that document's objects (a menu's buttons
+// naming the scene's masters): a path whose first name is none of the template's own top
+// objects is looked up in the document around it.
 struct DocumentContext : reflect::ReadContext {
   std::vector<GameObject*> roots;
   std::vector<std::function<void()>> deferred;
+  std::vector<std::unique_ptr<DocumentContext>> nested;  // templates placed in this document
   DocumentReport* report = nullptr;
   std::string where;  // the document, for messages
+  const DocumentContext* outer = nullptr;
+  // A template checked on its own: paths into a document around it can only be checked where
+  // it is placed, so they are no error here.
+  bool outerPathsUnchecked = false;
 
+  bool IsOwnPath(const std::string& path) const {
+    std::string first = path.substr(0, path.find('/'));
+    for (GameObject* r : roots)
+      if (r->name == first) return true;
+    return false;
+  }
   GameObject* Resolve(const std::string& path) const {
+    if (!IsOwnPath(path)) return outer ? outer->Resolve(path) : nullptr;
     std::string first = path.substr(0, path.find('/'));
     for (GameObject* r : roots) {
       if (r->name != first) continue;
@@ -24,6 +40,13 @@ struct DocumentContext : reflect::ReadContext {
       if (Transform* t = r->transform()->Find(path.substr(first.size() + 1))) return t->gameObject();
     }
     return nullptr;
+  }
+  // An unresolved path that counts as a mistake of this document.
+  void Unresolved(const std::string& path) const {
+    bool named = false;
+    for (const DocumentContext* c = this; c; c = c->outer) named = named || c->IsOwnPath(path);
+    if (outerPathsUnchecked && !named) return;
+    Error("unresolved reference \"" + path + "\"");
   }
   void Error(const std::string& e) const;
 };
@@ -57,7 +80,7 @@ struct Codec<Ref<T>> {
         T* c = o ? o->GetComponent<T>() : nullptr;
         r = c;
       }
-      if (!r) doc->Error("unresolved reference \"" + path + "\"");
+      if (!r) doc->Unresolved(path);
     });
     return true;
   }

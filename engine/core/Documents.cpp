@@ -92,11 +92,15 @@ class Builder {
     return o;
   }
 
-  // A nested template is its own document: its references resolve against its own root.
+  // A nested template is its own document: its references resolve against its own root, then
+  // against the document it is placed in, once that one is built too.
   GameObject* BuildTemplateTree(const Template& t, int depth) {
-    DocumentContext inner;
+    ctx_.nested.push_back(std::make_unique<DocumentContext>());
+    DocumentContext& inner = *ctx_.nested.back();
     inner.report = ctx_.report;
     inner.where = t.path;
+    inner.outer = &ctx_;
+    inner.outerPathsUnchecked = ctx_.outerPathsUnchecked;
     Builder b(inner);
     auto objs = t.doc.find("objects");
     if (objs == t.doc.end() || !objs->is_array() || objs->empty()) {
@@ -106,7 +110,8 @@ class Builder {
     GameObject* root = b.BuildObject((*objs)[0], nullptr, depth);
     if (!root) return nullptr;
     inner.roots.push_back(root);
-    for (auto& d : inner.deferred) d();
+    for (auto& d : inner.deferred) ctx_.deferred.push_back(std::move(d));
+    inner.deferred.clear();
     return root;
   }
 
@@ -159,10 +164,11 @@ const Template* LoadDocument(const std::string& path) {
 }
 
 // Builds every top object of a document; callbacks stay held.
-std::vector<GameObject*> BuildAll(const Template& t, DocumentReport* report) {
+std::vector<GameObject*> BuildAll(const Template& t, DocumentReport* report, bool outerPathsUnchecked = false) {
   DocumentContext ctx;
   ctx.report = report;
   ctx.where = t.path;
+  ctx.outerPathsUnchecked = outerPathsUnchecked;
   Builder b(ctx);
   auto objs = t.doc.find("objects");
   if (objs == t.doc.end() || !objs->is_array()) {
@@ -215,8 +221,10 @@ DocumentReport Documents::Validate(const std::string& packagedPath) {
     report.errors.push_back(packagedPath + ": missing or not valid JSON");
     return report;
   }
-  // Built with callbacks held and removed unawoken, so no game code runs.
-  for (GameObject* r : BuildAll(*t, &report)) Destroy(r);
+  // Built with callbacks held and removed unawoken, so no game code runs. A template's paths
+  // into the scene around it are checked with the scenes that place it.
+  const bool scene = packagedPath.rfind("Scenes/", 0) == 0;
+  for (GameObject* r : BuildAll(*t, &report, !scene)) Destroy(r);
   return report;
 }
 

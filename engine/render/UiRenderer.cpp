@@ -79,6 +79,9 @@ void UiRenderer::DrawObject(GameObject& obj, float scale, Clip clip) {
   auto* rt = obj.GetComponent<RectTransform>();
   Clip inner = clip;
   if (rt) {
+    // A box scaled to nothing (a menu shrunk away while it stays active) shows nothing inside.
+    const glm::vec2 canvasScale = rt->CanvasScale();
+    if (std::abs(canvasScale.x) < 1e-6f || std::abs(canvasScale.y) < 1e-6f) return;
     UiRect r = rt->CanvasRect();
     // A turned box is drawn unturned about its centre and the batch turns it into place.
     float angle = rt->CanvasAngle();

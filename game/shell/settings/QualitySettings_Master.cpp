@@ -98,6 +98,8 @@ void QualitySettings_Master::Start() {
                                   ActiveFPSLimitsIndx, ActiveFPSIndx, ActiveMotionBlurIndx, ActiveAntiAliasingIndx);
   GetQualitySettingsDataNow = true;
   MaxPresetIndx = static_cast<int>(Presets.size());
+  // The demand bar shows its fill amount (documents cannot name an image's kind).
+  if (DeviceDemandsBar) DeviceDemandsBar->type = Image::Type::Filled;
   Invoke(4.0f, [this] { TierWaitEnded(); });
 }
 

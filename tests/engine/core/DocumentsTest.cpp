@@ -102,3 +102,32 @@ TEST_F(DocumentsTest, SingleSceneLoadKeepsPersistentObjectsOnly) {
   EXPECT_NE(engine->FindByPath("New"), nullptr);
   EXPECT_EQ(engine->activeSceneName(), "Two");
 }
+
+// A template placed in a scene names the scene's objects as well as its own; on its own it
+// cannot, which the validator leaves to the scenes that place it.
+TEST_F(DocumentsTest, ATemplateInASceneNamesTheScenesObjects) {
+  Write("Menus/Panel", R"({"objects":[{"name":"Panel","children":[{"name":"Button"}],
+      "components":[{"type":"DocProbe","other":"Masters/Hub","list":["Panel/Button","Masters","Panel/Nope"]}]}]})");
+  Write("Scenes/Home", R"({"objects":[{"name":"Canvas","children":[{"template":"Menus/Panel"}]},
+      {"name":"Masters","children":[{"name":"Hub"}]}]})");
+  auto roots = Documents::BuildScene("Home");
+  ASSERT_EQ(roots.size(), 2u);
+  auto* p = roots[0]->transform()->Find("Panel")->gameObject()->GetComponent<DocProbe>();
+  ASSERT_NE(p->other.get(), nullptr) << "a scene object built after the template";
+  EXPECT_EQ(p->other->name, "Hub");
+  ASSERT_EQ(p->list.size(), 3u);
+  EXPECT_EQ(p->list[0]->name, "Button");
+  EXPECT_EQ(p->list[1].get(), roots[1]);
+
+  auto errors = [](const DocumentReport& r) {
+    std::string all;
+    for (auto& e : r.errors) all += e + "\n";
+    return all;
+  };
+  std::string scene = errors(Documents::Validate("Scenes/Home"));
+  EXPECT_NE(scene.find("\"Panel/Nope\""), std::string::npos) << scene;
+  EXPECT_EQ(scene.find("Masters"), std::string::npos) << scene;
+  std::string alone = errors(Documents::Validate("Menus/Panel"));
+  EXPECT_NE(alone.find("\"Panel/Nope\""), std::string::npos) << "its own paths are checked: " << alone;
+  EXPECT_EQ(alone.find("Masters"), std::string::npos) << "the scene's are left to the scene: " << alone;
+}
