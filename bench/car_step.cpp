@@ -1,5 +1,5 @@
-// Cost of one car's physics step against Bullet's own ray-cast vehicle on the same ground,
-// and physics steps per second of eight cars in one world. Reports only.
+// Cost of one car's physics step against Bullet's own ray-cast vehicle on the same ground (one
+// long box), and physics steps per second of eight cars driving in one world. Reports only.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
 #include "engine/platform/Application.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/ConfigsFilesMaster.h"
 #include "game/cars/physics/Car.h"
@@ -27,7 +28,12 @@ using namespace velmora;
 
 namespace {
 
-// A headless engine with the test ground, the packaged configs written and cars placed.
+// The ground of both worlds: a box 60 m wide and 4 km long, its top at y = 0.
+constexpr float kGroundHalfWidth = 30.0f, kGroundHalfLength = 2000.0f, kGroundMiddle = 1900.0f;
+// Cars past this point are moved back by kWrap, which the uniform ground doesn't notice.
+constexpr float kWrapAt = 3000.0f, kWrap = 2500.0f;
+
+// A headless engine with the ground, the packaged configs written and cars placed.
 struct Scene {
   std::string dataDir;
   std::unique_ptr<Engine> engine;
@@ -39,7 +45,9 @@ struct Scene {
     Application::SetPersistentDataPath(dataDir);
     Log::SetQuiet(true);
     engine = std::make_unique<Engine>();
-    Documents::BuildScene("TestGround");
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition(glm::vec3(0.0f, -0.5f, kGroundMiddle));
+    ground->AddComponent<BoxCollider>()->size = glm::vec3(2 * kGroundHalfWidth, 1.0f, 2 * kGroundHalfLength);
     auto* configs = GameObject::Create("Configs")->AddComponent<ConfigsFilesMaster>();
     configs->RacingsConfigs = Assets::List("CarsConfig/RacingConfigs", ".ini");
     configs->DriftingConfigs = Assets::List("CarsConfig/DriftingConfigs", ".ini");
@@ -47,7 +55,7 @@ struct Scene {
     engine->Step(0.02f);
     const Template* t = Resources::Load("Cars/PlayerCars/Velmora/Sandstorm");
     for (int i = 0; i < count; ++i) {
-      const float x = count == 1 ? 0.0f : -21.0f + 6.0f * static_cast<float>(i);
+      const float x = count == 1 ? 0.0f : -24.5f + 7.0f * static_cast<float>(i);
       GameObject* o = Instantiate(t, glm::vec3(x, 0.3f, 0.0f), glm::quat(1, 0, 0, 0));
       auto* hub = o->GetComponent<CarController>();
       hub->AiInput = true;
@@ -60,6 +68,16 @@ struct Scene {
     engine.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+  }
+  // Cars whose four wheels all stand on the ground.
+  int OnTheGround() const {
+    int n = 0;
+    for (const Car* c : cars) {
+      bool all = true;
+      for (const auto& w : c->wheels) all = all && w->onGround;
+      n += all ? 1 : 0;
+    }
+    return n;
   }
 };
 
@@ -90,9 +108,9 @@ void BM_BulletRaycastVehicle(benchmark::State& state) {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
   world.setGravity(btVector3(0, -9.81f, 0));
-  btBoxShape groundShape(btVector3(30, 0.5f, 30));
+  btBoxShape groundShape(btVector3(kGroundHalfWidth, 0.5f, kGroundHalfLength));
   btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
-  ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+  ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, kGroundMiddle)));
   world.addRigidBody(&ground);
   btBoxShape boxShape(btVector3(0.9f, 0.4f, 2.15f));
   btCompoundShape chassisShape;
@@ -123,7 +141,9 @@ void BM_BulletRaycastVehicle(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletRaycastVehicle);
 
-// One whole physics step of the engine (every car's step, then the world) with eight cars.
+// One whole physics step of the engine (every car's step, then the world) with eight cars
+// driving side by side down the ground.
+int gEightOnTheGround = -1;
 void BM_EightCarsWorldStep(benchmark::State& state) {
   Scene scene(8);
   for (Car* c : scene.cars) {
@@ -131,7 +151,25 @@ void BM_EightCarsWorldStep(benchmark::State& state) {
     hub->_HandbrakeAxis = 0.0f;
     hub->_ThrottleAxis = 0.5f;
   }
-  for (auto _ : state) scene.engine->Step(0.02f);
+  std::vector<float> lanes;
+  for (Car* c : scene.cars) lanes.push_back(c->rigidbody->position().x);
+  for (auto _ : state) {
+    scene.engine->Step(0.02f);
+    for (size_t i = 0; i < scene.cars.size(); ++i) {
+      RigidBody* body = scene.cars[i]->rigidbody.get();
+      if (body->position().z < kWrapAt) continue;
+      // Back down the ground in its own lane and heading straight, as fast as it was going.
+      state.PauseTiming();
+      const glm::vec3 p = body->position();
+      body->SetPosition(glm::vec3(lanes[i], p.y, p.z - kWrap));
+      body->SetRotation(glm::quat(1, 0, 0, 0));
+      body->SetVelocity(glm::vec3(0.0f, 0.0f, glm::length(body->velocity())));
+      body->SetAngularVelocity(glm::vec3(0.0f));
+      state.ResumeTiming();
+    }
+  }
+  gEightOnTheGround = scene.OnTheGround();
+  for (Car* c : scene.cars) std::printf("DBG %f %f %f %f\n", c->rigidbody->position().x, c->rigidbody->position().y, c->rigidbody->position().z, c->Speed);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EightCarsWorldStep);
@@ -159,7 +197,9 @@ int main(int argc, char** argv) {
   if (rest != s.end()) std::printf("car step at rest: %.2f us\n", rest->second * 1e6);
   if (car != s.end()) std::printf("car step at 100 km/h: %.2f us\n", car->second * 1e6);
   if (bullet != s.end()) std::printf("btRaycastVehicle step: %.2f us\n", bullet->second * 1e6);
-  if (eight != s.end()) std::printf("8 cars in one world: %.0f steps/s\n", 1.0 / eight->second);
+  if (eight != s.end())
+    std::printf("8 cars in one world: %.0f steps/s, %d of 8 on the ground at the end\n", 1.0 / eight->second,
+                gEightOnTheGround);
   if (car != s.end() && bullet != s.end()) std::printf("ratio: %.2f\n", car->second / bullet->second);
   benchmark::Shutdown();
   return 0;

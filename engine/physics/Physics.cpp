@@ -16,12 +16,6 @@ PhysicsWorld* World() {
   return &PhysicsWorld::Get();
 }
 
-bool First(const std::vector<RaycastHit>& hits, RaycastHit& hit) {
-  if (hits.empty()) return false;
-  hit = hits[0];
-  return true;
-}
-
 }  // namespace
 
 int Physics::DefaultRaycastLayers() {
@@ -51,7 +45,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
                       int layerMask, QueryTriggerInteraction triggers, const RigidBody* ignoreBody) {
   PhysicsWorld* w = World();
   if (!w) return false;
-  return First(w->Cast({origin, direction, maxDistance, 0.0f, layerMask, triggers, ignoreBody}, false), hit);
+  return w->CastNearest({origin, direction, maxDistance, 0.0f, layerMask, triggers, ignoreBody}, hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -59,7 +53,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
                                             const RigidBody* ignoreBody) {
   PhysicsWorld* w = World();
   if (!w) return {};
-  return w->Cast({origin, direction, maxDistance, 0.0f, layerMask, triggers, ignoreBody}, true);
+  return w->CastAll({origin, direction, maxDistance, 0.0f, layerMask, triggers, ignoreBody});
 }
 
 bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
@@ -67,7 +61,7 @@ bool Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3&
                          const RigidBody* ignoreBody) {
   PhysicsWorld* w = World();
   if (!w || !(radius > 0)) return false;
-  return First(w->Cast({origin, direction, maxDistance, radius, layerMask, triggers, ignoreBody}, false), hit);
+  return w->CastNearest({origin, direction, maxDistance, radius, layerMask, triggers, ignoreBody}, hit);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

@@ -41,8 +41,10 @@ class PhysicsWorld : public EngineService {
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
     const RigidBody* ignoreBody = nullptr;
   };
-  // Hits nearest first; only the nearest unless all.
-  std::vector<RaycastHit> Cast(const Query& q, bool all);
+  // The nearest hit, found without allocating.
+  bool CastNearest(const Query& q, RaycastHit& hit);
+  // Every hit, nearest first.
+  std::vector<RaycastHit> CastAll(const Query& q);
 
   // Numbers of colliders and bodies in the simulation, for checks.
   int colliderCount() const;

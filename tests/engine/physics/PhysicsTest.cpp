@@ -426,3 +426,35 @@ TEST_F(PhysicsTest, ContinuousDetectionStopsFastBodiesAtThinWalls) {
 }
 
 }  // namespace
+
+// Rays meet boxes exactly, whatever their size or turn; a ray that starts inside a box ignores it.
+TEST_F(PhysicsTest, RaysMeetBoxesExactly) {
+  GameObject* road = Box("Road", {0, -0.5f, 1900}, {60, 1, 4000});
+  GameObject* ramp = Box("Ramp", {200, 0, 0}, {4, 2, 4});
+  ramp->transform()->SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0)));
+  Run(0.05f);
+  const struct {
+    glm::vec3 from, dir;
+    float distance;
+    glm::vec3 normal;
+    GameObject* hit;
+  } rows[] = {
+      {{-0.78f, 0.4f, 3517.3f}, {0, -1, 0}, 0.4f, {0, 1, 0}, road},  // far down the long box
+      {{12.5f, 1.0f, 10.0f}, glm::normalize(glm::vec3(1, -1, 0)), std::sqrt(2.0f), {0, 1, 0}, road},
+      {{-40, -0.5f, 5}, {1, 0, 0}, 10.0f, {-1, 0, 0}, road},  // into its side
+      {{200, 10, 0}, {0, -1, 0}, 10.0f - 1.0f / std::cos(glm::radians(30.0f)),
+       {0, std::cos(glm::radians(30.0f)), std::sin(glm::radians(30.0f))}, ramp},
+  };
+  for (const auto& r : rows) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(r.from, r.dir, hit, 50.0f)) << r.from.x;
+    EXPECT_EQ(hit.collider->gameObject(), r.hit);
+    EXPECT_NEAR(hit.distance, r.distance, 1e-4f) << r.from.x;
+    EXPECT_NEAR(glm::length(hit.normal - r.normal), 0.0f, 1e-4f) << r.from.x;
+    EXPECT_NEAR(glm::length(hit.point - (r.from + r.dir * r.distance)), 0.0f, 1e-3f) << r.from.x;
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({0, -0.5f, 5}, {0, -1, 0}, hit, 50.0f));  // starts inside the road
+  EXPECT_FALSE(Physics::Raycast({31, 1, 5}, {0, -1, 0}, hit, 50.0f));     // beside it
+  EXPECT_FALSE(Physics::Raycast({0, 0.5f, 5}, {0, -1, 0}, hit, 0.4f));    // short of it
+}
