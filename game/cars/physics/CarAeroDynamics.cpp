@@ -12,7 +12,8 @@ namespace velmora {
 VELMORA_COMPONENT(CarAeroDynamics);
 
 void CarAeroDynamics::FixedUpdate() {
-  RigidBody* rb = gameObject()->GetComponent<RigidBody>();
+  if (!body_) body_ = gameObject()->GetComponent<RigidBody>();
+  RigidBody* rb = body_.get();
   if (!rb) return;
   Transform* t = transform();
   dragForce = 0.5f * drag * area * airDensity;

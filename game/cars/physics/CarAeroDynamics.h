@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/cars/physics/AerodynamicWing.h"
 
 namespace velmora {
+
+class RigidBody;
 
 // Body drag, vertical body force and wing forces, added in its own physics callback.
 class CarAeroDynamics : public Component {
@@ -24,6 +27,9 @@ class CarAeroDynamics : public Component {
   VELMORA_FIELDS(CarAeroDynamics, drag, down, area, airDensity, wing)
 
   void FixedUpdate() override;
+
+ private:
+  Ref<RigidBody> body_;  // looked up once it exists
 };
 
 }  // namespace velmora

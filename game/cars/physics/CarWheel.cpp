@@ -142,15 +142,18 @@ void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
   const float r = h * (R + brakeTorque + frictionTorque) * dt / I;
   const float d = h * driveTorque * dt / I;
   glm::vec3 road(0.0f);
+  // The wheel's velocity holds over the sub-steps, and with it the slip angle and the slip
+  // ratio's denominator: worked out once, as every sub-step would.
+  const float vz = localVelo.z;
+  const float v = glm::length(localVelo);
+  const float mz = std::max(std::fabs(vz), 10.0f);
+  const float k = std::min(1.0f, v / 10.0f);
+  const float den = mz + (std::fabs(vz) - mz) * k;
+  const float angle = Finite(std::clamp(std::atan(localVelo.x / den), -2.0f * kPi, 2.0f * kPi));
   for (int i = 0; i < n; ++i) {
-    const float vz = localVelo.z;
-    const float v = glm::length(localVelo);
-    const float mz = std::max(std::fabs(vz), 10.0f);
-    const float k = std::min(1.0f, v / 10.0f);
-    const float den = mz + (std::fabs(vz) - mz) * k;
     const float ratio = (angularVelocity / 3.6f - vz) / den;
     slipRatio = Finite(std::clamp(ratio, -1.0f, 1.0f));
-    slipAngle = Finite(std::clamp(std::atan(localVelo.x / den), -2.0f * kPi, 2.0f * kPi));
+    slipAngle = angle;
     float stiffness = 0.0f;  // d(tyre force) / d(spin), N per rad/s
     if (!useMF52) {
       friction.CombinedForce(suspension.load, slipRatio, slipAngle);

@@ -81,67 +81,125 @@ float Friction::peakslip(float B, float C, float E, float Sh, float guess) const
   return guess;
 }
 
-float Friction::CalcLongitudinalForce(float Fz, float slip) {
+bool Friction::Shape::Holds(const std::vector<float>& k, float load, float gamma, float frictionFactor) {
+  if (load == Fz && gamma == camber && frictionFactor == factor && k == from) return true;
+  Fz = load;
+  camber = gamma;
+  factor = frictionFactor;
+  from = k;
+  guess = NAN;
+  return false;
+}
+
+float Friction::Peak(Shape& s, float guess) {
+  if (guess == s.guess) return s.peak;
+  // slipfunction, with tan(pi / (2C)) taken once per shape.
+  float x = guess;
+  s.guess = guess;
+  s.peak = guess;
+  for (int i = 0; i < 10; ++i) {
+    const float u = s.B * (x + s.Sh);
+    const float f = (1.0f - s.E) * u + s.E * std::atan(u) - s.target;
+    if (std::fabs(f) < 0.001f) {
+      s.peak = x;
+      break;
+    }
+    x = x - f / slipderivative(x, s.B, s.C, s.E, s.Sh);
+  }
+  return s.peak;
+}
+
+Friction::Shape& Friction::LongitudinalShape(float Fz) {
+  Shape& s = longitudinal_;
   const auto& k = *b;
+  if (s.Holds(k, Fz, 0.0f, frictionFactor)) return s;
   const float fz = 0.001f * Fz;
+  s.C = k[0];
+  s.D = frictionFactor * (k[1] * fz * fz + k[2] * fz);
+  s.BCD = (k[3] * fz * fz + k[4] * fz) * std::exp(-k[5] * fz);
+  s.B = s.BCD / (s.C * s.D);
+  s.E = k[6] * fz * fz + k[7] * fz + k[8];
+  s.Sh = k[9] * fz + k[10];
+  s.Sv = k[11] * fz + k[12];
+  s.target = std::tan(kPi / (2.0f * s.C));
+  return s;
+}
+
+Friction::Shape& Friction::LateralShape(float Fz, float gamma) {
+  Shape& s = lateral_;
+  const auto& k = *a;
+  if (s.Holds(k, Fz, gamma, frictionFactor)) return s;
+  const float fz = 0.001f * Fz;
+  s.C = k[0];
+  s.D = frictionFactor * (k[1] * fz * fz + k[2] * fz);
+  s.BCD = k[3] * std::sin(2.0f * std::atan(fz / k[4])) * (1.0f - k[5] * std::fabs(gamma));
+  s.B = s.BCD / (s.C * s.D);
+  s.E = k[6] * fz + k[7];
+  s.Sh = k[8] * gamma + k[9] * fz + k[10];
+  s.Sv = k[11] * fz * fz * gamma + k[12] * fz * gamma + k[13] * fz + k[14];
+  s.target = std::tan(kPi / (2.0f * s.C));
+  return s;
+}
+
+Friction::Shape& Friction::AligningShape(float Fz, float gamma) {
+  Shape& s = aligning_;
+  const auto& k = *c;
+  if (s.Holds(k, Fz, gamma, frictionFactor)) return s;
+  const float fz = 0.001f * Fz;
+  s.C = k[0];
+  s.D = frictionFactor * (k[1] * fz * fz + k[2] * fz);
+  s.BCD = (k[3] * fz * fz + k[4] * fz) * (1.0f - k[6] * std::fabs(gamma)) * std::exp(-k[5] * fz);
+  s.B = s.BCD / (s.C * s.D);
+  s.E = (k[7] * fz * fz + k[8] * fz + k[9]) * (1.0f - k[10] * std::fabs(gamma));
+  s.Sh = k[11] * gamma + k[12] * fz + k[13];
+  s.Sv = (k[14] * fz * fz + k[15] * fz) * gamma + k[16] * fz + k[17];
+  return s;
+}
+
+float Friction::CalcLongitudinalForce(float Fz, float slip) {
+  Shape& s = LongitudinalShape(Fz);
   const float x = 100.0f * slip;
-  const float C = k[0];
-  const float D = frictionFactor * (k[1] * fz * fz + k[2] * fz);
-  const float BCD = (k[3] * fz * fz + k[4] * fz) * std::exp(-k[5] * fz);
-  const float B = BCD / (C * D);
-  const float E = k[6] * fz * fz + k[7] * fz + k[8];
-  const float Sh = k[9] * fz + k[10];
-  const float Sv = k[11] * fz + k[12];
   float slope = 0.0f;
-  const float F = MagicFormula(x, B, C, D, E, Sh, Sv, &slope);
+  const float F = MagicFormula(x, s.B, s.C, s.D, s.E, s.Sh, s.Sv, &slope);
   longSlope_ = 100.0f * slope;
   // The unit round trip must not drift a peak that the solve left as it was.
   const float slipGuess = 100.0f * peakSlip;
-  if (const float solved = peakslip(B, C, E, Sh, slipGuess); solved != slipGuess) peakSlip = 0.01f * solved;
-  longStiffness = B * C * D;
-  maxForce.x = D + Sv;
+  if (const float solved = Peak(s, slipGuess); solved != slipGuess) peakSlip = 0.01f * solved;
+  longStiffness = s.B * s.C * s.D;
+  maxForce.x = s.D + s.Sv;
   return F;
 }
 
 float Friction::CalcLateralForce(float Fz, float slipAngle, float gamma) {
-  const auto& k = *a;
-  const float fz = 0.001f * Fz;
+  Shape& s = LateralShape(Fz, gamma);
   const float x = slipAngle * kRadToDeg;
-  const float C = k[0];
-  const float D = frictionFactor * (k[1] * fz * fz + k[2] * fz);
-  const float BCD = k[3] * std::sin(2.0f * std::atan(fz / k[4])) * (1.0f - k[5] * std::fabs(gamma));
-  const float B = BCD / (C * D);
-  const float E = k[6] * fz + k[7];
-  const float Sh = k[8] * gamma + k[9] * fz + k[10];
-  const float Sv = k[11] * fz * fz * gamma + k[12] * fz * gamma + k[13] * fz + k[14];
-  const float F = CalcPacejka(x, B, C, D, E, Sh, Sv);
+  const float F = CalcPacejka(x, s.B, s.C, s.D, s.E, s.Sh, s.Sv);
   const float angleGuess = kRadToDeg * peakAngle;
-  if (const float solved = peakslip(B, C, E, Sh, angleGuess); solved != angleGuess) peakAngle = solved * (kPi / 180.0f);
-  latStiffness = BCD;
-  maxForce.y = D + Sv;
+  if (const float solved = Peak(s, angleGuess); solved != angleGuess) peakAngle = solved * (kPi / 180.0f);
+  latStiffness = s.BCD;
+  maxForce.y = s.D + s.Sv;
   return F;
 }
 
 float Friction::CalcAligningForce(float Fz, float slipAngle, float gamma) {
-  const auto& k = *c;
-  const float fz = 0.001f * Fz;
-  const float x = slipAngle * kRadToDeg;
-  const float C = k[0];
-  const float D = frictionFactor * (k[1] * fz * fz + k[2] * fz);
-  const float BCD = (k[3] * fz * fz + k[4] * fz) * (1.0f - k[6] * std::fabs(gamma)) * std::exp(-k[5] * fz);
-  const float B = BCD / (C * D);
-  const float E = (k[7] * fz * fz + k[8] * fz + k[9]) * (1.0f - k[10] * std::fabs(gamma));
-  const float Sh = k[11] * gamma + k[12] * fz + k[13];
-  const float Sv = (k[14] * fz * fz + k[15] * fz) * gamma + k[16] * fz + k[17];
-  maxForce.z = D + Sv;
-  return CalcPacejka(x, B, C, D, E, Sh, Sv);
+  const Shape& s = AligningShape(Fz, gamma);
+  maxForce.z = s.D + s.Sv;
+  return CalcPacejka(slipAngle * kRadToDeg, s.B, s.C, s.D, s.E, s.Sh, s.Sv);
 }
 
 void Friction::CombinedForce(float Fz, float slipRatio, float slipAngle) {
   const float sp = peakSlip;
   const float pa = peakAngle;
-  const float t = std::tan(slipAngle);
-  const float tp = std::tan(pa);
+  if (slipAngle != tanSlipAngleOf_) {
+    tanSlipAngleOf_ = slipAngle;
+    tanSlipAngle_ = std::tan(slipAngle);
+  }
+  const float t = tanSlipAngle_;
+  if (pa != tanPeakAngleOf_) {
+    tanPeakAngleOf_ = pa;
+    tanPeakAngle_ = std::tan(pa);
+  }
+  const float tp = tanPeakAngle_;
   const float sx = slipRatio / sp;
   const float sy = t / tp;
   const float rho = std::sqrt(sx * sx + sy * sy);

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -59,10 +60,33 @@ class Friction {
   glm::vec2 PeakForces(float Fz) const;
 
  private:
+  // One formula's coefficients at a load (and camber), with the last peak solve made from them:
+  // they change only with the load, the camber or the coefficients themselves, so the wheel's
+  // sub-steps of one physics step reuse them.
+  struct Shape {
+    float B = 0, C = 0, D = 0, E = 0, Sh = 0, Sv = 0, BCD = 0;
+    float target = 0;  // tan(pi / (2C)), where the peak solve aims
+    float Fz = NAN, camber = NAN, factor = NAN;
+    std::vector<float> from;  // the coefficients they were made from
+    float guess = NAN, peak = NAN;
+    // Whether the shape still stands for these inputs; if not, they are taken as its new key.
+    bool Holds(const std::vector<float>& k, float load, float gamma, float frictionFactor);
+  };
+
   bool Usable() const;
+  Shape& LongitudinalShape(float Fz);
+  Shape& LateralShape(float Fz, float camber);
+  Shape& AligningShape(float Fz, float camber);
+  // peakslip, with the target tan(pi / (2C)) of a shape and its last solve remembered.
+  static float Peak(Shape& s, float guess);
   // The magic formula and, when asked, its slope dF/dx at the same point.
   static float MagicFormula(float x, float B, float C, float D, float E, float Sh, float Sv, float* slope);
   float longSlope_ = 0.0f;  // dF/d(slip fraction) of the last longitudinal evaluation
+  Shape longitudinal_, lateral_, aligning_;
+  // Tangents of the slip angle and the stored peak angle, kept while those stay (a wheel's
+  // sub-steps share their slip angle).
+  float tanSlipAngle_ = 0.0f, tanSlipAngleOf_ = NAN;
+  float tanPeakAngle_ = 0.0f, tanPeakAngleOf_ = NAN;
 };
 
 }  // namespace velmora

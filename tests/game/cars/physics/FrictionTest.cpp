@@ -144,3 +144,32 @@ TEST(FrictionTest, LongitudinalSlopeMatchesTheForce) {
     }
   }
 }
+
+// The coefficients worked out for one load and camber are kept between calls; any change of
+// load, camber, friction factor or a shared coefficient gives what a fresh tyre gives.
+TEST(FrictionTest, KeptCoefficientsFollowEveryChange) {
+  velmora::LogCapture quiet;
+  Friction kept;
+  const auto fresh = [](float load, float camber, float factor, float b2) {
+    Friction f;
+    f.camber = camber;
+    f.frictionFactor = factor;
+    (*f.b)[2] = b2;
+    f.CombinedForce(load, 0.08f, 0.04f);
+    return f.force;
+  };
+  const struct {
+    float load, camber, factor, b2;
+  } rows[] = {{4000, 0, 1, 1950}, {4000, 0, 1, 1950}, {3000, 0, 1, 1950}, {3000, 2, 1, 1950},
+              {3000, 2, 0.8f, 1950}, {3000, 2, 0.8f, 1700}, {4000, 0, 1, 1950}};
+  for (const auto& r : rows) {
+    kept.camber = r.camber;
+    kept.frictionFactor = r.factor;
+    (*kept.b)[2] = r.b2;  // edited in place, as a shared preset array is
+    kept.peakSlip = kept.peakAngle = 0.1f;
+    kept.CombinedForce(r.load, 0.08f, 0.04f);
+    const glm::vec2 expected = fresh(r.load, r.camber, r.factor, r.b2);
+    EXPECT_EQ(kept.force.x, expected.x) << r.load << " " << r.camber << " " << r.factor << " " << r.b2;
+    EXPECT_EQ(kept.force.y, expected.y) << r.load << " " << r.camber << " " << r.factor << " " << r.b2;
+  }
+}
