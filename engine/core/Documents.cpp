@@ -78,8 +78,15 @@ class Builder {
     if (auto it = j.find("set"); it != j.end() && it->is_object())
       for (auto& [type, fields] : it->items()) {
         Component* c = o->GetComponentByName(type);
-        if (!c) ctx_.Error("\"" + o->name + "\" has no component " + type + " to set");
-        else ApplyFields(c, type, fields);
+        if (!c) {
+          ctx_.Error("\"" + o->name + "\" has no component " + type + " to set");
+          continue;
+        }
+        // A template's component can be switched off where it is used.
+        Json values = fields;
+        if (values.contains("enabled")) c->SetEnabled(values.value("enabled", true));
+        values.erase("enabled");
+        ApplyFields(c, type, values);
       }
     if (auto it = j.find("children"); it != j.end() && it->is_array())
       for (const Json& c : *it) BuildObject(c, tr, depth);

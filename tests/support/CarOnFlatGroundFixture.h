@@ -14,6 +14,7 @@
 #include "game/cars/configs/ConfigsFilesMaster.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/NewStockPerformanceData.h"
 #include "tests/support/EngineFixture.h"
 
 // The packaged Sandstorm on a flat ground, driven through its input hub like an AI driver.
@@ -38,6 +39,9 @@ class CarOnFlatGroundFixture : public EngineFixture {
     velmora::GameObject* o =
         velmora::Instantiate(velmora::Resources::Load(path), glm::vec3(0.0f, 0.3f, 0.0f), glm::quat(1, 0, 0, 0));
     ASSERT_NE(o, nullptr);
+    // The car on its config set: the tests set its fields, which its stock record would write
+    // over 1.5 s after the spawn.
+    if (auto* stock = o->GetComponent<velmora::NewStockPerformanceData>()) stock->SetEnabled(false);
     car = o->GetComponent<velmora::Car>();
     hub = o->GetComponent<velmora::CarController>();
     body = o->GetComponent<velmora::RigidBody>();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
+#include "game/cars/markers/Car_Lights_Ref.h"
 
 namespace velmora {
 
@@ -18,8 +19,13 @@ namespace {
 
 struct Dimensions {
   float length, width, height, wheelBase, track, wheelRadius, wheelWidth, clearance;
+  float rearWheelRadius;
+  // Shape: the belt line as a share of the height, the cabin's foot and roof ends along the
+  // wheelbase (shares of it from the middle, rear negative), the drop of the hood to the nose.
+  float deck, cabinRear, cabinFront, roofRear, roofFront, noseDrop;
   float halfLength() const { return length * 0.5f; }
   float halfWidth() const { return width * 0.5f; }
+  float deckHeight() const { return height * deck; }
 };
 
 float Smooth(float e0, float e1, float x) {
@@ -30,9 +36,9 @@ float Smooth(float e0, float e1, float x) {
 // Height of the lower body's top along the car: trunk, deck under the cabin, hood, nose.
 float TopAt(const Dimensions& d, float z) {
   float zr = -d.halfLength(), zf = d.halfLength();
-  float deck = d.height * 0.69f;
+  float deck = d.deckHeight();
   float rear = deck - 0.16f + 0.16f * Smooth(zr, zr + 0.35f, z);
-  float hood = deck - 0.05f - 0.16f * Smooth(d.wheelBase * 0.2f, zf - 0.15f, z);
+  float hood = deck - 0.05f - d.noseDrop * Smooth(d.wheelBase * 0.2f, zf - 0.15f, z);
   float nose = hood - 0.14f * Smooth(zf - 0.25f, zf, z);
   return z < 0 ? rear : nose;
 }
@@ -40,11 +46,12 @@ float TopAt(const Dimensions& d, float z) {
 // Underside: the sill, raised into round arches over the wheels.
 float BottomAt(const Dimensions& d, float z) {
   float sill = d.clearance + 0.08f;
-  float arch = d.wheelRadius + 0.06f;
   float b = sill;
   for (float zw : {d.wheelBase * 0.5f, -d.wheelBase * 0.5f}) {
+    const float r = zw > 0 ? d.wheelRadius : d.rearWheelRadius;
+    const float arch = r + 0.06f;
     float dz = z - zw;
-    if (std::abs(dz) < arch) b = std::max(b, d.wheelRadius + std::sqrt(arch * arch - dz * dz));
+    if (std::abs(dz) < arch) b = std::max(b, r + std::sqrt(arch * arch - dz * dz));
   }
   return b;
 }
@@ -54,9 +61,8 @@ float HalfWidthAt(const Dimensions& d, float z) {
   return d.halfWidth() - 0.1f * (1.0f - Smooth(0.0f, 0.45f, end));
 }
 
-void LowerBody(MeshBuilder& b, const Dimensions& d) {
+void LowerBody(MeshBuilder& b, const Dimensions& d, int sections) {
   std::vector<std::vector<glm::vec3>> rings;
-  const int sections = 48;
   for (int i = 0; i <= sections; ++i) {
     float z = -d.halfLength() + d.length * static_cast<float>(i) / sections;
     float w = HalfWidthAt(d, z), top = TopAt(d, z), bottom = BottomAt(d, z);
@@ -76,10 +82,10 @@ void LowerBody(MeshBuilder& b, const Dimensions& d) {
 
 // The greenhouse: a sloped box whose faces are the windscreen, rear window, sides and roof.
 void CabinCorners(const Dimensions& d, glm::vec3 (&c)[8]) {
-  float base = d.height * 0.69f - 0.02f;
+  float base = d.deckHeight() - 0.02f;
   float wb = d.halfWidth() - 0.09f, wt = d.halfWidth() - 0.24f;
-  float rb = -d.wheelBase * 0.4f, fb = d.wheelBase * 0.22f;
-  float rt = -d.wheelBase * 0.26f, ft = -d.wheelBase * 0.02f;
+  float rb = d.wheelBase * d.cabinRear, fb = d.wheelBase * d.cabinFront;
+  float rt = d.wheelBase * d.roofRear, ft = d.wheelBase * d.roofFront;
   glm::vec3 corners[8] = {{-wb, base, rb}, {wb, base, rb}, {wb, base, fb}, {-wb, base, fb},
                           {-wt, d.height, rt}, {wt, d.height, rt}, {wt, d.height, ft}, {-wt, d.height, ft}};
   std::copy(std::begin(corners), std::end(corners), c);
@@ -130,8 +136,7 @@ void Trim(MeshBuilder& b, const Dimensions& d) {
   b.Box({0, TopAt(d, zf) - 0.28f, zf - 0.02f}, {d.width * 0.42f, 0.13f, 0.08f});  // grille
   b.Box({0, sill + 0.06f, zf - 0.05f}, {d.width - 0.14f, 0.12f, 0.14f});          // front bumper
   b.Box({0, sill + 0.08f, zr + 0.05f}, {d.width - 0.14f, 0.14f, 0.14f});          // rear bumper
-  float arch = d.wheelRadius + 0.06f;
-  float skirt = d.wheelBase - 2 * arch;
+  float skirt = d.wheelBase - d.wheelRadius - d.rearWheelRadius - 0.12f;
   for (float s : {-1.0f, 1.0f}) b.Box({s * (d.halfWidth() - 0.01f), sill + 0.03f, 0}, {0.04f, 0.08f, skirt});
 }
 
@@ -166,12 +171,34 @@ void Rim(MeshBuilder& b, const Dimensions& d) {
 
 Dimensions Read(const reflect::Json& p) {
   using G = MeshGenerators;
-  return {G::Float(p, "length", 4.3f),      G::Float(p, "width", 1.8f),      G::Float(p, "height", 1.38f),
-          G::Float(p, "wheelBase", 2.6f),   G::Float(p, "track", 1.56f),     G::Float(p, "wheelRadius", 0.33f),
-          G::Float(p, "wheelWidth", 0.24f), G::Float(p, "clearance", 0.16f)};
+  const float radius = G::Float(p, "wheelRadius", 0.33f);
+  return {G::Float(p, "length", 4.3f),      G::Float(p, "width", 1.8f),     G::Float(p, "height", 1.38f),
+          G::Float(p, "wheelBase", 2.6f),   G::Float(p, "track", 1.56f),    radius,
+          G::Float(p, "wheelWidth", 0.24f), G::Float(p, "clearance", 0.16f), G::Float(p, "rearWheelRadius", radius),
+          G::Float(p, "deck", 0.69f),       G::Float(p, "cabinRear", -0.4f), G::Float(p, "cabinFront", 0.22f),
+          G::Float(p, "roofRear", -0.26f),  G::Float(p, "roofFront", -0.02f), G::Float(p, "noseDrop", 0.16f)};
 }
 
-void AddWheel(GameObject& wheel, const Dimensions& d, bool right, const reflect::Json& p) {
+std::string Text(const reflect::Json& p, const char* key, const char* fallback) {
+  auto it = p.find(key);
+  return it != p.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// A lip on the trunk's edge, or a wing on two posts above the deck.
+void Spoiler(MeshBuilder& b, const Dimensions& d, const std::string& kind) {
+  const float zr = -d.halfLength();
+  const float top = TopAt(d, zr + 0.15f);
+  if (kind == "lip") {
+    b.Box({0, top + 0.03f, zr + 0.12f}, {d.width - 0.3f, 0.05f, 0.16f});
+  } else if (kind == "wing") {
+    const float z = zr + 0.22f, rise = 0.22f;
+    for (float s : {-1.0f, 1.0f}) b.Box({s * (d.halfWidth() - 0.35f), top + rise * 0.5f, z}, {0.05f, rise, 0.12f});
+    b.Box({0, top + rise, z - 0.02f}, {d.width - 0.16f, 0.04f, 0.32f});
+  }
+}
+
+void AddWheel(GameObject& wheel, Dimensions d, bool right, bool rearAxle, const reflect::Json& p) {
+  if (rearAxle) d.wheelRadius = d.rearWheelRadius;
   using G = MeshGenerators;
   MeshBuilder t, r;
   if (!right) {
@@ -189,7 +216,7 @@ void AddWheel(GameObject& wheel, const Dimensions& d, bool right, const reflect:
 void CarBodyGenerator::BuildWheel(GameObject& wheel, const reflect::Json& p) {
   auto side = p.find("side");
   bool right = !(side != p.end() && side->is_string() && side->get<std::string>() == "left");
-  AddWheel(wheel, Read(p), right, p);
+  AddWheel(wheel, Read(p), right, false, p);
 }
 
 void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
@@ -204,7 +231,8 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   glm::vec3 cabin[8];
   CabinCorners(d, cabin);
   MeshBuilder body, top, windows, front, rear, trims;
-  LowerBody(body, d);
+  LowerBody(body, d, 48);
+  Spoiler(body, d, Text(p, "spoiler", "none"));
   Mirrors(body, d, cabin);
   top.Hexahedron(cabin);
   Windows(windows, cabin);
@@ -216,8 +244,10 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat());
   G::AddPart(car, "Windows", windows.Build("Windows"), G::MakeMaterial(glass, 0.95f));
   // Switched off, the lamps keep a faint glow; the car's lights raise "_EmissionStrength".
-  G::AddPart(car, "FrontLights", front.Build("FrontLights"), G::MakeMaterial(head, 0.6f, 0.0f, head * 0.35f));
-  G::AddPart(car, "RearLights", rear.Build("RearLights"), G::MakeMaterial(tail, 0.6f, 0.0f, tail * 0.3f));
+  G::AddPart(car, "FrontLights", front.Build("FrontLights"), G::MakeMaterial(head, 0.6f, 0.0f, head * 0.35f))
+      ->AddComponent<Car_Lights_Ref>();
+  G::AddPart(car, "RearLights", rear.Build("RearLights"), G::MakeMaterial(tail, 0.6f, 0.0f, tail * 0.3f))
+      ->AddComponent<Car_Lights_Ref>();
   G::AddPart(car, "Trim", trims.Build("Trim"), G::MakeMaterial(trim, 0.3f));
 
   auto wheels = p.find("wheels");
@@ -227,13 +257,43 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
     GameObject* wheel = GameObject::Create(kWheelNames[i]);
     wheel->layer = car.layer;
     wheel->transform()->SetParent(car.transform(), false);
-    wheel->transform()->localPosition = {(right ? 0.5f : -0.5f) * d.track, d.wheelRadius,
+    wheel->transform()->localPosition = {(right ? 0.5f : -0.5f) * d.track, frontAxle ? d.wheelRadius : d.rearWheelRadius,
                                          (frontAxle ? 0.5f : -0.5f) * d.wheelBase};
-    AddWheel(*wheel, d, right, p);
+    AddWheel(*wheel, d, right, !frontAxle, p);
   }
 }
 
+void CarBodyGenerator::BuildHull(GameObject& body, const reflect::Json& p) {
+  using G = MeshGenerators;
+  Dimensions d = Read(p);
+  glm::vec3 cabin[8];
+  CabinCorners(d, cabin);
+  MeshBuilder hull;
+  LowerBody(hull, d, 8);
+  hull.Hexahedron(cabin);
+  G::SetMesh(body, hull.Build("Hull"), G::MakeMaterial(Color(0.5f, 0.5f, 0.5f), 0.0f));
+}
+
+void CarBodyGenerator::BuildDriver(GameObject& driver, const reflect::Json& p) {
+  using G = MeshGenerators;
+  Dimensions d = Read(p);
+  // In the left seat, under the roof's middle, facing forward.
+  const float x = -0.22f * d.width, z = d.wheelBase * (d.roofRear + d.roofFront) * 0.5f;
+  const float seat = d.deckHeight() - 0.12f, head = std::min(d.height - 0.14f, seat + 0.62f);
+  MeshBuilder suit, helmet;
+  suit.Box({x, seat + 0.25f, z}, {0.44f, 0.42f, 0.26f});
+  helmet.Push(glm::translate(glm::mat4(1.0f), glm::vec3(x, head, z)));
+  helmet.Lathe({{0.0f, -0.13f}, {0.09f, -0.12f}, {0.13f, -0.04f}, {0.13f, 0.04f}, {0.09f, 0.12f}, {0.0f, 0.13f}}, 16,
+               false);
+  G::AddPart(driver, "Suit", suit.Build("Suit"), G::MakeMaterial(G::Colour(p, "suit", Color(0.15f, 0.16f, 0.2f)), 0.2f));
+  G::AddPart(driver, "Helmet", helmet.Build("Helmet"),
+             G::MakeMaterial(G::Colour(p, "helmet", Color(0.9f, 0.9f, 0.92f)), 0.85f));
+}
+
 [[maybe_unused]] static const bool registered = (MeshGenerators::Register("CarBody", CarBodyGenerator::Build),
-                                                 MeshGenerators::Register("Wheel", CarBodyGenerator::BuildWheel), true);
+                                                 MeshGenerators::Register("Wheel", CarBodyGenerator::BuildWheel),
+                                                 MeshGenerators::Register("CarHull", CarBodyGenerator::BuildHull),
+                                                 MeshGenerators::Register("CarDriver", CarBodyGenerator::BuildDriver),
+                                                 true);
 
 }  // namespace velmora

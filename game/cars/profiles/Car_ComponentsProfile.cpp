@@ -14,6 +14,7 @@
 #include "game/customisation/Customizations_Ref.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/settings/AudioSettings_Master.h"
 
 namespace velmora {
 
@@ -168,7 +169,8 @@ void Car_ComponentsProfile::Resume() {
   frozen_ = false;
   auto* sound = gameObject()->GetComponent<SoundController>();
   if (!sound) return;
-  sound->volume = NamedComponents::ReadFloat(NamedComponents::FindInScene("AudioSettings_Master"), "CarVolume", 1.0f);
+  const AudioSettings_Master* audio = AudioSettings_Master::instance.get();
+  sound->volume = audio ? audio->CarVolume : 1.0f;
 }
 
 void Car_ComponentsProfile::AudioStep() {

@@ -4,11 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
+#include "game/cars/mechanics/Car_BrakeAssistant.h"
+#include "game/cars/mechanics/Car_LaunchController.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/cars/profiles/NamedComponents.h"
 #include "game/cars/profiles/TuningRanges.h"
 #include "game/customisation/LeftWheelComponent.h"
 #include "game/customisation/RightWheelComponent.h"
@@ -40,9 +41,8 @@ void DriftingCar_PerformanceData::Re_SetupDriftCarConfiguration() {
     config->ReloadConfigNow = true;
     config->ReloadWheelsNow = true;
   }
-  Component* brakes = gameObject()->GetComponentByName("Car_BrakeAssistant");
-  NamedComponents::SetNumber(brakes, "BrakingDragFactor",
-                             10 * NamedComponents::ReadFloat(brakes, "BaseBrakingDragFactor", 0));
+  auto* brakes = gameObject()->GetComponent<Car_BrakeAssistant>();
+  if (brakes) brakes->BrakingDragFactor = 10 * brakes->BaseBrakingDragFactor;
   if (Car_Profile* profile = gameObject()->GetComponent<Car_Profile>()) {
     profile->isRaceCar = false;
     profile->isDriftCar = true;
@@ -50,8 +50,8 @@ void DriftingCar_PerformanceData::Re_SetupDriftCarConfiguration() {
   if (auto* nitrous = gameObject()->GetComponent<Car_Nitrous>()) nitrous->Getting_CarSpecsNow = true;
   Car = gameObject()->GetComponent<velmora::Car>();
   CarController = gameObject()->GetComponent<velmora::CarController>();
-  NamedComponents::SetFlag(brakes, "isDrifting", true);
-  if (Component* launch = gameObject()->GetComponentByName("Car_LaunchController")) launch->SetEnabled(false);
+  if (brakes) brakes->isDrifting = true;
+  if (auto* launch = gameObject()->GetComponent<Car_LaunchController>()) launch->SetEnabled(false);
 }
 
 void DriftingCar_PerformanceData::SetupDriftCarPerformance() {

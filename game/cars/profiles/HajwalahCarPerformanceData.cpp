@@ -3,11 +3,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/mechanics/Car_BrakeAssistant.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarAeroDynamics.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/cars/profiles/NamedComponents.h"
 #include "game/cars/profiles/TuningRanges.h"
 
 namespace velmora {
@@ -68,8 +68,7 @@ void HajwalahCarPerformanceData::SetupInertia() {
   car.drive = Drive;
   car.awdSplit = TorqueSplit;
   car.inertia = glm::vec3(MaxInertiaX, MaxInertiaY, MaxInertiaZ);
-  if (isDriftingCar)
-    NamedComponents::SetFlag(gameObject()->GetComponentByName("Car_BrakeAssistant"), "isDrifting", true);
+  if (auto* brakes = gameObject()->GetComponent<Car_BrakeAssistant>(); brakes && isDriftingCar) brakes->isDrifting = true;
 }
 
 void HajwalahCarPerformanceData::SetupTurbo() {

@@ -36,16 +36,4 @@ bool NamedComponents::SetFlag(Component* c, const char* field, bool value) {
   return f && f->set(c, value, nullptr);
 }
 
-bool NamedComponents::SetNumber(Component* c, const char* field, float value) {
-  const reflect::FieldInfo* f = FieldOf(c, field);
-  return f && f->set(c, value, nullptr);
-}
-
-float NamedComponents::ReadFloat(const Component* c, const char* field, float fallback) {
-  const reflect::FieldInfo* f = FieldOf(c, field);
-  if (!f) return fallback;
-  reflect::Json v = f->get(c);
-  return v.is_number() ? v.get<float>() : fallback;
-}
-
 }  // namespace velmora

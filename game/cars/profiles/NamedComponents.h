@@ -15,9 +15,6 @@ class NamedComponents {
   static Component* FindInScene(const char* type);
   // Writes a flag through the component's field list; false when it has no such field.
   static bool SetFlag(Component* c, const char* field, bool value);
-  static bool SetNumber(Component* c, const char* field, float value);
-  // A number field, or the fallback when there is none.
-  static float ReadFloat(const Component* c, const char* field, float fallback);
 };
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
+#include "game/cars/mechanics/Car_BrakeAssistant.h"
+#include "game/cars/mechanics/Car_LaunchController.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarAeroDynamics.h"
@@ -11,7 +13,6 @@
 #include "game/cars/profiles/Approximately.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
-#include "game/cars/profiles/NamedComponents.h"
 #include "game/cars/profiles/TuningRanges.h"
 #include "game/customisation/LeftWheelComponent.h"
 #include "game/customisation/RightWheelComponent.h"
@@ -63,8 +64,8 @@ void NewStockPerformanceData::Reconfigure() {
   config->ReloadConfigNow = true;
   config->ReloadWheelsNow = true;
   Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
-  Component* brakes = gameObject()->GetComponentByName("Car_BrakeAssistant");
-  if (!profile || !profile->isAi) NamedComponents::SetNumber(brakes, "BrakingDragFactor", 0.00025f);
+  auto* brakes = gameObject()->GetComponent<Car_BrakeAssistant>();
+  if (brakes && (!profile || !profile->isAi)) brakes->BrakingDragFactor = 0.00025f;
   if (profile) {
     profile->isRaceCar = true;
     profile->isDriftCar = false;
@@ -73,7 +74,7 @@ void NewStockPerformanceData::Reconfigure() {
   Car = gameObject()->GetComponent<velmora::Car>();
   CarController = gameObject()->GetComponent<velmora::CarController>();
   CarAeroDynamics = gameObject()->GetComponent<velmora::CarAeroDynamics>();
-  NamedComponents::SetFlag(brakes, "isDrifting", false);
+  if (brakes) brakes->isDrifting = false;
 }
 
 void NewStockPerformanceData::Apply() {
@@ -245,22 +246,21 @@ void NewStockPerformanceData::WheelReset() {
 
 void NewStockPerformanceData::SetupTractionBehaviors() {
   const Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
-  Component* launch = gameObject()->GetComponentByName("Car_LaunchController");
+  auto* launch = gameObject()->GetComponent<Car_LaunchController>();
   if (!Car || !profile || !profile->isPlayer || !launch || gameObject()->GetComponent<DriftingCar_PerformanceData>())
     return;
-  NamedComponents::SetFlag(launch, "LaunchController_Disable", true);
-  NamedComponents::SetFlag(launch, "LaunchController_Active", false);
-  Ref<Component> handle(launch);
+  launch->LaunchController_Disable = true;
+  launch->LaunchController_Active = false;
+  Ref<Car_LaunchController> handle(launch);
   Invoke(0.35f, [handle] {
-    if (Component* c = handle.get()) c->SetEnabled(false);
+    if (Car_LaunchController* c = handle.get()) c->SetEnabled(false);
   });
   if (stockPerformanceProfile.isLaunchControlEnable) {
-    NamedComponents::SetFlag(launch, "LaunchController_Active", true);
+    launch->LaunchController_Active = true;
     Invoke(1.0f, [handle] {
-      Component* c = handle.get();
+      Car_LaunchController* c = handle.get();
       if (!c) return;
-      const bool again = NamedComponents::ReadFloat(c, "SetupIndx", 0) == 1;
-      NamedComponents::SetFlag(c, again ? "ReActivate" : "Setup", true);
+      (c->SetupIndx == 1 ? c->ReActivate : c->Setup) = true;
       c->SetEnabled(true);
     });
   }

@@ -62,6 +62,12 @@ TEST_F(DocumentsTest, TemplateBuildsTreeWithFieldsAndReferencesBeforeAwake) {
   EXPECT_EQ(p->list[0].get(), box);
   EXPECT_FALSE(p->other->activeSelf());
   EXPECT_EQ(box->transform()->position(), glm::vec3(1, 2, 3));
+  // A document built on the template can set its fields and switch its components off.
+  Write("Props/QuietBox", R"({"objects":[{"template":"Props/Box","set":{"DocProbe":{"enabled":false,"count":2}}}]})");
+  GameObject* quiet = Instantiate(Resources::Load("Props/QuietBox"));
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_FALSE(quiet->GetComponent<DocProbe>()->enabled());
+  EXPECT_EQ(quiet->GetComponent<DocProbe>()->count, 2);
 }
 
 TEST_F(DocumentsTest, ValidatorReportsEveryKindOfMistake) {

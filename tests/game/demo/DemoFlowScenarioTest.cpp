@@ -78,7 +78,7 @@ TEST_F(DemoFlowScenario, MenuStartAnyKeyALapPauseAndBackToTheMenu) {
   EXPECT_EQ(option->text, "SELECT CAR");
   EXPECT_EQ(selection->text, "Racing set");
   Tap("rightArrow");
-  Run(0.2f);
+  Run(0.5f);  // the drift build switches to its set 0.35 s after it is made
   EXPECT_EQ(selection->text, "Drifting set") << "the second car runs the drift set";
   Tap("leftArrow");
   Run(0.2f);

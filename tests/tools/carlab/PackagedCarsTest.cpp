@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,15 +79,20 @@ TEST_F(PackagedCarsTest, CarsPullAwayUphillWithoutJudder) {
           Drive(car.name, {"--slope", std::to_string(slope), "--throttle", "1", "--seconds", "8"});
       const glm::vec3 start = rows.front().position;
       float rollback = 0.0f;
-      int sinceShift = 100;
+      // A shift's de-clutch lets the crank fall before the gear changes, its re-clutch after.
+      std::vector<bool> nearShift(rows.size(), false);
+      for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].gear != rows[i - 1].gear)
+          for (size_t j = i > 10 ? i - 10 : 0; j < std::min(rows.size(), i + 11); ++j) nearShift[j] = true;
       for (size_t i = 1; i < rows.size(); ++i) {
         rollback = std::max(rollback, start.z - rows[i].position.z);
-        sinceShift = rows[i].gear != rows[i - 1].gear ? 0 : sinceShift + 1;
-        if (sinceShift > 10 && rows[i].t > 0.3f)
+        if (!nearShift[i] && rows[i].t > 0.3f)
           EXPECT_GT(rows[i].rpm - rows[i - 1].rpm, -150.0f) << "at " << rows[i].t << " s";
       }
       EXPECT_LT(rollback, 0.3f);
-      EXPECT_GT(rows.back().position.z - start.z, 40.0f);
-      EXPECT_GT(rows.back().speedKmh, 40.0f);
+      // On 20 degrees (a 36 % grade) an entry car climbs at walking pace; every car climbs.
+      const float reach = slope < 20 ? 40.0f : 5.0f;
+      EXPECT_GT(rows.back().position.z - start.z, reach);
+      EXPECT_GT(rows.back().speedKmh, reach);
     }
 }

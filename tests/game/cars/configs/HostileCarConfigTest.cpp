@@ -39,11 +39,11 @@ TEST_F(HostileCarConfigTest, EachSpoiledFileIsNamedAndTheCarStaysOnTheGround) {
   } rows[] = {
       {"Mass=1300", "Mass=NaN", false, "Mass=NaN refused"},
       {"Mass=1300", "Mass=-1300", false, "Mass=-1300 refused"},
-      {"Inertia=(2200, 2500, 550)", "Inertia=(0, 0, 0)", false, "Inertia=(0, 0, 0) refused"},
+      {"Inertia=(2210, 2350, 560)", "Inertia=(0, 0, 0)", false, "Inertia=(0, 0, 0) refused"},
       {"\ninertia=0.2", "\ninertia=0", false, "inertia=0 refused"},
       {"maxTorque=400", "maxTorque=inf", false, "maxTorque=inf refused"},
       {"maxTorque=400", "maxTorque=Infinity", false, "maxTorque=Infinity refused"},
-      {"SpringRange=(60000, 0, 0)", "SpringRange=(1e9, 0, 0)", false, "SpringRange=(1e9, 0, 0) refused"},
+      {"SpringRange=(59500, 0, 0)", "SpringRange=(1e9, 0, 0)", false, "SpringRange=(1e9, 0, 0) refused"},
       {"SpinInertia=4", "SpinInertia=0", false, "SpinInertia=0 refused"},
       {"", "", true, "holds no car settings"},
       {"", "\x7f" "ELF\x02\x01\x01\x00\x00 garbage \xff\xfe = \x01 [x", true, "holds no car settings"},

@@ -86,8 +86,7 @@ TEST_F(CarVisualEffectsHandlerTest, TyresSitLowerOnDirtThanOnAsphalt) {
   for (Case c : {Case{"AsphaltRef", 0.975f}, Case{"DirtRef", 0.85f}}) {
     SCOPED_TRACE(c.ground);
     SpawnOn(c.ground);
-    auto* stock = car->gameObject()->AddComponent<NewStockPerformanceData>();
-    stock->SetEnabled(false);
+    auto* stock = car->gameObject()->GetComponent<NewStockPerformanceData>();  // the packaged car's, switched off
     stock->stockPerformanceProfile.FrontWheelsRadius = 0.33f;
     stock->stockPerformanceProfile.RearWheelsRadius = 0.34f;
     Run(1.0f);

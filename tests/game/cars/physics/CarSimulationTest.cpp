@@ -306,6 +306,11 @@ TEST_F(TestGroundTest, CarSettlesAndDrivesDownTheStraight) {
 TEST_F(CarSimulationTest, DrivelineStepFollowsATorqueThatVariesWithinIt) {
   Spawn();
   Run(1.0f);
+  // The rating the step was checked with, whatever the packaged set holds.
+  car->maxTorque = 400;
+  car->torqueRPM = 4500;
+  car->maxHP = 330;
+  car->powerRPM = 6500;
   car->automatic = false;
   car->gearbox->gear = 0;
   Drive(0.6f, 0);

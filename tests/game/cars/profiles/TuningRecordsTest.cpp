@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
+#include "game/cars/mechanics/Car_BrakeAssistant.h"
+#include "game/cars/mechanics/Car_LaunchController.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
@@ -21,7 +23,6 @@
 #include "game/online/Network_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/OnCarStandIns.h"
 
 using namespace velmora;
 
@@ -91,7 +92,6 @@ class TuningRecordsTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    OnCarStandIn::RegisterMissing({"Car_BrakeAssistant", "Car_LaunchController"});
     log = std::make_unique<LogCapture>();
   }
   GameObject* MakeCar(bool withStock = true) {
@@ -104,9 +104,9 @@ class TuningRecordsTest : public EngineFixture {
     hub = o->AddComponent<CarController>();
     hub->AiInput = true;
     config = o->AddComponent<CarConfiguration>();
-    brakes = o->AddComponent("Car_BrakeAssistant");
+    brakes = o->AddComponent<Car_BrakeAssistant>();
     nitrous = o->AddComponent<Car_Nitrous>();
-    launch = o->AddComponent("Car_LaunchController");
+    launch = o->AddComponent<Car_LaunchController>();
     for (const char* side : {"FR", "RR"}) {
       GameObject* part = GameObject::Create(side);
       part->transform()->SetParent(o->transform(), false);
@@ -132,7 +132,8 @@ class TuningRecordsTest : public EngineFixture {
   Car* car = nullptr;
   CarController* hub = nullptr;
   CarConfiguration* config = nullptr;
-  Component *brakes = nullptr, *launch = nullptr;
+  Car_BrakeAssistant* brakes = nullptr;
+  Car_LaunchController* launch = nullptr;
   Car_Nitrous* nitrous = nullptr;
   NewStockPerformanceData* stock = nullptr;
 };
@@ -152,7 +153,7 @@ TEST_F(TuningRecordsTest, StockTimelineOnThePlayersCar) {
   EXPECT_EQ(config->sTireFront, "FSRFront 2");
   EXPECT_EQ(config->sTireRear, "FSRRear 2");
   EXPECT_TRUE(profile->isRaceCar);
-  EXPECT_FLOAT_EQ(FieldOf<float>(brakes, "BrakingDragFactor"), 0.00025f);
+  EXPECT_FLOAT_EQ(brakes->BrakingDragFactor, 0.00025f);
   EXPECT_GT(nitrous->TotalNewHorsePower, 0) << "nitrous has re-read the specs";
   EXPECT_EQ(car->limitRPM, limit) << "values wait for 1 s after the request";
   Run(0.85f);  // 1.55 s: applied, handed to launch control
@@ -168,13 +169,13 @@ TEST_F(TuningRecordsTest, StockTimelineOnThePlayersCar) {
   EXPECT_EQ(car->wheelsFront.maxSteer, 35);
   EXPECT_EQ(stock->ActiveFinalGearRatio, 3.9f);
   EXPECT_TRUE(stock->CarStockPerformanceData_Retrived);
-  EXPECT_TRUE(FieldOf<bool>(launch, "LaunchController_Disable"));
-  EXPECT_TRUE(FieldOf<bool>(launch, "LaunchController_Active"));
+  EXPECT_TRUE(launch->LaunchController_Disable);
+  EXPECT_TRUE(launch->LaunchController_Active);
   Run(0.4f);
   EXPECT_FALSE(launch->enabled()) << "off 0.35 s after the hand-over";
   Run(0.7f);
   EXPECT_TRUE(launch->enabled()) << "on again 1 s after it, with a set-up";
-  EXPECT_EQ(FieldOf<int>(launch, "SetupIndx"), 1) << "the set-up has been taken";
+  EXPECT_EQ(launch->SetupIndx, 1) << "the set-up has been taken";
 }
 
 TEST_F(TuningRecordsTest, StockTimelineByRole) {
@@ -203,7 +204,7 @@ TEST_F(TuningRecordsTest, StockTimelineByRole) {
     stock->stockPerformanceProfile.isLaunchControlEnable = c.launchAllowed;
     if (c.driftPresent) o->AddComponent<DriftingCar_PerformanceData>()->SetEnabled(false);
     Run(0.75f);
-    EXPECT_FLOAT_EQ(FieldOf<float>(brakes, "BrakingDragFactor"), c.isAi ? 0.0075f : 0.00025f) << c.name;
+    EXPECT_FLOAT_EQ(brakes->BrakingDragFactor, c.isAi ? 0.0075f : 0.00025f) << c.name;
     Run(0.8f);
     EXPECT_EQ(car->limitRPM, 8000) << c.name;
     EXPECT_EQ(stock->CarStockPerformanceData_Retrived, c.handoverAt == 1.5f) << c.name;
@@ -211,7 +212,7 @@ TEST_F(TuningRecordsTest, StockTimelineByRole) {
     EXPECT_EQ(launch->enabled(), c.launchOnAt3) << c.name;
     Run(3.0f);
     EXPECT_EQ(stock->CarStockPerformanceData_Retrived, c.handoverAt > 0) << c.name;
-    if (c.handoverAt > 0) EXPECT_EQ(FieldOf<bool>(launch, "LaunchController_Active"), c.launchAllowed) << c.name;
+    if (c.handoverAt > 0) EXPECT_EQ(launch->LaunchController_Active, c.launchAllowed) << c.name;
     Destroy(o);
     if (masters) Destroy(masters);
     Run(0.02f);
@@ -309,8 +310,8 @@ TEST_F(TuningRecordsTest, DriftTimeline) {
   EXPECT_EQ(config->sTireFront, "DriftTyreFront");
   EXPECT_EQ(config->sTireRear, "DriftTyreRear");
   EXPECT_TRUE(profile->isDriftCar && !profile->isRaceCar);
-  EXPECT_FLOAT_EQ(FieldOf<float>(brakes, "BrakingDragFactor"), 0.0075f) << "an AI car's role fixes it every frame";
-  EXPECT_TRUE(FieldOf<bool>(brakes, "isDrifting"));
+  EXPECT_FLOAT_EQ(brakes->BrakingDragFactor, 0.0075f) << "an AI car's role fixes it every frame";
+  EXPECT_TRUE(brakes->isDrifting);
   EXPECT_FALSE(launch->enabled());
   const float right = PartX(o, "FR"), left = PartX(o, "FL");
   Run(0.65f);

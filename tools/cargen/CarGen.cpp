@@ -1,0 +1,96 @@
+#include "tools/cargen/CarGen.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+#include "tools/cargen/CarDerivation.h"
+#include "tools/cargen/CarTemplate.h"
+#include "tools/cargen/ConfigSets.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Document(const reflect::Json& doc) { return doc.dump(1) + "\n"; }
+
+// A car document the generator makes: it carries a tuning record.
+bool Generated(const std::string& text) {
+  return text.find("\"NewStockPerformanceData\"") != std::string::npos ||
+         text.find("\"DriftingCar_PerformanceData\"") != std::string::npos;
+}
+
+}  // namespace
+
+std::string CarGen::DefaultRoster() { return Assets::Root() + "/../tools/cargen/Roster.json"; }
+
+bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::string>& errors) {
+  auto text = Files::ReadText(rosterFile);
+  if (!text) {
+    errors.push_back(rosterFile + ": cannot be read");
+    return false;
+  }
+  out = Roster();
+  if (!reflect::ReadText(*text, out)) {
+    errors.push_back(rosterFile + ": not a roster (a JSON object with ReferenceCar and Cars)");
+    return false;
+  }
+  std::set<std::string> names;
+  for (const CarSpec& c : out.Cars) {
+    for (const std::string& p : c.Problems()) errors.push_back(rosterFile + ": " + p);
+    if (!names.insert(c.Brand + "/" + c.Name).second) errors.push_back(rosterFile + ": " + c.Brand + "/" + c.Name + " twice");
+  }
+  if (!names.count(out.ReferenceCar)) errors.push_back(rosterFile + ": the reference car " + out.ReferenceCar + " is not in it");
+  return errors.empty();
+}
+
+bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<std::string>& errors) {
+  out.clear();
+  const CarSpec* reference = nullptr;
+  for (const CarSpec& c : roster.Cars) {
+    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c))});
+    out.push_back({CarTemplate::DriftBuildPath(c) + ".json", Document(CarTemplate::DriftBuild(c))});
+    if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
+  }
+  if (!reference) {
+    errors.push_back("no reference car " + roster.ReferenceCar);
+    return false;
+  }
+  const CarDerivation d(*reference);
+  for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
+  return true;
+}
+
+bool CarGen::Write(const std::string& assets, const std::vector<File>& files, std::vector<std::string>& errors) {
+  for (const File& f : files) {
+    const std::string path = assets + "/" + f.path;
+    Files::CreateDirectories(std::filesystem::path(path).parent_path().string());
+    if (!Files::WriteAtomic(path, f.text)) errors.push_back(path + ": cannot be written");
+  }
+  return errors.empty();
+}
+
+std::vector<std::string> CarGen::Check(const std::string& assets, const std::vector<File>& files) {
+  std::vector<std::string> out;
+  std::set<std::string> expected;
+  for (const File& f : files) {
+    expected.insert(f.path);
+    auto text = Files::ReadText(assets + "/" + f.path);
+    if (!text) out.push_back(f.path + ": missing");
+    else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
+  }
+  std::error_code ec;
+  const std::filesystem::path cars = std::filesystem::path(assets) / CarTemplate::kFolder;
+  for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    const std::string rel = std::filesystem::relative(it->path(), assets).generic_string();
+    auto text = Files::ReadText(it->path().string());
+    if (!expected.count(rel) && text && Generated(*text)) out.push_back(rel + ": a car the roster no longer holds");
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace velmora

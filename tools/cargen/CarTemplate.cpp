@@ -1,0 +1,187 @@
+#include "tools/cargen/CarTemplate.h"
+
+#include "tools/cargen/CarDerivation.h"
+
+namespace velmora {
+
+namespace {
+
+using Json = reflect::Json;
+
+const char* const kWheels[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+
+// On-car components every drivable car carries, after its simulation and before its sound. Launch
+// control and fuel wait off until the switchboard or the hand-over switches them on, so an AI copy
+// never burns the player's tank.
+struct OnCar {
+  const char* type;
+  bool enabled;
+};
+constexpr OnCar kOnCar[] = {{"Car_World_Integrations", true}, {"Car_GroundVFXManager", true},
+                            {"Car_Handler", true},            {"Car_BrakeAssistant", true},
+                            {"Car_LaunchController", false},  {"Car_VisualEffects_Handler", true},
+                            {"Car_Nitrous", true},            {"Car_Gas", false},
+                            {"Car_ActionsTrigger", true}};
+
+Json Num(float v) { return reflect::ShortestDouble(v); }
+
+Json Axle(const StockPerformanceProfile& p, bool rear) {
+  return Json{{"maxSteer", Num(rear ? 0 : p.SteerAngle)},
+              {"radius", Num(rear ? p.RearWheelsRadius : p.FrontWheelsRadius)},
+              {"mass", Num(rear ? p.RearWheelsMass : p.FrontWheelsMass)},
+              {"ackerman", Num(rear ? 1 : p.Ackerman)},
+              {"bumpTravel", Num(rear ? p.RearWheels_BumpTravel : p.FrontWheels_BumpTravel)},
+              {"reboundTravel", Num(rear ? p.RearWheels_ReboundTravel : p.FrontWheels_ReboundTravel)},
+              {"springK", Num(rear ? p.RideRearSprings : p.RideFrontSprings)},
+              {"rideHeight", Num(rear ? p.RideRearHeight : p.RideFrontHeight)},
+              {"slowBump", Num(rear ? p.RearSlowBump : p.FrontSlowBump)},
+              {"fastBump", Num(rear ? p.RearFastBump : p.FrontFastBump)},
+              {"slowRebound", Num(rear ? p.RearSlowRebound : p.FrontSlowRebound)},
+              {"fastRebound", Num(rear ? p.RearFastRebound : p.FrontFastRebound)},
+              {"antirollK", Num(rear ? p.RideRearAntirollsK : p.RideFrontAntirollsK)},
+              {"brakeTq", Num(rear ? p.RearWheelsBrakes : p.FrontWheelsBrakes)},
+              {"grip", Num(rear ? p.RearWheelsGrip : p.FrontWheelsGrip)}};
+}
+
+Json Sound() {
+  const Json engine = Json::array({{{"sample", "EngineLoop"}, {"minRpm", 500}, {"maxRpm", 9000}, {"naturalRpm", 4000}}});
+  return Json{{"type", "SoundController"},
+              {"controllerType", 1},
+              {"useCoastSamples", true},
+              {"powerSamples", engine},
+              {"coastSamples", engine},
+              {"gearchangeUp", "GearChange"},
+              {"gearchangeDown", "GearChange"},
+              {"rollingDirt_Audio", "RollingDirt"},
+              {"skid_Asphalt_Audio", "AsphaltSkid"},
+              {"skid_Dirt_Audio", "DirtSkid"},
+              {"scrub_Audio", "Scrub"},
+              {"collisionLight", Json::array({"CollisionLight"})},
+              {"collisionMed", Json::array({"CollisionMedium"})},
+              {"collisionHeavy", Json::array({"CollisionHeavy"})},
+              {"scrape", Json::array({"Scrape"})},
+              {"BrakesHiss_Audio", "BrakesHiss"},
+              {"Windrush_Audio", "Windrush"},
+              {"vibration", "Vibration"},
+              {"backFire", Json::array({"Backfire1", "Backfire2"})},
+              {"suspensionBump", Json::array({"SuspensionBump"})},
+              {"turboWhine", "TurboWhine"},
+              {"turboHiss", "TurboHiss"},
+              {"turboDump", "TurboDump"}};
+}
+
+}  // namespace
+
+std::string CarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
+
+std::string CarTemplate::DriftBuildPath(const CarSpec& spec) { return Path(spec) + " Components/Drift 1"; }
+
+Json CarTemplate::Wheel(const CarSpec& spec, int i) {
+  const CarDerivation d(spec);
+  const bool right = i % 2 == 1, rear = i >= 2;
+  const float radius = rear ? spec.RearWheelRadius : spec.WheelRadius;
+  const Json model{{"side", right ? "right" : "left"},
+                   {"wheelRadius", Num(radius)},
+                   {"wheelWidth", d.BodyParameters()["wheelWidth"]}};
+  const Json mesh{{"type", "ProceduralMesh"}, {"generator", "Wheel"}, {"parameters", model}};
+  return Json{{"name", kWheels[i]},
+              {"position", Json::array({Num((right ? 0.5f : -0.5f) * spec.Track), Num(d.MountHeight()),
+                                        Num(rear ? d.RearAxleZ() : d.FrontAxleZ())})},
+              {"children", Json::array({Json{{"name", "Model"}, {"components", Json::array({mesh})}},
+                                        Json{{"name", "Hub"}}})}};
+}
+
+// Two follow cameras, near and far, and one on the hood, from the car's size.
+Json CarTemplate::Cameras(const CarSpec& spec) {
+  const CarDerivation d(spec);
+  auto follow = [](const glm::vec3& offset) {
+    return Json{{"Cam_Offset", Json::array({0, Num(offset.y), Num(offset.z)})}, {"isFollowingCamera", true}};
+  };
+  return Json{{"type", "Car_CamsProfile"},
+              {"CamsRefsObjs", Json::array({follow(d.CameraOffset(false)), follow(d.CameraOffset(true)),
+                                            Json{{"Cam_Object", spec.Name + "/HoodCamera"}, {"isFollowingCamera", false}}})}};
+}
+
+Json CarTemplate::Car(const CarSpec& spec) {
+  const CarDerivation d(spec);
+  const StockPerformanceProfile stock = d.Stock();
+  Json wheelModels = Json::array(), hubModels = Json::array();
+  for (const char* w : kWheels) {
+    wheelModels.push_back(spec.Name + "/" + w + "/Model");
+    hubModels.push_back(spec.Name + "/" + w + "/Hub");
+  }
+  Json components = Json::array();
+  components.push_back({{"type", "RigidBody"}, {"mass", Num(stock.Weight)}, {"angularDrag", 0.05}, {"collisionDetectionMode", 1}});
+  components.push_back({{"type", "Car_Profile"},
+                        {"CarBrand", spec.Brand},
+                        {"CarName", spec.Name},
+                        {"CarDealerName", spec.DealerName},
+                        {"CarClass", spec.Class},
+                        {"DeservedTopSpeed", Num(d.DeservedTopSpeed())},
+                        {"CarHandling", Num(spec.Handling)},
+                        {"CarDifficultyLvl", spec.Difficulty},
+                        {"CarPrice", spec.Price}});
+  components.push_back({{"type", "Car_ComponentsProfile"}});
+  components.push_back({{"type", "Car"},
+                        {"wheelModel", wheelModels},
+                        {"hubModel", hubModels},
+                        {"drive", static_cast<int>(stock.Drive)},
+                        {"inertia", Json::array({Num(stock.InertiaX), Num(stock.InertiaY), Num(stock.InertiaZ)})},
+                        {"CGHeight", Num(stock.CGHeight)},
+                        {"CGRear", Num(stock.CGRearWeight)},
+                        {"wheelsFront", Axle(stock, false)},
+                        {"wheelsRear", Axle(stock, true)}});
+  components.push_back(
+      {{"type", "CarAeroDynamics"}, {"wing", Json::array({Json{{"name", "FrontWing"}}, Json{{"name", "RearWing"}}})}});
+  components.push_back({{"type", "CarConfiguration"},
+                        {"CarStaticPath", "/CarsConfig"},
+                        {"CarType", "Racing"},
+                        {"TiresStaticPath", "/CarsConfig/TiresConfigs"},
+                        {"sTireFront", "FSRFront 2"},
+                        {"sTireRear", "FSRRear 2"}});
+  components.push_back({{"type", "CarController"}, {"combinedAxis", false}});
+  components.push_back({{"type", "NewStockPerformanceData"}, {"stockPerformanceProfile", reflect::ToJson(stock)}});
+  for (const OnCar& c : kOnCar) {
+    Json component{{"type", c.type}};
+    if (!c.enabled) component["enabled"] = false;
+    components.push_back(component);
+  }
+  components.push_back(Cameras(spec));
+  components.push_back(Sound());
+
+  const Json body = d.BodyParameters();
+  auto generated = [&](const char* generator) {
+    return Json{{"type", "ProceduralMesh"}, {"generator", generator}, {"parameters", body}};
+  };
+  const Json offset = Json::array({0, 0, Num(d.BodyZ())});
+  Json children = Json::array();
+  // The collider is the convex hull of a coarse body; its marker hides it and puts it on the car layer.
+  children.push_back({{"name", "Body"},
+                      {"position", offset},
+                      {"components", Json::array({generated("CarHull"), Json{{"type", "MeshCollider"}},
+                                                  Json{{"type", "Car_Collider"}}})}});
+  children.push_back({{"name", "Visual"}, {"position", offset}, {"components", Json::array({generated("CarBody")})}});
+  for (int i = 0; i < 4; ++i) children.push_back(Wheel(spec, i));
+  children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
+  children.push_back({{"name", "Driver"},
+                      {"position", offset},
+                      {"components", Json::array({Json{{"type", "Car_Driver"}}, generated("CarDriver")})}});
+  return Json{{"objects", Json::array({Json{
+                              {"name", spec.Name}, {"tag", "Player"}, {"components", components}, {"children", children}}})}};
+}
+
+Json CarTemplate::DriftBuild(const CarSpec& spec) {
+  const CarDerivation d(spec);
+  const Json drift{{"type", "DriftingCar_PerformanceData"},
+                   {"driftPerformanceProfile", reflect::ToJson(d.Drift())},
+                   {"SetupDriftCarPerformanceNow", true}};
+  // The car's own template with its stock record off and the drift record requested at once.
+  const Json set{{"NewStockPerformanceData", Json{{"enabled", false}}},
+                 {"Car_Profile", Json{{"isRaceCar", false}, {"isDriftCar", true}}}};
+  return Json{{"objects", Json::array({Json{{"template", Path(spec)},
+                                            {"name", spec.Name},
+                                            {"set", set},
+                                            {"components", Json::array({drift})}}})}};
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/reflect/Fields.h"
+#include "tools/cargen/CarSpec.h"
+
+namespace velmora {
+
+// The packaged documents of one car: its template (body, wheels, driver, every component a
+// drivable car carries, its stock record) and its drift build, a template that drives the
+// same car on its drift record.
+class CarTemplate {
+ public:
+  static constexpr const char* kFolder = "Cars/PlayerCars/";
+  // Packaged path of the template, "Cars/PlayerCars/Brand/Name".
+  static std::string Path(const CarSpec& spec);
+  // Packaged path of the drift build, "Cars/PlayerCars/Brand/Name Components/Drift 1".
+  static std::string DriftBuildPath(const CarSpec& spec);
+
+  static reflect::Json Car(const CarSpec& spec);
+  static reflect::Json DriftBuild(const CarSpec& spec);
+
+ private:
+  static reflect::Json Wheel(const CarSpec& spec, int index);
+  static reflect::Json Cameras(const CarSpec& spec);
+};
+
+}  // namespace velmora
