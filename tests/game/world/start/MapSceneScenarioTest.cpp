@@ -23,6 +23,8 @@
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "engine/core/Documents.h"
+#include "game/world/Tutorial_Database.h"
 #include "game/world/markers/WorldObstacle_Ref.h"
 #include "support/EngineFixture.h"
 
@@ -164,4 +166,56 @@ TEST_F(MapScene, TheActiveAccountsCarIsDriven) {
   EXPECT_EQ(PlayerDataProfile::instance->Player_ID, "Driver_7");
   EXPECT_TRUE(Paths_Master::instance->isPathsReady);
   EXPECT_EQ(player->GetComponent<Car_Profile>()->CarID, 4);
+}
+
+// The home menu's hand-over: the garage's car rides under the persistent profile into the map,
+// where it is the car driven; placed on its spot it belongs to the map and leaves with it.
+TEST_F(MapScene, TheCarCarriedOverFromTheHomeSceneIsDriven) {
+  GameObject* profileObj = Instantiate(Resources::Load("0-Managers/Persistent/PlayerDataProfile"));
+  DontDestroyOnLoad(profileObj);
+  GameObject* garageCar = Instantiate(Resources::Load("Cars/PlayerCars/Velmora/Sandstorm"));
+  garageCar->transform()->SetParent(profileObj->transform(), false);
+  engine->Step(1.0f / 60.0f);
+  PlayerDataProfile::instance->Check_Get_Player_OnGameplay = true;
+  Ref<GameObject> carried = garageCar;
+  engine->LoadScene("MapTestGround", false);
+  Run(8.0f);
+  ASSERT_TRUE(carried);
+  EXPECT_EQ(Gameplay_Master::instance->Player.get(), carried.get());
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u) << "no second car was spawned";
+  EXPECT_EQ(carried->transform()->parent(), nullptr);
+  EXPECT_FALSE(carried->isPersistent());
+  engine->LoadScene("TestGround", false);
+  engine->Step(1.0f / 60.0f);
+  EXPECT_FALSE(carried);
+}
+
+// A new player's first drive stands in for the intro race: leaving it by the pause menu's Home
+// finishes the intro, pays what the intro pays and goes home, where the dealer comes next.
+TEST_F(MapScene, LeavingANewPlayersFirstDriveFinishesTheIntro) {
+  std::string root = dataDir + "/Resources/";
+  PlayerProfiles_Local_Database list;
+  list.ActiveAccountPlatform = "Guest";
+  list.ActiveAccountPlatformID = "New_1";
+  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "New_1", "New 1", "#1", 0});
+  Files::CreateDirectories(root + "PlayerProfiles/");
+  ASSERT_TRUE(SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list));
+  Start();
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  profile->is_OnIntroGameplay = true;
+  GameplayPause_Master::instance->GPPM_Pause();
+  Run(0.1f);
+  EXPECT_TRUE(Engine::current()->FindByPath("DesertEnvironmentManagers/Canvas/PauseContainer/HomeButton")
+                  ->GetComponent<Button>()
+                  ->Click());
+  EXPECT_EQ(profile->Rewarded_Money, Gameplay_Master::kFirstDriveReward);
+  EXPECT_TRUE(profile->CheckNewPlayer_Data);
+  EXPECT_FALSE(profile->is_OnIntroGameplay);
+  EXPECT_TRUE(profile->is_IntroGameplayComplete);
+  Run(0.2f);
+  Tutorial_Database saved;
+  ASSERT_EQ(SaveFile::Read(root + "New_1//Tutorial/GameTutorial.json", saved), LoadResult::Loaded);
+  EXPECT_EQ(saved.IntroRaceTutorialsIndx, 1);
+  Run(1.5f);
+  EXPECT_EQ(engine->activeSceneName(), "Garage");
 }
