@@ -9,21 +9,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Camera);
 
+void Camera::OnEnable() { RenderRegistry::Current().Add(this); }
+void Camera::OnDisable() { RenderRegistry::Current().Remove(this); }
+
 Camera* Camera::main() {
-  for (Camera* c : Engine::current()->FindAll<Camera>())
-    if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+  for (Camera* c : RenderRegistry::Current().All<Camera>())
+    if (c->gameObject()->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out;
-  for (Camera* c : Engine::current()->FindAll<Camera>())
-    if (c->enabled()) out.push_back(c);
+  std::vector<Camera*> out = RenderRegistry::Current().All<Camera>();
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
 }

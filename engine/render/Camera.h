@@ -33,9 +33,12 @@ class Camera : public Component {
   VELMORA_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, depth, cullingMask, clearFlags, backgroundColor,
                  targetTextureName, targetWidth, targetHeight, rendererIndex, antialiasing)
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The enabled camera tagged "MainCamera", else null.
   static Camera* main();
-  // Enabled cameras by depth (creation order among equals).
+  // Enabled cameras by depth (in the order they were enabled among equals).
   static std::vector<Camera*> allCameras();
 
   std::shared_ptr<RenderTexture> targetTexture() const;

@@ -11,10 +11,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(InstancedRenderer);
+
+void InstancedRenderer::OnEnable() { RenderRegistry::Current().Add(this); }
+void InstancedRenderer::OnDisable() { RenderRegistry::Current().Remove(this); }
 
 void InstancedRenderer::Start() {
   if (!mesh)

@@ -25,6 +25,9 @@ class InstancedRenderer : public Component {
   bool receiveShadows = true;
   VELMORA_FIELDS(InstancedRenderer, instances, drawDistance, lodBiasAdjustment, castShadows, receiveShadows)
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   void Start() override;
 
   std::shared_ptr<Mesh> mesh;

@@ -7,10 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(LODGroup);
+
+void LODGroup::OnEnable() { RenderRegistry::Current().Add(this); }
+void LODGroup::OnDisable() { RenderRegistry::Current().Remove(this); }
 
 void LODGroup::SetLODs(std::vector<LOD> levels) {
   lods = std::move(levels);

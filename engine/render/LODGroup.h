@@ -22,6 +22,9 @@ class LODGroup : public Component {
   glm::vec3 localReferencePoint{0.0f};
   VELMORA_FIELDS(LODGroup, lods, size, localReferencePoint)
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   void SetLODs(std::vector<LOD> levels);
   int lodCount() const { return static_cast<int>(lods.size()); }
   // Size and reference point from the listed renderers' bounds.

@@ -21,6 +21,9 @@ class Light : public Component {
   bool shadows = true;      // the sun's only
   float shadowStrength = 1.0f;
   VELMORA_FIELDS(Light, type, color, intensity, range, spotAngle, shadows, shadowStrength)
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace velmora

@@ -1,10 +1,14 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(MeshRenderer);
+
+void MeshRenderer::OnEnable() { RenderRegistry::Current().Add(this); }
+void MeshRenderer::OnDisable() { RenderRegistry::Current().Remove(this); }
 
 void MeshRenderer::Awake() {
   if (!sharedMaterials.empty()) return;

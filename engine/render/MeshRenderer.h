@@ -18,6 +18,9 @@ class MeshRenderer : public Component {
   bool receiveShadows = true;
   VELMORA_FIELDS(MeshRenderer, materialPaths, castShadows, receiveShadows)
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   void Awake() override;
 
   std::vector<std::shared_ptr<Material>> sharedMaterials;

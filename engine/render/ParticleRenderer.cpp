@@ -4,11 +4,11 @@
 
 #include <cstddef>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleShaders.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -75,8 +75,8 @@ void ParticleRenderer::CopyDepth(int width, int height) {
 int ParticleRenderer::Draw(const Camera& camera, const glm::mat4& projection, const glm::mat4& viewProj, int width,
                            int height) {
   std::vector<ParticleSystem*> seen;
-  for (ParticleSystem* s : Engine::current()->FindAll<ParticleSystem>())
-    if (s->isActiveAndEnabled() && ((camera.cullingMask >> (s->gameObject()->layer & 31)) & 1)) seen.push_back(s);
+  for (ParticleSystem* s : RenderRegistry::Current().All<ParticleSystem>())
+    if ((camera.cullingMask >> (s->gameObject()->layer & 31)) & 1) seen.push_back(s);
   const Transform* eye = camera.transform();
   ParticleBatch::Collect(seen, eye->position(), batches_);
   if (batches_.empty()) return 0;

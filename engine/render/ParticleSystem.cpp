@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmora {
 
@@ -44,6 +45,9 @@ glm::vec3 AnyPerpendicular(const glm::vec3& v) {
 }  // namespace
 
 // The store is made on first use, so fields set after the component is added still count.
+void ParticleSystem::OnEnable() { RenderRegistry::Current().Add(this); }
+void ParticleSystem::OnDisable() { RenderRegistry::Current().Remove(this); }
+
 void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }

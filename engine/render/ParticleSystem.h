@@ -71,6 +71,8 @@ class ParticleSystem : public Component {
   float GetFloat(const std::string& property) const;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
   // Advances the particles by dt seconds of the system's time and emits what is due.

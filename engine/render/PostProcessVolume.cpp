@@ -1,16 +1,18 @@
 #include "engine/render/PostProcessVolume.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(PostProcessVolume);
 
+void PostProcessVolume::OnEnable() { RenderRegistry::Current().Add(this); }
+void PostProcessVolume::OnDisable() { RenderRegistry::Current().Remove(this); }
+
 PostProcessVolume* PostProcessVolume::Active() {
-  for (PostProcessVolume* v : Engine::current()->FindAll<PostProcessVolume>())
-    if (v->enabled()) return v;
-  return nullptr;
+  const auto& live = RenderRegistry::Current().All<PostProcessVolume>();
+  return live.empty() ? nullptr : live.front();
 }
 
 }  // namespace velmora

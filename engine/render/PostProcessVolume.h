@@ -18,6 +18,9 @@ class PostProcessVolume : public Component {
   VELMORA_FIELDS(PostProcessVolume, bloom, bloomIntensity, bloomThreshold, motionBlur, motionBlurIntensity,
                  postExposure)
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The volume in effect, or null.
   static PostProcessVolume* Active();
 };

@@ -5,10 +5,14 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CubemapTexture.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(ReflectionProbe);
+
+void ReflectionProbe::OnEnable() { RenderRegistry::Current().Add(this); }
+void ReflectionProbe::OnDisable() { RenderRegistry::Current().Remove(this); }
 
 int ReflectionProbe::RenderProbe() { return ++requested_; }
 

@@ -27,6 +27,9 @@ class ReflectionProbe : public Component {
   VELMORA_FIELDS(ReflectionProbe, resolution, size, center, cullingMask, hdr, importance, nearClipPlane,
                  farClipPlane)
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Asks for a picture at the next frame drawn; the number of the request.
   int RenderProbe();
   // Whether the picture of that request has been taken.

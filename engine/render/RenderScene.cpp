@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/InstancedRenderer.h"
 #include "engine/render/LODGroup.h"
@@ -12,15 +11,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 
 namespace velmora {
 
 void RenderScene::Gather() {
-  Engine& e = *Engine::current();
+  const RenderRegistry& live = RenderRegistry::Current();
   entries.clear();
-  for (MeshRenderer* r : e.FindAll<MeshRenderer>()) {
-    if (!r->enabled() || r->sharedMaterials.empty()) continue;
+  for (MeshRenderer* r : live.All<MeshRenderer>()) {
+    if (r->sharedMaterials.empty()) continue;
     auto* f = r->gameObject()->GetComponent<MeshFilter>();
     if (!f || !f->mesh || f->mesh->vertices.empty()) continue;
     Entry it{r, f->mesh.get(), r->transform()->localToWorldMatrix(), glm::vec4(0, 0, 0, -1), r->gameObject()->layer,
@@ -37,16 +37,13 @@ void RenderScene::Gather() {
     entries.push_back(it);
   }
   instanced.clear();
-  for (InstancedRenderer* r : e.FindAll<InstancedRenderer>())
-    if (r->enabled() && r->mesh && !r->materials.empty()) instanced.push_back(r);
-  lodGroups.clear();
-  for (LODGroup* g : e.FindAll<LODGroup>())
-    if (g->enabled()) lodGroups.push_back(g);
+  for (InstancedRenderer* r : live.All<InstancedRenderer>())
+    if (r->mesh && !r->materials.empty()) instanced.push_back(r);
+  lodGroups = live.All<LODGroup>();
   lights.clear();
   sun = nullptr;
   const Light* firstSun = nullptr;
-  for (Light* l : e.FindAll<Light>()) {
-    if (!l->enabled()) continue;
+  for (Light* l : live.All<Light>()) {
     if (l->type != Light::Directional) {
       lights.push_back(l);
       continue;
@@ -55,9 +52,7 @@ void RenderScene::Gather() {
     if (!sun && l->shadows) sun = l;
   }
   if (!sun) sun = firstSun;
-  probes.clear();
-  for (ReflectionProbe* p : e.FindAll<ReflectionProbe>())
-    if (p->enabled()) probes.push_back(p);
+  probes = live.All<ReflectionProbe>();
   settings = RenderSettings::Current();
   volume = PostProcessVolume::Active();
 }

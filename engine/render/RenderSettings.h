@@ -35,6 +35,9 @@ class RenderSettings : public Component {
                  fog, fogMode, fogColor, fogColorFromSky, fogDensity, fogStartDistance, fogEndDistance, skyTopColor,
                  skyHorizonColor, skyGroundColor, sunSize)
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The first enabled one, or null.
   static const RenderSettings* Current();
 };
