@@ -18,6 +18,7 @@ int ReflectionProbe::RenderProbe() { return ++requested_; }
 
 void ReflectionProbe::MarkRendered() {
   rendered_ = requested_;
+  facesDrawn = 0;
   ++renderCount_;
 }
 

@@ -13,7 +13,8 @@ class CubemapTexture;
 
 // A picture of the surroundings in all six directions, taken from the probe's position when asked
 // (RenderProbe) and reflected by shiny surfaces inside its box; elsewhere they reflect the sky.
-// Where boxes overlap, the higher importance wins, then the smaller box.
+// Where boxes overlap, the higher importance wins, then the smaller box. With time slicing a picture
+// takes six frames, one face each, so a probe that follows a car costs little in any one frame.
 class ReflectionProbe : public Component {
  public:
   int resolution = 128;  // texels per cube face, 16 to 1024
@@ -24,8 +25,9 @@ class ReflectionProbe : public Component {
   int importance = 1;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
+  bool timeSlicing = false;
   VELMORA_FIELDS(ReflectionProbe, resolution, size, center, cullingMask, hdr, importance, nearClipPlane,
-                 farClipPlane)
+                 farClipPlane, timeSlicing)
 
   void OnEnable() override;
   void OnDisable() override;
@@ -38,10 +40,12 @@ class ReflectionProbe : public Component {
   // The box in world space holds the point.
   bool Contains(const glm::vec3& point) const;
 
-  // Held by the renderer: whether a picture is due, and the cube it is drawn into.
+  // Held by the renderer: whether a picture is due, the cube it is drawn into and the faces of it
+  // drawn so far.
   bool pending() const { return requested_ > rendered_; }
   void MarkRendered();
   std::shared_ptr<CubemapTexture> texture;
+  int facesDrawn = 0;
 
  private:
   int requested_ = 0, rendered_ = 0, renderCount_ = 0;

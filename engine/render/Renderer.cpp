@@ -214,40 +214,47 @@ void Renderer::RenderCamera(Camera& camera) {
 
 void Renderer::CaptureProbe(ReflectionProbe& probe) {
   int size = std::clamp(probe.resolution, 16, 1024);
-  if (!probe.texture || !probe.texture->valid() || probe.texture->size() != size || probe.texture->hdr() != probe.hdr)
+  if (!probe.texture || !probe.texture->valid() || probe.texture->size() != size || probe.texture->hdr() != probe.hdr) {
     probe.texture = std::make_shared<CubemapTexture>(size, probe.hdr);
-  if (probe.texture->valid()) {
-    glm::vec3 at = probe.transform()->position();
-    float nearPlane = std::max(probe.nearClipPlane, 0.01f);
-    glm::mat4 projection =
-        glm::perspective(glm::radians(90.0f), 1.0f, nearPlane, std::max(probe.farClipPlane, nearPlane * 2.0f));
-    for (int f = 0; f < 6; ++f) {
-      const CubeFace& face = kFaces[static_cast<size_t>(f)];
-      glm::mat4 look(1.0f);
-      for (int c = 0; c < 3; ++c) {
-        look[c][0] = face.s[c];
-        look[c][1] = face.t[c];
-        look[c][2] = -face.axis[c];
-      }
-      look[3] = glm::vec4(-glm::dot(face.s, at), -glm::dot(face.t, at), glm::dot(face.axis, at), 1.0f);
-      RenderView view;
-      view.SetMatrices(look, projection);
-      view.position = at;
-      view.forward = face.axis;
-      view.fieldOfView = 90.0f;
-      view.width = view.height = size;
-      view.cullingMask = probe.cullingMask;
-      view.stats = &stats_;
-      view.environment = RenderEnvironment::From(scene_.settings, scene_.sun, scene_.volume, nullptr);
-      view.environment.linearOutput = true;
-      probe.texture->BindFace(f);
-      GLint face_fbo = 0;
-      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &face_fbo);
-      DrawScene(view, kProbePath, static_cast<unsigned>(face_fbo), glm::vec4(0.0f), true, true);
-    }
-    probe.texture->Finish();
+    probe.facesDrawn = 0;
   }
   // A probe whose cube could not be made is not asked again every frame; the error is logged.
+  if (!probe.texture->valid()) {
+    probe.MarkRendered();
+    return;
+  }
+  glm::vec3 at = probe.transform()->position();
+  float nearPlane = std::max(probe.nearClipPlane, 0.01f);
+  glm::mat4 projection =
+      glm::perspective(glm::radians(90.0f), 1.0f, nearPlane, std::max(probe.farClipPlane, nearPlane * 2.0f));
+  int last = probe.timeSlicing ? std::min(probe.facesDrawn + 1, 6) : 6;
+  for (int f = probe.facesDrawn; f < last; ++f) {
+    const CubeFace& face = kFaces[static_cast<size_t>(f)];
+    glm::mat4 look(1.0f);
+    for (int c = 0; c < 3; ++c) {
+      look[c][0] = face.s[c];
+      look[c][1] = face.t[c];
+      look[c][2] = -face.axis[c];
+    }
+    look[3] = glm::vec4(-glm::dot(face.s, at), -glm::dot(face.t, at), glm::dot(face.axis, at), 1.0f);
+    RenderView view;
+    view.SetMatrices(look, projection);
+    view.position = at;
+    view.forward = face.axis;
+    view.fieldOfView = 90.0f;
+    view.width = view.height = size;
+    view.cullingMask = probe.cullingMask;
+    view.stats = &stats_;
+    view.environment = RenderEnvironment::From(scene_.settings, scene_.sun, scene_.volume, nullptr);
+    view.environment.linearOutput = true;
+    probe.texture->BindFace(f);
+    GLint faceBuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &faceBuffer);
+    DrawScene(view, kProbePath, static_cast<unsigned>(faceBuffer), glm::vec4(0.0f), true, true);
+  }
+  probe.facesDrawn = last;
+  if (last < 6) return;
+  probe.texture->Finish();
   probe.MarkRendered();
 }
 

@@ -296,9 +296,17 @@ TEST_F(RenderTest, AReflectionProbeShowsShinySurfacesWhatSurroundsThem) {
   EXPECT_TRUE(probe->IsFinishedRendering(id));
   EXPECT_LT(sky.y, sky.x + 20);  // before, it showed the sky
   EXPECT_GT(seen.y, seen.x + 60);
-  // Pictured once per request.
+  // Pictured once per request; sliced, over six frames, a face each.
   Shot("probe_again.png");
   EXPECT_EQ(probe->renderCount(), 1);
+  probe->timeSlicing = true;
+  id = probe->RenderProbe();
+  for (int frame = 0; frame < 6; ++frame) {
+    EXPECT_FALSE(probe->IsFinishedRendering(id)) << frame;
+    engine->Step(1.0f / 60);
+  }
+  EXPECT_TRUE(probe->IsFinishedRendering(id));
+  EXPECT_EQ(probe->renderCount(), 2);
 }
 
 TEST_F(RenderTest, AFramebufferThatCantBeMadeIsReportedOnceAndItsCameraSkipped) {
