@@ -10,10 +10,24 @@
 
 namespace velmora {
 
-Texture::Texture(std::string n, int width, int height, std::vector<uint8_t> rgba)
-    : name(std::move(n)), width_(width), height_(height), pixels_(std::move(rgba)) {}
+namespace {
+std::vector<Texture*>& Alive() {
+  static std::vector<Texture*> textures;
+  return textures;
+}
+}  // namespace
 
-Texture::~Texture() { Release(); }
+Texture::Texture(std::string n, int width, int height, std::vector<uint8_t> rgba)
+    : name(std::move(n)), width_(width), height_(height), pixels_(std::move(rgba)) {
+  Alive().push_back(this);
+}
+
+Texture::~Texture() {
+  Release();
+  std::erase(Alive(), this);
+}
+
+const std::vector<Texture*>& Texture::Loaded() { return Alive(); }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
   pixels_ = std::move(rgba);

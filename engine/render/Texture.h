@@ -28,6 +28,9 @@ class Texture {
   // The GL texture name, uploaded when needed; needs a current context.
   virtual unsigned Handle();
 
+  // Every texture alive now, in the order they were made.
+  static const std::vector<Texture*>& Loaded();
+
  protected:
   void Release();
   // Sets the mip limit and bias when they changed; the texture stays bound when they did.
