@@ -1,12 +1,16 @@
 #include "game/shell/settings/AudioSettingsApplication.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/cars/camera/Camera_Master.h"
 #include "game/cars/sound/SoundController.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/settings/AudioSettings_Master.h"
 #include "game/shell/settings/Music_Master.h"
 #include "game/shell/settings/Settings_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
 
@@ -18,21 +22,37 @@ void AudioSettingsApplication::Run(Settings_Master& hub) {
     music->Music_Master_Volume = hub.audioSettings_Database.MusicVolume;
     music->Music_Master_Setup = true;
   }
+  hub.Invoke(7.0f, [] { ListenerStep(); });
   hub.Fetch_AudioSettings = false;
 }
 
+// The home car, then the map's: the map's is the one remembered when both exist.
 void AudioSettingsApplication::CarVolumes(Settings_Master& hub) {
-  PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
-  GameObject* car = cars ? cars->Player.get() : nullptr;
-  SoundController* sound = car ? car->GetComponentInChildren<SoundController>(true) : nullptr;
-  if (!sound) return;
-  const auto& a = hub.audioSettings_Database;
-  sound->volume = a.CarVolume;
-  sound->engineVolume = a.EngineVolume;
-  sound->backfireVolume = a.BackfireVolume;
-  sound->tireVolume = a.WheelsVolume;
-  sound->collisionVolume = a.CollisionsVolume;
-  hub.Player = car;
+  PlayerCarsMaster* home = PlayerCarsMaster::instance.get();
+  Gameplay_Master* map = Gameplay_Master::instance.get();
+  for (GameObject* car : {home ? home->Player.get() : nullptr, map ? map->Player.get() : nullptr}) {
+    SoundController* sound = car ? car->GetComponentInChildren<SoundController>(true) : nullptr;
+    if (!sound) continue;
+    const auto& a = hub.audioSettings_Database;
+    sound->volume = a.CarVolume;
+    sound->engineVolume = a.EngineVolume;
+    sound->backfireVolume = a.BackfireVolume;
+    sound->tireVolume = a.WheelsVolume;
+    sound->collisionVolume = a.CollisionsVolume;
+    hub.Player = car;
+  }
+}
+
+// The ears under the camera in use: the follow camera on the map, the garage camera at home.
+void AudioSettingsApplication::ListenerStep() {
+  GameObject* camera = nullptr;
+  if (Gameplay_Master::instance) {
+    VirtualCamera* follow = Camera_Master::instance ? Camera_Master::instance->GameplayCamera.get() : nullptr;
+    camera = follow ? follow->gameObject() : nullptr;
+  } else if (Camera* main = Camera::main()) {
+    camera = main->gameObject();
+  }
+  if (auto* listener = camera ? camera->GetComponentInChildren<AudioListener>(true) : nullptr) listener->SetEnabled(true);
 }
 
 void AudioSettingsApplication::GearboxAndTurbo(Settings_Master& hub) {

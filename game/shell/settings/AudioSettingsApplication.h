@@ -12,6 +12,7 @@ class AudioSettingsApplication {
  private:
   static void CarVolumes(Settings_Master& hub);
   static void GearboxAndTurbo(Settings_Master& hub);
+  static void ListenerStep();
 };
 
 }  // namespace velmora

@@ -1,10 +1,12 @@
 #include "game/shell/settings/ControlsSettingsApplication.h"
 
 #include "engine/core/GameObject.h"
+#include "game/cars/physics/CarController.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
@@ -27,15 +29,18 @@ void Set(const Ref<GameObject>& obj, int shown) {
 }
 }  // namespace
 
+// Only on the map with the player's car and play running; otherwise the request stays raised
+// and is tried again each frame.
 void ControlsSettingsApplication::Run(Settings_Master& hub) {
-  if (!Gameplay_Master::instance) return;
+  GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
+  if (!car || (GameplayPause_Master::instance && GameplayPause_Master::instance->isPause)) return;
   const auto& c = hub.controlsSettings_Database;
   Layout(c.Controls_Ui_Interface_Indx);
   if (ControlsSettings_Master* page = ControlsSettings_Master::instance.get()) {
     if (c.HorizonTilt == 1) page->isTiltHorizonActive = true;
     else if (c.HorizonTilt == 0) page->isTiltHorizonActive = false;
   }
-  Gearbox(hub, c.GearboxType);
+  Gearbox(hub, *car, c.GearboxType);
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
     if (c.Clutch == 1) Set(ui->Controller_Clutch, 1);
     else if (c.Clutch == 0) Set(ui->Controller_Clutch, 0);
@@ -61,9 +66,13 @@ void ControlsSettingsApplication::Layout(int index) {
   if (ControlsSettings_Master* page = ControlsSettings_Master::instance.get()) page->isTiltControlsActive = row.tiltSteering;
 }
 
-void ControlsSettingsApplication::Gearbox(Settings_Master& hub, int type) {
+void ControlsSettingsApplication::Gearbox(Settings_Master& hub, GameObject& car, int type) {
   if (type != 0 && type != 1) return;
   const bool automatic = type == 1;
+  if (auto* controller = car.GetComponentInChildren<CarController>(true)) {
+    controller->_AutoGearbox = automatic;
+    controller->_SetGearbox = true;
+  }
   if (ControlsSettings_Master* page = ControlsSettings_Master::instance.get()) page->isAutoGearbox = automatic;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Set(ui->Controller_Gearbox, automatic ? 0 : 1);
   if (Text* label = hub.Debuger.get())

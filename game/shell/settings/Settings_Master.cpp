@@ -11,9 +11,11 @@
 #include "game/shell/settings/AudioSettingsApplication.h"
 #include "game/shell/settings/AudioSettings_Master.h"
 #include "game/shell/settings/ControlsSettingsApplication.h"
+#include "game/shell/settings/GameplaySettingsApplication.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/settings/QualitySettingsApplication.h"
 #include "game/shell/settings/QualitySettings_Master.h"
+#include "game/shell/settings/RendererQualitySurface.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -45,8 +47,11 @@ std::string Settings_Master::FilePath() const {
 
 void Settings_Master::Update() {
   FrameRateEstimate();
-  if (Fetch_QualitySettings) QualitySettingsApplication::Run(*this);
-  if (Fetch_GameplaySettings) Fetch_GameplaySettings = false;
+  if (Fetch_QualitySettings) {
+    static RendererQualitySurface renderer;
+    QualitySettingsApplication::Run(*this, renderer);
+  }
+  if (Fetch_GameplaySettings) GameplaySettingsApplication::Run(*this);
   if (Fetch_AudioSettings) AudioSettingsApplication::Run(*this);
   if (Fetch_ControlsSettings) ControlsSettingsApplication::Run(*this);
   if (Fetch_LanguageSettings) ApplyLanguage();
