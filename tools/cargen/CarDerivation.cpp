@@ -1,6 +1,7 @@
 #include "tools/cargen/CarDerivation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/cars/physics/CarEngine.h"
 #include "tools/cargen/ConfigSets.h"
@@ -276,21 +277,24 @@ reflect::Json CarDerivation::BodyParameters() const {
   const Shape& shape = ShapeOf(c.Style);
   reflect::Json p = reflect::Json::object();
   p["wheels"] = false;
-  p["length"] = reflect::ShortestDouble(c.Length);
-  p["width"] = reflect::ShortestDouble(c.Width);
-  p["height"] = reflect::ShortestDouble(c.Height);
-  p["wheelBase"] = reflect::ShortestDouble(c.WheelBase);
-  p["track"] = reflect::ShortestDouble(c.Track);
-  p["wheelRadius"] = reflect::ShortestDouble(c.WheelRadius);
-  p["rearWheelRadius"] = reflect::ShortestDouble(c.RearWheelRadius);
-  p["wheelWidth"] = reflect::ShortestDouble(R(0.12f * c.Width + 0.024f, 0.005));
-  p["clearance"] = reflect::ShortestDouble(c.Style == "suv" ? 0.22f : c.Style == "super" ? 0.12f : 0.16f);
-  p["deck"] = reflect::ShortestDouble(shape.deck);
-  p["cabinRear"] = reflect::ShortestDouble(shape.cabinRear);
-  p["cabinFront"] = reflect::ShortestDouble(shape.cabinFront);
-  p["roofRear"] = reflect::ShortestDouble(shape.roofRear);
-  p["roofFront"] = reflect::ShortestDouble(shape.roofFront);
-  p["noseDrop"] = reflect::ShortestDouble(shape.noseDrop);
+  const std::pair<const char*, float> numbers[] = {
+      {"length", c.Length},
+      {"width", c.Width},
+      {"height", c.Height},
+      {"wheelBase", c.WheelBase},
+      {"track", c.Track},
+      {"wheelRadius", c.WheelRadius},
+      {"rearWheelRadius", c.RearWheelRadius},
+      {"wheelWidth", R(0.12f * c.Width + 0.024f, 0.005)},
+      {"clearance", c.Style == "suv" ? 0.22f : c.Style == "super" ? 0.12f : 0.16f},
+      {"deck", shape.deck},
+      {"cabinRear", shape.cabinRear},
+      {"cabinFront", shape.cabinFront},
+      {"roofRear", shape.roofRear},
+      {"roofFront", shape.roofFront},
+      {"noseDrop", shape.noseDrop},
+  };
+  for (const auto& [key, value] : numbers) p[key] = reflect::ShortestDouble(value);
   p["spoiler"] = c.Spoiler;
   p["paint"] = reflect::ToJson(c.Paint);
   return p;

@@ -422,6 +422,16 @@ void CarConfiguration::ReloadWheels() {
   ReloadWheelsNow = false;
 }
 
+void CarConfiguration::SwitchTo(const std::string& carType, const std::string& tireFront,
+                                 const std::string& tireRear) {
+  CarType = carType;
+  sTireFront = tireFront;
+  sTireRear = tireRear;
+  hasConfiguration = false;
+  ReloadConfigNow = true;
+  ReloadWheelsNow = true;
+}
+
 void CarConfiguration::Reload() {
   hasConfiguration = false;
   if (!parser || !parser->Exist()) return;

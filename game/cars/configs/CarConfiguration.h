@@ -121,6 +121,8 @@ class CarConfiguration : public Component {
   float SetRange(const std::string& section, const std::string& setting, const glm::vec3& range, float& clamped);
   void Reload();
   void ReloadWheels();
+  // Asks for another config set and its tyres: read and applied on the next frame.
+  void SwitchTo(const std::string& carType, const std::string& tireFront, const std::string& tireRear);
   void LoadTires();
   void LoadTiresConfigration();
   static Friction::FrictionData LoadPAC89Tire(ConfigReader& p);

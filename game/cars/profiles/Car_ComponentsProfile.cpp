@@ -23,9 +23,9 @@ VELMORA_COMPONENT(Car_ComponentsProfile);
 namespace {
 
 // What an enable switches on, in this order; a disable switches the first six off.
-constexpr const char* kRoleComponents[] = {"CarEffects",         "Car_ActionsTrigger",        "Car_RacingTrigger",
-                                           "Car_World_Integrations", "Car_GroundVFXManager", "Car_VisualEffects_Handler",
-                                           "Car_Nitrous",        "Car_Handler",               "Car_Lights"};
+constexpr const char* kRoleComponents[] = {
+    "CarEffects", "Car_ActionsTrigger", "Car_RacingTrigger", "Car_World_Integrations", "Car_GroundVFXManager",
+    "Car_VisualEffects_Handler", "Car_Nitrous", "Car_Handler", "Car_Lights"};
 constexpr int kSwitchedOffByDisable = 6;
 
 }  // namespace

@@ -33,14 +33,8 @@ void DriftingCar_PerformanceData::RequestStep() {
 }
 
 void DriftingCar_PerformanceData::Re_SetupDriftCarConfiguration() {
-  if (auto* config = gameObject()->GetComponent<CarConfiguration>()) {
-    config->CarType = "Drifting";
-    config->sTireFront = "DriftTyreFront";
-    config->sTireRear = "DriftTyreRear";
-    config->hasConfiguration = false;
-    config->ReloadConfigNow = true;
-    config->ReloadWheelsNow = true;
-  }
+  if (auto* config = gameObject()->GetComponent<CarConfiguration>())
+    config->SwitchTo("Drifting", "DriftTyreFront", "DriftTyreRear");
   auto* brakes = gameObject()->GetComponent<Car_BrakeAssistant>();
   if (brakes) brakes->BrakingDragFactor = 10 * brakes->BaseBrakingDragFactor;
   if (Car_Profile* profile = gameObject()->GetComponent<Car_Profile>()) {

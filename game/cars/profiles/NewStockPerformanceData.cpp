@@ -57,12 +57,7 @@ void NewStockPerformanceData::RequestStep() {
 void NewStockPerformanceData::Reconfigure() {
   auto* config = gameObject()->GetComponent<CarConfiguration>();
   if (!config || !config->hasConfiguration) return;
-  config->CarType = "Racing";
-  config->sTireFront = "FSRFront 2";
-  config->sTireRear = "FSRRear 2";
-  config->hasConfiguration = false;
-  config->ReloadConfigNow = true;
-  config->ReloadWheelsNow = true;
+  config->SwitchTo("Racing", "FSRFront 2", "FSRRear 2");
   Car_Profile* profile = gameObject()->GetComponent<Car_Profile>();
   auto* brakes = gameObject()->GetComponent<Car_BrakeAssistant>();
   if (brakes && (!profile || !profile->isAi)) brakes->BrakingDragFactor = 0.00025f;

@@ -254,13 +254,7 @@ TEST_F(CarSimulationTest, SteeringAssistsAtSpeedAndWithoutSteeringLock) {
 
 TEST_F(CarSimulationTest, DriftingSetHoldsASlide) {
   Spawn();
-  auto* config = car->gameObject()->GetComponent<CarConfiguration>();
-  config->CarType = "Drifting";
-  config->sTireFront = "DriftTyreFront";
-  config->sTireRear = "DriftTyreRear";
-  config->hasConfiguration = false;
-  config->ReloadConfigNow = true;
-  config->ReloadWheelsNow = true;
+  car->gameObject()->GetComponent<CarConfiguration>()->SwitchTo("Drifting", "DriftTyreFront", "DriftTyreRear");
   Run(1.0f);
   EXPECT_EQ(car->wheelsFront.maxSteer, 50.0f);
   const float t = AccelerateTo(80.0f);

@@ -26,10 +26,9 @@ using namespace velmora;
 
 namespace {
 
-const char* const kSwitched[] = {"CarEffects",       "Car_ActionsTrigger", "Car_RacingTrigger",
-                                 "Car_GroundVFXManager", "Car_VisualEffects_Handler", "Car_Nitrous",
-                                 "Car_Handler",      "Car_Lights",         "Car_Gas",
-                                 "Car_CamsProfile"};
+const char* const kSwitched[] = {"CarEffects", "Car_ActionsTrigger", "Car_RacingTrigger", "Car_GroundVFXManager",
+                                 "Car_VisualEffects_Handler", "Car_Nitrous", "Car_Handler", "Car_Lights",
+                                 "Car_Gas", "Car_CamsProfile"};
 
 class Car_ComponentsProfileTest : public EngineFixture {
  protected:
