@@ -9,12 +9,14 @@
 
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Window.h"
 #include "game/demo/DemoLauncher.h"
+#include "game/world/map/MapScreenshots.h"
 #include "game/world/start/DirectSceneStart.h"
 
 using namespace velmora;
@@ -33,7 +35,8 @@ constexpr const char* kUsage =
     "  --seconds N        stop after N seconds of game time\n"
     "  --seed N           seed of the random generator\n"
     "  --script FILE      play a scenario file of timed actions\n"
-    "  --screenshot FILE  write the last frame as PNG when the game stops (not with --headless)\n";
+    "  --screenshot FILE  write the last frame as PNG when the game stops (not with --headless)\n"
+    "  --screenshots DIR  photograph the map from each of its viewpoints into DIR, then quit\n";
 
 constexpr const char* kFirstScene = "Garage";
 constexpr float kFrame = 1.0f / 60.0f;
@@ -44,7 +47,7 @@ struct Options {
   std::optional<float> seconds;
   uint32_t seed = 0;
   bool seedSet = false;
-  std::string dataDir, script, screenshot, scene;
+  std::string dataDir, script, screenshot, screenshots, scene;
 };
 
 bool ParseNumber(const char* s, double& out) {
@@ -112,6 +115,13 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return 2;
       }
       o.screenshot = v;
+    } else if (a == "--screenshots") {
+      const char* v = value();
+      if (!v || !*v) {
+        std::cerr << "velmora: --screenshots needs a folder\n";
+        return 2;
+      }
+      o.screenshots = v;
     } else {
       std::cerr << "velmora: unknown option " << a << "\n" << kUsage;
       return 2;
@@ -164,6 +174,15 @@ int main(int argc, char** argv) {
   } else if (!opt.screenshot.empty()) {
     std::cerr << "velmora: --screenshot needs a window; ignored with --headless\n";
   }
+  if (!opt.screenshots.empty()) {
+    if (opt.headless || !Files::CreateDirectories(opt.screenshots)) {
+      std::cerr << "velmora: --screenshots needs a window and a folder it can write\n";
+      return 2;
+    }
+    GameObject* tour = GameObject::Create("MapScreenshots");
+    DontDestroyOnLoad(tour);
+    tour->AddComponent<MapScreenshots>()->folder = opt.screenshots;
+  }
 
   if (opt.demo) {
     if (!DemoLauncher::Launch()) return 1;
@@ -196,5 +215,5 @@ int main(int argc, char** argv) {
     engine.Step(dt);
     played += dt;
   }
-  return 0;
+  return MapScreenshots::failed ? 1 : 0;
 }

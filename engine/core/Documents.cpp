@@ -221,7 +221,8 @@ GameObject* Documents::Instantiate(const Template* t, const glm::vec3* position,
   return root;
 }
 
-DocumentReport Documents::Validate(const std::string& packagedPath) {
+DocumentReport Documents::Validate(const std::string& packagedPath,
+                                   const std::function<void(const std::vector<GameObject*>&)>& inspect) {
   DocumentReport report;
   const Template* t = LoadDocument(packagedPath);
   if (!t) {
@@ -231,7 +232,9 @@ DocumentReport Documents::Validate(const std::string& packagedPath) {
   // Built with callbacks held and removed unawoken, so no game code runs. A template's paths
   // into the scene around it are checked with the scenes that place it.
   const bool scene = packagedPath.rfind("Scenes/", 0) == 0;
-  for (GameObject* r : BuildAll(*t, &report, !scene)) Destroy(r);
+  auto roots = BuildAll(*t, &report, !scene);
+  if (inspect) inspect(roots);
+  for (GameObject* r : roots) Destroy(r);
   return report;
 }
 

@@ -40,8 +40,10 @@ class Documents {
   static GameObject* Instantiate(const Template* t, const glm::vec3* position = nullptr,
                                  const glm::quat* rotation = nullptr, Transform* parent = nullptr,
                                  DocumentReport* report = nullptr);
-  // Builds a document without running any callback, reports what is wrong, and removes it.
-  static DocumentReport Validate(const std::string& packagedPath);
+  // Builds a document without running any callback, reports what is wrong, and removes it;
+  // inspect, when given, sees its top objects first.
+  static DocumentReport Validate(const std::string& packagedPath,
+                                 const std::function<void(const std::vector<GameObject*>&)>& inspect = {});
   static std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
 };
 

@@ -304,6 +304,10 @@ struct PhysicsWorld::Impl {
           Log::Warning("terrain collider on \"", st.owner->gameObject()->name, "\" needs resolution x resolution heights");
           break;
         }
+        if (!std::all_of(spec.heights->begin(), spec.heights->end(), [](float h) { return std::isfinite(h); })) {
+          Log::Warning("terrain collider on \"", st.owner->gameObject()->name, "\" has heights that are not numbers");
+          break;
+        }
         auto [lo, hi] = std::minmax_element(spec.heights->begin(), spec.heights->end());
         auto field = std::make_unique<btHeightfieldTerrainShape>(n, n, spec.heights->data(), 1.0f, *lo, *hi, 1,
                                                                  PHY_FLOAT, false);

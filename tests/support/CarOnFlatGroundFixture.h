@@ -17,9 +17,12 @@
 #include "game/cars/profiles/NewStockPerformanceData.h"
 #include "tests/support/EngineFixture.h"
 
-// The packaged Sandstorm on a flat ground, driven through its input hub like an AI driver.
+// The packaged Sandstorm on a flat ground, driven through its input hub like an AI driver. With
+// flatGround off the car goes onto whatever ground the test builds (a map).
 class CarOnFlatGroundFixture : public EngineFixture {
  protected:
+  bool flatGround = true;  // set before SetUp
+
   void SetUp() override {
     EngineFixture::SetUp();
     log = std::make_unique<velmora::LogCapture>();
@@ -27,6 +30,7 @@ class CarOnFlatGroundFixture : public EngineFixture {
     configs->RacingsConfigs = velmora::Assets::List("CarsConfig/RacingConfigs", ".ini");
     configs->DriftingConfigs = velmora::Assets::List("CarsConfig/DriftingConfigs", ".ini");
     configs->TiresConfigs = velmora::Assets::List("CarsConfig/TiresConfigs", ".ini");
+    if (!flatGround) return;
     // A triangle ground: ray casts against it are exact.
     auto mesh = std::make_shared<velmora::Mesh>();
     const float h = 2000.0f;
@@ -35,9 +39,9 @@ class CarOnFlatGroundFixture : public EngineFixture {
     velmora::GameObject::Create("Ground")->AddComponent<velmora::MeshCollider>()->sharedMesh = mesh;
     Run(0.05f);
   }
-  void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm") {
-    velmora::GameObject* o =
-        velmora::Instantiate(velmora::Resources::Load(path), glm::vec3(0.0f, 0.3f, 0.0f), glm::quat(1, 0, 0, 0));
+  void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm", glm::vec3 at = glm::vec3(0.0f, 0.3f, 0.0f),
+             glm::quat rotation = glm::quat(1, 0, 0, 0)) {
+    velmora::GameObject* o = velmora::Instantiate(velmora::Resources::Load(path), at, rotation);
     ASSERT_NE(o, nullptr);
     // The car on its config set: the tests set its fields, which its stock record would write
     // over 1.5 s after the spawn.

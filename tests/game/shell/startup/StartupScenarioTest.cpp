@@ -175,12 +175,11 @@ TEST_F(StartupScenario, IntroDriveStartsTheMapWithItsLoadingScreen) {
   Run(2.5f);
   EXPECT_TRUE(Shown(kQuality)) << "an account with intro 0 gets the quality choice";
   EXPECT_EQ(QualitySettings_Master::instance->presetIndx, 2);
-  LogCapture log;
   Master()->StartTheGameIntroNow = true;
   engine->Step(1 / 60.f);
-  EXPECT_FALSE(Master()->StartTheGameIntroNow);
   EXPECT_EQ(LoadingScreen_Master::instance->LoadingSceneName, "DesertEnvironment");
-  EXPECT_TRUE(log.Contains("DesertEnvironment"));
+  EXPECT_EQ(engine->activeSceneName(), "DesertEnvironment") << "the home scene made way for the map";
+  EXPECT_FALSE(Master()) << "the home scene's driver went with it";
 }
 
 TEST_F(StartupScenario, SecondSceneCreatesNoSecondPersistentObject) {

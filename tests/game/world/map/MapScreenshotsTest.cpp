@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screenshot.h"
+#include "game/world/map/MapScreenshots.h"
+#include "support/WindowFixture.h"
+
+using namespace velmora;
+
+using MapScreenshotsTour = WindowFixture;
+
+// The desert map photographed from its six viewpoints: six pictures, none of them one flat colour.
+TEST_F(MapScreenshotsTour, WritesAPictureFromEveryViewpoint) {
+  engine->LoadScene("DesertEnvironment", false);
+  engine->Step(1 / 60.f);
+  auto* tour = GameObject::Create("Tour")->AddComponent<MapScreenshots>();
+  tour->folder = dataDir;
+  tour->settleFrames = 3;
+  MapScreenshots::written = 0;
+  for (int i = 0; i < 200 && !engine->quitRequested(); ++i) engine->Step(1 / 60.f);
+  ASSERT_TRUE(engine->quitRequested());
+  EXPECT_FALSE(MapScreenshots::failed);
+  EXPECT_EQ(MapScreenshots::written, 6);
+  int pictures = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir)) {
+    if (e.path().extension() != ".png") continue;
+    ++pictures;
+    if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
+      std::filesystem::copy_file(e.path(), std::filesystem::path(keep) / e.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+  EXPECT_EQ(pictures, 6);
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+#include "engine/io/MeshPack.h"
+#include "support/EngineFixture.h"
+#include "tools/mapgen/MapGenerator.h"
+
+using namespace velmora;
+using mapgen::MapGenerator;
+using Json = reflect::Json;
+
+namespace {
+
+// A small map with one of everything, painted with the desert's palette.
+Json FixtureMap() {
+  Json desert = Json::parse(*Assets::ReadText("Maps/Desert/Map.json"));
+  Json view = {{"name", "V"}, {"position", {0, 50, -200}}, {"look_at", {0, 0, 0}}};
+  Json views = Json::array();
+  for (int i = 0; i < 6; ++i) {
+    view["name"] = "View" + std::to_string(i);
+    views.push_back(view);
+  }
+  return {
+      {"scene", "FixtureMap"},
+      {"pack", "Maps/Fixture/FixtureMap.pack"},
+      {"materials", desert["materials"]},
+      {"palette", desert["palette"]},
+      {"terrain", {{"size_m", 512}, {"spacing_m", 8}, {"chunk_m", 256}, {"lods", 2}, {"seed", 3}, {"mesa_inset_m", 40},
+                   {"mesa_height_m", 20}}},
+      {"roads", Json::array({{{"id", "loop"}, {"width_m", 10}, {"closed", true},
+                              {"points", {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}}}},
+                             {{"id", "spur"}, {"width_m", 8}, {"lines", "street"}, {"from", "loop"},
+                              {"points", {{0, -190}, {0, 0}, {0, 100}}}}})},
+      {"start_positions", Json::array({{{"road", "loop"}, {"at_m", 50}}})},
+      {"tutorial_start", {{"road", "spur"}, {"at_m", 30}}},
+      {"border", {{"inset_m", 30}, {"thickness_m", 10}, {"height_m", 50}}},
+      {"gas_station", {{"spot", {{"road", "spur"}, {"at_m", 100}}}, {"side", 1}, {"setback_m", 4}}},
+      {"garage", {{"spot", {{"road", "spur"}, {"at_m", 200}}}, {"side", -1}}},
+      {"speed_cameras", Json::array({{{"id", "Cam_A"}, {"spot", {{"road", "loop"}, {"at_m", 300}}}, {"levels_kmh", {80, 120}}},
+                                     {{"id", "Cam_B"}, {"spot", {{"road", "loop"}, {"at_m", 600}}}, {"levels_kmh", {60}}}})},
+      {"obstacles", Json::array({{{"kind", "cone"}, {"spot", {{"road", "spur"}, {"at_m", 20}}}, {"offset_m", 3}, {"count", 2},
+                                  {"weight_kg", 4}}})},
+      {"dialogues", Json::array({{{"spot", {{"road", "loop"}, {"at_m", 400}}}, {"first_page", 1}, {"last_page", 2}}})},
+      {"lamps", {{"roads", {"spur"}}, {"every_m", 40}}},
+      {"scatter", Json::array({{{"kind", "cactus"}, {"per_km2", 40}, {"seed", 1}}})},
+      {"minimap_items", {"gas_station", "garage"}},
+      {"extra_objects", Json::array({{{"name", "Lights"}, {"children", Json::array()}}})},
+      {"viewpoints", views},
+  };
+}
+
+using MapGeneratorTest = EngineFixture;
+
+TEST_F(MapGeneratorTest, MakesASceneThatLoads) {
+  auto r = MapGenerator::Run(FixtureMap().dump(), dataDir);
+  for (const auto& f : r.faults) ADD_FAILURE() << f.Text();
+  ASSERT_TRUE(r.ok());
+  EXPECT_NEAR(r.summary.areaKm2, 0.262f, 0.001f);
+  EXPECT_GT(r.summary.roadsKm, 1.2f);
+  EXPECT_GT(r.summary.respawnPoints, 12);
+  EXPECT_GT(r.summary.triangles, 10000);
+  EXPECT_EQ(r.summary.Line().rfind("map: 0.3 km2, roads ", 0), 0u) << r.summary.Line();
+  EXPECT_TRUE(std::filesystem::exists(dataDir + "/Scenes/FixtureMap.json"));
+  std::string error;
+  auto pack = MeshPack::Decode(*Files::ReadText(dataDir + "/Maps/Fixture/FixtureMap.pack"), error);
+  ASSERT_TRUE(pack) << error;
+  EXPECT_EQ(pack->fields.at("terrain")->size(), 65u * 65u);
+  EXPECT_TRUE(pack->meshes.count("Chunk_1_1_LOD0"));
+}
+
+// A map that breaks a rule fails, naming the rule and the object, and leaves nothing written.
+TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
+  struct Case {
+    const char* rule;
+    const char* object;
+    Json patch;  // merged into the fixture
+  };
+  const Case cases[] = {
+      {"start-positions", "scene", {{"start_positions", Json::array()}, {"tutorial_start", nullptr}}},
+      {"tutorial-start", "scene", {{"tutorial_start", nullptr}}},
+      {"spot-in-border", "StartPosition_0", {{"border", {{"inset_m", 110}, {"thickness_m", 100}}}}},
+      {"spot-beyond-border", "StartPosition_0", {{"border", {{"inset_m", 200}}}}},
+      {"border-ring", "scene", {{"border", {{"enabled", false}}}}},
+      {"speed-camera-id", "SpeedCamera_1", {{"speed_cameras", Json::array({
+           {{"id", "Cam_A"}, {"spot", {{"road", "loop"}, {"at_m", 300}}}, {"levels_kmh", {80}}},
+           {{"id", "Cam_A"}, {"spot", {{"road", "loop"}, {"at_m", 600}}}, {"levels_kmh", {80}}}})}}},
+      {"speed-camera-id", "SpeedCamera_0", {{"speed_cameras", Json::array({
+           {{"id", "../records"}, {"spot", {{"road", "loop"}, {"at_m", 300}}}, {"levels_kmh", {80}}}})}}},
+      {"speed-camera-levels", "SpeedCamera_0", {{"speed_cameras", Json::array({
+           {{"id", "Cam_A"}, {"spot", {{"road", "loop"}, {"at_m", 300}}}, {"levels_kmh", {120, 80}}}})}}},
+      {"minimap-gas-station", "MinimapFixedItems", {{"minimap_items", {"garage", "gas_station"}}}},
+      {"obstacle-weight", "Cone_0", {{"obstacles", Json::array({
+           {{"kind", "cone"}, {"spot", {{"road", "spur"}, {"at_m", 20}}}, {"weight_kg", 0}}})}}},
+      {"dialogue-range", "Dialogue_0", {{"dialogues", Json::array({
+           {{"spot", {{"road", "loop"}, {"at_m", 400}}}, {"first_page", 3}, {"last_page", 1}}})}}},
+      {"ground-height", "StartPosition_0", {{"terrain", {{"base_height_m", 60}}}}},
+      {"road-radius", "road kink", {{"roads", Json::array({
+           {{"id", "loop"}, {"width_m", 10}, {"closed", true}, {"points", {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}}}},
+           {{"id", "spur"}, {"width_m", 8}, {"points", {{0, -100}, {0, 0}, {0, 100}}}},
+           {{"id", "kink"}, {"width_m", 12}, {"points", {{-100, 0}, {-40, 0}, {-100, 3}}}}})}}},
+      {"source", "map.terrain.size_m", {{"terrain", {{"size_m", "big"}}}}},
+      {"source", "map.terrain.colour", {{"terrain", {{"colour", 1}}}}},
+      {"source", "start position 0", {{"start_positions", Json::array({{{"road", "loop"}, {"at_m", 99999}}})}}},
+      {"source", "tutorial start", {{"tutorial_start", {{"road", "nowhere"}}}}},
+      {"source", "extra_objects", {{"extra_objects", Json::array({{{"name", "X"}, {"tag", "@no_such_anchor"}}})}}},
+  };
+  for (const Case& c : cases) {
+    Json map = FixtureMap();
+    map.merge_patch(c.patch);
+    std::filesystem::remove_all(dataDir + "/Scenes");
+    auto r = MapGenerator::Run(map.dump(), dataDir);
+    ASSERT_FALSE(r.ok()) << c.rule;
+    bool named = false;
+    for (const auto& f : r.faults) named |= f.rule == c.rule && f.object.find(c.object) != std::string::npos;
+    std::string all;
+    for (const auto& f : r.faults) all += "\n  " + f.Text();
+    EXPECT_TRUE(named) << c.rule << " on " << c.object << "; got:" << all;
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/Scenes/FixtureMap.json")) << c.rule;
+  }
+}
+
+}  // namespace

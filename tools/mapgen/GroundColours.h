@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "tools/mapgen/MapSource.h"
+#include "tools/mapgen/Noise.h"
+
+namespace velmora::mapgen {
+
+// The colour of the ground at a point, from the palette: sand that darkens in the dune troughs,
+// gravel patches, rock in strata on steep or raised ground, packed verges beside roads, and at a
+// distance the roads themselves.
+class GroundColours {
+ public:
+  explicit GroundColours(const MapSource& source);
+
+  struct Ground {
+    glm::vec2 p;
+    float height, slope, elevation;
+    float fromRoad;   // metres from the nearest road's edge
+    bool dirtRoad;    // that road is a trail
+  };
+  Color At(const Ground& g, bool withRoads) const;
+
+ private:
+  Noise noise_;
+  float duneHeight_;
+  Color sandLight_, sandDark_, gravel_, rockRed_, rockPale_, verge_, asphalt_, dirt_;
+};
+
+}  // namespace velmora::mapgen

@@ -1,0 +1,295 @@
+#include "tools/mapgen/MapGenerator.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Documents.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+#include "engine/io/MeshPack.h"
+#include "game/world/map/MapValidation.h"
+#include "tools/mapgen/ChunkGrid.h"
+#include "tools/mapgen/GroundColours.h"
+#include "tools/mapgen/MapLayout.h"
+#include "tools/mapgen/MarkerWriter.h"
+#include "tools/mapgen/MinimapLayer.h"
+#include "tools/mapgen/PropPlacer.h"
+#include "tools/mapgen/RoadMesher.h"
+#include "tools/mapgen/SceneWriter.h"
+#include "tools/mapgen/TerrainBuilder.h"
+#include "tools/mapgen/TerrainMesher.h"
+
+namespace velmora::mapgen {
+
+namespace {
+
+using Json = reflect::Json;
+using W = SceneWriter;
+
+// Palette names the generator paints with.
+constexpr const char* kPalette[] = {
+    "sand_light", "sand_dark", "gravel", "rock_red", "rock_pale", "verge", "shoulder", "asphalt", "line_white",
+    "line_yellow", "dirt_road", "dirt_rut", "cactus", "bush", "wood", "metal", "lamp", "beacon", "sign_red",
+    "sign_blue", "sign_white", "brand_a", "brand_b", "brand_c", "tank", "window", "door", "concrete", "canopy",
+    "station_red", "camera", "cone", "barrel", "building_a", "building_b", "building_c", "building_d", "building_e",
+    "minimap_ground", "minimap_road", "minimap_trail", "minimap_building", "minimap_station", "minimap_garage",
+    "minimap_camera"};
+
+// Sub-meshes in order, each from one part; empty parts are left out with their materials.
+std::shared_ptr<Mesh> Combine(const std::vector<std::pair<const Mesh*, std::string>>& parts,
+                              std::vector<std::string>& materials) {
+  auto m = std::make_shared<Mesh>();
+  for (const auto& [part, material] : parts) {
+    if (!part || part->triangles.empty()) continue;
+    int base = static_cast<int>(m->vertices.size());
+    int start = static_cast<int>(m->triangles.size());
+    m->vertices.insert(m->vertices.end(), part->vertices.begin(), part->vertices.end());
+    m->normals.insert(m->normals.end(), part->normals.begin(), part->normals.end());
+    m->colors.insert(m->colors.end(), part->colors.begin(), part->colors.end());
+    for (int t : part->triangles) m->triangles.push_back(base + t);
+    m->subMeshes.push_back({start, static_cast<int>(part->triangles.size())});
+    materials.push_back(material);
+  }
+  if (m->subMeshes.size() == 1) m->subMeshes.clear();
+  m->RecalculateBounds();
+  return m;
+}
+
+long Triangles(const Mesh& m) { return static_cast<long>(m.triangles.size() / 3); }
+
+// Every "@name" string of the extra objects becomes the anchor's path (or list of paths).
+void Resolve(Json& j, const std::map<std::string, Json>& anchors, std::vector<MapViolation>& faults) {
+  if (j.is_string()) {
+    const std::string s = j.get<std::string>();
+    if (s.empty() || s[0] != '@') return;
+    auto it = anchors.find(s);
+    if (it == anchors.end()) faults.push_back({"source", "extra_objects", "names no anchor \"" + s + "\""});
+    else j = it->second;
+  } else if (j.is_structured()) {
+    for (auto& v : j) Resolve(v, anchors, faults);
+  }
+}
+
+class Generation {
+ public:
+  Generation(const MapSource& s, MapGenerator::Result& r) : src_(s), res_(r) {}
+
+  bool Build(Json& scene, MeshPack& pack) {
+    TerrainBuilder terrain(src_);
+    RoadNetwork roads(src_, [&](glm::vec2 p) { return terrain.GroundLevel(p); }, res_.faults);
+    MapLayout layout(src_, roads, res_.faults);
+    if (!res_.ok()) return false;
+    const TerrainSource& t = src_.terrain;
+    Heightfield field(t.size, t.spacing);
+    GroundInfo info;
+    terrain.Build(roads, field, info);
+    if (layout.station) terrain.LevelSite(field, *layout.station, PropKit::kStationExtent);
+    if (layout.garage) terrain.LevelSite(field, *layout.garage, PropKit::kGarageExtent);
+    ChunkGrid grid{t.size, t.chunk};
+    GroundColours colours(src_);
+    TerrainMesher terrainMesher(field, info, roads, colours, grid);
+    RoadMesher roadMesher(src_, roads, grid);
+    PropPlacer props(src_, layout, field, info, grid);
+    MinimapLayer minimap(src_, roads, props.footprints, grid);
+    PropKit kit(src_);
+
+    Json root = W::Object("Map");
+    W::Add(root, W::Component("MapScene", {{"geometry", src_.pack}}));
+    Environment(root);
+    Json& terrainObject = W::Child(root, W::Object("Terrain", {-t.size * 0.5f, 0, -t.size * 0.5f}, 0, "Ground"));
+    pack.fields["terrain"] = std::make_shared<const std::vector<float>>(field.samples());
+    W::Add(terrainObject, W::Component("TerrainCollider", {{"size", W::Vec({t.size, 1, t.size})},
+                                                           {"resolution", field.resolution()},
+                                                           {"heightmap", src_.pack + "#terrain"}}));
+    W::Add(terrainObject, W::Component("DirtRef"));
+    W::Add(terrainObject, W::Component("GroundRef"));
+
+    Json chunks = W::Object("Chunks"), colliders = W::Object("Colliders"), layer = W::Object("Minimap", {}, 0, "Minimap");
+    const int count = grid.count() * grid.count();
+    for (int c = 0; c < count; ++c) {
+      const std::string name = grid.Name(c);
+      const glm::vec2 centre = grid.Centre(c);
+      const glm::vec3 at(centre.x, 0, centre.y);
+      Json chunk = W::Object(name, at);
+      const RoadMesher::Chunk& road = roadMesher.chunk(c);
+      for (int lod = 0; lod < t.lods; ++lod) {
+        auto ground = terrainMesher.Build(c, lod);
+        const Mesh* surface = lod == 0 ? road.near.get() : lod == 1 ? road.far.get() : nullptr;
+        std::vector<std::string> mats;
+        auto mesh = Combine({{ground.get(), Material("ground")}, {surface, Material("road")}}, mats);
+        if (lod == 0) res_.summary.triangles += Triangles(*mesh);
+        Json o = Drawn(pack, name + "_LOD" + std::to_string(lod), mesh, mats);
+        // Until levels of detail switch, only the finest is drawn.
+        if (lod > 0) o["active"] = false;
+        W::Child(chunk, std::move(o));
+      }
+      PropParts& p = props.props[static_cast<size_t>(c)];
+      PropParts& s = props.scatter[static_cast<size_t>(c)];
+      auto paint = p.paint.Build(name + "_Props"), glow = p.glow.Build("glow"), scattered = s.paint.Build(name + "_Scatter");
+      std::vector<std::string> mats;
+      auto propMesh = Combine({{paint.get(), Material("painted")}, {glow.get(), Material("glow")}}, mats);
+      if (!propMesh->triangles.empty()) W::Child(chunk, Drawn(pack, name + "_Props", propMesh, mats));
+      mats.clear();
+      auto scatterMesh = Combine({{scattered.get(), Material("painted")}}, mats);
+      if (!scatterMesh->triangles.empty()) W::Child(chunk, Drawn(pack, name + "_Scatter", scatterMesh, mats));
+      res_.summary.triangles += Triangles(*propMesh) + Triangles(*scatterMesh);
+      W::Child(chunks, std::move(chunk));
+
+      // What the cars touch: asphalt (roads, forecourts), dirt (trails, shoulders), solid props.
+      std::vector<std::string> unused;
+      auto paved = p.paved.Build("paved");
+      auto asphalt = Combine({{road.asphalt.get(), ""}, {paved.get(), ""}}, unused);
+      asphalt->subMeshes.clear();
+      Collider(colliders, pack, name + "_Asphalt", at, asphalt, "Road", {"AsphaltRef", "GroundRef"});
+      Collider(colliders, pack, name + "_Dirt", at, road.dirt, "Ground", {"DirtRef", "GroundRef"});
+      auto solidProps = p.solid.Build("solid"), solidScatter = s.solid.Build("solid");
+      auto solid = Combine({{solidProps.get(), ""}, {solidScatter.get(), ""}}, unused);
+      solid->subMeshes.clear();
+      Collider(colliders, pack, name + "_Solid", at, solid, "Default", {});
+
+      Json flat = W::Object(name, at, 0, "Minimap");
+      pack.meshes[name + "_Minimap"] = minimap.chunks[static_cast<size_t>(c)];
+      W::Add(flat, W::Component("MapMesh", {{"mesh", src_.pack + "#" + name + "_Minimap"}}));
+      W::Add(flat, W::Component("MeshRenderer", {{"materialPaths", {Material("minimap")}}, {"castShadows", false},
+                                                 {"receiveShadows", false}}));
+      W::Child(layer, std::move(flat));
+    }
+    W::Child(root, std::move(chunks));
+    W::Child(root, std::move(colliders));
+    W::Child(root, std::move(layer));
+
+    MarkerWriter::Meshes shared{Shared(pack, "cone", kit.Cone()),
+                                Shared(pack, "barrel", kit.Barrel()),
+                                Shared(pack, "star", kit.Star()),
+                                Shared(pack, "icon_station", kit.Icon("minimap_station", 9)),
+                                Shared(pack, "icon_garage", kit.Icon("minimap_garage", 9)),
+                                Shared(pack, "icon_camera", kit.Icon("minimap_camera", 7))};
+    MarkerWriter markers(src_, layout, field, props, shared);
+    markers.Write(root);
+    for (const ObstacleRow& row : src_.obstacles)
+      res_.summary.triangles += row.count * Triangles(*pack.meshes[row.kind == ObstacleRow::Kind::Cone ? "cone" : "barrel"]);
+    res_.summary.markers = markers.markers;
+    res_.summary.respawnPoints = markers.respawnPoints;
+    res_.summary.roadsKm = roads.TotalLength() / 1000.0f;
+    res_.summary.areaKm2 = t.size * t.size / 1.0e6f;
+
+    scene = {{"objects", Json::array({std::move(root)})}};
+    Json extra = src_.extraObjects;
+    Resolve(extra, markers.anchors, res_.faults);
+    for (auto& o : extra) scene["objects"].push_back(o);
+    return res_.ok();
+  }
+
+ private:
+  std::string Material(const char* role) const { return src_.materials.at(role); }
+
+  std::string Shared(MeshPack& pack, const std::string& name, std::shared_ptr<Mesh> mesh) const {
+    pack.meshes[name] = std::move(mesh);
+    return src_.pack + "#" + name;
+  }
+
+  Json Drawn(MeshPack& pack, const std::string& name, std::shared_ptr<Mesh> mesh, const std::vector<std::string>& mats) {
+    Json o = W::Object(name.substr(name.rfind('_') + 1));
+    W::Add(o, W::Component("MapMesh", {{"mesh", Shared(pack, name, std::move(mesh))}}));
+    W::Add(o, W::Component("MeshRenderer", {{"materialPaths", mats}}));
+    return o;
+  }
+
+  void Collider(Json& group, MeshPack& pack, const std::string& name, glm::vec3 at, std::shared_ptr<Mesh> mesh,
+                const char* layer, std::vector<const char*> tags) {
+    if (!mesh || mesh->triangles.empty()) return;
+    Json o = W::Object(name, at, 0, layer);
+    W::Add(o, W::Component("MapMesh", {{"mesh", Shared(pack, name, std::move(mesh))}}));
+    W::Add(o, W::Component("MeshCollider"));
+    for (const char* tag : tags) W::Add(o, W::Component(tag));
+    if (tags.empty()) W::Add(o, W::Component("Obstacles", {{"is_static", true}}));
+    W::Child(group, std::move(o));
+  }
+
+  void Environment(Json& root) {
+    const auto& e = src_.environment;
+    Json sun = W::Object("Sun");
+    sun["rotation"] = W::Vec(e.sunRotation);
+    W::Add(sun, W::Component("Light", {{"color", W::Rgba(e.sunColor)}, {"intensity", e.sunIntensity}, {"shadows", true},
+                                       {"shadowStrength", 0.85}}));
+    W::Child(root, std::move(sun));
+    Json env = W::Object("Environment");
+    W::Add(env, W::Component("RenderSettings", {{"ambientLight", W::Rgba(e.ambient)},
+                                                {"fog", e.fogDensity > 0},
+                                                {"fogMode", 2},
+                                                {"fogColor", W::Rgba(e.fogColor)},
+                                                {"fogDensity", e.fogDensity},
+                                                {"skyTopColor", W::Rgba(e.skyTop)},
+                                                {"skyHorizonColor", W::Rgba(e.skyHorizon)},
+                                                {"skyGroundColor", W::Rgba(e.skyGround)}}));
+    W::Child(root, std::move(env));
+  }
+
+  const MapSource& src_;
+  MapGenerator::Result& res_;
+};
+
+// Loads the written scene as the game does, callbacks held, and checks the map's rules on it.
+void Check(const std::string& scene, const std::string& outputDir, MapGenerator::Result& res) {
+  const std::string previous = Assets::GeneratedRoot();
+  Assets::SetGeneratedRoot(outputDir);
+  Resources::ClearCache();
+  std::unique_ptr<Engine> own;
+  if (!Engine::current()) own = std::make_unique<Engine>();
+  DocumentReport report = Documents::Validate(Documents::ScenePath(scene), [&](const std::vector<GameObject*>& roots) {
+    for (MapViolation& v : MapValidation::Check(roots)) res.faults.push_back(std::move(v));
+  });
+  for (const std::string& e : report.errors) res.faults.push_back({"document", Documents::ScenePath(scene), e});
+  own.reset();
+  Resources::ClearCache();
+  Assets::SetGeneratedRoot(previous);
+}
+
+}  // namespace
+
+std::string MapGenerator::Summary::Line() const {
+  char line[200];
+  std::snprintf(line, sizeof line, "map: %.1f km2, roads %.1f km, respawn points %d, markers %d, triangles %ld", areaKm2,
+                roadsKm, respawnPoints, markers, triangles);
+  return line;
+}
+
+MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std::string& outputDir) {
+  Result res;
+  Json doc = Json::parse(sourceText, nullptr, false);
+  if (doc.is_discarded()) {
+    res.faults.push_back({"source", "map", "is not valid JSON"});
+    return res;
+  }
+  auto src = MapSource::Parse(doc, res.faults);
+  if (!src) return res;
+  for (const char* name : kPalette)
+    if (!src->palette.count(name)) res.faults.push_back({"source", "map.palette", std::string("has no colour \"") + name + "\""});
+  if (!res.ok()) return res;
+
+  Json scene;
+  MeshPack pack;
+  if (!Generation(*src, res).Build(scene, pack)) return res;
+
+  namespace fs = std::filesystem;
+  const fs::path scenePath = fs::path(outputDir) / (Documents::ScenePath(src->scene) + ".json");
+  const fs::path packPath = fs::path(outputDir) / src->pack;
+  std::error_code ec;
+  fs::create_directories(scenePath.parent_path(), ec);
+  fs::create_directories(packPath.parent_path(), ec);
+  if (!Files::WriteAtomic(scenePath.string(), scene.dump(1)) || !pack.Write(packPath.string())) {
+    res.faults.push_back({"output", outputDir, "cannot be written"});
+    return res;
+  }
+  Check(src->scene, outputDir, res);
+  if (!res.ok()) {
+    fs::remove(scenePath, ec);
+    fs::remove(packPath, ec);
+  }
+  return res;
+}
+
+}  // namespace velmora::mapgen

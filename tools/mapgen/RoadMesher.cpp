@@ -1,0 +1,142 @@
+#include "tools/mapgen/RoadMesher.h"
+
+#include <cmath>
+
+#include "tools/mapgen/TerrainBuilder.h"
+
+namespace velmora::mapgen {
+
+namespace {
+
+constexpr float kDash = 4.0f, kDashGap = 8.0f;
+constexpr float kPadDrop = 0.03f;  // below the roads that cross it
+
+// Four corners clockwise from above, one colour.
+void Quad(Mesh& m, const glm::vec3 (&c)[4], const glm::vec3& normal, const Color& colour) {
+  int base = static_cast<int>(m.vertices.size());
+  for (const glm::vec3& p : c) {
+    m.vertices.push_back(p);
+    m.normals.push_back(normal);
+    m.colors.push_back(colour);
+  }
+  m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+std::shared_ptr<Mesh> Fresh() { return std::make_shared<Mesh>(); }
+
+}  // namespace
+
+RoadMesher::RoadMesher(const MapSource& source, const RoadNetwork& roads, const ChunkGrid& grid)
+    : source_(source), roads_(roads), grid_(grid), noise_(source.terrain.seed + 7) {
+  chunks_.resize(static_cast<size_t>(grid.count() * grid.count()));
+  for (Chunk& c : chunks_) c = {Fresh(), Fresh(), Fresh(), Fresh()};
+  for (size_t r = 0; r < roads.roads.size(); ++r) {
+    const RoadPath& road = roads.roads[r];
+    const int segments = road.closed() ? road.count() : road.count() - 1;
+    for (int i = 0; i < segments; ++i) {
+      if (roads.Trimmed(static_cast<int>(r), i) || roads.Trimmed(static_cast<int>(r), (i + 1) % road.count())) continue;
+      float s = static_cast<float>(i) * RoadPath::kStep;
+      Ribbon(road, i, i + 1, true, std::fmod(s, kDash + kDashGap) < kDash);
+      // The far level takes every fourth step.
+      if (i % 4 == 0) Ribbon(road, i, std::min(i + 4, road.closed() ? i + 4 : road.count() - 1), false, false);
+    }
+  }
+  for (const RoadNetwork::Junction& j : roads.junctions) Pad(j);
+  for (Chunk& c : chunks_)
+    for (auto* m : {&c.near, &c.far, &c.asphalt, &c.dirt}) (*m)->RecalculateBounds();
+}
+
+RoadMesher::Chunk& RoadMesher::At(glm::vec2 p) { return chunks_[static_cast<size_t>(grid_.Index(p))]; }
+
+std::vector<RoadMesher::Strip> RoadMesher::Section(const RoadPath& road, bool dash, bool nearLevel) const {
+  const float hw = road.halfWidth, sh = TerrainBuilder::kShoulder, low = TerrainBuilder::kUnderRoad;
+  const Color shoulder = source_.Colour("shoulder");
+  const RoadSource& src = *road.source;
+  const bool dirt = src.surface == RoadSource::Surface::Dirt;
+  const Color surface = source_.Colour(dirt ? "dirt_road" : "asphalt");
+  std::vector<Strip> s;
+  s.push_back({-hw - sh, -hw, shoulder, low, 0, false});
+  if (!nearLevel) {
+    s.push_back({-hw, hw, surface});
+  } else if (dirt) {
+    const Color rut = source_.Colour("dirt_rut");
+    s.push_back({-hw, -1.4f, surface});
+    s.push_back({-1.4f, -0.8f, rut});
+    s.push_back({-0.8f, 0.8f, surface});
+    s.push_back({0.8f, 1.4f, rut});
+    s.push_back({1.4f, hw, surface});
+  } else if (src.lines == RoadSource::Lines::Highway) {
+    const Color white = source_.Colour("line_white");
+    s.push_back({-hw, -hw + 0.3f, white});
+    s.push_back({-hw + 0.3f, -0.08f, surface});
+    s.push_back({-0.08f, 0.08f, dash ? white : surface});
+    s.push_back({0.08f, hw - 0.3f, surface});
+    s.push_back({hw - 0.3f, hw, white});
+  } else if (src.lines == RoadSource::Lines::Street) {
+    s.push_back({-hw, -0.07f, surface});
+    s.push_back({-0.07f, 0.07f, source_.Colour("line_yellow")});
+    s.push_back({0.07f, hw, surface});
+  } else {
+    s.push_back({-hw, hw, surface});
+  }
+  s.push_back({hw, hw + sh, shoulder, 0, low, false});
+  return s;
+}
+
+void RoadMesher::Ribbon(const RoadPath& road, int from, int to, bool nearLevel, bool dash) {
+  const int n = road.count();
+  auto I = [&](int i) { return static_cast<size_t>(road.closed() ? i % n : std::min(i, n - 1)); };
+  size_t a = I(from), b = I(to);
+  if (a == b) return;
+  glm::vec2 pa = road.points[a], pb = road.points[b];
+  glm::vec2 mid = (pa + pb) * 0.5f;
+  Chunk& chunk = At(mid);
+  glm::vec2 c = grid_.Centre(grid_.Index(mid));
+  glm::vec2 ra(road.tangents[a].y, -road.tangents[a].x), rb(road.tangents[b].y, -road.tangents[b].x);
+  auto point = [&](glm::vec2 p, glm::vec2 r, float h, float u, float drop) {
+    glm::vec2 q = p + r * u;
+    return glm::vec3(q.x - c.x, h - drop, q.y - c.y);
+  };
+  const float ha = road.heights[a], hb = road.heights[b];
+  const bool dirt = road.source->surface == RoadSource::Surface::Dirt;
+  glm::vec3 along(pb.x - pa.x, hb - ha, pb.y - pa.y);
+  glm::vec3 across(ra.x, 0, ra.y);
+  glm::vec3 up = glm::normalize(glm::cross(along, across));
+  float tint = 0.93f + 0.07f * noise_.At(mid / 5.0f);
+  for (const Strip& s : Section(road, dash, nearLevel)) {
+    glm::vec3 q[4] = {point(pa, ra, ha, s.u0, s.drop0), point(pb, rb, hb, s.u0, s.drop0), point(pb, rb, hb, s.u1, s.drop1),
+                      point(pa, ra, ha, s.u1, s.drop1)};
+    Color colour = s.colour * tint;
+    colour.a = 1;
+    Quad(nearLevel ? *chunk.near : *chunk.far, q, s.surface ? up : glm::normalize(up + across * (s.u0 < 0 ? -0.2f : 0.2f)), colour);
+    if (!nearLevel) continue;
+    Quad(s.surface && !dirt ? *chunk.asphalt : *chunk.dirt, q, up, colour);
+  }
+}
+
+void RoadMesher::Pad(const RoadNetwork::Junction& j) {
+  const RoadPath& road = roads_.roads[static_cast<size_t>(j.road)];
+  const RoadPath& other = roads_.roads[static_cast<size_t>(j.other)];
+  const bool dirt = road.source->surface == RoadSource::Surface::Dirt && other.source->surface == RoadSource::Surface::Dirt;
+  glm::vec2 centre(j.at.x, j.at.z);
+  Chunk& chunk = At(centre);
+  glm::vec2 c = grid_.Centre(grid_.Index(centre));
+  const Color colour = source_.Colour(dirt ? "dirt_road" : "asphalt");
+  const int sides = 24;
+  for (Mesh* m : {chunk.near.get(), chunk.far.get(), dirt ? chunk.dirt.get() : chunk.asphalt.get()}) {
+    int base = static_cast<int>(m->vertices.size());
+    m->vertices.push_back({centre.x - c.x, j.at.y - kPadDrop, centre.y - c.y});
+    for (int k = 0; k < sides; ++k) {
+      float a = 6.2831853f * static_cast<float>(k) / sides;
+      m->vertices.push_back({centre.x - c.x + j.radius * std::cos(a), j.at.y - kPadDrop, centre.y - c.y + j.radius * std::sin(a)});
+    }
+    for (int k = 0; k <= sides; ++k) {
+      m->normals.push_back({0, 1, 0});
+      m->colors.push_back(colour);
+    }
+    // Angles grow anticlockwise seen from above, so each fan triangle runs backwards.
+    for (int k = 0; k < sides; ++k) m->triangles.insert(m->triangles.end(), {base, base + 1 + (k + 1) % sides, base + 1 + k});
+  }
+}
+
+}  // namespace velmora::mapgen
