@@ -126,7 +126,7 @@ TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
     worstOff = std::max(worstOff, off);
     worstHeight = std::max(worstHeight, std::abs(body->position().y - pointAt(s).y));
     bool onAsphalt = std::all_of(car->wheels.begin(), car->wheels.end(),
-                                 [](const auto& w) { return w->onGround && Has(w->hit.collider, true); });
+                                 [](const auto& w) { return w->onGround && Has(w->hit.collider.get(), true); });
     grounded += onAsphalt;
   }
   EXPECT_EQ(grounded, samples) << "every wheel on the asphalt at every sample";
