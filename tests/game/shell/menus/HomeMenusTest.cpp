@@ -29,7 +29,10 @@ class HomeMenus : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     oldRoot = Assets::Root();
+    oldGenerated = Assets::GeneratedRoot();
     Assets::SetRoot(dataDir + "/assets");
+    // The built map would stand in for the missing one.
+    Assets::SetGeneratedRoot("");
     std::filesystem::create_directories(dataDir + "/assets/Scenes");
     std::ofstream(dataDir + "/assets/Scenes/DesertEnvironment.json") << R"({"objects": [{"name": "Map"}]})";
     Resources::ClearCache();
@@ -48,6 +51,7 @@ class HomeMenus : public EngineFixture {
   }
   void TearDown() override {
     Assets::SetRoot(oldRoot);
+    Assets::SetGeneratedRoot(oldGenerated);
     Resources::ClearCache();
     EngineFixture::TearDown();
   }
@@ -94,7 +98,7 @@ class HomeMenus : public EngineFixture {
       &Ui::Multiplayer_Private_Freeroam_Ranked_Races_Button,
   };
 
-  std::string oldRoot;
+  std::string oldRoot, oldGenerated;
   Ui* ui = nullptr;
   Handler* handler = nullptr;
   Text* backLabel = nullptr;
