@@ -86,6 +86,11 @@ Color Material::color() const {
   return GetColor("_Color");
 }
 
+bool Material::SameLook(const Material& o) const {
+  return shader == o.shader && renderQueue == o.renderQueue && floats_ == o.floats_ && colors_ == o.colors_ &&
+         textures_ == o.textures_;
+}
+
 glm::vec3 Material::emission() const {
   float strength = GetFloat("_EmissionStrength", 1.0f);
   if (!std::isfinite(strength) || strength <= 0.0f) return glm::vec3(0.0f);

@@ -37,6 +37,9 @@ class Material {
   void SetTexture(const std::string& property, std::shared_ptr<Texture> t) { textures_[property] = std::move(t); }
   std::shared_ptr<Texture> GetTexture(const std::string& property) const;
 
+  // Draws the same: same shader, queue and property values (the name aside).
+  bool SameLook(const Material& other) const;
+
   // The main colour: "_BaseColor" when set, else "_Color".
   Color color() const;
   // The light the surface gives off by itself, in linear units (may exceed 1).

@@ -28,11 +28,12 @@ const ReflectionProbe* ProbeAt(const RenderScene& scene, const glm::vec3& p) {
 
 }  // namespace
 
-void RenderQueue::ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView) {
+void RenderQueue::ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView, int coarser) {
   hidden_.clear();
   eye_ = eye;
   for (LODGroup* g : scene.lodGroups) {
     int level = g->LevelFor(eye, fieldOfView);
+    if (level >= 0) level = std::min(level + coarser, g->lodCount() - 1);
     // A renderer listed on several levels shows when any chosen level lists it.
     std::unordered_set<const MeshRenderer*> shown;
     if (level >= 0)
@@ -43,13 +44,23 @@ void RenderQueue::ChooseLods(const RenderScene& scene, const glm::vec3& eye, flo
   }
 }
 
-void RenderQueue::Collect(const RenderScene& scene, const RenderView& view, bool casters, bool reflections) {
+void RenderQueue::Collect(const RenderScene& scene, const RenderView& view, bool reflections) {
+  Gather(scene, view, false, reflections, 0.0f);
+}
+
+void RenderQueue::CollectCasters(const RenderScene& scene, const RenderView& slice, float smallestRadius) {
+  Gather(scene, slice, true, false, smallestRadius);
+}
+
+void RenderQueue::Gather(const RenderScene& scene, const RenderView& view, bool casters, bool reflections,
+                         float smallestRadius) {
   opaque.clear();
   blended.clear();
   instanced.clear();
   culled = 0;
   for (const RenderScene::Entry& e : scene.entries) {
-    if (casters && (!e.renderer->castShadows || !e.opaque)) continue;
+    if (casters && (!e.renderer->castShadows || !e.opaque || (e.sphere.w >= 0.0f && e.sphere.w < smallestRadius)))
+      continue;
     if (!view.SeesLayer(e.layer) || hidden_.count(e.renderer)) continue;
     glm::vec3 centre(e.sphere);
     if (e.sphere.w >= 0.0f && !view.Visible(centre, e.sphere.w)) {
@@ -70,7 +81,8 @@ void RenderQueue::Collect(const RenderScene& scene, const RenderView& view, bool
     Batch b{r, {}};
     for (const auto& p : r->Placements()) {
       glm::vec3 c(p.sphere);
-      if (glm::length(c - eye_) - p.sphere.w > reach || !view.Visible(c, p.sphere.w)) continue;
+      if (p.sphere.w < smallestRadius || glm::length(c - eye_) - p.sphere.w > reach || !view.Visible(c, p.sphere.w))
+        continue;
       b.models.push_back(p.model);
     }
     if (!b.models.empty()) instanced.push_back(std::move(b));

@@ -28,18 +28,21 @@ class RenderQueue {
     std::vector<glm::mat4> models;
   };
 
-  // Levels of detail as seen from the camera at that position; shadow views reuse the choice, so
-  // shadows fall from what the camera shows.
-  void ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView);
-  // Shadow casters only, or what the view shows (with the probe reflecting into each item when
-  // reflections are on).
-  void Collect(const RenderScene& scene, const RenderView& view, bool casters, bool reflections);
+  // Levels of detail as seen from the camera at that position, made coarser by a number of levels
+  // (for the far shadow slices, whose texels are too coarse to show finer ones).
+  void ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView, int coarser = 0);
+  // What the view shows, with the probe reflecting into each item when reflections are on; or the
+  // shadow casters of a shadow slice, leaving out those smaller than the slice's smallest shadow.
+  void Collect(const RenderScene& scene, const RenderView& view, bool reflections);
+  void CollectCasters(const RenderScene& scene, const RenderView& slice, float smallestRadius);
 
   std::vector<Item> opaque, blended;
   std::vector<Batch> instanced;
   int culled = 0;
 
  private:
+  void Gather(const RenderScene& scene, const RenderView& view, bool casters, bool reflections,
+              float smallestRadius);
   std::unordered_set<const MeshRenderer*> hidden_;
   glm::vec3 eye_{0.0f};
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,10 +31,6 @@
 namespace velmora {
 
 namespace {
-
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 template <typename T>
 T* EnabledOn(const Camera& camera) {
@@ -83,12 +78,12 @@ bool Renderer::valid() const {
 }
 
 void Renderer::RenderFrame(int windowWidth, int windowHeight) {
-  double start = NowMs();
+  double start = RenderStats::ThreadCpuMs();
   windowWidth_ = std::max(windowWidth, 1);
   windowHeight_ = std::max(windowHeight, 1);
   stats_ = {};
   scene_.Gather();
-  stats_.cullMs += NowMs() - start;
+  stats_.cullMs += RenderStats::ThreadCpuMs() - start;
   sceneGathered_ = true;
   for (ReflectionProbe* p : scene_.probes)
     if (p->pending()) CaptureProbe(*p);
@@ -105,7 +100,7 @@ void Renderer::RenderFrame(int windowWidth, int windowHeight) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  stats_.submitMs = NowMs() - start - stats_.cullMs;
+  stats_.submitMs = RenderStats::ThreadCpuMs() - start - stats_.cullMs;
 }
 
 void Renderer::RenderCamera(Camera& camera) {
@@ -261,12 +256,6 @@ void Renderer::CaptureProbe(ReflectionProbe& probe) {
 void Renderer::DrawScene(RenderView& view, const RenderPath& path, unsigned framebuffer, const glm::vec4& clear,
                          bool clearDepth, bool sky) {
   const QualityLevel& level = QualitySettings::current();
-  double start = NowMs();
-  queue_.ChooseLods(scene_, view.position, view.fieldOfView);
-  std::vector<const Light*> lamps;
-  if (path.localLights) lamps = LightSelection::Choose(scene_.lights, view, level.pixelLightCount);
-  stats_.cullMs += NowMs() - start;
-  stats_.localLights = std::max(stats_.localLights, static_cast<int>(lamps.size()));
 
   bool shadows = false;
   const Light* sun = scene_.sun;
@@ -279,9 +268,13 @@ void Renderer::DrawScene(RenderView& view, const RenderPath& path, unsigned fram
     shadows = shadows_->Render(cascades, std::clamp(level.shadowResolution, 16, 8192),
                                std::clamp(sun->shadowStrength, 0.0f, 1.0f), scene_, queue_, view);
   }
-  start = NowMs();
-  queue_.Collect(scene_, view, false, path.reflections);
-  stats_.cullMs += NowMs() - start;
+  double start = RenderStats::ThreadCpuMs();
+  queue_.ChooseLods(scene_, view.position, view.fieldOfView);
+  queue_.Collect(scene_, view, path.reflections);
+  std::vector<const Light*> lamps;
+  if (path.localLights) lamps = LightSelection::Choose(scene_.lights, view, level.pixelLightCount);
+  stats_.cullMs += RenderStats::ThreadCpuMs() - start;
+  stats_.localLights = std::max(stats_.localLights, static_cast<int>(lamps.size()));
   stats_.visibleRenderers += static_cast<int>(queue_.opaque.size() + queue_.blended.size());
   stats_.culledRenderers += queue_.culled;
 

@@ -82,10 +82,13 @@ out vec4 vColor;
 out vec2 vUv;
 void main() {
   mat4 model = uInstanced != 0 ? aInstance : uModel;
-  mat3 normalMatrix = uInstanced != 0 ? transpose(inverse(mat3(aInstance))) : uNormalMatrix;
   vec4 w = model * vec4(aPosition, 1.0);
   vWorld = w.xyz;
-  vNormal = normalMatrix * aNormal;
+  // An instance is turned and scaled, never sheared: dividing by each axis' squared scale gives
+  // what the inverse transpose would.
+  mat3 m = mat3(aInstance);
+  vNormal = uInstanced != 0 ? m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])))
+                            : uNormalMatrix * aNormal;
   vColor = aColor;
   vUv = aUv;
   gl_Position = uViewProj * w;

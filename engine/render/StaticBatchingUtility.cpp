@@ -16,7 +16,7 @@ namespace velmora {
 
 namespace {
 
-using Key = std::tuple<Material*, int, bool, bool>;  // material, layer, casts, receives
+using Key = std::tuple<const Material*, int, bool, bool>;  // material, layer, casts, receives
 
 struct Batch {
   std::shared_ptr<Material> material;
@@ -59,6 +59,14 @@ int StaticBatchingUtility::Combine(GameObject& root) {
   glm::mat4 toRoot = root.transform()->worldToLocalMatrix();
   std::map<Key, std::vector<Batch>> batches;
   std::vector<MeshRenderer*> taken;
+  // Generated props each make their own material: those that look the same share a batch.
+  std::vector<const Material*> looks;
+  auto lookOf = [&](const Material* m) {
+    for (const Material* l : looks)
+      if (l == m || l->SameLook(*m)) return l;
+    looks.push_back(m);
+    return m;
+  };
   for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>()) {
     GameObject* o = r->gameObject();
     auto* f = o->GetComponent<MeshFilter>();
@@ -70,7 +78,7 @@ int StaticBatchingUtility::Combine(GameObject& root) {
     for (int i = 0; i < mesh.subMeshCount(); ++i) {
       const auto& mat = r->sharedMaterials[std::min(static_cast<size_t>(i), r->sharedMaterials.size() - 1)];
       if (!mat) continue;
-      auto& list = batches[Key{mat.get(), o->layer, r->castShadows, r->receiveShadows}];
+      auto& list = batches[Key{lookOf(mat.get()), o->layer, r->castShadows, r->receiveShadows}];
       if (list.empty() || list.back().mesh->vertices.size() + mesh.vertices.size() > kMaxVertices)
         list.push_back(Batch{mat});
       Append(*list.back().mesh, mesh, i, m);

@@ -219,10 +219,10 @@ void Window::PollEvents() {
 void Window::DrawFrame(bool present) {
   SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
   renderer_->RenderFrame(width_, height_);
-  auto uiStart = std::chrono::steady_clock::now();
+  double uiStart = RenderStats::ThreadCpuMs();
   ui_->Draw(width_, height_);
   RenderStats& stats = renderer_->stats();
-  stats.submitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uiStart).count();
+  stats.submitMs += RenderStats::ThreadCpuMs() - uiStart;
   stats.drawCalls += ui_->drawCalls();
   if (GlErrors::checking()) GlErrors::Check("the frame");
   if (!present) return;

@@ -37,7 +37,7 @@ class RenderQueueTest : public EngineFixture {
   std::vector<std::string> Drawn() {
     scene.Gather();
     queue.ChooseLods(scene, view.position, 60.0f);
-    queue.Collect(scene, view, false, false);
+    queue.Collect(scene, view, false);
     std::vector<std::string> out;
     for (const auto& it : queue.opaque) out.push_back(it.entry->renderer->gameObject()->name);
     return out;
@@ -87,6 +87,39 @@ TEST_F(RenderQueueTest, ALevelOfDetailGroupShowsOneLevelAtATime) {
                      view.projection);
     QualitySettings::lodBias = c.bias;
     EXPECT_EQ(Drawn(), c.drawn) << c.distance << " m, bias " << c.bias;
+  }
+}
+
+TEST_F(RenderQueueTest, ShadowSlicesTakeCoarserLevelsAndLeaveOutTinyCasters) {
+  GameObject* chunk = GameObject::Create("Chunk");
+  chunk->transform()->SetPosition({0, 0, 20});
+  std::vector<LOD> levels;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* level = test::Generate("Cube", {{"x", 10}, {"y", 10}, {"z", 10}});
+    level->name = "LOD" + std::to_string(i);
+    level->transform()->SetParent(chunk->transform(), false);
+    levels.push_back({1.0f / (0.3f + static_cast<float>(i)), {level->GetComponent<MeshRenderer>()}});
+  }
+  chunk->AddComponent<LODGroup>()->SetLODs(levels);
+  Cube({2, 0, 5})->name = "Pebble";  // a unit cube: radius 0.87 m
+  GameObject* shade = Cube({-2, 0, 5});
+  shade->name = "NoShadow";
+  shade->GetComponent<MeshRenderer>()->castShadows = false;
+  view.position = {0, 0, 18};  // close: the camera sees the finest level
+  scene.Gather();
+  struct Case {
+    int coarser;
+    float smallest;
+    std::vector<std::string> casters;
+  };
+  for (const Case& c : {Case{0, 0.0f, {"Pebble", "LOD0"}}, Case{1, 0.5f, {"Pebble", "LOD1"}},
+                        Case{3, 1.0f, {"LOD2"}}}) {
+    queue.ChooseLods(scene, view.position, 60.0f, c.coarser);
+    queue.CollectCasters(scene, view, c.smallest);
+    std::vector<std::string> names;
+    for (const auto& it : queue.opaque) names.push_back(it.entry->renderer->gameObject()->name);
+    std::sort(names.begin(), names.end(), std::greater<>());
+    EXPECT_EQ(names, c.casters) << c.coarser;
   }
 }
 

@@ -22,7 +22,8 @@ TEST_F(StaticBatchingUtilityTest, JoinsStillMeshesByMaterialAndStopsTheirRendere
     p->transform()->SetParent(town->transform(), false);
     p->transform()->localPosition = {static_cast<float>(i) * 3.0f, 0, 0};
     auto* r = p->GetComponent<MeshRenderer>();
-    r->sharedMaterials = {i % 3 ? concrete : metal};
+    // Part 4 has a material of its own that looks like the concrete: it joins the concrete batch.
+    r->sharedMaterials = {i == 4 ? MeshGenerators::MakeMaterial(Color(0.6f, 0.6f, 0.6f), 0.1f) : i % 3 ? concrete : metal};
     parts.push_back(r);
   }
   GameObject* moving = test::Generate("Cube");
@@ -39,6 +40,7 @@ TEST_F(StaticBatchingUtilityTest, JoinsStillMeshesByMaterialAndStopsTheirRendere
     ++batches;
     const Mesh& m = *t->gameObject()->GetComponent<MeshFilter>()->mesh;
     bool isMetal = t->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial() == metal;
+    if (!isMetal) EXPECT_EQ(t->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), concrete);
     EXPECT_EQ(m.triangles.size(), cubeTriangles * (isMetal ? 2 : 4));
     // Vertices sit where their parts were, in the town's own space.
     EXPECT_NEAR(m.bounds.max.x, isMetal ? 9.5f : 15.5f, 1e-4f);

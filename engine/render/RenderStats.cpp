@@ -1,0 +1,13 @@
+#include "engine/render/RenderStats.h"
+
+#include <ctime>
+
+namespace velmora {
+
+double RenderStats::ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+}  // namespace velmora
