@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "  --headless         no window and no audio; frames of 1/60 s run as fast as possible\n"
     "  --seconds N        stop after N seconds of game time\n"
     "  --seed N           seed of the random generator\n"
-    "  --script FILE      play a scenario file of timed actions\n"
+    "  --script FILE      play a scenario file of timed actions (in frames of 1/60 s of game time)\n"
     "  --screenshot FILE  write the last frame as PNG when the game stops (not with --headless)\n"
     "  --screenshots DIR  photograph the map from each of its viewpoints into DIR, then quit\n";
 
@@ -201,7 +201,8 @@ int main(int argc, char** argv) {
   while (!engine.quitRequested() && (!opt.seconds || played < *opt.seconds - 1e-6f)) {
     float dt = kFrame;
     if (!opt.headless) {
-      // Real time, capped at the frame rate.
+      // Real time, capped at the frame rate. A scripted run keeps frames of 1/60 s of game time
+      // whatever the machine's speed, so it plays the same on a loaded machine.
       auto now = std::chrono::steady_clock::now();
       float elapsed = std::chrono::duration<float>(now - last).count();
       if (elapsed < kFrame) {
@@ -210,7 +211,7 @@ int main(int argc, char** argv) {
         elapsed = std::chrono::duration<float>(now - last).count();
       }
       last = now;
-      dt = elapsed;
+      if (!script) dt = elapsed;
     }
     engine.Step(dt);
     played += dt;
