@@ -163,6 +163,12 @@ Json CarTemplate::Car(const CarSpec& spec) {
   children.push_back({{"name", "Visual"}, {"position", offset}, {"components", Json::array({generated("CarBody")})}});
   for (int i = 0; i < 4; ++i) children.push_back(Wheel(spec, i));
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
+  // The map's arrow, shown by the switchboard on the minimap's layer.
+  children.push_back({{"name", "CarArrow"},
+                      {"layer", "Minimap"},
+                      {"active", false},
+                      {"components", Json::array({Json{{"type", "MeshRenderer"}, {"castShadows", false}},
+                                                  Json{{"type", "ProceduralMesh"}, {"generator", "CarArrow"}}})}});
   children.push_back({{"name", "Driver"},
                       {"position", offset},
                       {"components", Json::array({Json{{"type", "Car_Driver"}}, generated("CarDriver")})}});

@@ -290,10 +290,24 @@ void CarBodyGenerator::BuildDriver(GameObject& driver, const reflect::Json& p) {
              G::MakeMaterial(G::Colour(p, "helmet", Color(0.9f, 0.9f, 0.92f)), 0.85f));
 }
 
+void CarBodyGenerator::BuildArrow(GameObject& arrow, const reflect::Json& p) {
+  using G = MeshGenerators;
+  // Flat in its own x-y plane, pointing up +y, seen from both faces; white, tinted by the caller.
+  // Laid flat on a car it sits a little above it (its -z), clear of the road under the minimap.
+  MeshBuilder b;
+  const float z = -0.1f;
+  const glm::vec3 tip(0, 0.12f, z), left(-0.09f, -0.1f, z), notch(0, -0.04f, z), right(0.09f, -0.1f, z);
+  for (float side : {-1.0f, 1.0f}) {
+    b.QuadFacingAway(tip, left, notch, right, glm::vec3(0, 0, z + side));
+  }
+  G::SetMesh(arrow, b.Build("CarArrow"), G::MakeMaterial(G::Colour(p, "color", Color::white()), 0.0f));
+}
+
 [[maybe_unused]] static const bool registered = (MeshGenerators::Register("CarBody", CarBodyGenerator::Build),
                                                  MeshGenerators::Register("Wheel", CarBodyGenerator::BuildWheel),
                                                  MeshGenerators::Register("CarHull", CarBodyGenerator::BuildHull),
                                                  MeshGenerators::Register("CarDriver", CarBodyGenerator::BuildDriver),
+                                                 MeshGenerators::Register("CarArrow", CarBodyGenerator::BuildArrow),
                                                  true);
 
 }  // namespace velmora

@@ -14,13 +14,15 @@ class GameObject;
 // foot and roof ends along the wheelbase ("cabinRear", "cabinFront", "roofRear", "roofFront"),
 // "noseDrop", "rearWheelRadius" and "spoiler" ("none", "lip" or "wing"); the light parts carry
 // the lights' marker. "CarHull" gives its object a coarse mesh of the same outline for a convex
-// collider, "CarDriver" a driver in the left seat.
+// collider, "CarDriver" a driver in the left seat, "CarArrow" the flat arrow that marks a car on
+// the map.
 class CarBodyGenerator {
  public:
   static void Build(GameObject& car, const reflect::Json& params);
   static void BuildWheel(GameObject& wheel, const reflect::Json& params);
   static void BuildHull(GameObject& body, const reflect::Json& params);
   static void BuildDriver(GameObject& driver, const reflect::Json& params);
+  static void BuildArrow(GameObject& arrow, const reflect::Json& params);
   static const char* const kWheelNames[4];
 };
 

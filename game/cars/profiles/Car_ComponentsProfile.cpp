@@ -3,6 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/cars/markers/Car_Driver.h"
 #include "game/cars/mechanics/CarEffect_Master.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
@@ -15,6 +18,7 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/settings/AudioSettings_Master.h"
+#include "game/shell/settings/GameThemes_Master.h"
 
 namespace velmora {
 
@@ -38,6 +42,32 @@ void Car_ComponentsProfile::Update() {
   ReflectionProbeStep();
   SwitchStep();
   AudioStep();
+}
+
+// A player's arrow left the car for the scene root; it goes with the car.
+void Car_ComponentsProfile::OnDestroy() {
+  GameObject* arrow = spriteRendererObject.get();
+  if (arrow && !arrow->transform()->IsChildOf(transform())) Destroy(arrow);
+}
+
+MeshRenderer* Car_ComponentsProfile::FindArrow(bool activeOnly) const {
+  const int layer = Layers::NameToLayer("Minimap");
+  for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(!activeOnly))
+    if (r->gameObject()->layer == layer) return r;
+  return nullptr;
+}
+
+void Car_ComponentsProfile::TakeArrow(MeshRenderer* arrow, bool player) {
+  spriteRenderer = arrow;
+  spriteRendererObject = arrow->gameObject();
+  GameObject* o = arrow->gameObject();
+  o->SetActive(true);
+  if (const GameThemes_Master* themes = GameThemes_Master::instance.get())
+    arrow->material()->SetMainColor(player ? themes->RedColor : themes->BlueColor);
+  const float scale = player ? kPlayerArrowScale : kMarkerArrowScale;
+  o->transform()->localScale = glm::vec3(scale);
+  if (player) o->transform()->SetParent(nullptr, true);
+  else o->transform()->SetLocalEulerAngles(glm::vec3(90, 0, 0));
 }
 
 Car_Profile* Car_ComponentsProfile::Profile() const { return gameObject()->GetComponent<Car_Profile>(); }
@@ -107,6 +137,11 @@ void Car_ComponentsProfile::Disable() {
   }
   if (Component* skills = NamedComponents::FindBelow(gameObject(), "Car_Skills", false)) skills->SetEnabled(false);
   ShowDriver(false);
+  if (MeshRenderer* arrow = FindArrow(true)) {
+    spriteRenderer = arrow;
+    arrow->gameObject()->SetActive(false);
+  }
+  Activate_PlayerSpriteRenderer = false;
   DisableComponentsNow = false;
 }
 
@@ -152,9 +187,15 @@ void Car_ComponentsProfile::PlayerBranch() {
     CarFuelIndx = 1;
   }
   Switch("Car_CamsProfile", true);
+  if (!spriteRendererObject)
+    if (MeshRenderer* arrow = FindArrow(false)) TakeArrow(arrow, true);
+  Activate_PlayerSpriteRenderer = true;
 }
 
-void Car_ComponentsProfile::MarkerBranch() { Raise("Car_Lights", "TurnOn_Off_DayLights", true); }
+void Car_ComponentsProfile::MarkerBranch() {
+  if (MeshRenderer* arrow = FindArrow(false)) TakeArrow(arrow, false);
+  Raise("Car_Lights", "TurnOn_Off_DayLights", true);
+}
 
 void Car_ComponentsProfile::Pause() {
   if (auto* sound = gameObject()->GetComponent<SoundController>()) sound->volume = 0;
@@ -174,6 +215,11 @@ void Car_ComponentsProfile::Resume() {
 }
 
 void Car_ComponentsProfile::AudioStep() {
+  // The detached arrow lies flat over the car, pointing where it heads.
+  if (GameObject* arrow = spriteRendererObject.get(); arrow && Activate_PlayerSpriteRenderer) {
+    arrow->transform()->SetPosition(transform()->position());
+    arrow->transform()->SetLocalEulerAngles(glm::vec3(90, transform()->localEulerAngles().y - 90, -90));
+  }
   if (!SetAudioComponents) return;
   auto* sound = gameObject()->GetComponent<SoundController>();
   if (sound) {

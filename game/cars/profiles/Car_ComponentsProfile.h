@@ -10,6 +10,7 @@ namespace velmora {
 
 class Car_Profile;
 class GameObject;
+class MeshRenderer;
 
 // The one place that switches a car's gameplay components on and off for the car's role:
 // spawners set the roles on Car_Profile and raise EnableComponentsNow; the workshop parks a
@@ -24,6 +25,10 @@ class Car_ComponentsProfile : public Component {
   int CarFuelIndx = 0;
   int PauseCarIndx = 0;
   glm::vec3 CarPositionspriteRendererObject{0.0f};
+  // The car's map arrow: a flat mesh on the minimap's layer below the car.
+  Ref<GameObject> spriteRendererObject;
+  Ref<MeshRenderer> spriteRenderer;
+  bool Activate_PlayerSpriteRenderer = false;
   Ref<GameObject> reflectionProbe;
   float _SteerAxis = 0;
   bool SetAudioComponents = false;
@@ -33,6 +38,9 @@ class Car_ComponentsProfile : public Component {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
+
+  static constexpr float kPlayerArrowScale = 25, kMarkerArrowScale = 15;
 
  private:
   void ReflectionProbeStep();
@@ -53,6 +61,9 @@ class Car_ComponentsProfile : public Component {
   // Writes a flag of one of the car's components through its field list.
   void Raise(const char* type, const char* field, bool value) const;
   void ShowDriver(bool on) const;
+  // The first arrow below the car; with activeOnly, one on an active object.
+  MeshRenderer* FindArrow(bool activeOnly) const;
+  void TakeArrow(MeshRenderer* arrow, bool player);
   static bool IntroRunning();
 
   bool frozen_ = false;

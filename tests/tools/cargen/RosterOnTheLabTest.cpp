@@ -10,8 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshFilter.h"
 #include "game/cars/configs/CarConfiguration.h"
 #include "game/cars/physics/Car.h"
+#include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
@@ -104,6 +106,14 @@ TEST(RosterOnTheLabTest, EveryCarDrivesAndTheClassesStayInOrder) {
     EXPECT_EQ(profile->CarClass, m.carClass);
     m.shownAcceleration = profile->CarAcceleration;
     m.shownLevel = profile->CarLevel;
+    // Switched on as an opponent: its map arrow shows, built.
+    profile->isPlayer = false;
+    o->GetComponent<Car_ComponentsProfile>()->EnableComponentsNow = true;
+    engine.Step(1.0f / 60);
+    GameObject* arrow = o->GetComponent<Car_ComponentsProfile>()->spriteRendererObject.get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->activeInHierarchy());
+    EXPECT_TRUE(arrow->GetComponent<MeshFilter>() && arrow->GetComponent<MeshFilter>()->mesh);
     Destroy(o);
     // Its drift build: the stock record off, the drifting set asked for, the drift record on the car.
     GameObject* drift = Instantiate(Resources::Load(m.path + " Components/Drift 1"));

@@ -4,6 +4,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/cars/markers/Car_Driver.h"
 #include "game/cars/markers/Car_World_Integrations.h"
@@ -18,6 +23,7 @@
 #include "game/customisation/Customizations_Ref.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/settings/GameThemes_Master.h"
 #include "game/world/markers/WorldObstacle_Ref.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OnCarStandIns.h"
@@ -81,6 +87,19 @@ class Car_ComponentsProfileTest : public EngineFixture {
   GameObject *driver = nullptr, *own = nullptr, *twin = nullptr;
   Car_ComponentsProfile* board = nullptr;
 };
+
+// A car's map arrow as the templates carry it: hidden, on the minimap's layer.
+GameObject* AddArrow(GameObject* car) {
+  GameObject* arrow = GameObject::Create("CarArrow");
+  arrow->HoldCallbacks();  // as a document builds it: the generator is named before it wakes
+  arrow->transform()->SetParent(car->transform(), false);
+  arrow->layer = Layers::NameToLayer("Minimap");
+  arrow->AddComponent<MeshRenderer>();
+  arrow->AddComponent<ProceduralMesh>()->generator = "CarArrow";
+  arrow->SetActive(false);
+  arrow->ReleaseCallbacks();
+  return arrow;
+}
 
 }  // namespace
 
@@ -188,6 +207,53 @@ TEST_F(Car_ComponentsProfileTest, ReflectionProbeTwoSecondsAfterCreation) {
     Run(3.0f);
     EXPECT_EQ(static_cast<bool>(board->reflectionProbe), c.probe) << c.name;
     Destroy(car);
+  }
+}
+
+TEST_F(Car_ComponentsProfileTest, MapArrowByRole) {
+  auto* themes = GameObject::Create("Themes")->AddComponent<GameThemes_Master>();
+  themes->RedColor = Color(1, 0, 0);
+  themes->BlueColor = Color(0, 0, 1);
+  struct Case {
+    const char* name;
+    bool isPlayer;
+    Color color;
+    float scale;
+    bool detached;
+  } cases[] = {{"player", true, Color(1, 0, 0), 25, true}, {"ai", false, Color(0, 0, 1), 15, false}};
+  for (const Case& c : cases) {
+    MakeCar();
+    profile->isPlayer = c.isPlayer;
+    profile->isAi = !c.isPlayer;
+    GameObject* arrow = AddArrow(car);
+    car->transform()->SetPositionAndRotation({5, 0, 7}, Transform::Euler({0, 30, 0}));
+    Enable();
+    ASSERT_EQ(board->spriteRendererObject.get(), arrow) << c.name;
+    EXPECT_TRUE(arrow->activeSelf()) << c.name;
+    ASSERT_TRUE(arrow->GetComponent<MeshFilter>() && arrow->GetComponent<MeshFilter>()->mesh) << c.name;
+    EXPECT_FALSE(arrow->GetComponent<MeshFilter>()->mesh->triangles.empty()) << c.name;
+    EXPECT_EQ(arrow->GetComponent<MeshRenderer>()->material()->color(), c.color) << c.name;
+    EXPECT_EQ(arrow->transform()->localScale, glm::vec3(c.scale)) << c.name;
+    EXPECT_EQ(arrow->transform()->parent() == nullptr, c.detached) << c.name;
+    // Flat over the car, pointing where it heads.
+    const glm::vec3 up = arrow->transform()->rotation() * glm::vec3(0, 1, 0);
+    EXPECT_NEAR(glm::dot(up, car->transform()->forward()), 1.0f, 1e-4f) << c.name;
+    if (c.detached) {
+      car->transform()->SetPosition({9, 0, 9});
+      Run(0.02f);
+      EXPECT_EQ(arrow->transform()->position(), glm::vec3(9, 0, 9));
+      // Found once: a second enable keeps it.
+      Enable();
+      EXPECT_EQ(board->spriteRendererObject.get(), arrow);
+    }
+    board->DisableComponentsNow = true;
+    Run(0.02f);
+    EXPECT_FALSE(board->Activate_PlayerSpriteRenderer);
+    if (!c.detached) EXPECT_FALSE(arrow->activeSelf()) << c.name;
+    Ref<GameObject> handle(arrow);
+    Destroy(car);
+    Run(0.02f);
+    EXPECT_FALSE(handle) << c.name << ": the arrow goes with its car";
   }
 }
 
