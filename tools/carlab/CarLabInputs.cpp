@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 namespace velmora {
 namespace {
 
@@ -31,6 +33,18 @@ bool CarLabInputs::Known(const std::string& input) {
   return false;
 }
 
+bool CarLabInputs::ReadNumber(const std::string& name, const std::string& text, float lo, float hi, float& out,
+                              std::string& error) {
+  char* end = nullptr;
+  const float v = std::strtof(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(v) || v < lo || v > hi) {
+    error = name + " " + text + " is not a number from " + Log::Join(lo) + " to " + Log::Join(hi);
+    return false;
+  }
+  out = v;
+  return true;
+}
+
 bool CarLabInputs::Set(const std::string& input, const std::string& value, std::string& error) {
   char* end = nullptr;
   if (input == "gear") {
@@ -42,16 +56,8 @@ bool CarLabInputs::Set(const std::string& input, const std::string& value, std::
     gear = static_cast<int>(g);
     return true;
   }
-  for (const Axis& a : kAxes) {
-    if (input != a.name) continue;
-    const float v = std::strtof(value.c_str(), &end);
-    if (value.empty() || *end != '\0' || !std::isfinite(v) || v < a.lo || v > a.hi) {
-      error = input + " " + value + " is not a number from " + (a.lo < 0.0f ? "-1" : "0") + " to 1";
-      return false;
-    }
-    this->*a.field = v;
-    return true;
-  }
+  for (const Axis& a : kAxes)
+    if (input == a.name) return ReadNumber(input, value, a.lo, a.hi, this->*a.field, error);
   error = "unknown input " + input;
   return false;
 }

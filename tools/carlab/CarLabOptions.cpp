@@ -1,8 +1,6 @@
 #include "tools/carlab/CarLabOptions.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 namespace velmora {
@@ -20,13 +18,6 @@ constexpr Bounded kNumbers[] = {
     {"--speed", &CarLabOptions::speed, -400.0f, 400.0f},
     {"--seconds", &CarLabOptions::seconds, 0.02f, 300.0f},
 };
-
-std::string Number(float v) {
-  std::string s = std::to_string(v);
-  s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
 
 }  // namespace
 
@@ -80,20 +71,12 @@ bool CarLabOptions::Parse(const std::vector<std::string>& args, CarLabOptions& o
       out.scenario = v;
     } else if (CarLabInputs::Known(a.substr(2))) {
       if (!out.inputs.Set(a.substr(2), v, error)) {
-        error = a + ": " + error;
+        error = "--" + error;  // the reason begins with the input's name
         return false;
       }
     } else {
-      for (const Bounded& b : kNumbers) {
-        if (a != b.name) continue;
-        char* end = nullptr;
-        const float n = std::strtof(v.c_str(), &end);
-        if (*end != '\0' || !std::isfinite(n) || n < b.lo || n > b.hi) {
-          error = a + " " + v + " is not a number from " + Number(b.lo) + " to " + Number(b.hi);
-          return false;
-        }
-        out.*b.field = n;
-      }
+      for (const Bounded& b : kNumbers)
+        if (a == b.name && !CarLabInputs::ReadNumber(a, v, b.lo, b.hi, out.*b.field, error)) return false;
     }
   }
   if (out.help) return true;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace velmora {
 namespace {
 
@@ -165,12 +167,6 @@ bool Matches(const std::string& pattern, const std::string& name) {
   return pattern.size() == name.size() && equal(pattern, 0, name, 0, name.size());
 }
 
-std::string Text(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
-}
-
 }  // namespace
 
 std::optional<CarConfigRanges::Bounds> CarConfigRanges::Find(const std::string& section, const std::string& key) {
@@ -192,7 +188,7 @@ bool CarConfigRanges::AllowedRange(const std::string& section, const std::string
 
 std::string CarConfigRanges::Describe(const std::string& section, const std::string& key, int i) {
   const auto b = Find(section, key);
-  return b ? Text(b->lo[i]) + " .. " + Text(b->hi[i]) : "a finite number";
+  return b ? Log::Join(b->lo[i], " .. ", b->hi[i]) : "a finite number";
 }
 
 }  // namespace velmora

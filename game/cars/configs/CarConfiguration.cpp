@@ -96,9 +96,10 @@ void CarConfiguration::ReloadConfiguration() {
     return;
   }
   main_ = ConfigReader(parser.get());
-  if (parser->Exist() && !HoldsCarSettings(*parser))
+  const bool settings = parser->Exist() && HoldsCarSettings(*parser);
+  if (parser->Exist() && !settings)
     Log::Warning(kTag, " Config File '", parser->FullPath(), "' holds no car settings, returning...");
-  if (!Check(*parser) || !HoldsCarSettings(*parser)) {
+  if (!Check(*parser) || !settings) {
     Log::Warning(kTag, " Directory '", CarStaticPath, "' does not exist!");
     return;
   }

@@ -1,37 +1,19 @@
 #include "game/cars/configs/ConfigReader.h"
 
-#include <cctype>
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "game/cars/configs/CarConfigRanges.h"
 
 namespace velmora {
-namespace {
-
-std::string Upper(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
-}
-
-std::string Shown(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
-}
-
-}  // namespace
-
 std::optional<std::string> ConfigReader::Present(const std::string& section, const std::string& key) {
   const ConfigParser::Value v = parser_ ? parser_->GetSetting(section, key) : std::nullopt;
   if (v && !v->empty()) return v;
-  missing_[Upper(section)].push_back(key);
+  missing_[section].push_back(key);
   return std::nullopt;
 }
 
 void ConfigReader::Refuse(const std::string& section, const std::string& key, const std::string& value,
                           const std::string& allowed, const std::string& kept) {
-  Log::Error("<<CAR_CONFIGURATOR>>: ", parser_->FullPath(), " [", Upper(section), "] ", key, "=", value,
+  Log::Error("<<CAR_CONFIGURATOR>>: ", parser_->FullPath(), " [", section, "] ", key, "=", value,
              " refused (allowed: ", allowed, "); keeps ", kept);
 }
 
@@ -40,7 +22,7 @@ float ConfigReader::Number(const std::string& section, const std::string& key, f
   if (!v) return defaultValue;
   const auto n = ConfigParser::ToFloat(*v);
   if (n && CarConfigRanges::Allowed(section, key, *n)) return *n;
-  Refuse(section, key, *v, CarConfigRanges::Describe(section, key), Shown(defaultValue));
+  Refuse(section, key, *v, CarConfigRanges::Describe(section, key), Log::Join(defaultValue));
   return defaultValue;
 }
 
@@ -56,7 +38,7 @@ int ConfigReader::Int(const std::string& section, const std::string& key, int de
 std::optional<std::string> ConfigReader::Text(const std::string& section, const std::string& key) {
   if (!parser_) return std::nullopt;
   const auto v = parser_->ParseString(section, key);
-  if (!v) missing_[Upper(section)].push_back(key);
+  if (!v) missing_[section].push_back(key);
   return v;
 }
 
@@ -67,7 +49,7 @@ std::optional<glm::vec<N, float>> ConfigReader::Vector(const std::string& sectio
                                                          bool checkEach) {
   const auto text = parser_ ? parser_->GetSetting(section, key) : std::nullopt;
   if (!text) {
-    missing_[Upper(section)].push_back(key);
+    missing_[section].push_back(key);
     if (!parser_) return std::nullopt;
     if constexpr (N == 2) parser_->GetV2FSetting(section, key);
     else parser_->GetV3FSetting(section, key);
@@ -108,7 +90,7 @@ glm::vec3 ConfigReader::Range(const std::string& section, const std::string& key
 }
 
 std::vector<std::string> ConfigReader::TakeMissing(const std::string& section) {
-  auto it = missing_.find(Upper(section));
+  auto it = missing_.find(section);
   if (it == missing_.end()) return {};
   std::vector<std::string> out = std::move(it->second);
   missing_.erase(it);

@@ -26,7 +26,7 @@ class ConfigReader {
   // A range and setting pair's vector (base, step, maximum setting), zero when refused.
   glm::vec3 Range(const std::string& section, const std::string& key);
 
-  // The keys of a section looked up and not found since the last call, in look-up order.
+  // The keys of a section (named as looked up) not found since the last call, in look-up order.
   std::vector<std::string> TakeMissing(const std::string& section);
 
  private:

@@ -371,9 +371,9 @@ void Car::UpdateGearbox() {
   // never takes the crank below the clutch's own speed.
   const float dt = Time::fixedDeltaTime();
   const float toRpm = dt / std::max(engineInertia, 1e-3f) * 30.0f / kPi;
-  const float slip = std::min(std::fabs(engine->vel - clutchSpeed), 1.0f);
+  const float slipping = std::min(std::fabs(engine->vel - clutchSpeed), 1.0f);
   g.launchFreeRpm = rpm + (engine->torque - engine->frictionTorque) * toRpm;
-  g.launchClutchRpm = clutchTorqueCapacity * slip * std::fabs(g.GetGearRatio() * finalDriveRatio) * toRpm;
+  g.launchClutchRpm = clutchTorqueCapacity * slipping * std::fabs(g.GetGearRatio() * finalDriveRatio) * toRpm;
   g.launchFloorRpm = clutchSpeed * 30.0f / kPi;
   g.Update();
   shifting = g.shifting;

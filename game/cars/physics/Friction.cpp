@@ -72,9 +72,15 @@ float Friction::slipderivative(float x, float B, float C, float E, float Sh) {
 }
 
 float Friction::peakslip(float B, float C, float E, float Sh, float guess) const {
+  return Solve(B, C, E, Sh, std::tan(kPi / (2.0f * C)), guess);
+}
+
+// Newton's method on slipfunction, whose constant tan(pi / (2C)) is the target here.
+float Friction::Solve(float B, float C, float E, float Sh, float target, float guess) {
   float x = guess;
   for (int i = 0; i < 10; ++i) {
-    const float f = slipfunction(x, B, C, E, Sh);
+    const float u = B * (x + Sh);
+    const float f = (1.0f - E) * u + E * std::atan(u) - target;
     if (std::fabs(f) < 0.001f) return x;
     x = x - f / slipderivative(x, B, C, E, Sh);
   }
@@ -92,19 +98,9 @@ bool Friction::Shape::Holds(const std::vector<float>& k, float load, float gamma
 }
 
 float Friction::Peak(Shape& s, float guess) {
-  if (guess == s.guess) return s.peak;
-  // slipfunction, with tan(pi / (2C)) taken once per shape.
-  float x = guess;
-  s.guess = guess;
-  s.peak = guess;
-  for (int i = 0; i < 10; ++i) {
-    const float u = s.B * (x + s.Sh);
-    const float f = (1.0f - s.E) * u + s.E * std::atan(u) - s.target;
-    if (std::fabs(f) < 0.001f) {
-      s.peak = x;
-      break;
-    }
-    x = x - f / slipderivative(x, s.B, s.C, s.E, s.Sh);
+  if (guess != s.guess) {
+    s.guess = guess;
+    s.peak = Solve(s.B, s.C, s.E, s.Sh, s.target, guess);
   }
   return s.peak;
 }

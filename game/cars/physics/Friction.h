@@ -79,6 +79,7 @@ class Friction {
   Shape& AligningShape(float Fz, float camber);
   // peakslip, with the target tan(pi / (2C)) of a shape and its last solve remembered.
   static float Peak(Shape& s, float guess);
+  static float Solve(float B, float C, float E, float Sh, float target, float guess);
   // The magic formula and, when asked, its slope dF/dx at the same point.
   static float MagicFormula(float x, float B, float C, float D, float E, float Sh, float Sv, float* slope);
   float longSlope_ = 0.0f;  // dF/d(slip fraction) of the last longitudinal evaluation
