@@ -16,7 +16,7 @@ namespace {
 constexpr char kMagic[4] = {'V', 'M', 'P', 'K'};
 constexpr uint32_t kVersion = 1;
 enum : uint8_t { kMeshEntry = 1, kFieldEntry = 2 };
-enum : uint8_t { kHasNormals = 1, kHasColors = 2 };
+enum : uint8_t { kHasNormals = 1, kHasColors = 2, kShortIndices = 4 };
 
 class Writer {
  public:
@@ -63,8 +63,10 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 int16_t ToShort(float v) { return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); }
 
 void EncodeMesh(Writer& w, const Mesh& m) {
+  // Most chunks have under 65536 vertices: their indices take half the room.
+  const bool shortIndices = m.vertices.size() <= 65536;
   uint8_t flags = (m.normals.size() == m.vertices.size() ? kHasNormals : 0) |
-                  (m.colors.size() == m.vertices.size() ? kHasColors : 0);
+                  (m.colors.size() == m.vertices.size() ? kHasColors : 0) | (shortIndices ? kShortIndices : 0);
   w.Put(static_cast<uint32_t>(m.vertices.size()));
   w.Put(static_cast<uint32_t>(m.triangles.size()));
   w.Put(static_cast<uint32_t>(m.subMeshes.size()));
@@ -75,7 +77,10 @@ void EncodeMesh(Writer& w, const Mesh& m) {
       for (int i = 0; i < 3; ++i) w.Put(ToShort(n[i]));
   if (flags & kHasColors)
     for (const Color& c : m.colors) w.Put(std::array<uint8_t, 4>{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
-  for (int t : m.triangles) w.Put(static_cast<uint32_t>(t));
+  for (int t : m.triangles) {
+    if (shortIndices) w.Put(static_cast<uint16_t>(t));
+    else w.Put(static_cast<uint32_t>(t));
+  }
   for (const SubMesh& s : m.subMeshes) {
     w.Put(static_cast<uint32_t>(s.indexStart));
     w.Put(static_cast<uint32_t>(s.indexCount));
@@ -86,7 +91,7 @@ bool DecodeMesh(Reader& r, Mesh& m, std::string& error) {
   uint32_t nv = 0, ni = 0, ns = 0;
   uint8_t flags = 0;
   if (!r.Get(nv) || !r.Get(ni) || !r.Get(ns) || !r.Get(flags)) return false;
-  if (!r.Fits(nv, sizeof(glm::vec3)) || !r.Fits(ni, sizeof(uint32_t)) || !r.Fits(ns, 2 * sizeof(uint32_t)) ||
+  if (!r.Fits(nv, sizeof(glm::vec3)) || !r.Fits(ni, sizeof(uint16_t)) || !r.Fits(ns, 2 * sizeof(uint32_t)) ||
       ni % 3 != 0 || nv > static_cast<uint32_t>(INT32_MAX)) {
     error = "counts do not fit the file";
     return false;
@@ -111,11 +116,18 @@ bool DecodeMesh(Reader& r, Mesh& m, std::string& error) {
       c = Color(b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f);
     }
   }
-  if (!r.Fits(ni, sizeof(uint32_t))) return false;
+  const bool shortIndices = flags & kShortIndices;
+  if (!r.Fits(ni, shortIndices ? sizeof(uint16_t) : sizeof(uint32_t))) return false;
   m.triangles.resize(ni);
   for (int& t : m.triangles) {
     uint32_t i = 0;
-    r.Get(i);
+    if (shortIndices) {
+      uint16_t s = 0;
+      r.Get(s);
+      i = s;
+    } else {
+      r.Get(i);
+    }
     if (i >= nv) {
       error = "a triangle names a missing vertex";
       return false;

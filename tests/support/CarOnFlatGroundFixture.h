@@ -39,9 +39,9 @@ class CarOnFlatGroundFixture : public EngineFixture {
     velmora::GameObject::Create("Ground")->AddComponent<velmora::MeshCollider>()->sharedMesh = mesh;
     Run(0.05f);
   }
-  void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm", glm::vec3 at = glm::vec3(0.0f, 0.3f, 0.0f),
-             glm::quat rotation = glm::quat(1, 0, 0, 0)) {
-    velmora::GameObject* o = velmora::Instantiate(velmora::Resources::Load(path), at, rotation);
+  void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm") {
+    velmora::GameObject* o =
+        velmora::Instantiate(velmora::Resources::Load(path), glm::vec3(0.0f, 0.3f, 0.0f), glm::quat(1, 0, 0, 0));
     ASSERT_NE(o, nullptr);
     // The car on its config set: the tests set its fields, which its stock record would write
     // over 1.5 s after the spawn.

@@ -115,27 +115,28 @@ class Generation {
       const glm::vec3 at(centre.x, 0, centre.y);
       Json chunk = W::Object(name, at);
       const RoadMesher::Chunk& road = roadMesher.chunk(c);
+      Json lods = Json::array();
       for (int lod = 0; lod < t.lods; ++lod) {
         auto ground = terrainMesher.Build(c, lod);
         const Mesh* surface = lod == 0 ? road.near.get() : lod == 1 ? road.far.get() : nullptr;
         std::vector<std::string> mats;
         auto mesh = Combine({{ground.get(), Material("ground")}, {surface, Material("road")}}, mats);
         if (lod == 0) res_.summary.triangles += Triangles(*mesh);
-        Json o = Drawn(pack, name + "_LOD" + std::to_string(lod), mesh, mats);
-        // Until levels of detail switch, only the finest is drawn.
-        if (lod > 0) o["active"] = false;
-        W::Child(chunk, std::move(o));
+        W::Child(chunk, Drawn(pack, name + "_LOD" + std::to_string(lod), mesh, mats));
+        lods.push_back({{"screenRelativeTransitionHeight", t.lodHeights[static_cast<size_t>(lod)]},
+                        {"renderers", {"Map/Chunks/" + name + "/LOD" + std::to_string(lod)}}});
       }
       PropParts& p = props.props[static_cast<size_t>(c)];
-      PropParts& s = props.scatter[static_cast<size_t>(c)];
-      auto paint = p.paint.Build(name + "_Props"), glow = p.glow.Build("glow"), scattered = s.paint.Build(name + "_Scatter");
+      auto paint = p.paint.Build(name + "_Props"), glow = p.glow.Build("glow");
       std::vector<std::string> mats;
       auto propMesh = Combine({{paint.get(), Material("painted")}, {glow.get(), Material("glow")}}, mats);
-      if (!propMesh->triangles.empty()) W::Child(chunk, Drawn(pack, name + "_Props", propMesh, mats));
-      mats.clear();
-      auto scatterMesh = Combine({{scattered.get(), Material("painted")}}, mats);
-      if (!scatterMesh->triangles.empty()) W::Child(chunk, Drawn(pack, name + "_Scatter", scatterMesh, mats));
-      res_.summary.triangles += Triangles(*propMesh) + Triangles(*scatterMesh);
+      if (!propMesh->triangles.empty()) {
+        W::Child(chunk, Drawn(pack, name + "_Props", propMesh, mats));
+        // The props show with all but the coarsest ground.
+        for (size_t l = 0; l + 1 < lods.size(); ++l) lods[l]["renderers"].push_back("Map/Chunks/" + name + "/Props");
+      }
+      res_.summary.triangles += Triangles(*propMesh);
+      W::Add(chunk, W::Component("LODGroup", {{"lods", lods}}));
       W::Child(chunks, std::move(chunk));
 
       // What the cars touch: asphalt (roads, forecourts), dirt (trails, shoulders), solid props.
@@ -145,8 +146,8 @@ class Generation {
       asphalt->subMeshes.clear();
       Collider(colliders, pack, name + "_Asphalt", at, asphalt, "Road", {"AsphaltRef", "GroundRef"});
       Collider(colliders, pack, name + "_Dirt", at, road.dirt, "Ground", {"DirtRef", "GroundRef"});
-      auto solidProps = p.solid.Build("solid"), solidScatter = s.solid.Build("solid");
-      auto solid = Combine({{solidProps.get(), ""}, {solidScatter.get(), ""}}, unused);
+      auto solidProps = p.solid.Build("solid");
+      auto solid = Combine({{solidProps.get(), ""}, {&props.scatterSolid[static_cast<size_t>(c)], ""}}, unused);
       solid->subMeshes.clear();
       Collider(colliders, pack, name + "_Solid", at, solid, "Default", {});
 
@@ -158,6 +159,7 @@ class Generation {
       W::Child(layer, std::move(flat));
     }
     W::Child(root, std::move(chunks));
+    W::Child(root, Scatter(pack, props));
     W::Child(root, std::move(colliders));
     W::Child(root, std::move(layer));
 
@@ -198,6 +200,25 @@ class Generation {
     return o;
   }
 
+  // One instanced renderer per scatter shape, its copies all over the map.
+  Json Scatter(MeshPack& pack, const PropPlacer& props) {
+    Json group = W::Object("Scatter");
+    for (const PropPlacer::Prototype& p : props.prototypes) {
+      if (p.copies.empty()) continue;
+      Json copies = Json::array();
+      for (const auto& c : p.copies) {
+        copies.push_back({{"position", W::Vec(c.at)}, {"rotation", W::Vec({0, c.yaw, 0})}, {"scale", W::Vec(glm::vec3(c.scale))}});
+        res_.summary.triangles += Triangles(*p.mesh);
+      }
+      Json o = W::Object(p.name);
+      W::Add(o, W::Component("MapMesh", {{"mesh", Shared(pack, "scatter_" + p.name, p.mesh)}}));
+      W::Add(o, W::Component("MeshRenderer", {{"materialPaths", {Material("painted")}}, {"castShadows", p.shadows}}));
+      W::Add(o, W::Component("InstancedRenderer", {{"instances", copies}, {"drawDistance", p.drawDistance}, {"castShadows", p.shadows}}));
+      W::Child(group, std::move(o));
+    }
+    return group;
+  }
+
   void Collider(Json& group, MeshPack& pack, const std::string& name, glm::vec3 at, std::shared_ptr<Mesh> mesh,
                 const char* layer, std::vector<const char*> tags) {
     if (!mesh || mesh->triangles.empty()) return;
@@ -217,11 +238,16 @@ class Generation {
                                        {"shadowStrength", 0.85}}));
     W::Child(root, std::move(sun));
     Json env = W::Object("Environment");
-    W::Add(env, W::Component("RenderSettings", {{"ambientLight", W::Rgba(e.ambient)},
+    W::Add(env, W::Component("RenderSettings", {{"ambientMode", 1},
+                                                {"ambientSkyColor", W::Rgba(e.ambientSky)},
+                                                {"ambientEquatorColor", W::Rgba(e.ambientEquator)},
+                                                {"ambientGroundColor", W::Rgba(e.ambientGround)},
                                                 {"fog", e.fogDensity > 0},
                                                 {"fogMode", 2},
                                                 {"fogColor", W::Rgba(e.fogColor)},
+                                                {"fogColorFromSky", true},
                                                 {"fogDensity", e.fogDensity},
+                                                {"sunSize", e.sunSize},
                                                 {"skyTopColor", W::Rgba(e.skyTop)},
                                                 {"skyHorizonColor", W::Rgba(e.skyHorizon)},
                                                 {"skyGroundColor", W::Rgba(e.skyGround)}}));

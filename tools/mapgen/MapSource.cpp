@@ -1,5 +1,6 @@
 #include "tools/mapgen/MapSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <set>
@@ -220,6 +221,16 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
       t.Number("wind_heading", ts.windHeading, -360, 360);
       t.Number("mesa_inset_m", ts.mesaInset, 0, 4096);
       t.Number("mesa_height_m", ts.mesaHeight, 0, 300);
+      if (t.Has("lod_screen_heights")) {
+        ts.lodHeights.clear();
+        t.Each("lod_screen_heights", [&](const Json& h, const std::string& w) {
+          if (h.is_number() && h.get<double>() >= 0 && h.get<double>() <= 10) ts.lodHeights.push_back(h.get<float>());
+          else AddFault(faults, w, "must be a screen height from 0 to 10");
+        });
+      } else {
+        ts.lodHeights.resize(static_cast<size_t>(ts.lods));
+        ts.lodHeights.back() = 0.0f;
+      }
       t.Each("buttes", [&](const Json& j, const std::string& w) {
         Reader b(j, w, faults);
         Butte bt;
@@ -237,6 +248,9 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
         if (fa.max.x <= fa.min.x || fa.max.y <= fa.min.y) b.Fault("max", "must lie beyond min");
         ts.flats.push_back(fa);
       });
+      if (ts.lodHeights.size() != static_cast<size_t>(ts.lods) ||
+          !std::is_sorted(ts.lodHeights.rbegin(), ts.lodHeights.rend()))
+        t.Fault("lod_screen_heights", "needs one falling screen height per level of detail");
       if (std::fmod(ts.size, ts.chunk) != 0.0f || std::fmod(ts.chunk, ts.spacing * float(1 << (ts.lods - 1))) != 0.0f)
         t.Fault("chunk_m", "must divide size_m, and be a multiple of spacing_m at the coarsest level");
     } else {
@@ -248,7 +262,10 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
       e.Vector("sun_rotation", env.sunRotation, 360);
       e.Colour("sun_color", env.sunColor);
       e.Number("sun_intensity", env.sunIntensity, 0, 10);
-      e.Colour("ambient", env.ambient);
+      e.Colour("ambient_sky", env.ambientSky);
+      e.Colour("ambient_equator", env.ambientEquator);
+      e.Colour("ambient_ground", env.ambientGround);
+      e.Number("sun_size", env.sunSize, 0, 20);
       e.Colour("sky_top", env.skyTop);
       e.Colour("sky_horizon", env.skyHorizon);
       e.Colour("sky_ground", env.skyGround);

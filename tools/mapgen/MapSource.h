@@ -58,6 +58,8 @@ struct TerrainSource {
   float swellHeight = 6, swellSize = 700;
   float duneHeight = 4, duneSize = 90, windHeading = 60;
   float mesaInset = 200, mesaHeight = 70;
+  // Screen heights from which each level of detail shows (the last one to the horizon).
+  std::vector<float> lodHeights{1.0f, 0.5f, 0.22f, 0.0f};
   std::vector<Butte> buttes;
   std::vector<FlatArea> flats;
 };
@@ -125,8 +127,10 @@ struct Viewpoint {
 
 struct Environment {
   glm::vec3 sunRotation{40, 135, 0};
-  Color sunColor{1, 0.93f, 0.8f}, ambient{0.55f, 0.52f, 0.5f};
-  float sunIntensity = 1.1f;
+  Color sunColor{1, 0.93f, 0.8f};
+  // Ambient light from the sky above, the horizon and the ground below.
+  Color ambientSky{0.5f, 0.58f, 0.72f}, ambientEquator{0.62f, 0.58f, 0.52f}, ambientGround{0.5f, 0.42f, 0.32f};
+  float sunIntensity = 1.1f, sunSize = 1.5f;
   Color skyTop{0.2f, 0.42f, 0.75f}, skyHorizon{0.86f, 0.8f, 0.7f}, skyGround{0.7f, 0.58f, 0.42f};
   Color fogColor{0.86f, 0.8f, 0.7f};
   float fogDensity = 0.0004f;

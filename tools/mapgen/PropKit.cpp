@@ -189,7 +189,7 @@ void PropKit::GasStation(PropParts& p) const {
     }
   }
   // Shop behind the pumps.
-  Box(b, "building_a", {0, 2.4f, 30}, {18, 4.8f, 9});
+  Box(b, "canopy", {0, 2.4f, 30}, {18, 4.8f, 9});
   Box(b, "window", {0, 1.6f, 25.45f}, {14, 2.0f, 0.1f});
   Box(b, "door", {4, 1.2f, 25.4f}, {2, 2.4f, 0.12f});
   Box(b, "station_red", {0, 5.1f, 30}, {18.4f, 0.8f, 9.4f});

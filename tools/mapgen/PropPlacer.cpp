@@ -16,11 +16,8 @@ PropPlacer::PropPlacer(const MapSource& source, const MapLayout& layout, const H
     : source_(source), layout_(layout), field_(field), info_(info), grid_(grid), kit_(source) {
   const int chunks = grid.count() * grid.count();
   props.resize(static_cast<size_t>(chunks));
-  scatter.resize(static_cast<size_t>(chunks));
-  for (int i = 0; i < chunks; ++i) {
-    props[static_cast<size_t>(i)].Origin(grid.Centre(i));
-    scatter[static_cast<size_t>(i)].Origin(grid.Centre(i));
-  }
+  scatterSolid.resize(static_cast<size_t>(chunks));
+  for (int i = 0; i < chunks; ++i) props[static_cast<size_t>(i)].Origin(grid.Centre(i));
   Sites();
   if (source.town) Town(*source.town);
   Authored();
@@ -152,7 +149,27 @@ void PropPlacer::Roadside() {
   }
 }
 
+namespace {
+constexpr int kShapesPerKind = 4;
+}  // namespace
+
+PropPlacer::Prototype& PropPlacer::ShapeOf(const std::string& kind, int variant) {
+  std::string name = kind + "_" + std::to_string(variant);
+  for (Prototype& p : prototypes)
+    if (p.name == name) return p;
+  PropParts parts;
+  Rng rng(static_cast<uint64_t>(kind.size()) * 1009u + static_cast<uint64_t>(variant) * 7919u + source_.terrain.seed);
+  if (kind == "cactus") kit_.Cactus(parts, rng, 1.0f);
+  else if (kind == "bush") kit_.Bush(parts, rng, 1.0f);
+  else kit_.Rock(parts, rng, 1.0f, true);
+  float reach = kind == "bush" ? 450.0f : kind == "cactus" ? 900.0f : 700.0f;
+  prototypes.push_back({name, parts.paint.Build(name), parts.solid.Build(name + "_solid"), reach, kind != "bush", {}});
+  return prototypes.back();
+}
+
 void PropPlacer::Scatter(const ScatterRule& rule) {
+  // Boulders are big rocks: they share the rocks' shapes.
+  const std::string kind = rule.kind == "boulder" ? "rock" : rule.kind;
   Rng rng(rule.seed);
   const float size = source_.terrain.size, half = size * 0.5f;
   const int tries = static_cast<int>(rule.perKm2 * size * size / 1.0e6f);
@@ -161,6 +178,7 @@ void PropPlacer::Scatter(const ScatterRule& rule) {
     glm::vec2 p(rng.Range(-half, half), rng.Range(-half, half));
     float scale = rng.Range(rule.minScale, rule.maxScale);
     float yaw = rng.Range(0, 360);
+    int variant = rng.Int(0, kShapesPerKind - 1);
     int n = field_.resolution();
     int sx = std::clamp(static_cast<int>((p.x + half) / field_.spacing()), 0, n - 1);
     int sz = std::clamp(static_cast<int>((p.y + half) / field_.spacing()), 0, n - 1);
@@ -173,12 +191,17 @@ void PropPlacer::Scatter(const ScatterRule& rule) {
       inFlat |= p.x > f.min.x - 10 && p.x < f.max.x + 10 && p.y > f.min.y - 10 && p.y < f.max.y + 10;
     if (inFlat && rule.kind != "bush") continue;
     glm::vec3 at(p.x, field_.Sample(p) - 0.08f * scale, p.y);
-    Place(scatter, at, yaw, [&](PropParts& parts) {
-      if (rule.kind == "cactus") kit_.Cactus(parts, rng, scale);
-      else if (rule.kind == "bush") kit_.Bush(parts, rng, scale);
-      else kit_.Rock(parts, rng, scale, rule.kind == "boulder" || scale > 0.7f);
-    });
-    ++scattered;
+    Prototype& shape = ShapeOf(kind, variant);
+    shape.copies.push_back({at, yaw, scale});
+    // Small stones and bushes are driven over; the rest is solid.
+    if (kind == "bush" || (rule.kind == "rock" && scale <= 0.7f)) continue;
+    int chunk = grid_.Index({at.x, at.z});
+    glm::vec2 c = grid_.Centre(chunk);
+    glm::mat4 m = glm::scale(Site{{at.x - c.x, at.y, at.z - c.y}, yaw}.Matrix(), glm::vec3(scale));
+    Mesh& into = scatterSolid[static_cast<size_t>(chunk)];
+    int base = static_cast<int>(into.vertices.size());
+    for (const glm::vec3& v : shape.solid->vertices) into.vertices.push_back(glm::vec3(m * glm::vec4(v, 1.0f)));
+    for (int t : shape.solid->triangles) into.triangles.push_back(base + t);
   }
 }
 

@@ -10,10 +10,22 @@
 namespace velmora::mapgen {
 
 // Stands the map's props where the source and the roads put them, each chunk's into its own parts:
-// the town's buildings on their lots, the gas station and the garage, billboards and landmarks,
-// poles and lamps beside the roads, camera poles, and the scattered cacti, rocks and bushes.
+// the town's buildings along its streets, the gas station and the garage, billboards and landmarks,
+// poles and lamps beside the roads and camera poles. The scattered cacti, rocks and bushes are
+// copies of a few shapes of each kind, drawn as instances; their solid parts join the chunks'.
 class PropPlacer {
  public:
+  struct Prototype {
+    std::string name;
+    std::shared_ptr<Mesh> mesh, solid;
+    float drawDistance;
+    bool shadows;
+    struct Copy {
+      glm::vec3 at;
+      float yaw, scale;
+    };
+    std::vector<Copy> copies;
+  };
   struct Footprint {
     glm::vec2 centre, size;
     float yaw;
@@ -23,10 +35,11 @@ class PropPlacer {
   PropPlacer(const MapSource& source, const MapLayout& layout, const Heightfield& field, const GroundInfo& info,
              const ChunkGrid& grid);
 
-  std::vector<PropParts> props, scatter;  // per chunk
-  std::vector<glm::vec3> lamps;           // lamp heads
-  std::vector<Footprint> footprints;      // buildings, seen from above
-  int scattered = 0;
+  std::vector<PropParts> props;        // per chunk
+  std::vector<Prototype> prototypes;   // scatter shapes with their copies
+  std::vector<Mesh> scatterSolid;      // per chunk: the copies' solid parts
+  std::vector<glm::vec3> lamps;        // lamp heads
+  std::vector<Footprint> footprints;   // buildings, seen from above
 
  private:
   template <class F>
@@ -38,6 +51,7 @@ class PropPlacer {
   void Authored();
   void Roadside();
   void Scatter(const ScatterRule& rule);
+  Prototype& ShapeOf(const std::string& kind, int variant);
 
   const MapSource& source_;
   const MapLayout& layout_;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
 #include "game/world/map/MapNames.h"
 
 namespace velmora {
@@ -43,6 +44,9 @@ void MapScreenshots::Update() {
     Engine::current()->RequestQuit();
     return;
   }
+  // The pictures are of the map: the screens over it (loading, fade, HUD) stay off for the tour.
+  for (Canvas* c : Engine::current()->FindAll<Canvas>())
+    if (c->enabled()) c->SetEnabled(false);
   GameObject* view = views_[index_].get();
   Camera* cam = camera_.get();
   if (!view || !cam) {

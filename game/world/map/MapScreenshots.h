@@ -11,8 +11,9 @@ class Camera;
 class GameObject;
 
 // Photographs a map from each of its viewpoints into a folder as "<viewpoint>.png", through a
-// camera of its own drawn over every other, then asks the game to quit. It waits for a scene that
-// holds viewpoints; with none after a while it logs the fault and quits.
+// camera of its own drawn over every other and with the screens over the map switched off, then
+// asks the game to quit. It waits for a scene that holds viewpoints; with none after a while it
+// logs the fault and quits.
 class MapScreenshots : public Component {
  public:
   std::string folder;

@@ -60,13 +60,14 @@ TEST_F(MeshPackTest, RoundTripsMeshesAndFields) {
 // data is refused whole, never read past its end.
 TEST_F(MeshPackTest, RefusesBrokenBytes) {
   const std::string good = Sample().Encode();
-  auto patched = [&](size_t at, uint32_t v) {
+  auto patched = [&](size_t at, uint32_t v, size_t bytes = 4) {
     std::string s = good;
-    std::memcpy(&s[at], &v, 4);
+    std::memcpy(&s[at], &v, bytes);
     return s;
   };
   // Offsets: magic 4, version 4, count 4, kind 1, name length 2, "quad" 4, then the vertex count.
   const size_t vertexCount = 19, indexCountAt = vertexCount + 4, firstIndex = vertexCount + 13 + 4 * 12 + 4 * 6 + 4 * 4;
+  // A mesh this small keeps two-byte indices.
   struct Case {
     const char* what;
     std::string bytes;
@@ -78,7 +79,7 @@ TEST_F(MeshPackTest, RefusesBrokenBytes) {
       {"a byte too many", good + "x"},
       {"huge vertex count", patched(vertexCount, 0x7fffffff)},
       {"index count not a multiple of three", patched(indexCountAt, 5)},
-      {"index past the vertices", patched(firstIndex, 4)},
+      {"index past the vertices", patched(firstIndex, 4, 2)},
       {"huge entry count", patched(8, 0xffffffffu)},
   };
   for (const Case& c : cases) {

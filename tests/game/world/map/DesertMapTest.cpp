@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/world/map/MapNames.h"
+#include "game/world/start/Gameplay_Master.h"
 #include "game/world/markers/AsphaltRef.h"
 #include "game/world/markers/DirtRef.h"
 #include "game/world/markers/GroundRef.h"
@@ -75,8 +76,8 @@ TEST_F(DesertMap, GroundTagsUnderTheWheels) {
   EXPECT_TRUE(Has(Under(forecourt.x, forecourt.z, forecourt.y), true)) << "the gas station's forecourt";
 }
 
-// Sixty seconds along the ring highway under a scripted driver: the car keeps its wheels on the
-// asphalt, never leaves its lane by much, and ends a good kilometre further along the ring.
+// Sixty seconds along the ring highway under a scripted driver: the player's car keeps its wheels
+// on the asphalt, never leaves its lane by much, and ends a good kilometre further along the ring.
 TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
   std::vector<glm::vec3> lane = RingLane();
   ASSERT_GT(lane.size(), 80u) << "the ring is about 10 km";
@@ -101,10 +102,22 @@ TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
     float u = std::clamp((s - along[i]) / (along[i + 1] - along[i]), 0.0f, 1.0f);
     return glm::mix(lane[i], lane[i + 1], u);
   };
+  // The map's own start puts the player's car on its spot and hands it over; it is then moved to
+  // the highway as a respawn would, at rest.
+  Run(4.0f);
+  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+  GameObject* player = Gameplay_Master::instance->Player.get();
+  car = player->GetComponent<Car>();
+  hub = player->GetComponent<CarController>();
+  body = player->GetComponent<RigidBody>();
+  ASSERT_TRUE(car && hub && body && !body->isKinematic);
   glm::vec3 start = pointAt(100.0f);
   glm::vec3 ahead = pointAt(110.0f) - start;
-  Spawn("Cars/PlayerCars/Velmora/Sandstorm", start + glm::vec3(0, 0.3f, 0),
-        glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
+  body->SetPosition(start + glm::vec3(0, 0.3f, 0));
+  body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
+  body->SetVelocity(glm::vec3(0));
+  body->SetAngularVelocity(glm::vec3(0));
+  hub->AiInput = true;
 
   const float targetKmh = 90.0f;
   int samples = 0, grounded = 0;
