@@ -14,8 +14,6 @@ VELMORA_COMPONENT(ReflectionProbe);
 void ReflectionProbe::OnEnable() { RenderRegistry::Current().Add(this); }
 void ReflectionProbe::OnDisable() { RenderRegistry::Current().Remove(this); }
 
-int ReflectionProbe::RenderProbe() { return ++requested_; }
-
 void ReflectionProbe::MarkRendered() {
   rendered_ = requested_;
   facesDrawn = 0;

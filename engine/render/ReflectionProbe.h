@@ -32,10 +32,10 @@ class ReflectionProbe : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Asks for a picture at the next frame drawn; the number of the request.
-  int RenderProbe();
-  // Whether the picture of that request has been taken.
-  bool IsFinishedRendering(int renderId) const { return renderId <= rendered_; }
+  // Asks for a picture at the next frame drawn (asks made before it is taken are answered by it);
+  // the number of asks so far.
+  int RenderProbe() { return ++requested_; }
+  // Pictures taken so far.
   int renderCount() const { return renderCount_; }
   // The box in world space holds the point.
   bool Contains(const glm::vec3& point) const;

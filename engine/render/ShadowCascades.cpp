@@ -56,10 +56,5 @@ ShadowCascades ShadowCascades::Compute(const View& v, const glm::vec3& towardsSu
   return c;
 }
 
-int ShadowCascades::CascadeAt(float depth) const {
-  for (int i = 0; i < count; ++i)
-    if (depth <= splits[static_cast<size_t>(i)]) return i;
-  return -1;
-}
 
 }  // namespace velmora

@@ -27,8 +27,6 @@ struct ShadowCascades {
 
   static ShadowCascades Compute(const View& view, const glm::vec3& towardsSun, float distance, int count,
                                 int resolution);
-  // The slice that a point at this view depth falls in, or -1 beyond the last.
-  int CascadeAt(float depth) const;
 };
 
 }  // namespace velmora

@@ -34,6 +34,19 @@ class RenderQueueTest : public EngineFixture {
     o->transform()->SetPosition(at);
     return o;
   }
+  // A 10 m group 20 m ahead with levels "LOD0" to "LOD2" at heights 1 / (0.3 + i).
+  void Chunk() {
+    GameObject* chunk = GameObject::Create("Chunk");
+    chunk->transform()->SetPosition({0, 0, 20});
+    std::vector<LOD> levels;
+    for (int i = 0; i < 3; ++i) {
+      GameObject* level = test::Generate("Cube", {{"x", 10}, {"y", 10}, {"z", 10}});
+      level->name = "LOD" + std::to_string(i);
+      level->transform()->SetParent(chunk->transform(), false);
+      levels.push_back({1.0f / (0.3f + static_cast<float>(i)), {level->GetComponent<MeshRenderer>()}});
+    }
+    chunk->AddComponent<LODGroup>()->SetLODs(levels);
+  }
   std::vector<std::string> Drawn() {
     scene.Gather();
     queue.ChooseLods(scene, view.position, 60.0f);
@@ -66,16 +79,7 @@ TEST_F(RenderQueueTest, DropsWhatIsOutsideTheViewOrItsLayersAndSortsNearToFar) {
 }
 
 TEST_F(RenderQueueTest, ALevelOfDetailGroupShowsOneLevelAtATime) {
-  GameObject* chunk = GameObject::Create("Chunk");
-  chunk->transform()->SetPosition({0, 0, 20});
-  std::vector<LOD> levels;
-  for (int i = 0; i < 3; ++i) {
-    GameObject* level = test::Generate("Cube", {{"x", 10}, {"y", 10}, {"z", 10}});
-    level->name = "LOD" + std::to_string(i);
-    level->transform()->SetParent(chunk->transform(), false);
-    levels.push_back({1.0f / (0.3f + static_cast<float>(i)), {level->GetComponent<MeshRenderer>()}});
-  }
-  chunk->AddComponent<LODGroup>()->SetLODs(levels);
+  Chunk();
   struct Case {
     float distance, bias;
     std::vector<std::string> drawn;
@@ -91,16 +95,7 @@ TEST_F(RenderQueueTest, ALevelOfDetailGroupShowsOneLevelAtATime) {
 }
 
 TEST_F(RenderQueueTest, ShadowSlicesTakeCoarserLevelsAndLeaveOutTinyCasters) {
-  GameObject* chunk = GameObject::Create("Chunk");
-  chunk->transform()->SetPosition({0, 0, 20});
-  std::vector<LOD> levels;
-  for (int i = 0; i < 3; ++i) {
-    GameObject* level = test::Generate("Cube", {{"x", 10}, {"y", 10}, {"z", 10}});
-    level->name = "LOD" + std::to_string(i);
-    level->transform()->SetParent(chunk->transform(), false);
-    levels.push_back({1.0f / (0.3f + static_cast<float>(i)), {level->GetComponent<MeshRenderer>()}});
-  }
-  chunk->AddComponent<LODGroup>()->SetLODs(levels);
+  Chunk();
   Cube({2, 0, 5})->name = "Pebble";  // a unit cube: radius 0.87 m
   GameObject* shade = Cube({-2, 0, 5});
   shade->name = "NoShadow";

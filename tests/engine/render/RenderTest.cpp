@@ -291,21 +291,20 @@ TEST_F(RenderTest, AReflectionProbeShowsShinySurfacesWhatSurroundsThem) {
   probe->size = {30, 30, 30};
   auto mid = [&](const Screenshot::Image& i) { return Pixel(i, i.width / 2, i.height / 2); };
   glm::ivec3 sky = glm::ivec3(mid(Shot("before_probe.png")));
-  int id = probe->RenderProbe();
+  probe->RenderProbe();
   glm::ivec3 seen = glm::ivec3(mid(Shot("probe.png")));
-  EXPECT_TRUE(probe->IsFinishedRendering(id));
+  EXPECT_EQ(probe->renderCount(), 1);
   EXPECT_LT(sky.y, sky.x + 20);  // before, it showed the sky
   EXPECT_GT(seen.y, seen.x + 60);
   // Pictured once per request; sliced, over six frames, a face each.
   Shot("probe_again.png");
   EXPECT_EQ(probe->renderCount(), 1);
   probe->timeSlicing = true;
-  id = probe->RenderProbe();
+  probe->RenderProbe();
   for (int frame = 0; frame < 6; ++frame) {
-    EXPECT_FALSE(probe->IsFinishedRendering(id)) << frame;
+    EXPECT_EQ(probe->renderCount(), 1) << frame;
     engine->Step(1.0f / 60);
   }
-  EXPECT_TRUE(probe->IsFinishedRendering(id));
   EXPECT_EQ(probe->renderCount(), 2);
 }
 

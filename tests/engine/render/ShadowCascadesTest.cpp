@@ -8,6 +8,13 @@ using namespace velmora;
 
 namespace {
 
+// The slice a point at this depth along the view falls in, as the lit program picks it; -1 beyond.
+int SliceAt(const ShadowCascades& c, float depth) {
+  for (int i = 0; i < c.count; ++i)
+    if (depth <= c.splits[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
 bool Inside(const glm::mat4& viewProj, const glm::vec3& p) {
   glm::vec4 c = viewProj * glm::vec4(p, 1.0f);
   glm::vec3 n = glm::vec3(c) / c.w;
@@ -36,7 +43,7 @@ TEST(ShadowCascades, SlicesCoverTheViewFromNearToTheShadowDistance) {
     float tanY = std::tan(glm::radians(30.0f)), tanX = tanY * v.aspect;
     // Every corner of the view at every depth up to the distance lies in its slice's map.
     for (float depth = 0.5f; depth <= k.distance; depth *= 1.3f) {
-      int i = c.CascadeAt(depth);
+      int i = SliceAt(c, depth);
       ASSERT_GE(i, 0) << depth;
       if (i > 0) {
         EXPECT_GT(depth, c.splits[static_cast<size_t>(i - 1)]);
@@ -47,7 +54,7 @@ TEST(ShadowCascades, SlicesCoverTheViewFromNearToTheShadowDistance) {
           EXPECT_TRUE(Inside(c.viewProj[static_cast<size_t>(i)], p)) << k.count << " slices, depth " << depth;
         }
     }
-    EXPECT_EQ(c.CascadeAt(k.distance * 1.01f), -1);
+    EXPECT_EQ(SliceAt(c, k.distance * 1.01f), -1);
     // Near slices are finer than far ones.
     for (int i = 1; i < c.count; ++i)
       EXPECT_LT(c.texelSize[static_cast<size_t>(i - 1)], c.texelSize[static_cast<size_t>(i)]);
