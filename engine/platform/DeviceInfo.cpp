@@ -20,6 +20,7 @@ std::string DeviceInfo::processorType() {
 }
 
 int DeviceInfo::systemMemorySize() {
+  if (memoryOverride_ > 0) return memoryOverride_;
   long pages = sysconf(_SC_PHYS_PAGES);
   long size = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || size <= 0) return 0;

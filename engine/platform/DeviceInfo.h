@@ -15,9 +15,12 @@ class DeviceInfo {
 
   // The window sets the name when its context is made and clears it when it closes.
   static void SetGraphicsDeviceName(const std::string& name) { graphicsDeviceName_ = name; }
+  // Above 0, the memory to report instead of the system's (a test of a device class).
+  static void SetSystemMemorySize(int megabytes) { memoryOverride_ = megabytes; }
 
  private:
   static inline std::string graphicsDeviceName_;
+  static inline int memoryOverride_ = 0;
 };
 
 }  // namespace velmora

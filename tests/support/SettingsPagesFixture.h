@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "engine/platform/DeviceInfo.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/settings/AudioSettings_Master.h"
@@ -20,6 +21,16 @@ class SettingsPagesFixture : public EngineFixture {
  protected:
   std::string Folder() const { return dataDir + "/Resources/guest//Settings/"; }
   std::string File() const { return Folder() + "Settings.json"; }
+
+  // A device of the highest tier unless a case says otherwise.
+  void SetUp() override {
+    EngineFixture::SetUp();
+    velmora::DeviceInfo::SetSystemMemorySize(16384);
+  }
+  void TearDown() override {
+    velmora::DeviceInfo::SetSystemMemorySize(0);
+    EngineFixture::TearDown();
+  }
 
   // Builds the objects; the hub's first frame is the next step.
   void Build() {

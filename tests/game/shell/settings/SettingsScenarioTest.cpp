@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/DeviceInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Slider.h"
@@ -23,12 +24,14 @@ class SettingsScenario : public GarageSceneFixture {
  protected:
   void SetUp() override {
     GarageSceneFixture::SetUp();
+    DeviceInfo::SetSystemMemorySize(16384);  // a device of the highest tier
     savedLevel = QualitySettings::GetQualityLevel();
     savedCap = QualitySettings::targetFrameRate;
   }
   void TearDown() override {
     QualitySettings::SetQualityLevel(savedLevel);
     QualitySettings::targetFrameRate = savedCap;
+    DeviceInfo::SetSystemMemorySize(0);
     GarageSceneFixture::TearDown();
   }
   void Restart() {
