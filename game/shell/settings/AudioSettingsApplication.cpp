@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/cars/camera/Camera_Master.h"
+#include "game/cars/profiles/NamedComponents.h"
 #include "game/cars/sound/SoundController.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/settings/AudioSettings_Master.h"
@@ -56,6 +57,7 @@ void AudioSettingsApplication::ListenerStep() {
 }
 
 void AudioSettingsApplication::GearboxAndTurbo(Settings_Master& hub) {
+  if (NamedComponents::FindInScene("GameIntro")) return;
   GameObject* car = hub.Player.get();
   SoundController* sound = car ? car->GetComponentInChildren<SoundController>(true) : nullptr;
   if (!sound) return;

@@ -4,6 +4,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "game/cars/camera/Camera_Master.h"
+#include "game/cars/profiles/NamedComponents.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
@@ -32,6 +33,8 @@ bool GameplaySettingsApplication::Paused() {
   return GameplayPause_Master::instance && GameplayPause_Master::instance->isPause;
 }
 
+bool GameplaySettingsApplication::IntroRunning() { return NamedComponents::FindInScene("GameIntro") != nullptr; }
+
 void GameplaySettingsApplication::Run(Settings_Master& hub) {
   GameObject* car = MapCar();
   if (car && FollowCameraOf()) {
@@ -39,7 +42,7 @@ void GameplaySettingsApplication::Run(Settings_Master& hub) {
     Units(g.MilageUnitsIndx);
     TractionAndBrakes(g, *car);
     FollowCamera(g.FollowingCameraSensitivityIndx);
-    if (!Paused()) hub.Invoke(2.5f, [] { CarHudStep(); });
+    if (!IntroRunning() && !Paused()) hub.Invoke(2.5f, [] { CarHudStep(); });
   }
   hub.Invoke(0.5f, [] { CarDataStep(); });
   hub.Fetch_GameplaySettings = false;
@@ -83,7 +86,7 @@ void GameplaySettingsApplication::FollowCamera(int index) {
 }
 
 void GameplaySettingsApplication::CarHudStep() {
-  if (Paused()) return;
+  if (IntroRunning() || Paused()) return;
   if (GameplaySettings_Master* page = GameplaySettings_Master::instance.get())
     if (page->GameplaySettings_CarHUD_AdditionalSettingsMenu)
       page->GameplaySettings_CarHUD_AdditionalSettingsMenu->SetActive(true);

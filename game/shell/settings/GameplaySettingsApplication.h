@@ -20,6 +20,7 @@ class GameplaySettingsApplication {
   static void CarHudStep();
   static void CarDataStep();
   static bool Paused();
+  static bool IntroRunning();
 };
 
 }  // namespace velmora

@@ -1,10 +1,12 @@
 #include "game/shell/settings/GameplaySettings_Master.h"
 
 #include "engine/core/Log.h"
+#include "game/cars/profiles/NamedComponents.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
 
@@ -114,6 +116,13 @@ void GameplaySettings_Master::GameplaySettings_FollowingCameraSensitivity_Previo
   OptionLists::ShowKey(FollowingCameraSensitivityValueText,
                        OptionLists::At(FollowingCameraSensitivityLvls, followingCameraSensitivityLvL));
   Store();
+}
+
+// At home there is no car on the road to light, so the button does nothing there.
+void GameplaySettings_Master::GameplaySettings_Lights() {
+  GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
+  if (!car) return;
+  NamedComponents::SetFlag(NamedComponents::FindBelow(car, "Car_Lights", true), "TurnOn_Off_DayLights", true);
 }
 
 void GameplaySettings_Master::GameplaySetting_ShortcutMenu() {

@@ -58,7 +58,8 @@ class GameplaySettings_Master : public Component {
   VELMORA_ACTIONS(GameplaySettings_Master, Settings_GameplaySettingsGo, GameplaySetting_Units_Next,
                   GameplaySetting_Units_Previous, GameplaySettings_ABS, GameplaySettings_TCS,
                   GameplaySettings_FollowingCameraSensitivity_Next,
-                  GameplaySettings_FollowingCameraSensitivity_Previous, GameplaySetting_ShortcutMenu)
+                  GameplaySettings_FollowingCameraSensitivity_Previous, GameplaySettings_Lights,
+                  GameplaySetting_ShortcutMenu)
 
   void Settings_GameplaySettingsGo();
   void GameplaySetting_Units_Next();
@@ -67,6 +68,8 @@ class GameplaySettings_Master : public Component {
   void GameplaySettings_TCS();
   void GameplaySettings_FollowingCameraSensitivity_Next();
   void GameplaySettings_FollowingCameraSensitivity_Previous();
+  // Switches the map car's day lights; nothing is stored.
+  void GameplaySettings_Lights();
   void GameplaySetting_ShortcutMenu();
 
   void Awake() override;

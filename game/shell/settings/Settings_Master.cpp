@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/EventSystem.h"
+#include "game/cars/profiles/NamedComponents.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/settings/AudioSettingsApplication.h"
@@ -188,7 +189,8 @@ void Settings_Master::Settings_Fetch() {
   Fetch_GameplaySettings = true;
   Fetch_AudioSettings = true;
   Fetch_LanguageSettings = true;
-  Fetch_ControlsSettings = true;
+  // The intro drive asks for the controls itself once the settings are ready.
+  if (!NamedComponents::FindInScene("GameIntro")) Fetch_ControlsSettings = true;
   isSettingsReady = true;
 }
 

@@ -159,3 +159,17 @@ TEST_F(SettingsPages, StoredValuesOutsideThePagesListsAreBroughtInside) {
   EXPECT_EQ(hub->controlsSettings_Database.Clutch, 1);
   EXPECT_EQ(controls->gearboxIndx, 1);
 }
+
+// The lights button reaches for the map's car, which the home scene does not have.
+TEST_F(SettingsPages, TheLightsButtonDoesNothingWithoutACarOnTheMap) {
+  Build();
+  RunTo(0.1f);
+  gameplay->GameplaySettings_Lights();
+  auto* map = GameObject::Create("Map")->AddComponent<Gameplay_Master>();
+  map->SetEnabled(false);
+  gameplay->GameplaySettings_Lights();
+  map->Player = GameObject::Create("Car");
+  gameplay->GameplaySettings_Lights();
+  RunTo(0.2f);
+  EXPECT_EQ(gameplay->gameplaySettings_Database, GameplaySettings_Database(0, 1, 1, 2)) << "nothing is stored";
+}
