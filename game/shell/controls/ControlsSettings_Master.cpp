@@ -26,8 +26,10 @@ void Mark(const std::vector<Ref<ButtonSwitcher>>& buttons, int active) {
   for (size_t i = 0; i < buttons.size(); ++i) {
     ButtonSwitcher* b = buttons[i].get();
     if (!b) continue;
-    if (static_cast<int>(i) == active) b->OptionManualSelection = true;
-    else b->OptionManualDisable = true;
+    if (static_cast<int>(i) == active)
+      b->OptionManualSelection = true;
+    else
+      b->OptionManualDisable = true;
   }
 }
 
@@ -118,7 +120,7 @@ void ControlsSettings_Master::Store() {
 
 void ControlsSettings_Master::Settings_ControlsSettingsGo() {
   Settings_Master::OpenPage(Shared_Ui_Master::instance ? Shared_Ui_Master::instance->ControllersSettingsMenu.get()
-                                                      : nullptr);
+                                                       : nullptr);
   isTiltSensetivity_LiveChanging = false;
   ActivateSelectionsDataNow = true;
 }
@@ -142,15 +144,15 @@ void ControlsSettings_Master::ControlsSettings_TiltHorizonLine(int index) {
   Store();
 }
 
-void ControlsSettings_Master::ControlsSettings_Gearbox_Next() {
-  ActiveGearboxTypeIndx = gearboxIndx = OptionLists::Next(gearboxIndx, static_cast<int>(GearboxTypes.size()));
+void ControlsSettings_Master::StepGearbox(bool next) {
+  const int count = static_cast<int>(GearboxTypes.size());
+  ActiveGearboxTypeIndx = gearboxIndx =
+      next ? OptionLists::Next(gearboxIndx, count) : OptionLists::Previous(gearboxIndx, count);
   Store();
 }
 
-void ControlsSettings_Master::ControlsSettings_Gearbox_Previous() {
-  ActiveGearboxTypeIndx = gearboxIndx = OptionLists::Previous(gearboxIndx, static_cast<int>(GearboxTypes.size()));
-  Store();
-}
+void ControlsSettings_Master::ControlsSettings_Gearbox_Next() { StepGearbox(true); }
+void ControlsSettings_Master::ControlsSettings_Gearbox_Previous() { StepGearbox(false); }
 
 void ControlsSettings_Master::ControlsSettings_Clutch(int index) {
   ActiveClutchIndx = OptionLists::Clamp(index, 2);

@@ -76,6 +76,7 @@ class ControlsSettings_Master : public Component {
   // Brings stored indices inside the page's lists.
   void CheckPart();
   void Store();
+  void StepGearbox(bool next);
 };
 
 }  // namespace velmora

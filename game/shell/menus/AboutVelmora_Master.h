@@ -15,10 +15,9 @@ class AboutVelmora_Master : public Component {
   Ref<Button> Youtube, Facebook, Instagram, Website;
   std::string YoutubeLink, FacebookLink, InstagramLink, WebsiteLink;
 
-  VELMORA_FIELDS(AboutVelmora_Master, Youtube, Facebook, Instagram, Website, YoutubeLink, FacebookLink,
-                 InstagramLink, WebsiteLink)
-  VELMORA_ACTIONS(AboutVelmora_Master, Settings_AboutUsGo, GoTo_Youtube, GoTo_Facebook, GoTo_Instagram,
-                  GoTo_Website)
+  VELMORA_FIELDS(AboutVelmora_Master, Youtube, Facebook, Instagram, Website, YoutubeLink, FacebookLink, InstagramLink,
+                 WebsiteLink)
+  VELMORA_ACTIONS(AboutVelmora_Master, Settings_AboutUsGo, GoTo_Youtube, GoTo_Facebook, GoTo_Instagram, GoTo_Website)
 
   void Settings_AboutUsGo();
   void GoTo_Youtube();

@@ -180,8 +180,10 @@ void Velmora_Gameplay_Handler_Master::Environments_Load_ZIZ_Map() {
 void Velmora_Gameplay_Handler_Master::Tutorial_ActivateGameplayFirstTutorial() {
   Tutorial_Master* t = Tutorial_Master::instance.get();
   if (!t || !t->isFirstRaceTutorial) return;
-  if (t->FirstRaceTutorialsIndx <= 0) t->GarageTutorialsIndx = t->GameplayTutorialsIndx = 0;
-  else t->isFirstRaceTutorial = false;
+  if (t->FirstRaceTutorialsIndx <= 0)
+    t->GarageTutorialsIndx = t->GameplayTutorialsIndx = 0;
+  else
+    t->isFirstRaceTutorial = false;
   t->newTutorialActive = 1;
   t->Tutorial_SaveNow = true;
 }

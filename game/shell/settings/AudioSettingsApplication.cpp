@@ -53,7 +53,8 @@ void AudioSettingsApplication::ListenerStep() {
   } else if (Camera* main = Camera::main()) {
     camera = main->gameObject();
   }
-  if (auto* listener = camera ? camera->GetComponentInChildren<AudioListener>(true) : nullptr) listener->SetEnabled(true);
+  if (auto* listener = camera ? camera->GetComponentInChildren<AudioListener>(true) : nullptr)
+    listener->SetEnabled(true);
 }
 
 void AudioSettingsApplication::GearboxAndTurbo(Settings_Master& hub) {

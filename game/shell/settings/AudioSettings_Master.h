@@ -46,10 +46,10 @@ class AudioSettings_Master : public Component {
                  EngineVolume_Slider, GearboxVolume_Slider, TurbochargerVolume_Slider, BackfireVolume_Slider,
                  WheelsVolume_Slider, CollisionsVolume_Slider, MasterVolumeText, VFXVolumeText, MusicVolumeText,
                  CarVolumeText, EngineVolumeText, GearboxVolumeText, TurbochargerVolumeText, BackfireVolumeText,
-                 WheelsVolumeText, CollisionsVolumeText, MasterVolume, VFXVolume, MusicVolume, CarVolume,
-                 EngineVolume, GearboxVolume, TurbochargerVolume, BackfireVolume, WheelsVolume, CollisionsVolume,
-                 GearboxVolume_Lock, TurbochargerVolume_Lock, GetAudioSettingsDataNow,
-                 AudioSettings_SetupComponentsNow, AudioSettings_SetupNow)
+                 WheelsVolumeText, CollisionsVolumeText, MasterVolume, VFXVolume, MusicVolume, CarVolume, EngineVolume,
+                 GearboxVolume, TurbochargerVolume, BackfireVolume, WheelsVolume, CollisionsVolume, GearboxVolume_Lock,
+                 TurbochargerVolume_Lock, GetAudioSettingsDataNow, AudioSettings_SetupComponentsNow,
+                 AudioSettings_SetupNow)
   VELMORA_ACTIONS(AudioSettings_Master, Settings_AudioSettingsGo, AudioSettings_Change_MasterVolume,
                   AudioSettings_Change_VFXVolume, AudioSettings_Change_MusicVolume, AudioSettings_Change_CarVolume,
                   AudioSettings_Change_CarEngineVolume, AudioSettings_Change_CarGearboxVolume,

@@ -18,9 +18,9 @@ struct LayoutRow {
   bool mobile, tiltSteering;
 };
 const LayoutRow kLayouts[] = {
-    {1, 1, 0, 0, 1, 1, true, false},      // arrow buttons
-    {1, 0, 1, 0, 1, 1, true, false},      // steering wheel
-    {1, 0, 0, 1, 1, 0, true, true},       // tilt
+    {1, 1, 0, 0, 1, 1, true, false},        // arrow buttons
+    {1, 0, 1, 0, 1, 1, true, false},        // steering wheel
+    {1, 0, 0, 1, 1, 0, true, true},         // tilt
     {0, -1, -1, -1, -1, -1, false, false},  // none: pad or keyboard
 };
 
@@ -37,13 +37,17 @@ void ControlsSettingsApplication::Run(Settings_Master& hub) {
   const auto& c = hub.controlsSettings_Database;
   Layout(c.Controls_Ui_Interface_Indx);
   if (ControlsSettings_Master* page = ControlsSettings_Master::instance.get()) {
-    if (c.HorizonTilt == 1) page->isTiltHorizonActive = true;
-    else if (c.HorizonTilt == 0) page->isTiltHorizonActive = false;
+    if (c.HorizonTilt == 1)
+      page->isTiltHorizonActive = true;
+    else if (c.HorizonTilt == 0)
+      page->isTiltHorizonActive = false;
   }
   Gearbox(hub, *car, c.GearboxType);
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    if (c.Clutch == 1) Set(ui->Controller_Clutch, 1);
-    else if (c.Clutch == 0) Set(ui->Controller_Clutch, 0);
+    if (c.Clutch == 1)
+      Set(ui->Controller_Clutch, 1);
+    else if (c.Clutch == 0)
+      Set(ui->Controller_Clutch, 0);
   }
   hub.Fetch_ControlsSettings = false;
 }
@@ -63,7 +67,8 @@ void ControlsSettingsApplication::Layout(int index) {
     controls->isMobile = row.mobile;
     controls->isPC = !row.mobile;
   }
-  if (ControlsSettings_Master* page = ControlsSettings_Master::instance.get()) page->isTiltControlsActive = row.tiltSteering;
+  if (ControlsSettings_Master* page = ControlsSettings_Master::instance.get())
+    page->isTiltControlsActive = row.tiltSteering;
 }
 
 void ControlsSettingsApplication::Gearbox(Settings_Master& hub, GameObject& car, int type) {

@@ -77,20 +77,19 @@ void GameplaySettings_Master::Store() {
 
 void GameplaySettings_Master::Settings_GameplaySettingsGo() {
   Settings_Master::OpenPage(Shared_Ui_Master::instance ? Shared_Ui_Master::instance->GameplaySettingsMenu.get()
-                                                      : nullptr);
+                                                       : nullptr);
   if (GameplaySettings_ScrollList) GameplaySettings_ScrollList->anchoredPosition = glm::vec2(0.0f);
   ActivateSelectionsDataNow = true;
 }
 
-void GameplaySettings_Master::GameplaySetting_Units_Next() {
-  ActiveUnitIndx = unitIndx = OptionLists::Next(unitIndx, static_cast<int>(UnitTypes.size()));
+void GameplaySettings_Master::StepUnits(bool next) {
+  const int count = static_cast<int>(UnitTypes.size());
+  ActiveUnitIndx = unitIndx = next ? OptionLists::Next(unitIndx, count) : OptionLists::Previous(unitIndx, count);
   Store();
 }
 
-void GameplaySettings_Master::GameplaySetting_Units_Previous() {
-  ActiveUnitIndx = unitIndx = OptionLists::Previous(unitIndx, static_cast<int>(UnitTypes.size()));
-  Store();
-}
+void GameplaySettings_Master::GameplaySetting_Units_Next() { StepUnits(true); }
+void GameplaySettings_Master::GameplaySetting_Units_Previous() { StepUnits(false); }
 
 void GameplaySettings_Master::GameplaySettings_ABS() {
   ActiveABSIndx = ActiveABSIndx == 0 ? 1 : 0;
@@ -102,21 +101,19 @@ void GameplaySettings_Master::GameplaySettings_TCS() {
   Store();
 }
 
-void GameplaySettings_Master::GameplaySettings_FollowingCameraSensitivity_Next() {
+// The value text shows the new level at once, before the refresh.
+void GameplaySettings_Master::StepSensitivity(bool next) {
+  const int count = SensitivityCount();
   ActiveFollowingCameraSensitivity = followingCameraSensitivityLvL =
-      OptionLists::Next(followingCameraSensitivityLvL, SensitivityCount());
+      next ? OptionLists::Next(followingCameraSensitivityLvL, count)
+           : OptionLists::Previous(followingCameraSensitivityLvL, count);
   OptionLists::ShowKey(FollowingCameraSensitivityValueText,
                        OptionLists::At(FollowingCameraSensitivityLvls, followingCameraSensitivityLvL));
   Store();
 }
 
-void GameplaySettings_Master::GameplaySettings_FollowingCameraSensitivity_Previous() {
-  ActiveFollowingCameraSensitivity = followingCameraSensitivityLvL =
-      OptionLists::Previous(followingCameraSensitivityLvL, SensitivityCount());
-  OptionLists::ShowKey(FollowingCameraSensitivityValueText,
-                       OptionLists::At(FollowingCameraSensitivityLvls, followingCameraSensitivityLvL));
-  Store();
-}
+void GameplaySettings_Master::GameplaySettings_FollowingCameraSensitivity_Next() { StepSensitivity(true); }
+void GameplaySettings_Master::GameplaySettings_FollowingCameraSensitivity_Previous() { StepSensitivity(false); }
 
 // At home there is no car on the road to light, so the button does nothing there.
 void GameplaySettings_Master::GameplaySettings_Lights() {

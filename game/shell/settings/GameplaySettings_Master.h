@@ -53,8 +53,7 @@ class GameplaySettings_Master : public Component {
                  GameplaySettings_CarHUD_AdditionalSettings_Card_Animator,
                  GameplaySettings_CarHUD_AdditionalSettings_Arrow_Animator, UnitTypes, UnitType, ActiveUnitIndx,
                  ABSIndicator, ActiveABSIndx, TCSIndicator, ActiveTCSIndx, LightsIndicator, ABSSwitch, TCSSwitch,
-                 FollowingCameraSensitivityLvls, FollowingCameraSensitivityValueText,
-                 ActiveFollowingCameraSensitivity)
+                 FollowingCameraSensitivityLvls, FollowingCameraSensitivityValueText, ActiveFollowingCameraSensitivity)
   VELMORA_ACTIONS(GameplaySettings_Master, Settings_GameplaySettingsGo, GameplaySetting_Units_Next,
                   GameplaySetting_Units_Previous, GameplaySettings_ABS, GameplaySettings_TCS,
                   GameplaySettings_FollowingCameraSensitivity_Next,
@@ -82,6 +81,8 @@ class GameplaySettings_Master : public Component {
   void CheckPart();
   void Store();
   int SensitivityCount() const;
+  void StepUnits(bool next);
+  void StepSensitivity(bool next);
 };
 
 }  // namespace velmora

@@ -71,8 +71,10 @@ void QualitySettingsApplication::TextureDetailAndFlare(int quality, QualitySurfa
 }
 
 void QualitySettingsApplication::TyreSmoke(int smoke, QualitySurface& surface) {
-  if (smoke == 0) surface.SetTyreSmoke(false, 0.0f, 0.0f);
-  else if (smoke >= 1 && smoke <= 3) surface.SetTyreSmoke(true, kSmoke[smoke - 1].spawnRate, kSmoke[smoke - 1].lifeTime);
+  if (smoke == 0)
+    surface.SetTyreSmoke(false, 0.0f, 0.0f);
+  else if (smoke >= 1 && smoke <= 3)
+    surface.SetTyreSmoke(true, kSmoke[smoke - 1].spawnRate, kSmoke[smoke - 1].lifeTime);
 }
 
 void QualitySettingsApplication::AntiAliasing(int mode, QualitySurface& surface) {

@@ -37,12 +37,11 @@ struct SliderRow {
 const SliderRow kSliders[] = {
     {&Q::QualitySlider, &Q::QualityText, &Q::QualityLabelText, &Q::QualitySliderImages, &Q::Quality_LvLs,
      &Q::ActiveQualityLvL, &Q::isQuality_LiveChanging, &Part::QualityLvl_Indx, &Preset::Quality_Indx},
-    {&Q::ResolutionSlider, &Q::ResolutionText, &Q::ResolutionLabelText, &Q::ResolutionSliderImages,
-     &Q::Resolution_LvLs, &Q::ActiveResolutionLvL, &Q::isResolution_LiveChanging, &Part::Resolution_Indx,
-     &Preset::Resolution_Indx},
+    {&Q::ResolutionSlider, &Q::ResolutionText, &Q::ResolutionLabelText, &Q::ResolutionSliderImages, &Q::Resolution_LvLs,
+     &Q::ActiveResolutionLvL, &Q::isResolution_LiveChanging, &Part::Resolution_Indx, &Preset::Resolution_Indx},
     {&Q::ShadowQualitySlider, &Q::ShadowQualityText, &Q::ShadowQualityLabelText, &Q::ShadowQualitySliderImages,
-     &Q::ShadowQuality_LvLs, &Q::ActiveShadowQualityLvL, &Q::isShadowQuality_LiveChanging,
-     &Part::ShadowQualityLvl_Indx, &Preset::ShadownQuality_Indx},
+     &Q::ShadowQuality_LvLs, &Q::ActiveShadowQualityLvL, &Q::isShadowQuality_LiveChanging, &Part::ShadowQualityLvl_Indx,
+     &Preset::ShadownQuality_Indx},
     {&Q::RenderDistanceSlider, &Q::RenderDistanceText, &Q::RenderDistanceLabelText, &Q::RenderDistanceSliderImages,
      &Q::RenderDistance_LvLs, &Q::ActiveRenderDistanceLvL, &Q::isRenderDistance_LiveChanging,
      &Part::RenderDistance_Indx, &Preset::RenderBais_Indx},
@@ -62,8 +61,8 @@ struct CycleRow {
 const CycleRow kCycles[] = {
     {&Q::FoliageText, &Q::FoliageLabelText, &Q::FoliageButtons, &Q::Foliage, &Q::ActiveFoliageQualityIndx,
      &Q::FoliageQualityIndx, &Part::FoliageQuality_Indx, &Preset::FoliageQuality_Indx},
-    {&Q::SmokeText, &Q::SmokeLabelText, &Q::SmokeButtons, &Q::Smoke, &Q::ActiveSmokeQualityIndx,
-     &Q::SmokeQualityIndx, &Part::SmokeQuality_Indx, &Preset::Smoke_Indx},
+    {&Q::SmokeText, &Q::SmokeLabelText, &Q::SmokeButtons, &Q::Smoke, &Q::ActiveSmokeQualityIndx, &Q::SmokeQualityIndx,
+     &Part::SmokeQuality_Indx, &Preset::Smoke_Indx},
 };
 
 // The on/off rows that the page marks by index: counter, motion blur, anti-aliasing.
@@ -111,11 +110,12 @@ void QualitySettings_Master::Update() {
 }
 
 const QualitySettings_Master::PresetsProfile* QualitySettings_Master::PresetAt(int index) const {
-  return OptionLists::Inside(index, static_cast<int>(Presets.size())) ? &Presets[static_cast<size_t>(index)]
-                                                                       : nullptr;
+  return OptionLists::Inside(index, static_cast<int>(Presets.size())) ? &Presets[static_cast<size_t>(index)] : nullptr;
 }
 
-int QualitySettings_Master::TopPresetIndx() const { return std::max(0, std::min(MaxPresetIndx, CustomPresetIndx() - 1)); }
+int QualitySettings_Master::TopPresetIndx() const {
+  return std::max(0, std::min(MaxPresetIndx, CustomPresetIndx() - 1));
+}
 
 // Stored indices come from older builds, other devices and downloads: each is brought inside
 // its list, and on a capped device a preset above the cap (the custom mix included) becomes
@@ -198,7 +198,8 @@ void QualitySettings_Master::DisplayRefresh() {
     if (Slider* s = (this->*r.slider).get()) s->SetValueWithoutNotify(static_cast<float>(v));
     OptionLists::ShowKey(this->*r.valueText, OptionLists::At(this->*r.labels, v));
   }
-  for (const CycleRow& r : kCycles) OptionLists::ShowKey(this->*r.text, OptionLists::At(this->*r.labels, this->*r.working));
+  for (const CycleRow& r : kCycles)
+    OptionLists::ShowKey(this->*r.text, OptionLists::At(this->*r.labels, this->*r.working));
   OptionLists::ShowPlain(FPSLimitsText, OptionLists::At(FPSLimits, FpsLimitsIndx));
 
   for (const ButtonRow& row : kButtonRows) {
@@ -206,8 +207,10 @@ void QualitySettings_Master::DisplayRefresh() {
     for (size_t i = 0; i < buttons.size(); ++i) {
       ButtonSwitcher* b = buttons[i].get();
       if (!b) continue;
-      if (static_cast<int>(i) == this->*row.active) b->OptionManualSelection = true;
-      else b->OptionManualDisable = true;
+      if (static_cast<int>(i) == this->*row.active)
+        b->OptionManualSelection = true;
+      else
+        b->OptionManualDisable = true;
     }
   }
 }
@@ -253,11 +256,12 @@ void QualitySettings_Master::DetectTier() {
 }
 
 QualitySettings_Master::AndroidTier QualitySettings_Master::DetectAndroidTier(const std::string& cpu,
-                                                                              const std::string& gpu, int ramMegabytes) {
+                                                                              const std::string& gpu,
+                                                                              int ramMegabytes) {
   const std::string g = TextCase::ToLowerInvariant(gpu);
   const std::string c = TextCase::ToLowerInvariant(cpu);
-  const bool lowGpu = ContainsAny(g, {"adreno 610", "adreno 612", "adreno 616", "adreno 618", "adreno 619", "mali-g51",
-                                      "mali-g52", "mali-g57"});
+  const bool lowGpu = ContainsAny(
+      g, {"adreno 610", "adreno 612", "adreno 616", "adreno 618", "adreno 619", "mali-g51", "mali-g52", "mali-g57"});
   const bool weakCpu = ContainsAny(c, {"sm6225", "snapdragon 680", "sdm680", "snapdragon 662", "snapdragon 665"});
   const bool midGpu = ContainsAny(g, {"adreno 620", "adreno 630", "mali-g68"});
   if (lowGpu || weakCpu || ramMegabytes < 6144) return AndroidTier::Low;
@@ -326,7 +330,7 @@ void QualitySettings_Master::StorePresetFields() {
 
 void QualitySettings_Master::Settings_QualitySettingsGo() {
   Settings_Master::OpenPage(Shared_Ui_Master::instance ? Shared_Ui_Master::instance->QualitySettingsMenu.get()
-                                                      : nullptr);
+                                                       : nullptr);
   if (QualitySettings_ScrollList) QualitySettings_ScrollList->anchoredPosition = glm::vec2(0.0f);
   ActivateSelectionsDataNow = true;
 }
@@ -407,19 +411,18 @@ void QualitySettings_Master::QualitySettings_FoliageQualityLvL_Previous() { Cycl
 void QualitySettings_Master::QualitySettings_SmokeQualityLvL_Next() { Cycle(1, true); }
 void QualitySettings_Master::QualitySettings_SmokeQualityLvL_Previous() { Cycle(1, false); }
 
-void QualitySettings_Master::QualitySettings_FPSLimits_Next() {
-  ActiveFPSLimitsIndx = FpsLimitsIndx = OptionLists::Next(FpsLimitsIndx, Count(FPSLimits));
+// The frame-rate cap cycles without touching the preset.
+void QualitySettings_Master::StepFpsLimit(bool next) {
+  const int count = Count(FPSLimits);
+  ActiveFPSLimitsIndx = FpsLimitsIndx =
+      next ? OptionLists::Next(FpsLimitsIndx, count) : OptionLists::Previous(FpsLimitsIndx, count);
   qualitySettings_Database.FpsLimit_Indx = FpsLimitsIndx;
   qualitySettings_Database.PresetLvl_Indx = ActivePresetIndx;
   Store();
 }
 
-void QualitySettings_Master::QualitySettings_FPSLimits_Previous() {
-  ActiveFPSLimitsIndx = FpsLimitsIndx = OptionLists::Previous(FpsLimitsIndx, Count(FPSLimits));
-  qualitySettings_Database.FpsLimit_Indx = FpsLimitsIndx;
-  qualitySettings_Database.PresetLvl_Indx = ActivePresetIndx;
-  Store();
-}
+void QualitySettings_Master::QualitySettings_FPSLimits_Next() { StepFpsLimit(true); }
+void QualitySettings_Master::QualitySettings_FPSLimits_Previous() { StepFpsLimit(false); }
 
 void QualitySettings_Master::QualitySettings_FPS(int index) {
   ActiveFPSIndx = qualitySettings_Database.FPS_Indx = OptionLists::Clamp(index, 2);

@@ -107,10 +107,9 @@ class QualitySettings_Master : public Component {
                  RenderDistanceSlider, QualityText, ResolutionText, ShadowQualityText, RenderDistanceText,
                  QualityLabelText, ResolutionLabelText, ShadowQualityLabelText, RenderDistanceLabelText,
                  QualitySliderImages, ResolutionSliderImages, ShadowQualitySliderImages, RenderDistanceSliderImages,
-                 FoliageText, FoliageLabelText, FoliageButtons, SmokeText, SmokeLabelText, SmokeButtons,
-                 FPSLimitsText, FpsLimitsLabelText, FpsLimitsButtons, FPSButtons, MotionBlurButtons,
-                 MotionBlurLabelText, MotionBlurButtonsObjects, AntiAliasingButtons, AntiAliasingLabelText,
-                 AntiAliasingButtonsObjects)
+                 FoliageText, FoliageLabelText, FoliageButtons, SmokeText, SmokeLabelText, SmokeButtons, FPSLimitsText,
+                 FpsLimitsLabelText, FpsLimitsButtons, FPSButtons, MotionBlurButtons, MotionBlurLabelText,
+                 MotionBlurButtonsObjects, AntiAliasingButtons, AntiAliasingLabelText, AntiAliasingButtonsObjects)
   VELMORA_ACTIONS(QualitySettings_Master, Settings_QualitySettingsGo, QualitySettings_PresetLvL_Next,
                   QualitySettings_PresetLvL_Previous, QualitySettings_QualityLvL, QualitySettings_Resolution,
                   QualitySettings_ShadowQualityLvL, QualitySettings_RenderDistance,
@@ -166,6 +165,7 @@ class QualitySettings_Master : public Component {
   void SliderMoved(int r);
   // Row r of the cycling table (foliage, smoke) steps on or back.
   void Cycle(int r, bool next);
+  void StepFpsLimit(bool next);
   void MarkCustomIfChanged(int value, int PresetsProfile::*field);
   // Hands the part to the hub and asks for a save (and, unless told, a refresh of the page).
   void Store(bool refresh = true);

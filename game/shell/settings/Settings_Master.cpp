@@ -42,9 +42,7 @@ void Settings_Master::Start() {
   Invoke(2.5f, [this] { SetupPathNow = true; });
 }
 
-std::string Settings_Master::FilePath() const {
-  return Settings_Database_Path + Settings_Database_EndPoint + ".json";
-}
+std::string Settings_Master::FilePath() const { return Settings_Database_Path + Settings_Database_EndPoint + ".json"; }
 
 void Settings_Master::Update() {
   FrameRateEstimate();
@@ -95,8 +93,10 @@ void Settings_Master::Settings_Path_Folders() {
 }
 
 void Settings_Master::FirstRunCheck() {
-  if (Files::Exists(FilePath())) Settings_DataFileSearching = true;
-  else GetPreDefinedDataNow = true;
+  if (Files::Exists(FilePath()))
+    Settings_DataFileSearching = true;
+  else
+    GetPreDefinedDataNow = true;
 }
 
 void Settings_Master::Settings_GetPreDefinedData() {
@@ -123,8 +123,10 @@ void Settings_Master::Settings_SaveData() {
   velmora::Settings_Database record(qualitySettings_Database, gameplaySettings_Database, controlsSettings_Database,
                                     audioSettings_Database, languagesSettings_Database);
   settingsData_Database = reflect::WriteText(record);
-  if (Files::WriteAtomic(FilePath(), settingsData_Database)) Log::Info("settings saved: ", settingsData_Database);
-  else Log::Error("settings: could not write \"", FilePath(), "\"");
+  if (Files::WriteAtomic(FilePath(), settingsData_Database))
+    Log::Info("settings saved: ", settingsData_Database);
+  else
+    Log::Error("settings: could not write \"", FilePath(), "\"");
   SaveNewDataNow = false;
 }
 
@@ -248,9 +250,9 @@ void Settings_Master::Settings_Back() {
         Show(ui->TutorialsMainContainer, true);
       }
       Show(ui->BlurBackground, false);
-      for (const auto* page : {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu,
-                               &ui->ControllersSettingsMenu, &ui->GameplaySettingsMenu,
-                               &ui->PlayerProfileSyncSettingsMenu, &ui->AboutUsMenu})
+      for (const auto* page :
+           {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu, &ui->ControllersSettingsMenu,
+            &ui->GameplaySettingsMenu, &ui->PlayerProfileSyncSettingsMenu, &ui->AboutUsMenu})
         Show(*page, false);
     }
   }

@@ -54,11 +54,10 @@ class Settings_Master : public Component {
   Ref<GameObject> Player;
 
   VELMORA_FIELDS(Settings_Master, Debuger, ActiveMenu, FirstObjectToSelect, isSettingsStage, GameplayCamera_Layers,
-                 CurrencyIcon, GoldsIcon, WatchAdIcon, Settings_Database_Path,
-                 Settings_Database_EndPoint, SetupPathNow, GetPreDefinedDataNow, SaveNewDataActive, SaveNewDataNow,
-                 isSettingsReady, Settings_DataFileSearching, deltaTime, fps,
-                 Fetch_QualitySettings, Fetch_GameplaySettings, Fetch_AudioSettings, Fetch_ControlsSettings,
-                 Fetch_LanguageSettings, Player)
+                 CurrencyIcon, GoldsIcon, WatchAdIcon, Settings_Database_Path, Settings_Database_EndPoint, SetupPathNow,
+                 GetPreDefinedDataNow, SaveNewDataActive, SaveNewDataNow, isSettingsReady, Settings_DataFileSearching,
+                 deltaTime, fps, Fetch_QualitySettings, Fetch_GameplaySettings, Fetch_AudioSettings,
+                 Fetch_ControlsSettings, Fetch_LanguageSettings, Player)
   VELMORA_ACTIONS(Settings_Master, Settings_Go, Settings_Back,
                   Settings_FetchControlsData_OnComplete_GasStataion_Tutorial)
 
