@@ -120,7 +120,7 @@ void Settings_Master::Settings_SaveData() {
     if (!storedRead_) SaveNewDataNow = false;
     return;
   }
-  velmora::Settings_Database record(qualitySettings_Database, gameplaySettings_Database, controlsSettings_Database,
+  Settings_Database record(qualitySettings_Database, gameplaySettings_Database, controlsSettings_Database,
                                     audioSettings_Database, languagesSettings_Database);
   settingsData_Database = reflect::WriteText(record);
   if (Files::WriteAtomic(FilePath(), settingsData_Database))
@@ -136,7 +136,7 @@ void Settings_Master::Settings_SaveData() {
 void Settings_Master::Settings_RetriveData() {
   if (!Settings_DataFileSearching) return;
   Settings_DataFileSearching = false;
-  velmora::Settings_Database read;
+  Settings_Database read;
   switch (SaveFile::Read(FilePath(), read)) {
     case LoadResult::Missing:
       Invoke(1.0f, [this] { FirstRunCheck(); });
@@ -148,8 +148,6 @@ void Settings_Master::Settings_RetriveData() {
     case LoadResult::Loaded:
       break;
   }
-  SettingsData_Database = reflect::WriteText(read);
-  Settings_Database = read;
   qualitySettings_Database = read.qualitySettings_Database;
   gameplaySettings_Database = read.gameplaySettings_Database;
   controlsSettings_Database = read.controlsSettings_Database;

@@ -29,7 +29,6 @@ class Settings_Master : public Component {
   std::string Settings_Database_Path;
   std::string Settings_Database_EndPoint;
   bool SetupPathNow = false;
-  velmora::Settings_Database Settings_Database;
   QualitySettings_Database qualitySettings_Database;
   GameplaySettings_Database gameplaySettings_Database;
   ControlsSettings_Database controlsSettings_Database;
@@ -41,7 +40,6 @@ class Settings_Master : public Component {
   bool SaveNewDataNow = false;
   bool isSettingsReady = false;
   bool Settings_DataFileSearching = false;
-  std::string SettingsData_Database;
 
   float deltaTime = 0.0f;
   float fps = 60.0f;
