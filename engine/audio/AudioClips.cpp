@@ -34,7 +34,7 @@ std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name) {
   for (const auto& r : Table().clips) {
     if (r.name != name) continue;
     auto clip = ClipSynth::Make(r);
-    if (!clip) Log::Error("audio clip \"", name, "\" has an unknown kind \"", r.kind, "\"");
+    if (!clip) Log::Error("audio clip \"", name, "\" cannot be made: ", ClipSynth::Problem(r));
     made[name] = clip;
     return clip;
   }
@@ -47,5 +47,7 @@ std::vector<std::string> AudioClips::Names() {
   for (const auto& r : Table().clips) out.push_back(r.name);
   return out;
 }
+
+const std::vector<AudioClipRecipe>& AudioClips::Recipes() { return Table().clips; }
 
 }  // namespace velmora

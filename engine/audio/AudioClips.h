@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipRecipe.h"
 #include "engine/reflect/Fields.h"
 
 namespace velmora {
@@ -18,6 +19,8 @@ class AudioClips {
   static std::shared_ptr<AudioClip> Get(const std::string& name);
   // Every clip name of the table, in its order.
   static std::vector<std::string> Names();
+  // The table's recipes, in its order.
+  static const std::vector<AudioClipRecipe>& Recipes();
 };
 
 }  // namespace velmora

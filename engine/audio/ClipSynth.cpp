@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -146,9 +147,72 @@ std::vector<float> Impact(const AudioClipRecipe& r, Noise& noise) {
   return s;
 }
 
+// A car horn: two band-limited square tones a third apart, each a whole number of periods long.
+std::vector<float> Horn(const AudioClipRecipe& r, Noise&) {
+  int n = Samples(r.seconds);
+  float low = LoopFrequency(r.frequency, n), high = LoopFrequency(r.frequency * 1.26f, n);
+  std::vector<float> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    float t = i / kRate, v = 0;
+    for (int k = 1; k <= 9; k += 2) v += (std::sin(kTwoPi * k * low * t) + std::sin(kTwoPi * k * high * t)) / k;
+    s[static_cast<size_t>(i)] = v;
+  }
+  return s;
+}
+
+// Gas rushing out: white noise with its low end taken away, and a faint high whistle.
+std::vector<float> Hiss(const AudioClipRecipe& r, Noise& noise) {
+  int n = Samples(r.seconds);
+  std::vector<float> low = SeamlessNoise(noise, n, r.lowpass);
+  std::vector<float> white = SeamlessNoise(noise, n, 20000.0f);
+  float f = LoopFrequency(r.frequency, n);
+  std::vector<float> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    s[static_cast<size_t>(i)] = white[static_cast<size_t>(i)] - low[static_cast<size_t>(i)] +
+                                0.05f * std::sin(kTwoPi * f * i / kRate);
+  return s;
+}
+
+// Something flashing past: noise swelling and fading while its brightness rises and falls.
+std::vector<float> Sweep(const AudioClipRecipe& r, Noise& noise) {
+  int n = Samples(r.seconds);
+  std::vector<float> s(static_cast<size_t>(n));
+  float low = 0;
+  for (int i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / n;
+    float arch = std::sin(3.14159265f * t);
+    float cutoff = 200.0f + (r.lowpass - 200.0f) * arch;
+    float a = 1.0f - std::exp(-kTwoPi * cutoff / kRate);
+    low += a * (noise.White() - low);
+    s[static_cast<size_t>(i)] = low * arch * arch;
+  }
+  return s;
+}
+
 }  // namespace
 
+std::string ClipSynth::Problem(const AudioClipRecipe& r) {
+  struct Range {
+    const char* name;
+    float value, lo, hi;
+  };
+  const Range ranges[] = {{"seconds", r.seconds, 0.01f, 30.0f},      {"frequency", r.frequency, 20.0f, 20000.0f},
+                          {"lowpass", r.lowpass, 20.0f, 22000.0f},   {"rpm", r.rpm, 100.0f, 20000.0f},
+                          {"cylinders", static_cast<float>(r.cylinders), 1, 16},
+                          {"count", static_cast<float>(r.count), 1, 32}};
+  for (const Range& x : ranges)
+    if (!(x.value >= x.lo && x.value <= x.hi))
+      return std::string(x.name) + " " + std::to_string(x.value) + " is outside " + std::to_string(x.lo) + " to " +
+             std::to_string(x.hi);
+  static const char* const kinds[] = {"engine", "whistle", "noise", "squeal", "blowoff", "pops",
+                                      "impact", "horn",    "hiss",  "sweep"};
+  for (const char* k : kinds)
+    if (r.kind == k) return {};
+  return "the kind \"" + r.kind + "\" is unknown";
+}
+
 std::shared_ptr<AudioClip> ClipSynth::Make(const AudioClipRecipe& r) {
+  if (!Problem(r).empty()) return nullptr;
   Noise noise(r.name);
   std::vector<float> s;
   if (r.kind == "engine") s = Engine(r, noise);
@@ -158,7 +222,9 @@ std::shared_ptr<AudioClip> ClipSynth::Make(const AudioClipRecipe& r) {
   else if (r.kind == "blowoff") s = BlowOff(r, noise);
   else if (r.kind == "pops") s = Pops(r, noise);
   else if (r.kind == "impact") s = Impact(r, noise);
-  else return nullptr;
+  else if (r.kind == "horn") s = Horn(r, noise);
+  else if (r.kind == "hiss") s = Hiss(r, noise);
+  else s = Sweep(r, noise);
   Normalise(s, 0.8f);
   return std::make_shared<AudioClip>(r.name, kFrequency, std::move(s));
 }

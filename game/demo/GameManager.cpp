@@ -17,6 +17,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/demo/CarCamera.h"
 #include "game/demo/CarUI.h"
@@ -256,6 +257,8 @@ void GameManager::SpawnCar(int id) {
   if (!car) return;
   // The demo's player drives every car it spawns, and every car is timed.
   if (auto* profile = car->GetComponent<Car_Profile>()) profile->isPlayer = true;
+  // As every spawner does: the car's role switches its lights, effects and sound on.
+  if (auto* components = car->GetComponent<Car_ComponentsProfile>()) components->EnableComponentsNow = true;
   if (!car->GetComponent<CompetitorTrigger>()) {
     // On a circuit with sector gates a lap counts only through them, so crossing the line
     // back and forth (or being put back on it after a replay) counts nothing.

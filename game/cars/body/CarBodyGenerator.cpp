@@ -120,13 +120,14 @@ void Windows(MeshBuilder& b, const glm::vec3 (&c)[8]) {
   }
 }
 
-void Lights(MeshBuilder& front, MeshBuilder& rear, const Dimensions& d) {
+void Lights(MeshBuilder& front, MeshBuilder& rear, MeshBuilder& reverse, const Dimensions& d) {
   float zf = d.halfLength(), zr = -d.halfLength();
   float yf = TopAt(d, zf - 0.1f) - 0.09f, yr = TopAt(d, zr + 0.1f) - 0.1f;
   for (float s : {-1.0f, 1.0f}) {
     float x = s * (d.halfWidth() - 0.3f);
     front.Box({x, yf, zf - 0.04f}, {0.36f, 0.09f, 0.1f});
     rear.Box({x, yr, zr + 0.04f}, {0.38f, 0.1f, 0.1f});
+    reverse.Box({s * (d.halfWidth() - 0.58f), yr, zr + 0.04f}, {0.14f, 0.08f, 0.1f});
   }
 }
 
@@ -230,13 +231,13 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
 
   glm::vec3 cabin[8];
   CabinCorners(d, cabin);
-  MeshBuilder body, top, windows, front, rear, trims;
+  MeshBuilder body, top, windows, front, rear, reverse, trims;
   LowerBody(body, d, 48);
   Spoiler(body, d, Text(p, "spoiler", "none"));
   Mirrors(body, d, cabin);
   top.Hexahedron(cabin);
   Windows(windows, cabin);
-  Lights(front, rear, d);
+  Lights(front, rear, reverse, d);
   Trim(trims, d);
 
   auto paintMat = [&] { return G::MakeMaterial(paint, 0.85f, 0.1f); };
@@ -244,10 +245,16 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat());
   G::AddPart(car, "Windows", windows.Build("Windows"), G::MakeMaterial(glass, 0.95f));
   // Switched off, the lamps keep a faint glow; the car's lights raise "_EmissionStrength".
-  G::AddPart(car, "FrontLights", front.Build("FrontLights"), G::MakeMaterial(head, 0.6f, 0.0f, head * 0.35f))
-      ->AddComponent<Car_Lights_Ref>();
-  G::AddPart(car, "RearLights", rear.Build("RearLights"), G::MakeMaterial(tail, 0.6f, 0.0f, tail * 0.3f))
-      ->AddComponent<Car_Lights_Ref>();
+  // Full on, a lamp glows past its own colour.
+  auto lamp = [&](const char* name, MeshBuilder& m, const Color& c, float rest, Car_Lights_Ref::Lamp kind, float glow) {
+    GameObject* part = G::AddPart(car, name, m.Build(name), G::MakeMaterial(c, 0.6f, 0.0f, c * rest));
+    auto* ref = part->AddComponent<Car_Lights_Ref>();
+    ref->lamp = kind;
+    ref->glow = glow;
+  };
+  lamp("FrontLights", front, head, 0.35f, Car_Lights_Ref::Lamp::Front, 20.0f);
+  lamp("RearLights", rear, tail, 0.3f, Car_Lights_Ref::Lamp::Rear, 25.0f);
+  lamp("ReverseLights", reverse, Color(0.95f, 0.95f, 0.92f), 0.15f, Car_Lights_Ref::Lamp::Reverse, 80.0f);
   G::AddPart(car, "Trim", trims.Build("Trim"), G::MakeMaterial(trim, 0.3f));
 
   auto wheels = p.find("wheels");

@@ -108,6 +108,47 @@ TEST_F(AudioTest, EveryTableClipIsMadeAndTheEngineSoundsAtItsFiringFrequency) {
   EXPECT_TRUE(log.Contains("NoSuchClip"));
 }
 
+TEST_F(AudioTest, TheHornSoundsItsTwoTonesAndRecipesOutOfRangeMakeNoClip) {
+  AudioClipRecipe horn{"Horn", "horn"};
+  horn.frequency = 370;
+  auto clip = ClipSynth::Make(horn);
+  ASSERT_TRUE(clip);
+  std::vector<float> part(clip->samples().begin(), clip->samples().begin() + 8192);
+  const float low = DominantFrequency(part, 300, 420), high = DominantFrequency(part, 420, 520);
+  EXPECT_NEAR(low, 370.0f, 3.0f);
+  EXPECT_NEAR(high, 370.0f * 1.26f, 3.0f);
+  // A loop joins its end to its start no harder than any two neighbouring samples.
+  const auto& v = clip->samples();
+  float steepest = 0;
+  for (size_t i = 1; i < v.size(); ++i) steepest = std::max(steepest, std::fabs(v[i] - v[i - 1]));
+  EXPECT_LE(std::fabs(v.front() - v.back()), steepest);
+
+  struct Case {
+    const char* kind;
+    float seconds, frequency;
+    int cylinders;
+    const char* problem;  // null: fine
+  };
+  for (Case c : {Case{"hiss", 2, 7000, 4, nullptr}, Case{"sweep", 0.9f, 1000, 4, nullptr},
+                 Case{"noise", 1e9f, 1000, 4, "seconds"}, Case{"noise", -1, 1000, 4, "seconds"},
+                 Case{"whistle", 1, 0, 4, "frequency"}, Case{"engine", 1, 1000, 400, "cylinders"},
+                 Case{"violin", 1, 1000, 4, "kind"}}) {
+    SCOPED_TRACE(c.kind);
+    AudioClipRecipe r{"Test", c.kind};
+    r.seconds = c.seconds;
+    r.frequency = c.frequency;
+    r.cylinders = c.cylinders;
+    const std::string problem = ClipSynth::Problem(r);
+    if (c.problem) {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+      EXPECT_FALSE(ClipSynth::Make(r));
+    } else {
+      EXPECT_EQ(problem, "");
+      EXPECT_TRUE(ClipSynth::Make(r));
+    }
+  }
+}
+
 TEST_F(AudioTest, DocumentsNameClipsAndPlayOnAwakeStarts) {
   Template t{"Test/Horn", reflect::Json::parse(R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource",
       "clip":"TurboWhine","loop":true,"spatialBlend":1,"rolloffMode":1}]}]})")};

@@ -132,7 +132,9 @@ TEST_F(Car_ComponentsProfileTest, EnableByRole) {
     EXPECT_TRUE(Flag("Car_Lights", "TurnOnCar") && !Flag("Car_Lights", "TurnOffCar")) << c.name;
     EXPECT_EQ(On("Car_Gas"), c.fuel) << c.name;
     EXPECT_EQ(On("Car_CamsProfile"), c.camera) << c.name;
-    EXPECT_EQ(Flag("Car_Lights", "TurnOn_Off_DayLights"), c.dayLights) << c.name;
+    // Raised, or already taken by the built lights.
+    EXPECT_EQ(Flag("Car_Lights", "TurnOn_Off_DayLights") || Flag("Car_Lights", "DayLightsActive"), c.dayLights)
+        << c.name;
     EXPECT_EQ(own->activeSelf(), c.own) << c.name;
     EXPECT_EQ(twin->activeSelf(), c.twin) << c.name;
     EXPECT_TRUE(driver->activeSelf()) << c.name;

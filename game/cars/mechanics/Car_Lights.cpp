@@ -1,0 +1,160 @@
+#include "game/cars/mechanics/Car_Lights.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mesh.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/sound/SoundController.h"
+#include "game/shell/settings/AudioSettings_Master.h"
+#include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/settings/GameplaySettings_Master.h"
+#include "game/world/hud/Gameplay_HUD_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Car_Lights);
+
+namespace {
+
+constexpr float kStanding = 2.0f;
+constexpr const char* kLampValue[] = {"_FrontLights", "_RearLights", "_ReverseLights"};
+
+Material* LampMaterial(const Car_Lights_Ref& lamp) {
+  auto* r = lamp.gameObject()->GetComponent<MeshRenderer>();
+  return r ? r->material() : nullptr;
+}
+
+}  // namespace
+
+void Car_Lights::Update() {
+  FirstFrame();
+  if (TurnOnCar) {
+    SwitchedOn();
+    FrontLights();
+    BrakeLights();
+  } else if (TurnOffCar) {
+    SwitchOff();
+  }
+  Reverse();
+  Show();
+}
+
+// The lamps ahead also get a spot light each, on while the front lights are.
+void Car_Lights::FirstFrame() {
+  if (found_) return;
+  found_ = true;
+  idleBrakeEmissionValue = BrakeMinEmissionValue = 0.0f;
+  for (Car_Lights_Ref* lamp : gameObject()->GetComponentsInChildren<Car_Lights_Ref>(true)) {
+    Lights.push_back(lamp);
+    if (lamp->lamp != Car_Lights_Ref::Lamp::Front) continue;
+    auto* filter = lamp->gameObject()->GetComponent<MeshFilter>();
+    GameObject* beam = GameObject::Create("Headlight");
+    beam->transform()->SetParent(lamp->transform(), false);
+    if (filter && filter->mesh) beam->transform()->localPosition = filter->mesh->bounds.center();
+    beam->transform()->localRotation = Transform::Euler(glm::vec3(6.0f, 0.0f, 0.0f));
+    auto* light = beam->AddComponent<Light>();
+    light->type = Light::Spot;
+    light->color = Color(1.0f, 0.95f, 0.82f);
+    light->intensity = 3.0f;
+    light->range = 45.0f;
+    light->spotAngle = 55.0f;
+    light->shadows = false;
+    light->SetEnabled(false);
+    headlights_.push_back(light);
+  }
+}
+
+void Car_Lights::SwitchedOn() {
+  TurnOffCar = false;
+  if (auto* hub = gameObject()->GetComponentInParent<CarController>()) {
+    Speed = static_cast<float>(hub->Speed);
+    _Gear = static_cast<float>(hub->Gear);
+    _ThrottleAxis = hub->_ThrottleAxis;
+    _BrakeAxis = hub->_BrakeAxis;
+  }
+  if (Gameplay_Master::instance && TurnOnCarIndx == 0) {
+    auto* sound = gameObject()->GetComponentInParent<SoundController>();
+    auto* audio = AudioSettings_Master::instance.get();
+    if (sound && audio) sound->volume = audio->CarVolume;
+    TurnOnCarIndx = 1;
+  }
+}
+
+// A request within 0.15 s of the last toggle waits for the block to end.
+void Car_Lights::FrontLights() {
+  const auto* profile = gameObject()->GetComponentInParent<Car_Profile>();
+  if (!profile || !(profile->isPlayer || profile->isClone) || !TurnOn_Off_DayLights || TurnOn_Off_DayLightsIndx == 1)
+    return;
+  const bool on = !DayLightsActive;
+  SetOnAll("_FrontLights", on ? 1.0f : 0.0f);
+  if (profile->isPlayer) {
+    if (auto* theme = GameThemes_Master::instance.get()) {
+      auto* hud = Gameplay_HUD_Master::instance.get();
+      auto* page = GameplaySettings_Master::instance.get();
+      if (hud && hud->LightsIndicator) hud->LightsIndicator->color = on ? theme->HUD_OnColor : theme->HUD_OffColor;
+      if (page && page->LightsIndicator) page->LightsIndicator->color = on ? theme->WhiteColor : theme->HUD_OffColor;
+    }
+  }
+  DayLightsActive = on;
+  TurnOn_Off_DayLights = false;
+  TurnOn_Off_DayLightsIndx = 1;
+  Invoke(0.15f, [this] { TurnOn_Off_DayLightsIndx = 0; });
+}
+
+// A standing car shows its brake lights.
+void Car_Lights::BrakeLights() {
+  const bool rise = (Speed > kStanding && _BrakeAxis > 0.0f && _Gear > 0.0f) || (Speed <= kStanding && _BrakeAxis == 0.0f);
+  const bool fall = Speed > kStanding && _BrakeAxis == 0.0f;
+  if (rise) BrakeEmissionValue = std::min(BrakeEmissionValue + BrakeEmissionFactor, 1.0f);
+  else if (fall)
+    BrakeEmissionValue = BrakeEmissionValue > idleBrakeEmissionValue ? BrakeEmissionValue - BrakeEmissionFactor
+                                                                     : idleBrakeEmissionValue;
+  SetOnAll("_RearLights", BrakeEmissionValue);
+}
+
+void Car_Lights::SwitchOff() {
+  if (auto* sound = gameObject()->GetComponentInParent<SoundController>()) sound->volume = 0.0f;
+  for (const char* p : kLampValue) SetOnAll(p, 0.0f);
+  DayLightsActive = false;
+  TurnOnCarIndx = 0;
+  TurnOnCar = TurnOffCar = false;
+}
+
+void Car_Lights::Reverse() {
+  auto* hub = gameObject()->GetComponentInParent<CarController>();
+  if (hub && hub->Gear < 0) {
+    SetOnAll("_RearLights", 0.0f);
+    SetOnAll("_ReverseLights", 1.0f);
+    isReversing = 1;
+  } else if (isReversing == 1) {
+    SetOnAll("_ReverseLights", 0.0f);
+    isReversing = 0;
+  }
+}
+
+// Each lamp glows by the value of its kind; the headlights shine while the front lights are on.
+void Car_Lights::Show() {
+  for (const auto& ref : Lights) {
+    Material* m = ref ? LampMaterial(*ref) : nullptr;
+    if (!m) continue;
+    float value = std::clamp(m->GetFloat(kLampValue[static_cast<int>(ref->lamp)]), 0.0f, 1.0f);
+    m->SetFloat("_EmissionStrength", 1.0f + (std::max(ref->glow, 1.0f) - 1.0f) * value);
+  }
+  for (const auto& light : headlights_)
+    if (light) light->SetEnabled(DayLightsActive);
+}
+
+void Car_Lights::SetOnAll(const char* property, float value) {
+  for (const auto& ref : Lights)
+    if (Material* m = ref ? LampMaterial(*ref) : nullptr) m->SetFloat(property, value);
+}
+
+}  // namespace velmora
