@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/ParticleShaders.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
@@ -49,37 +49,46 @@ ParticleRenderer::~ParticleRenderer() {
   glDeleteVertexArrays(1, &vao_);
   glDeleteTextures(1, &white_);
   glDeleteTextures(1, &depth_);
+  if (copy_) glDeleteFramebuffers(1, &copy_);
 }
 
 bool ParticleRenderer::valid() const { return shader_->valid(); }
 
-// A copy of the depth drawn so far; a multisampled target can't be copied, and its sprites
-// go without the soft fade.
+// A copy of the depth drawn so far, blitted into a depth and stencil picture like every target
+// the renderer draws into (a plain copy goes through a slow path on software renderers). A
+// multisampled target can't be copied; its sprites go without the soft fade.
 void ParticleRenderer::CopyDepth(int width, int height) {
   GLint drawn = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
-  glBindTexture(GL_TEXTURE_2D, depth_);
   if (width != depthWidth_ || height != depthHeight_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!copy_) glGenFramebuffers(1, &copy_);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
     depthWidth_ = width;
     depthHeight_ = height;
   }
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
 }
 
-int ParticleRenderer::Draw(const Camera& camera, const glm::mat4& projection, const glm::mat4& viewProj, int width,
-                           int height) {
+void ParticleRenderer::Draw(const RenderView& view) {
   std::vector<ParticleSystem*> seen;
   for (ParticleSystem* s : RenderRegistry::Current().All<ParticleSystem>())
-    if ((camera.cullingMask >> (s->gameObject()->layer & 31)) & 1) seen.push_back(s);
-  const Transform* eye = camera.transform();
-  ParticleBatch::Collect(seen, eye->position(), batches_);
-  if (batches_.empty()) return 0;
+    if (view.SeesLayer(s->gameObject()->layer)) seen.push_back(s);
+  ParticleBatch::Collect(seen, view.position, batches_);
+  if (batches_.empty()) return;
+  const int width = view.width, height = view.height;
 
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
@@ -87,11 +96,12 @@ int ParticleRenderer::Draw(const Camera& camera, const glm::mat4& projection, co
   if (soft) CopyDepth(width, height);
 
   shader_->Use();
-  shader_->Set("uViewProj", viewProj);
-  shader_->Set("uView", camera.worldToCameraMatrix());
-  shader_->Set("uCameraRight", eye->right());
-  shader_->Set("uCameraUp", eye->up());
-  shader_->Set("uDepthParams", glm::vec2(projection[2][2], projection[3][2]));
+  view.Apply(*shader_);
+  shader_->Set("uView", view.view);
+  // The view's first two rows are the camera's right and up in the world.
+  shader_->Set("uCameraRight", glm::vec3(view.view[0][0], view.view[1][0], view.view[2][0]));
+  shader_->Set("uCameraUp", glm::vec3(view.view[0][1], view.view[1][1], view.view[2][1]));
+  shader_->Set("uDepthParams", glm::vec2(view.projection[2][2], view.projection[3][2]));
   shader_->Set("uViewport", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
   shader_->Set("uSoftOn", soft ? 1 : 0);
   shader_->Set("uTexture", 0);
@@ -106,7 +116,6 @@ int ParticleRenderer::Draw(const Camera& camera, const glm::mat4& projection, co
   glEnable(GL_BLEND);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  int draws = 0;
   for (const ParticleBatch& b : batches_) {
     const size_t bytes = b.instances.size() * sizeof(ParticleBatch::Instance);
     if (bytes > instanceCapacity_) {
@@ -117,14 +126,14 @@ int ParticleRenderer::Draw(const Camera& camera, const glm::mat4& projection, co
     if (b.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     shader_->Set("uHasTexture", b.texture ? 1 : 0);
+    shader_->Set("uAdditive", b.additive ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture->Handle() : white_);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(b.instances.size()));
-    ++draws;
+    view.CountDraw(2 * static_cast<long>(b.instances.size()));
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  return draws;
 }
 
 }  // namespace velmora

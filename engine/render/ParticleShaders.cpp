@@ -1,5 +1,9 @@
 #include "engine/render/ParticleShaders.h"
 
+#include <string>
+
+#include "engine/render/ShaderSources.h"
+
 namespace velmora::shaders {
 
 const char* const kParticleVertex = R"(#version 330 core
@@ -11,6 +15,7 @@ uniform mat4 uViewProj, uView;
 uniform vec3 uCameraRight, uCameraUp;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vWorld;
 out float vDistance;
 out float vSoftness;
 void main() {
@@ -19,6 +24,7 @@ void main() {
   vec3 world = aPositionSize.xyz + uCameraRight * c.x + uCameraUp * c.y;
   vUv = aCorner * 0.5 + 0.5;
   vColor = aColor;
+  vWorld = world;
   vDistance = -(uView * vec4(world, 1.0)).z;
   vSoftness = aRotationSoftness.y;
   gl_Position = uViewProj * vec4(world, 1.0);
@@ -26,10 +32,12 @@ void main() {
 )";
 
 // A disc that thins out towards its rim (or the texture's alpha), faded over the softness
-// where the scene behind is close, so a puff lying on the road shows no hard line.
-const char* const kParticleFragment = R"(#version 330 core
+// where the scene behind is close, so a puff lying on the road shows no hard line. Blended
+// sprites (smoke, dust) take the sky's and the sun's light; additive ones (flames, sparks) glow.
+static const std::string kFragment = std::string("#version 330 core\n") + kCommon + R"(
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vWorld;
 in float vDistance;
 in float vSoftness;
 out vec4 fragColor;
@@ -39,6 +47,7 @@ uniform int uSoftOn;
 uniform sampler2D uDepth;
 uniform vec2 uDepthParams;  // projection [2][2] and [3][2]
 uniform vec2 uViewport;
+uniform int uAdditive;
 void main() {
   vec4 c = vColor;
   if (uHasTexture != 0) {
@@ -54,8 +63,10 @@ void main() {
     c.a *= clamp((scene - vDistance) / vSoftness, 0.0, 1.0);
   }
   if (c.a <= 0.002) discard;
-  fragColor = c;
+  vec3 light = uAdditive != 0 ? vec3(2.0) : Ambient(vec3(0.0, 1.0, 0.0)) + uSunColor * 0.6;
+  fragColor = vec4(Output(ApplyFog(ToLinear(c.rgb) * light, vWorld)), c.a);
 }
 )";
+const char* const kParticleFragment = kFragment.c_str();
 
 }  // namespace velmora::shaders

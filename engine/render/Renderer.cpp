@@ -312,8 +312,7 @@ void Renderer::DrawScene(RenderView& view, const RenderPath& path, unsigned fram
     forward_->DrawInstanced(queue_.instanced, view, true);
   }
   // Probes take no particles: smoke and sparks come and go faster than they are pictured.
-  if (view.camera)
-    stats_.drawCalls += particles_->Draw(*view.camera, view.projection, view.viewProj, view.width, view.height);
+  if (view.camera) particles_->Draw(view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -152,8 +152,9 @@ TEST_F(ParticleDrawTest, SmokeAndFlamesShowInTwoDraws) {
     return glm::ivec3(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]);
   };
   glm::ivec3 grey = at(0.4f), orange = at(0.6f);
-  EXPECT_GT(grey.x, 60);
-  EXPECT_NEAR(grey.x, grey.z, 10);
+  // Smoke takes the sky's light (bluish here, with no sun); flames glow in their own colour.
+  EXPECT_GT(grey.x, 40);
+  EXPECT_NEAR(grey.x, grey.z, 30);
   EXPECT_GT(orange.x, orange.z + 60);
   ASSERT_NE(Renderer::instance(), nullptr);
   // Two draws more than the frame without them (its own passes: the picture's last one).
@@ -161,6 +162,41 @@ TEST_F(ParticleDrawTest, SmokeAndFlamesShowInTwoDraws) {
   for (ParticleSystem* s : {smoke, flame}) s->SetEnabled(false);
   Shot("no_particles.png");
   EXPECT_EQ(withParticles - Renderer::instance()->drawCalls(), 2);
+}
+
+// A puff half a metre before a dark wall: with two metres of softness it fades into the wall.
+TEST_F(ParticleDrawTest, SpritesFadeWhereTheyMeetTheScene) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<Camera>();
+  camera->clearFlags = Camera::SolidColor;
+  camera->backgroundColor = Color(0, 0, 0, 1);
+  cam->transform()->SetPosition({0, 0, -4});
+  GameObject* wall = GameObject::Create("Wall");
+  auto* box = wall->AddComponent<ProceduralMesh>();
+  box->generator = "Cube";
+  box->parameters = {{"x", 20}, {"y", 20}, {"z", 0.1}, {"color", {0.02, 0.02, 0.02}}};
+  box->Awake();
+  wall->transform()->SetPosition({0, 0, 0.55f});
+  ParticleSystem* puff = Smoke("Puff", 0, 3);
+  puff->startSize = puff->endSize = 2.0f;
+  puff->sizeJitter = 0.0f;
+  puff->startSpeed = 0.0f;
+  puff->startColor = puff->endColor = Color(1, 1, 1, 1);
+  auto centre = [&](float softness) {
+    puff->softness = softness;
+    puff->Clear();
+    puff->Emit(1);
+    engine->RunFor(0.5f);  // past its fade-in
+    Screenshot::Image img = Shot("puff.png");
+    size_t i = (static_cast<size_t>(img.height / 2) * img.width + static_cast<size_t>(img.width / 2)) * 4;
+    return static_cast<int>(img.rgba[i]);
+  };
+  const int hard = centre(0.0f), soft = centre(2.0f), wallOnly = centre(0.0f) - hard;
+  EXPECT_GT(hard, 60);
+  EXPECT_EQ(wallOnly, 0);
+  EXPECT_LT(soft, hard / 2);
+  EXPECT_GT(soft, 10);
 }
 
 }  // namespace
