@@ -5,10 +5,10 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderView.h"
 #include "engine/render/ParticleShaders.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 

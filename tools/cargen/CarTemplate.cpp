@@ -21,7 +21,7 @@ constexpr OnCar kOnCar[] = {{"Car_World_Integrations", true}, {"Car_GroundVFXMan
                             {"Car_Handler", true},            {"Car_BrakeAssistant", true},
                             {"Car_LaunchController", false},  {"Car_VisualEffects_Handler", true},
                             {"Car_Nitrous", true},            {"Car_Gas", false},
-                            {"Car_ActionsTrigger", true}};
+                            {"Car_Lights", true},             {"Car_ActionsTrigger", true}};
 
 Json Num(float v) { return reflect::ShortestDouble(v); }
 
@@ -146,6 +146,7 @@ Json CarTemplate::Car(const CarSpec& spec) {
     if (!c.enabled) component["enabled"] = false;
     components.push_back(component);
   }
+  components.push_back({{"type", "Horn"}, {"HornAudio", spec.Name + "/HornAudio"}});
   components.push_back(Cameras(spec));
   components.push_back(Sound());
 
@@ -162,6 +163,11 @@ Json CarTemplate::Car(const CarSpec& spec) {
                                                   Json{{"type", "Car_Collider"}}})}});
   children.push_back({{"name", "Visual"}, {"position", offset}, {"components", Json::array({generated("CarBody")})}});
   for (int i = 0; i < 4; ++i) children.push_back(Wheel(spec, i));
+  const Json horn{{"type", "AudioSource"}, {"clip", "Horn"},        {"playOnAwake", false},
+                  {"loop", true},          {"spatialBlend", 1}, {"volume", 0.6}};
+  children.push_back({{"name", "HornAudio"},
+                      {"position", Json::array({0, Num(d.HoodCamera().y * 0.5f), Num(d.FrontAxleZ() + 0.6f)})},
+                      {"components", Json::array({horn})}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.
   children.push_back({{"name", "CarArrow"},
