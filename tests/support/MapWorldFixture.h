@@ -1,11 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
@@ -52,16 +50,6 @@ class MapWorldFixture : public CarOnFlatGroundFixture {
     carProfile = o->GetComponent<velmora::Car_Profile>();
     profile->Check_Get_Player_OnGameplay = true;
     return o;
-  }
-
-  // Frames of 1/60 s until the condition holds; false when the limit of game time passed first.
-  bool RunUntil(const std::function<bool()>& done, float limit) {
-    const float end = velmora::Time::time() + limit;
-    while (velmora::Time::time() < end) {
-      engine->Step(1.0f / 60.0f);
-      if (done()) return true;
-    }
-    return false;
   }
 
   static constexpr velmora::Ref<velmora::GameObject> velmora::Shared_Ui_Master::*kContainers[] = {

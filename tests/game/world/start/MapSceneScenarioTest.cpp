@@ -11,7 +11,6 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/online/PlayerProfiles_Local_Database.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
@@ -26,7 +25,7 @@
 #include "engine/core/Documents.h"
 #include "game/world/Tutorial_Database.h"
 #include "game/world/markers/WorldObstacle_Ref.h"
-#include "support/EngineFixture.h"
+#include "support/GarageSceneFixture.h"
 
 using namespace velmora;
 
@@ -35,7 +34,7 @@ namespace {
 // The map's managers on a small fixture of the map's scene: a long straight road over sand, a
 // tutorial spot at its start, respawn points every 100 m, a gas station, a garage spot, cones
 // and a border across the far end.
-class MapScene : public EngineFixture {
+class MapScene : public GarageSceneFixture {
  protected:
   void Start() {
     ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
@@ -48,13 +47,6 @@ class MapScene : public EngineFixture {
     body = player->GetComponent<RigidBody>();
   }
   Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
-  bool RunUntilPast(float z, float limit) {
-    for (float t = 0; t < limit; t += 0.1f) {
-      if (player->transform()->position().z > z) return true;
-      Run(0.1f);
-    }
-    return false;
-  }
   bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
   void Drive(float throttle, float brake) {
     hub->AiInput = true;
@@ -90,7 +82,7 @@ TEST_F(MapScene, AStraightStartPutsTheStarterCarOnTheTutorialSpotAndShowsTheDriv
   EXPECT_TRUE(GameObject::FindWithTag("MainCamera"));
 
   Drive(1.0f, 0.0f);
-  ASSERT_TRUE(RunUntilPast(95.0f, 15.0f)) << "the car drives up the road";
+  ASSERT_TRUE(RunUntil([&] { return player->transform()->position().z > 95.0f; }, 15.0f)) << "the car drives up the road";
   EXPECT_GT(std::stoi(Gameplay_HUD_Master::instance->Digital_SpeedText->text), 60);
   EXPECT_NE(Gameplay_HUD_Master::instance->Digital_GearText->text, "N");
   int knocked = 0;
@@ -150,18 +142,11 @@ TEST_F(MapScene, StoppingAtTheGasStationShowsItsPromptAndTheBorderSendsTheCarBac
 
 // A start with an account on the device drives the account's active car and builds its folders.
 TEST_F(MapScene, TheActiveAccountsCarIsDriven) {
-  std::string root = dataDir + "/Resources/";
-  PlayerProfiles_Local_Database list;
-  list.ActiveAccountPlatform = "Guest";
-  list.ActiveAccountPlatformID = "Driver_7";
-  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "Driver_7", "Driver 7", "#7", 0});
-  Files::CreateDirectories(root + "PlayerProfiles/");
-  ASSERT_TRUE(SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list));
-  Files::CreateDirectories(root + "Driver_7/PlayerCars/");
-  ASSERT_TRUE(Files::WriteAtomic(root + "Driver_7/PlayerCars/PlayerCarsData.json",
-                                 R"({"playerCarsID_Database":{"Car_ID_Count":4},)"
-                                 R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":4},)"
-                                 R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":4}]})"));
+  SeedGuest("Driver_7");
+  WriteText(Root() + "Driver_7/PlayerCars/PlayerCarsData.json",
+            R"({"playerCarsID_Database":{"Car_ID_Count":4},)"
+            R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":4},)"
+            R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":4}]})");
   Start();
   EXPECT_EQ(PlayerDataProfile::instance->Player_ID, "Driver_7");
   EXPECT_TRUE(Paths_Master::instance->isPathsReady);
@@ -193,13 +178,7 @@ TEST_F(MapScene, TheCarCarriedOverFromTheHomeSceneIsDriven) {
 // A new player's first drive stands in for the intro race: leaving it by the pause menu's Home
 // finishes the intro, pays what the intro pays and goes home, where the dealer comes next.
 TEST_F(MapScene, LeavingANewPlayersFirstDriveFinishesTheIntro) {
-  std::string root = dataDir + "/Resources/";
-  PlayerProfiles_Local_Database list;
-  list.ActiveAccountPlatform = "Guest";
-  list.ActiveAccountPlatformID = "New_1";
-  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "New_1", "New 1", "#1", 0});
-  Files::CreateDirectories(root + "PlayerProfiles/");
-  ASSERT_TRUE(SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list));
+  SeedGuest("New_1");
   Start();
   PlayerDataProfile* profile = PlayerDataProfile::instance.get();
   profile->is_OnIntroGameplay = true;
@@ -214,7 +193,7 @@ TEST_F(MapScene, LeavingANewPlayersFirstDriveFinishesTheIntro) {
   EXPECT_TRUE(profile->is_IntroGameplayComplete);
   Run(0.2f);
   Tutorial_Database saved;
-  ASSERT_EQ(SaveFile::Read(root + "New_1//Tutorial/GameTutorial.json", saved), LoadResult::Loaded);
+  ASSERT_EQ(SaveFile::Read(Root() + "New_1//Tutorial/GameTutorial.json", saved), LoadResult::Loaded);
   EXPECT_EQ(saved.IntroRaceTutorialsIndx, 1);
   Run(1.5f);
   EXPECT_EQ(engine->activeSceneName(), "Garage");
