@@ -94,7 +94,7 @@ GameObject* Gameplay_Master::SpawnEntryCar() {
                                            : nullptr;
   const bool ownsOne = owned && !owned->playerCars_Profiles.empty();
   GameObject* car = PlayerCarsMaster::SpawnPlayerCar(ownsOne ? owned->playerActiveCar_Database : StarterCar,
-                                                     glm::vec3(0.0f, -100.0f, 0.0f));
+                                                     glm::vec3(0.0f, 1.0f, 0.0f));
   if (!car) return nullptr;
   car->tag = "Player";
   if (auto* profile = car->GetComponent<Car_Profile>()) profile->isPlayer = true;
