@@ -28,6 +28,7 @@ void MarkerWriter::Write(Json& root) {
   Viewpoints(root);
   Json& streamer = W::Child(root, W::Object("Streamer"));
   streamer["tag"] = "SceneStreamer";
+  W::Add(streamer, W::Component("WorldStreamer", {{"enabled", false}}));
 }
 
 std::string MarkerWriter::PathOf(const Json& group, const std::string& name) const {

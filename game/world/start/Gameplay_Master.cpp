@@ -44,7 +44,11 @@ void Gameplay_Master::Awake() {
 }
 
 void Gameplay_Master::Start() {
-  for (GameObject* o : GameObject::FindGameObjectsWithTag("SceneStreamer")) Streamers.push_back(o);
+  // An object tagged as a streamer but carrying none could never count as loaded.
+  for (GameObject* o : GameObject::FindGameObjectsWithTag("SceneStreamer")) {
+    if (o->GetComponent<WorldStreamer>()) Streamers.push_back(o);
+    else Log::Error("map start: \"", o->name, "\" is tagged as a streamer but carries none; left out");
+  }
   StreamersLoadedProgress.assign(Streamers.size(), 0.0f);
   StreamersLoaded.assign(Streamers.size(), 0);
   Trigger_GameplayMasterSetup(1.25f);

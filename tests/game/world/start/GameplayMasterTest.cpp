@@ -226,7 +226,11 @@ TEST_F(MapStart, LoadingProgressCountsEveryStreamerOnce) {
 TEST_F(MapStart, StreamerStandInLoadsOnceBoundToTheCar) {
   SpawnPlayerCar();
   WorldStreamer* s = Streamer(false);
+  GameObject::Create("Empty")->tag = "SceneStreamer";
   Gameplay_Master* driver = Driver();
+  engine->Step(1.0f / 60.0f);
+  EXPECT_EQ(driver->Streamers.size(), 1u) << "a tagged object without a streamer is left out";
+  EXPECT_TRUE(log->Contains("carries none"));
   Run(1.0f);
   EXPECT_FALSE(s->enabled());
   EXPECT_EQ(s->LoadingProgress, 0.0f);
