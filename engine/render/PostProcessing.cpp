@@ -45,7 +45,7 @@ const FrameTarget* PostProcessing::Bloom(const FrameTarget& source, const Render
   int levels = 0, w = source.width(), h = source.height();
   down_->Use();
   down_->Set("uSource", 0);
-  down_->Set("uThreshold", std::max(fx.bloomThreshold, 0.0f));
+  down_->Set("uThreshold", fx.bloomThreshold);
   unsigned from = source.color();
   for (; levels < kBloomLevels; ++levels) {
     w = std::max(w / 2, 1);

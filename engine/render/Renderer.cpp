@@ -32,6 +32,9 @@ namespace velmora {
 
 namespace {
 
+// A scene's value in [0, most]; what is not a number counts as 0.
+float Within(float v, float most) { return std::min(std::max(0.0f, v), most); }
+
 template <typename T>
 T* EnabledOn(const Camera& camera) {
   T* c = camera.gameObject()->GetComponent<T>();
@@ -138,14 +141,14 @@ void Renderer::RenderCamera(Camera& camera) {
   MotionBlur* blur = EnabledOn<MotionBlur>(camera);
   fx.motionBlur = blur || (volume && volume->motionBlur);
   if (blur) {
-    fx.shutter = std::clamp(blur->shutterAngle, 0.0f, 360.0f) / 360.0f;
+    fx.shutter = Within(blur->shutterAngle, 360.0f) / 360.0f;
     fx.motionSamples = blur->sampleCount;
   } else if (fx.motionBlur) {
-    fx.shutter = std::clamp(volume->motionBlurIntensity, 0.0f, 1.0f);
+    fx.shutter = Within(volume->motionBlurIntensity, 1.0f);
   }
   if (path.bloom && fx.toneMap && volume && volume->bloom) {
-    fx.bloomIntensity = std::clamp(volume->bloomIntensity, 0.0f, 10.0f);
-    fx.bloomThreshold = volume->bloomThreshold;
+    fx.bloomIntensity = Within(volume->bloomIntensity, 10.0f);
+    fx.bloomThreshold = Within(volume->bloomThreshold, 64.0f);
   }
   fx.fxaa = camera.antialiasing == Camera::FastApproximate;
   if (scene_.sun)
@@ -153,7 +156,7 @@ void Renderer::RenderCamera(Camera& camera) {
       glm::vec4 clip = view.viewProj * glm::vec4(view.position - scene_.sun->transform()->forward() * 1e4f, 1.0f);
       glm::vec2 ndc = glm::vec2(clip) / clip.w;
       if (clip.w > 0.0f && std::abs(ndc.x) < 1.0f && std::abs(ndc.y) < 1.0f) {
-        fx.flare = std::clamp(flare->brightness, 0.0f, 10.0f);
+        fx.flare = Within(flare->brightness, 10.0f);
         fx.sunOnScreen = ndc * 0.5f + 0.5f;
       }
     }
@@ -266,7 +269,7 @@ void Renderer::DrawScene(RenderView& view, const RenderPath& path, unsigned fram
     ShadowCascades cascades = ShadowCascades::Compute(v, -sun->transform()->forward(), level.shadowDistance,
                                                       level.shadowCascades, level.shadowResolution);
     shadows = shadows_->Render(cascades, std::clamp(level.shadowResolution, 16, 8192),
-                               std::clamp(sun->shadowStrength, 0.0f, 1.0f), scene_, queue_, view);
+                               Within(sun->shadowStrength, 1.0f), scene_, queue_, view);
   }
   double start = RenderStats::ThreadCpuMs();
   queue_.ChooseLods(scene_, view.position, view.fieldOfView);

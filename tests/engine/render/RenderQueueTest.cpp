@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <limits>
+
 #include "engine/render/InstancedRenderer.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
@@ -125,7 +127,7 @@ TEST_F(RenderQueueTest, InstancesInViewAndReachGoInOneBatch) {
   for (int i = 0; i < 50; ++i) r->instances.push_back({{static_cast<float>(i % 10) - 5.0f, 0, 10.0f + i}, {0, 30, 0}, glm::vec3(1)});
   r->instances.push_back({{0, 0, -20}, {}, glm::vec3(1)});   // behind the camera
   r->instances.push_back({{0, 0, 500}, {}, glm::vec3(1)});   // beyond its reach
-  r->instances.push_back({{0, 0, 1e300}, {}, glm::vec3(1)}); // nowhere a number says
+  r->instances.push_back({{0, 0, std::numeric_limits<float>::infinity()}, {}, glm::vec3(1)});  // nowhere
   engine->Step(1.0f / 60);  // Start takes the object's mesh and renderer
   EXPECT_FALSE(o->GetComponent<MeshRenderer>()->enabled());
   EXPECT_TRUE(Drawn().empty());
