@@ -198,3 +198,55 @@ TEST_F(MapScene, LeavingANewPlayersFirstDriveFinishesTheIntro) {
   Run(1.5f);
   EXPECT_EQ(engine->activeSceneName(), "Garage");
 }
+
+// A new player as the game meets one: registration, a guest account, the first quality choice,
+// and straight on to the desert map, where the starter car is driven with the HUD up.
+TEST_F(MapScene, ANewPlayerGoesFromTheQualityChoiceOntoTheMap) {
+  StartGarage();
+  Run(2.2f);
+  Click(std::string(kRegistration) + "/GuestButton");
+  Click(std::string(kGuestMenu) + "/ConfirmButton");
+  Run(1.0f);
+  ASSERT_TRUE(GarageSceneFixture::Shown(std::string(kQuality)));
+  Click(std::string(kQuality) + "/ConfirmButton");
+  ASSERT_TRUE(RunUntil([&] { return engine->activeSceneName() == "DesertEnvironment"; }, 3.0f));
+  Run(8.0f);
+  Gameplay_Master* driver = Gameplay_Master::instance.get();
+  ASSERT_NE(driver, nullptr);
+  ASSERT_TRUE(driver->Player);
+  EXPECT_TRUE(driver->inGameplay);
+  EXPECT_TRUE(Shown(Ui()->HUDContainer));
+  EXPECT_TRUE(Paths_Master::instance->isPathsReady) << "the new account's folders on the map";
+  EXPECT_TRUE(PlayerDataProfile::instance->is_OnIntroGameplay);
+  player = driver->Player.get();
+  hub = player->GetComponent<CarController>();
+  glm::vec3 from = player->transform()->position();
+  Drive(1.0f, 0.0f);
+  Run(4.0f);
+  EXPECT_GT(glm::distance(player->transform()->position(), from), 20.0f) << "the car drives";
+}
+
+// A returning player opens the map from the home menu: the garage's car is the one on the map.
+TEST_F(MapScene, AReturningPlayerOpensTheMapFromTheHomeMenu) {
+  SeedGuest("Driver_9");
+  WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1})");
+  WriteText(Root() + "Driver_9/PlayerCars/PlayerCarsData.json",
+            R"({"playerCarsID_Database":{"Car_ID_Count":2},)"
+            R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":2},)"
+            R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":2}]})");
+  StartGarage();
+  Run(6.0f);
+  const std::string openMap = "Canvas/VelmoraGameplay_SinglePlayer_Menu/OpenMapButton";
+  Open(openMap);
+  Click(openMap);
+  ASSERT_TRUE(RunUntil([&] { return engine->activeSceneName() == "DesertEnvironment"; }, 3.0f));
+  Run(8.0f);
+  Gameplay_Master* driver = Gameplay_Master::instance.get();
+  ASSERT_NE(driver, nullptr);
+  ASSERT_TRUE(driver->Player);
+  EXPECT_EQ(driver->Player->GetComponent<Car_Profile>()->CarID, 2);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+  EXPECT_TRUE(driver->inGameplay);
+  EXPECT_TRUE(Shown(Ui()->HUDContainer));
+  EXPECT_FALSE(PlayerDataProfile::instance->is_OnIntroGameplay);
+}
