@@ -146,6 +146,9 @@ Json CarTemplate::Car(const CarSpec& spec) {
     if (!c.enabled) component["enabled"] = false;
     components.push_back(component);
   }
+  components.push_back({{"type", "CarEffects"},
+                        {"sparkParticle", "Cars/Effects/Sparks"},
+                        {"backFireParticle", "Cars/Effects/BackfireFlame"}});
   components.push_back({{"type", "Horn"}, {"HornAudio", spec.Name + "/HornAudio"}});
   components.push_back(Cameras(spec));
   components.push_back(Sound());
@@ -168,6 +171,12 @@ Json CarTemplate::Car(const CarSpec& spec) {
   children.push_back({{"name", "HornAudio"},
                       {"position", Json::array({0, Num(d.HoodCamera().y * 0.5f), Num(d.FrontAxleZ() + 0.6f)})},
                       {"components", Json::array({horn})}});
+  // Twin exhausts under the rear bumper, facing forward: the flames leave them backwards.
+  for (float side : {-1.0f, 1.0f})
+    children.push_back({{"name", side < 0 ? "ExhaustLeft" : "ExhaustRight"},
+                        {"position", Json::array({Num(side * spec.Width * 0.28f), Num(spec.WheelRadius * 0.75f),
+                                                  Num(d.BodyZ() - spec.Length * 0.5f)})},
+                        {"components", Json::array({Json{{"type", "ExhaustsFlamePosition"}}})}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.
   children.push_back({{"name", "CarArrow"},
