@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ CarGen::Roster Packaged() {
   std::vector<std::string> errors;
   EXPECT_TRUE(CarGen::Load(CarGen::DefaultRoster(), roster, errors)) << (errors.empty() ? "" : errors[0]);
   return roster;
+}
+
+// A folder of this run's own: runs of the tests in other checkouts may be going at the same time.
+std::string FreshFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora-cargen-XXXXXX").string();
+  return mkdtemp(pattern.data());
 }
 
 bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
@@ -82,7 +89,7 @@ TEST(CarGenTest, BadRosterIsRefusedNamingTheCarAndTheValue) {
       {"no overhang", R"({"Brand":"Test","Name":"Cube","Length":3.4,"WheelBase":3.2})", "no overhang"},
   };
   const CarSpec good = Packaged().Cars.front();
-  const std::string dir = std::filesystem::temp_directory_path() / "velmora-cargen-test";
+  const std::string dir = FreshFolder();
   std::filesystem::create_directories(dir);
   for (const Case& c : cases) {
     std::string text;
@@ -105,8 +112,7 @@ TEST(CarGenTest, BadRosterIsRefusedNamingTheCarAndTheValue) {
 }
 
 TEST(CarGenTest, CheckNamesWhatDiffersAndLeftOverCars) {
-  const std::string dir = std::filesystem::temp_directory_path() / "velmora-cargen-check";
-  std::filesystem::remove_all(dir);
+  const std::string dir = FreshFolder();
   const std::vector<CarGen::File> files{{"Cars/PlayerCars/Test/Cube.json", "{\"NewStockPerformanceData\": 1}\n"},
                                         {"CarsConfig/RacingConfigs/Car.ini", "[GENERAL]\n"}};
   std::vector<std::string> errors;
