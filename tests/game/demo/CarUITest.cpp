@@ -288,7 +288,7 @@ TEST_F(CarUIRenderTest, TheHudDrawsItsDialAndTextsOverTheCar) {
   view->transform()->LookAt(at + glm::vec3(0, 0.6f, 0));
 
   auto shoot = [&](const std::string& name) {
-    std::string path = std::filesystem::temp_directory_path() / name;
+    std::string path = dataDir + "/" + name;
     Screenshot::CaptureScreenshot(path);
     Run(1.0f / 60);
     if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
