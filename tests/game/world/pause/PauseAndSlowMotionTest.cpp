@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/cars/camera/Camera_Master.h"
+#include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/world/pause/GameplayPause_Master.h"
@@ -68,6 +69,20 @@ TEST_F(Pause, PauseSlowsTimeAndResumeRestoresIt) {
   EXPECT_TRUE(Shown(ui->HUDContainer));
   Run(0.2f);
   EXPECT_FALSE(Shown(ui->BlurBackground));
+}
+
+// Resuming shows the on-screen controls again, except with keyboard and pad controls chosen.
+TEST_F(Pause, ResumeShowsOnScreenControlsOnlyForTouchLayouts) {
+  auto* controls = GameObject::Create("ControlsPage")->AddComponent<ControlsSettings_Master>();
+  for (int layout : {0, 1, 2, 3}) {
+    controls->ActiveControls_Ui_Indx = layout;
+    pause->GPPM_Pause();
+    Frame();
+    EXPECT_FALSE(Shown(ui->Controllers_Container));
+    pause->GPPM_Continue();
+    Frame();
+    EXPECT_EQ(Shown(ui->Controllers_Container), layout != 3) << "layout " << layout;
+  }
 }
 
 // The pause hides what was up and brings back only that: a prompt that was not showing stays
