@@ -48,11 +48,13 @@ struct Codec<Color> {
   static Json Write(const Color& c) {
     return Json::array({ShortestDouble(c.r), ShortestDouble(c.g), ShortestDouble(c.b), ShortestDouble(c.a)});
   }
-  static bool Read(const Json& j, Color& c, ReadContext*) {
+  static bool Read(const Json& j, Color& c, ReadContext* ctx) {
     if (j.is_array() && j.size() >= 3) {
       float v[4] = {c.r, c.g, c.b, 1.0f};
-      for (size_t i = 0; i < 4 && i < j.size(); ++i)
-        if (j[i].is_number()) v[i] = j[i].get<float>();
+      for (size_t i = 0; i < 4 && i < j.size(); ++i) {
+        FieldScope scope(ctx, i);
+        if (!Codec<float>::Read(j[i], v[i], ctx)) Report(ctx, "has the wrong type; left unchanged");
+      }
       c = Color(v[0], v[1], v[2], v[3]);
       return true;
     }

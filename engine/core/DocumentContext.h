@@ -49,6 +49,7 @@ struct DocumentContext : reflect::ReadContext {
     Error("unresolved reference \"" + path + "\"");
   }
   void Error(const std::string& e) const;
+  void Problem(const std::string& field, const std::string& what) override;
 };
 
 }  // namespace velmora

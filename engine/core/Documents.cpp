@@ -17,6 +17,8 @@ void DocumentContext::Error(const std::string& e) const {
   Log::Error("document ", line);
 }
 
+void DocumentContext::Problem(const std::string& field, const std::string& what) { Error(field + " " + what); }
+
 namespace {
 
 using reflect::Json;
@@ -146,7 +148,8 @@ class Builder {
         ctx_.Error("unknown field " + type + "." + key);
         continue;
       }
-      if (!f->set(comp, value, &ctx_)) ctx_.Error("bad value for " + type + "." + key);
+      reflect::FieldScope scope(&ctx_, type + "." + key);
+      if (!f->set(comp, value, &ctx_)) ctx_.Error("bad value for " + ctx_.field);
     }
   }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,17 @@
 namespace fs = std::filesystem;
 
 namespace velmora {
+namespace {
+
+// Makes a folder's entries (a rename into or out of it) durable.
+void SyncFolder(const fs::path& dir) {
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return;
+  ::fsync(dfd);
+  ::close(dfd);
+}
+
+}  // namespace
 
 std::optional<std::string> Files::ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -51,16 +63,13 @@ bool Files::WriteAtomic(const std::string& path, const std::string& text) {
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
+  if (ok) SyncFolder(dir);
   if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     Log::Error("cannot write ", path);
     return false;
   }
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  SyncFolder(dir);
   return true;
 }
 
@@ -94,9 +103,20 @@ std::vector<std::string> Files::ListFiles(const std::string& folder) {
   return out;
 }
 
-bool Files::Remove(const std::string& path) {
+std::vector<std::string> Files::ListFolders(const std::string& folder) {
+  std::vector<std::string> out;
   std::error_code ec;
-  return fs::remove(path, ec);
+  for (auto& e : fs::directory_iterator(folder, ec))
+    if (e.is_directory(ec)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::optional<int64_t> Files::ModifiedTime(const std::string& path) {
+  std::error_code ec;
+  auto t = fs::last_write_time(path, ec);
+  if (ec) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
 bool Files::RemoveAll(const std::string& path) {
@@ -108,13 +128,22 @@ bool Files::RemoveAll(const std::string& path) {
 bool Files::Move(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
-  return !ec;
+  if (ec) return false;
+  SyncFolder(fs::path(from).parent_path());
+  SyncFolder(fs::path(to).parent_path());
+  return true;
 }
 
-void Files::SetAsideCorrupt(const std::string& path) {
+std::optional<std::string> Files::SetAsideCorrupt(const std::string& path) {
+  // Every copy is kept: a second corruption takes the next number.
   std::string aside = path + ".corrupt";
-  if (Move(path, aside)) Log::Error("unreadable file kept aside as ", aside);
-  else Log::Error("unreadable file ", path);
+  for (int n = 2; Exists(aside); ++n) aside = path + ".corrupt." + std::to_string(n);
+  if (!Move(path, aside)) {
+    Log::Error("unreadable file ", path, " could not be set aside");
+    return std::nullopt;
+  }
+  Log::Error("unreadable file kept aside as ", aside);
+  return aside;
 }
 
 bool SafePath::IsSafeName(const std::string& name) {

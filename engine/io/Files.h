@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,19 +10,26 @@ namespace velmora {
 class Files {
  public:
   static std::optional<std::string> ReadText(const std::string& path);
-  // Temporary file in the same folder, written, synced and renamed over the target, then the
-  // folder synced: a crash leaves the old file or the new one, never half of one.
+  // Temporary file in the same folder, written and synced, the folder synced, the file renamed
+  // over the target and the folder synced again: a crash leaves the old file or the new one,
+  // never half of one.
   static bool WriteAtomic(const std::string& path, const std::string& text);
   static bool Exists(const std::string& path);
   static bool IsDirectory(const std::string& path);
   static bool CreateDirectories(const std::string& path);
   // File names (not paths) in a folder, sorted; temporary files of atomic writes are left out.
   static std::vector<std::string> ListFiles(const std::string& folder);
-  static bool Remove(const std::string& path);
+  // Names of the folders in a folder, sorted.
+  static std::vector<std::string> ListFolders(const std::string& folder);
+  // When the file was last written, in nanoseconds of the file clock; none when it is not there.
+  static std::optional<int64_t> ModifiedTime(const std::string& path);
   static bool RemoveAll(const std::string& path);
+  // A rename; both folders are synced after it.
   static bool Move(const std::string& from, const std::string& to);
-  // Renames an unreadable file to "<name>.corrupt" so its text is kept for a person to look at.
-  static void SetAsideCorrupt(const std::string& path);
+  // Renames an unreadable file (or a folder in a file's place) to "<name>.corrupt", or
+  // "<name>.corrupt.2" and on when that exists, so its text is kept for a person to look at.
+  // The name it was given, none when it could not be moved.
+  static std::optional<std::string> SetAsideCorrupt(const std::string& path);
 
   static constexpr const char* kTempSuffix = ".tmp~";
 };

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,10 +19,43 @@ namespace velmora::reflect {
 
 using Json = nlohmann::ordered_json;
 
-// Passed through a read so that codecs of references can defer their resolution.
+// Passed through a read: codecs of references defer their resolution through it, and a value
+// that is out of range or of the wrong kind is reported to it under the path of its field.
 struct ReadContext {
   virtual ~ReadContext() = default;
+  // What was wrong with the value at field ("a.b[2].c") and what became of it.
+  virtual void Problem(const std::string& field, const std::string& what) {}
+  std::string field;  // the field being read
 };
+
+// Names the field being read while it lives: "name" under a record, "[i]" under a list.
+class FieldScope {
+ public:
+  FieldScope(ReadContext* ctx, std::string_view name) : ctx_(ctx) {
+    if (!ctx_) return;
+    size_ = ctx_->field.size();
+    if (!ctx_->field.empty() && name.front() != '[') ctx_->field += '.';
+    ctx_->field += name;
+  }
+  FieldScope(ReadContext* ctx, size_t index) : ctx_(ctx) {
+    if (!ctx_) return;
+    size_ = ctx_->field.size();
+    ctx_->field.append(1, '[').append(std::to_string(index)).append(1, ']');
+  }
+  ~FieldScope() {
+    if (ctx_) ctx_->field.resize(size_);
+  }
+  FieldScope(const FieldScope&) = delete;
+  FieldScope& operator=(const FieldScope&) = delete;
+
+ private:
+  ReadContext* ctx_;
+  size_t size_ = 0;
+};
+
+inline void Report(ReadContext* ctx, const std::string& what) {
+  if (ctx) ctx->Problem(ctx->field, what);
+}
 
 template <class C, class M>
 struct Field {
@@ -30,6 +65,10 @@ struct Field {
 
 template <class T>
 concept Record = requires { T::VisitFields([](const auto&) {}); };
+
+// A record whose values have rules beyond their types checks them once it has been read.
+template <class T>
+concept CheckedRecord = requires(T& t, ReadContext& ctx) { t.CheckRead(ctx); };
 
 template <class T, class = void>
 struct Codec;
@@ -65,14 +104,46 @@ struct Codec<bool> {
   }
 };
 
+// A number too large or too small for its field is set to the nearest value that fits; a
+// number that is not finite is refused. Both are reported.
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static Json Write(T v) { return v; }
-  static bool Read(const Json& j, T& v, ReadContext*) {
-    if (j.is_number_integer()) v = j.get<T>();
-    else if (j.is_number_float()) v = static_cast<T>(j.get<double>());
-    else if (j.is_boolean()) v = j.get<bool>() ? 1 : 0;
-    else return false;
+  static bool Read(const Json& j, T& v, ReadContext* ctx) {
+    using L = std::numeric_limits<T>;
+    if (j.is_boolean()) {
+      v = j.get<bool>() ? 1 : 0;
+      return true;
+    }
+    if (!j.is_number()) return false;
+    if (j.is_number_unsigned()) {
+      const uint64_t u = j.get<uint64_t>();
+      if (u > static_cast<uint64_t>(L::max())) return Fit(v, L::max(), j, ctx);
+      v = static_cast<T>(u);
+    } else if (j.is_number_integer()) {
+      const int64_t s = j.get<int64_t>();
+      if (s < 0 && (!L::is_signed || s < static_cast<int64_t>(L::min()))) return Fit(v, L::min(), j, ctx);
+      if (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(L::max())) return Fit(v, L::max(), j, ctx);
+      v = static_cast<T>(s);
+    } else {
+      const double d = j.get<double>();
+      // 2^digits is the first whole number above the type's range.
+      static const double above = std::ldexp(1.0, L::digits);
+      if (!std::isfinite(d)) {
+        Report(ctx, "is not a finite number; left unchanged");
+        return true;
+      }
+      if (d >= above) return Fit(v, L::max(), j, ctx);
+      if (d < static_cast<double>(L::min())) return Fit(v, L::min(), j, ctx);
+      v = static_cast<T>(d);
+    }
+    return true;
+  }
+
+ private:
+  static bool Fit(T& v, T limit, const Json& j, ReadContext* ctx) {
+    v = limit;
+    Report(ctx, j.dump() + " is out of range; set to " + std::to_string(limit));
     return true;
   }
 };
@@ -83,9 +154,20 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     if constexpr (std::is_same_v<T, float>) return ShortestDouble(v);
     else return v;
   }
-  static bool Read(const Json& j, T& v, ReadContext*) {
+  static bool Read(const Json& j, T& v, ReadContext* ctx) {
     if (!j.is_number()) return false;
-    v = static_cast<T>(j.get<double>());
+    const double d = j.get<double>();
+    if (!std::isfinite(d)) {
+      Report(ctx, "is not a finite number; left unchanged");
+      return true;
+    }
+    constexpr double top = static_cast<double>(std::numeric_limits<T>::max());
+    if (std::fabs(d) > top) {
+      v = static_cast<T>(std::copysign(top, d));
+      Report(ctx, j.dump() + " is out of range; set to " + Write(v).dump());
+      return true;
+    }
+    v = static_cast<T>(d);
     return true;
   }
 };
@@ -94,9 +176,10 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
   using U = std::underlying_type_t<T>;
   static Json Write(T v) { return static_cast<U>(v); }
-  static bool Read(const Json& j, T& v, ReadContext*) {
-    if (!j.is_number()) return false;
-    v = static_cast<T>(j.get<U>());
+  static bool Read(const Json& j, T& v, ReadContext* ctx) {
+    U u = static_cast<U>(v);
+    if (!Codec<U>::Read(j, u, ctx)) return false;
+    v = static_cast<T>(u);
     return true;
   }
 };
@@ -132,7 +215,10 @@ struct Codec<std::vector<T>> {
     // Elements must stay in place once read: reference codecs keep their addresses.
     v.clear();
     v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) Codec<T>::Read(j[i], v[i], ctx);
+    for (size_t i = 0; i < j.size(); ++i) {
+      FieldScope scope(ctx, i);
+      if (!Codec<T>::Read(j[i], v[i], ctx)) Report(ctx, "has the wrong type; left empty");
+    }
     return true;
   }
 };
@@ -146,7 +232,10 @@ struct Codec<std::array<T, N>> {
   }
   static bool Read(const Json& j, std::array<T, N>& v, ReadContext* ctx) {
     if (!j.is_array()) return false;
-    for (size_t i = 0; i < N && i < j.size(); ++i) Codec<T>::Read(j[i], v[i], ctx);
+    for (size_t i = 0; i < N && i < j.size(); ++i) {
+      FieldScope scope(ctx, i);
+      if (!Codec<T>::Read(j[i], v[i], ctx)) Report(ctx, "has the wrong type; left unchanged");
+    }
     return true;
   }
 };
@@ -162,8 +251,14 @@ struct Codec<T> {
     if (!j.is_object()) return false;
     T::VisitFields([&](const auto& f) {
       auto it = j.find(f.name);
-      if (it != j.end()) FromJson(*it, v.*(f.ptr), ctx);
+      if (it == j.end()) return;
+      FieldScope scope(ctx, f.name);
+      if (!FromJson(*it, v.*(f.ptr), ctx)) Report(ctx, "has the wrong type; left unchanged");
     });
+    if constexpr (CheckedRecord<T>) {
+      ReadContext quiet;
+      v.CheckRead(ctx ? *ctx : quiet);
+    }
     return true;
   }
 };
@@ -176,10 +271,24 @@ std::string WriteText(const T& v) {
 
 // Reads a record from text; false when the text is not JSON of an object.
 template <class T>
-bool ReadText(std::string_view text, T& v) {
+bool ReadText(std::string_view text, T& v, ReadContext* ctx = nullptr) {
   Json j = Json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) return false;
-  return FromJson(j, v);
+  return FromJson(j, v, ctx);
+}
+
+// Rules for CheckRead: a value outside [lo, hi] is set to the nearer end, and reported.
+template <class N>
+void Clamp(ReadContext& ctx, const char* field, N& v, N lo, N hi) {
+  if (v >= lo && v <= hi) return;
+  const N was = v;
+  v = v < lo ? lo : hi;
+  FieldScope scope(&ctx, field);
+  Report(&ctx, Json(was).dump() + " is out of range; set to " + Json(v).dump());
+}
+template <class N>
+void AtLeast(ReadContext& ctx, const char* field, N& v, N lo) {
+  Clamp(ctx, field, v, lo, std::numeric_limits<N>::max());
 }
 
 // Type-erased access to one field of an object, for documents and scripts.

@@ -14,10 +14,12 @@ struct VecCodec {
     for (int i = 0; i < N; ++i) a.push_back(ShortestDouble(v[i]));
     return a;
   }
-  static bool Read(const Json& j, V& v, ReadContext*) {
+  static bool Read(const Json& j, V& v, ReadContext* ctx) {
     if (!j.is_array()) return false;
-    for (int i = 0; i < N && i < static_cast<int>(j.size()); ++i)
-      if (j[i].is_number()) v[i] = j[i].get<float>();
+    for (int i = 0; i < N && i < static_cast<int>(j.size()); ++i) {
+      FieldScope scope(ctx, static_cast<size_t>(i));
+      if (!Codec<float>::Read(j[i], v[i], ctx)) Report(ctx, "has the wrong type; left unchanged");
+    }
     return true;
   }
 };

@@ -6,7 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
-#include "game/online/PlayerProfiles_Local_Database.h"
+#include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "support/EngineFixture.h"
 
 // The home scene started headless on an empty or seeded save folder.

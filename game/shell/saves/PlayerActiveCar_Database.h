@@ -14,6 +14,11 @@ struct PlayerActiveCar_Database {
   int ActiveCarID = 0;
   int ActiveCarGarageIndx = 0;
   bool operator==(const PlayerActiveCar_Database&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    reflect::AtLeast(ctx, "ActiveCarIndx", ActiveCarIndx, 0);
+    reflect::AtLeast(ctx, "ActiveCarID", ActiveCarID, 0);
+    reflect::AtLeast(ctx, "ActiveCarGarageIndx", ActiveCarGarageIndx, 0);
+  }
   VELMORA_FIELDS(PlayerActiveCar_Database, ActiveCarBrand, ActiveCarName, ActiveCarClass, ActiveCarIndx, ActiveCarID,
                  ActiveCarGarageIndx)
 };

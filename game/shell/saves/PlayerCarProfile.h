@@ -14,6 +14,11 @@ struct PlayerCarProfile {
   int Player_CarID = 0;
   int Player_GarageIndx = 0;
   bool operator==(const PlayerCarProfile&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    reflect::AtLeast(ctx, "Player_CarIndx", Player_CarIndx, 0);
+    reflect::AtLeast(ctx, "Player_CarID", Player_CarID, 0);
+    reflect::AtLeast(ctx, "Player_GarageIndx", Player_GarageIndx, 0);
+  }
   VELMORA_FIELDS(PlayerCarProfile, Player_CarBrand, Player_CarName, Player_CarClass, Player_CarIndx, Player_CarID,
                  Player_GarageIndx)
 };

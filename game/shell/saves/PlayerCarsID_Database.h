@@ -8,6 +8,7 @@ namespace velmora {
 struct PlayerCarsID_Database {
   int Car_ID_Count = 0;
   bool operator==(const PlayerCarsID_Database&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) { reflect::AtLeast(ctx, "Car_ID_Count", Car_ID_Count, 0); }
   VELMORA_FIELDS(PlayerCarsID_Database, Car_ID_Count)
 };
 

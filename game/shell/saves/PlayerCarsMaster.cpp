@@ -1,5 +1,7 @@
 #include "game/shell/saves/PlayerCarsMaster.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -11,6 +13,7 @@
 #include "game/customisation/Customizations_Ref.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
+#include "game/shell/saves/CarIdRecovery.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/startup/SystemsHandler_Master.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -18,13 +21,6 @@
 namespace velmora {
 
 VELMORA_COMPONENT(PlayerCarsMaster);
-
-namespace {
-std::string Stem(const std::string& fileName) {
-  size_t dot = fileName.rfind('.');
-  return dot == std::string::npos ? fileName : fileName.substr(0, dot);
-}
-}  // namespace
 
 void PlayerCarsMaster::Awake() {
   if (!instance) instance = this;
@@ -86,28 +82,27 @@ void PlayerCarsMaster::PlayerCarsManager_RetriveData() {
     isRefreshingCarListStage = true;
     CarsProfiles_Database.playerCars_Profiles.clear();
     isRefreshingCarListNow = false;
-    PlayerCarsData_DatabaseFiles = Files::ListFiles(PlayerCars_Database_Path);
     GetCarsProfilesDataNow = true;
   } else if (PlayerCarsDataFileSearching) {
-    PlayerCarsData_DatabaseFiles = Files::ListFiles(PlayerCars_Database_Path);
     PlayerCarsDataFileSearching = false;
     GetCarsProfilesDataNow = true;
   }
   if (!GetCarsProfilesDataNow) return;
-  if (PlayerCarsData_DatabaseFiles.empty()) {
-    NoPlayerCars = true;
-  } else {
-    for (const std::string& file : PlayerCarsData_DatabaseFiles)
-      if (Stem(file) == PlayerCars_Database_EndPoint) ReadCarsFile(file);
-    PlayerCarsData_DatabaseFiles.clear();
-  }
+  ReadCarsFile();
+  // No car could be read (no file, an unreadable one, an empty list): the dealer route gives one.
+  NoPlayerCars = CarsProfiles_Database.playerCars_Profiles.empty();
   isPlayerCarsDataRead = true;
   GetCarsProfilesDataNow = false;
 }
 
-void PlayerCarsMaster::ReadCarsFile(const std::string& file) {
+void PlayerCarsMaster::ReadCarsFile() {
+  // Only the file of the one real name is read: a stray copy beside it is not the list.
+  const std::string path = FilePath();
   velmora::CarsProfiles_Database stored;
-  if (SaveFile::Read(PlayerCars_Database_Path + file, stored) != LoadResult::Loaded) return;
+  const std::optional<std::string> text = Files::IsDirectory(path) ? std::nullopt : Files::ReadText(path);
+  const LoadResult read = text ? SaveFile::ReadText(path, *text, stored) : SaveFile::Read(path, stored);
+  if (read == LoadResult::Corrupt) KeepIdCounter(text.value_or(""));
+  if (read != LoadResult::Loaded) return;
   CarsProfiles_Database.playerCarsID_Database.Car_ID_Count = stored.playerCarsID_Database.Car_ID_Count;
   CarsProfiles_Database.playerActiveCar_Database = stored.playerActiveCar_Database;
   for (const auto& car : stored.playerCars_Profiles) CarsProfiles_Database.playerCars_Profiles.push_back(car);
@@ -148,6 +143,18 @@ GameObject* PlayerCarsMaster::SpawnPlayerCar(const PlayerActiveCar_Database& whi
   }
   if (auto* holder = car->GetComponentInChildren<Customizations_Ref>(true)) holder->gameObject()->SetActive(true);
   return car;
+}
+
+void PlayerCarsMaster::KeepIdCounter(const std::string& unreadableText) {
+  const std::string customisations =
+      Paths_Master::instance ? Paths_Master::instance->PlayerCarsCustomizations_Database_Path : "";
+  velmora::CarsProfiles_Database kept;
+  kept.playerCarsID_Database.Car_ID_Count =
+      std::max(CarsProfiles_Database.playerCarsID_Database.Car_ID_Count,
+               CarIdRecovery::HighestId(unreadableText, customisations));
+  CarsProfiles_Database.playerCarsID_Database = kept.playerCarsID_Database;
+  if (SaveFile::Write(FilePath(), kept))
+    Log::Warning("owned cars: the id counter is kept at ", kept.playerCarsID_Database.Car_ID_Count);
 }
 
 void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {

@@ -27,7 +27,6 @@ class PlayerCarsMaster : public Component {
   bool SetupPathNow = false;
   velmora::CarsProfiles_Database CarsProfiles_Database;  // named after its type
   bool SaveNewCarsProfilesNow = false;
-  std::vector<std::string> PlayerCarsData_DatabaseFiles;
   bool PlayerCarsDataFileSearching = false;
   bool GetCarsProfilesDataNow = false;
   bool isRefreshingCarListNow = false;
@@ -36,7 +35,7 @@ class PlayerCarsMaster : public Component {
 
   VELMORA_FIELDS(PlayerCarsMaster, Player, NoPlayerCars, isPlayerCarReady, isPlayerCarsDataRead,
                  PlayerCars_Database_Path, PlayerCars_Database_EndPoint, SetupPathNow, CarsProfiles_Database,
-                 SaveNewCarsProfilesNow, PlayerCarsData_DatabaseFiles, PlayerCarsDataFileSearching,
+                 SaveNewCarsProfilesNow, PlayerCarsDataFileSearching,
                  GetCarsProfilesDataNow, isRefreshingCarListNow, isRefreshingCarListStage, GetActiveCarNow)
 
   // The owned car named by the record, spawned from its packaged template with its identity
@@ -52,7 +51,8 @@ class PlayerCarsMaster : public Component {
   void PlayerCarsManager_SaveNewCarsProfiles();
   void PlayerCarsManager_RetriveData();
   void PlayerCarsManager_GetCarsProfiles();
-  void ReadCarsFile(const std::string& file);
+  void ReadCarsFile();
+  void KeepIdCounter(const std::string& unreadableText);
   void Trigger_Get_Stored_PlayerCarsData(float seconds);
   void Trigger_GetActiveCar(float seconds);
   void Set_PlayerCar_Position();

@@ -19,11 +19,6 @@ namespace {
 void Show(const Ref<Text>& label, int value) {
   if (Text* t = label.get()) t->text = NumberFormat::Format(value, "#,##0");
 }
-
-std::string Stem(const std::string& fileName) {
-  size_t dot = fileName.rfind('.');
-  return dot == std::string::npos ? fileName : fileName.substr(0, dot);
-}
 }  // namespace
 
 void PlayerData_Master::Awake() {
@@ -146,10 +141,9 @@ void PlayerData_Master::PlayerData_RetriveData() {
   }
   if (!GetPlayerDataNow) return;
   if (!PlayerData_DatabaseFiles.empty()) {
-    for (const std::string& file : PlayerData_DatabaseFiles) {
-      if (Stem(file) != PlayerData_Database_EndPoint) continue;
-      velmora::PlayerData_Database record;
-      if (SaveFile::Read(PlayerData_Database_Path + file, record) != LoadResult::Loaded) continue;
+    // Only the file of the one real name is read: a stray copy beside it is not the wallet.
+    velmora::PlayerData_Database record;
+    if (SaveFile::Read(FilePath(), record) == LoadResult::Loaded) {
       playerManager_Database = record;
       PlayerData_Database = reflect::WriteText(record);
       Player_Golds = record.Player_Golds;

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
-#include "game/online/PlayerProfilesMaster.h"
-#include "game/online/PlayerProfiles_Local_Database.h"
+#include "game/online/accounts/AccountListFile.h"
+#include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 
@@ -33,7 +33,8 @@ void DirectSceneStart::Update() {
   if (!profile || !paths || paths->PlayerProfilesData_Local_Database_Path.empty()) return;
   PlayerProfiles_Local_Database list;
   std::string file = paths->PlayerProfilesData_Local_Database_Path + paths->PlayerProfiles_EndPoint + ".json";
-  int active = SaveFile::Read(file, list) == LoadResult::Loaded ? PlayerProfilesMaster::ActiveAccountIndex(list) : -1;
+  int active =
+      SaveFile::Read(file, list) == LoadResult::Loaded ? AccountListFile::ActiveEntry(list, paths->Main_Path) : -1;
   if (active >= 0) {
     const auto& account = list.PlayerProfiles_Database_Profiles[static_cast<size_t>(active)];
     profile->Player_ID = account.AccountID;

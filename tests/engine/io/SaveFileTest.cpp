@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "engine/io/SaveFile.h"
 #include "support/EngineFixture.h"
@@ -21,6 +23,14 @@ struct Sample {
   std::vector<Inner> items;
   int keptDefault = 42;
   VELMORA_FIELDS(Sample, zeta, alpha, name, flags, inner, items, keptDefault)
+};
+struct Numbers {
+  int count = 7;
+  float level = 0.5f;
+  uint8_t byte = 1;
+  std::vector<int> list;
+  Inner inner;
+  VELMORA_FIELDS(Numbers, count, level, byte, list, inner)
 };
 using SaveFileTest = EngineFixture;
 }  // namespace
@@ -71,4 +81,84 @@ TEST_F(SaveFileTest, SafeNamesAndContainment) {
   EXPECT_TRUE(SafePath::IsInside(dataDir, dataDir + "/Resources/abc"));
   EXPECT_FALSE(SafePath::IsInside(dataDir + "/Resources", dataDir + "/Resources/../x"));
   EXPECT_FALSE(SafePath::IsInside(dataDir + "/Res", dataDir + "/Resources"));
+}
+
+// Each hostile value is fitted or refused where it is read, with one line naming file and field.
+TEST_F(SaveFileTest, NumbersOutOfRangeOrOfTheWrongKindAreFittedAndReported) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  constexpr float kFloatMax = std::numeric_limits<float>::max();
+  struct Case {
+    const char* text;
+    Numbers expected;
+    const char* logged;  // empty: nothing to say
+  };
+  auto with = [](auto change) {
+    Numbers n;
+    change(n);
+    return n;
+  };
+  const Case cases[] = {
+      {R"({"count":3000000000})", with([](Numbers& n) { n.count = kMax; }), "count 3000000000 is out of range"},
+      {R"({"count":-3000000000})", with([](Numbers& n) { n.count = kMin; }), "count -3000000000 is out of range"},
+      {R"({"count":18446744073709551615})", with([](Numbers& n) { n.count = kMax; }),
+       "count 18446744073709551615 is out of range"},
+      {R"({"count":1e300})", with([](Numbers& n) { n.count = kMax; }), "count 1e+300 is out of range"},
+      {R"({"count":-1e300})", with([](Numbers& n) { n.count = kMin; }), "count -1e+300 is out of range"},
+      {R"({"count":2.75})", with([](Numbers& n) { n.count = 2; }), ""},
+      {R"({"count":"many"})", Numbers{}, "count has the wrong type"},
+      {R"({"level":1e300})", with([](Numbers& n) { n.level = kFloatMax; }), "level 1e+300 is out of range"},
+      {R"({"level":-1e300})", with([](Numbers& n) { n.level = -kFloatMax; }),
+       "level -1e+300 is out of range; set to -3.4028235e+38"},
+      {R"({"level":null})", Numbers{}, "level has the wrong type"},
+      {R"({"byte":300})", with([](Numbers& n) { n.byte = 255; }), "byte 300 is out of range"},
+      {R"({"byte":-1})", with([](Numbers& n) { n.byte = 0; }), "byte -1 is out of range"},
+      {R"({"list":[1,"x",3]})", with([](Numbers& n) { n.list = {1, 0, 3}; }), "list[1] has the wrong type"},
+      {R"({"inner":{"a":9999999999}})", with([](Numbers& n) { n.inner.a = kMax; }), "inner.a 9999999999"},
+      {R"({"inner":[1]})", Numbers{}, "inner has the wrong type"},
+  };
+  const std::string path = dataDir + "/Numbers.json";
+  for (const Case& c : cases) {
+    std::ofstream(path) << c.text;
+    LogCapture log;
+    Numbers read;
+    ASSERT_EQ(SaveFile::Read(path, read), LoadResult::Loaded) << c.text;
+    EXPECT_EQ(reflect::WriteText(read), reflect::WriteText(c.expected)) << c.text;
+    if (*c.logged) {
+      ASSERT_EQ(log.lines().size(), 1u) << c.text;
+      EXPECT_TRUE(log.Contains(path + ": " + c.logged)) << log.lines()[0];
+    } else {
+      EXPECT_TRUE(log.lines().empty()) << c.text;
+    }
+  }
+}
+
+TEST_F(SaveFileTest, EveryUnreadableCopyIsKeptAndAFolderInAFilesPlaceIsSetAside) {
+  const std::string path = dataDir + "/Sample.json";
+  for (const char* text : {"{", "[]", "not json"}) {
+    std::ofstream(path) << text;
+    Sample s;
+    EXPECT_EQ(SaveFile::Read(path, s), LoadResult::Corrupt);
+  }
+  EXPECT_EQ(Files::ListFiles(dataDir),
+            (std::vector<std::string>{"Sample.json.corrupt", "Sample.json.corrupt.2", "Sample.json.corrupt.3"}));
+  EXPECT_EQ(Files::ReadText(path + ".corrupt.2"), "[]");
+
+  ASSERT_TRUE(Files::CreateDirectories(dataDir + "/Folder.json/inside"));
+  LogCapture log;
+  Sample s;
+  EXPECT_EQ(SaveFile::Read(dataDir + "/Folder.json", s), LoadResult::Corrupt);
+  EXPECT_TRUE(log.Contains("is a folder"));
+  EXPECT_TRUE(Files::IsDirectory(dataDir + "/Folder.json.corrupt/inside"));
+}
+
+TEST_F(SaveFileTest, ManyBadValuesGiveAFewLinesAndACount) {
+  std::string text = "{\"list\":[";
+  for (int i = 0; i < 50; ++i) text += std::string(i ? "," : "") + "\"x\"";
+  text += "]}";
+  std::ofstream(dataDir + "/Many.json") << text;
+  LogCapture log;
+  Numbers n;
+  ASSERT_EQ(SaveFile::Read(dataDir + "/Many.json", n), LoadResult::Loaded);
+  EXPECT_EQ(log.lines().size(), static_cast<size_t>(SaveReadReport::kLinesPerFile) + 1);
+  EXPECT_TRUE(log.Contains("30 more values"));
 }

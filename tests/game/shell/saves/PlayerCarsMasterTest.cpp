@@ -189,7 +189,8 @@ TEST_F(PlayerCarsMasterTest, FolderStates) {
   } cases[] = {
       {"new account folder", false, nullptr, 1.05f, true},
       {"empty folder", true, nullptr, 0.3f, true},
-      {"other files only", true, "Notes.json", 0.3f, false},
+      // No owned-cars file means no car, whatever else the folder holds: the dealer route gives one.
+      {"other files only", true, "Notes.json", 0.3f, true},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(dataDir + "/Resources");

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "game/online/PlayerProfilesMaster.h"
+#include "game/online/accounts/PlayerProfilesMaster.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerData_Master.h"

@@ -9,7 +9,7 @@
 #include "game/customisation/records/PurchasedTires_Database.h"
 #include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"
 #include "game/customisation/records/TirePackProfile.h"
-#include "game/online/PlayerProfiles_ProfilePicture_Database.h"
+#include "game/online/accounts/PlayerProfiles_ProfilePicture_Database.h"
 #include "game/racing/ChallengeSeries_Racing_Data.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 #include "game/shell/saves/PlayerData_Database.h"
@@ -62,7 +62,9 @@ CarsProfiles_Database OwnedCars() {
   car.Player_CarIndx = 2;
   car.Player_CarID = 7;
   car.Player_GarageIndx = 0;
-  return CarsProfiles_Database(ids, active, {car, car});
+  PlayerCarProfile second = car;
+  second.Player_CarID = 3;
+  return CarsProfiles_Database(ids, active, {car, second});
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ TEST(SaveRecords, EveryRecordRoundTripsWithEmptyListsKept) {
     std::function<testing::AssertionResult()> check;
   };
   const Case cases[] = {
-      {"PlayerData_Database", [] { return RoundTrips(PlayerData_Database(1, -2, 3, 4, 5, 6)); }},
+      {"PlayerData_Database", [] { return RoundTrips(PlayerData_Database(1, 2, 3, 4, 5, 6)); }},
       {"CarsProfiles_Database", [] { return RoundTrips(OwnedCars()); }},
       {"CarsProfiles_Database empty", [] { return RoundTrips(CarsProfiles_Database()); }},
       {"Car_CustomizationsDatabaseMaster_Profile",

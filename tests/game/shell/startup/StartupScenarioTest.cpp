@@ -4,7 +4,7 @@
 #include "engine/io/Assets.h"
 #include "game/garage/CarDealer_Master.h"
 #include "game/garage/GarageViews_Master.h"
-#include "game/online/PlayerProfilesMaster.h"
+#include "game/online/accounts/PlayerProfilesMaster.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/settings/Music_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"

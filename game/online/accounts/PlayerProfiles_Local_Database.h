@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/reflect/Fields.h"
-#include "game/online/Account_Database_Profile.h"
+#include "game/online/accounts/Account_Database_Profile.h"
 
 namespace velmora {
 

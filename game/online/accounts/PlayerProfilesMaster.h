@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/online/Account_Database_Profile.h"
-#include "game/online/PlayerProfiles_Local_Database.h"
+#include "game/online/accounts/Account_Database_Profile.h"
+#include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "game/shell/saves/AccountServices.h"
 
 namespace velmora {
@@ -24,8 +23,6 @@ namespace velmora {
 class PlayerProfilesMaster : public Component, public AccountServices {
  public:
   static inline Ref<PlayerProfilesMaster> instance;
-  static constexpr const char* kGuestPlatform = "Guest";
-  static constexpr const char* kGooglePlatform = "Google";
   static constexpr const char* kFirstScene = "Garage";
 
   Ref<Text> Debuger;
@@ -41,8 +38,8 @@ class PlayerProfilesMaster : public Component, public AccountServices {
   std::vector<Ref<Text>> PlayerXP_Texts;
   std::vector<Ref<Button>> PlayerSpritesButtons;
 
-  std::string GuestPlatform = kGuestPlatform;
-  std::string GooglePlatform = kGooglePlatform;
+  std::string GuestPlatform = Account_Database_Profile::kGuestPlatform;
+  std::string GooglePlatform = Account_Database_Profile::kGooglePlatform;
 
   PlayerProfiles_Local_Database _PlayerProfiles_Local_Database_Profiles;
 
@@ -119,12 +116,6 @@ class PlayerProfilesMaster : public Component, public AccountServices {
                   PlayerProfilesData_CreateProfile_Back, PlayerProfilesData_Save_NewPlayerName,
                   PlayerProfilesData_Save_NewPlayerAvatar, PlayerProfilesData_Guest_Logout,
                   Google_SignIn_NotAvailable)
-
-  // The list's active account: the last entry of the active platform (any guest, else the active
-  // id) whose id can name a save folder; -1 when none.
-  static int ActiveAccountIndex(const PlayerProfiles_Local_Database& list);
-  // The account's folder when the id is safe and the folder lies directly under the root.
-  static std::optional<std::string> AccountFolder(const std::string& root, const std::string& id);
 
   void Awake() override;
   void Start() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Fields.h"
-#include "game/online/Account_Database_Profile.h"
+#include "game/online/accounts/Account_Database_Profile.h"
 
 namespace velmora {
 

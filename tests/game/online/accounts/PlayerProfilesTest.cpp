@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/online/PlayerProfile_Cloud_Database.h"
-#include "game/online/PlayerProfilesMaster.h"
+#include "game/online/accounts/AccountFolder.h"
+#include "game/online/accounts/PlayerProfile_Cloud_Database.h"
+#include "game/online/accounts/PlayerProfilesMaster.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -131,9 +132,9 @@ TEST_F(PlayerProfiles, RemovalDeletesOnlyTheAccountFolder) {
 // Ids that would name something other than a folder directly under the save root are refused.
 TEST_F(PlayerProfiles, UnsafeAccountIdsAreRefused) {
   for (const char* bad : {"..", "../victim", "a/b", "", "x\ny"})
-    EXPECT_FALSE(PlayerProfilesMaster::AccountFolder("/save/Resources/", bad)) << bad;
-  EXPECT_EQ(PlayerProfilesMaster::AccountFolder("/save/Resources/", "Player_#12.5"), "/save/Resources/Player_#12.5");
-  EXPECT_EQ(PlayerProfilesMaster::AccountFolder("/save/Resources/", "me@mail.com"), "/save/Resources/me@mail.com");
+    EXPECT_FALSE(AccountFolder::Of("/save/Resources/", bad)) << bad;
+  EXPECT_EQ(AccountFolder::Of("/save/Resources/", "Player_#12.5"), "/save/Resources/Player_#12.5");
+  EXPECT_EQ(AccountFolder::Of("/save/Resources/", "me@mail.com"), "/save/Resources/me@mail.com");
 
   // A tampered account list naming a folder outside the root.
   WriteText(dataDir + "/victim/precious.json", "{}");

@@ -1,4 +1,4 @@
-#include "game/online/PlayerProfilesMaster.h"
+#include "game/online/accounts/PlayerProfilesMaster.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +10,10 @@
 #include "engine/io/SaveFile.h"
 #include "game/cars/configs/ConfigsFilesMaster.h"
 #include "game/garage/GarageViews_Master.h"
-#include "game/online/PlayerProfile_Cloud_Database.h"
-#include "game/online/PlayerProfiles_ProfilePicture_Database.h"
+#include "game/online/accounts/AccountFolder.h"
+#include "game/online/accounts/AccountListFile.h"
+#include "game/online/accounts/PlayerProfile_Cloud_Database.h"
+#include "game/online/accounts/PlayerProfiles_ProfilePicture_Database.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerData_Master.h"
@@ -32,6 +34,8 @@ void Show(const Ref<GameObject>& o, bool on) {
 
 Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
 
+constexpr const char* kPictureFile = "PlayerProfilePicture.json";
+
 // Numbers drawn as single-precision floats and printed with 15 or 10 significant digits.
 std::string General(float v, int digits) {
   char buf[64];
@@ -39,22 +43,7 @@ std::string General(float v, int digits) {
   return buf;
 }
 
-bool StemIs(const std::string& file, const std::string& stem) {
-  return std::filesystem::path(file).stem().string() == stem;
-}
-
 }  // namespace
-
-std::optional<std::string> PlayerProfilesMaster::AccountFolder(const std::string& root, const std::string& id) {
-  if (root.empty() || !SafePath::IsSafeName(id)) return std::nullopt;
-  std::string folder = root + id;
-  if (!SafePath::IsInside(root, folder)) return std::nullopt;
-  std::error_code ec;
-  auto base = std::filesystem::weakly_canonical(std::filesystem::path(root), ec);
-  if (!base.has_filename()) base = base.parent_path();
-  if (std::filesystem::weakly_canonical(std::filesystem::path(folder), ec).parent_path() != base) return std::nullopt;
-  return folder;
-}
 
 void PlayerProfilesMaster::Awake() {
   if (instance) return;
@@ -71,8 +60,8 @@ void PlayerProfilesMaster::ShowWallet(const PlayerData_Database& wallet) {
 }
 
 void PlayerProfilesMaster::Start() {
-  GuestPlatform = kGuestPlatform;
-  GooglePlatform = kGooglePlatform;
+  GuestPlatform = Account_Database_Profile::kGuestPlatform;
+  GooglePlatform = Account_Database_Profile::kGooglePlatform;
   PlayerProfilesDataData_PathNow = true;
 }
 
@@ -148,8 +137,8 @@ void PlayerProfilesMaster::MoveToNewDirectory() {
   Move_To_NewDirectory_Now = false;
   // Both ends must be account folders directly under the save root.
   std::string oldId = std::filesystem::path(accountFolder_).filename().string();
-  auto from = AccountFolder(mainPath_, oldId);
-  auto to = AccountFolder(mainPath_, targetedDirectory);
+  auto from = AccountFolder::Of(mainPath_, oldId);
+  auto to = AccountFolder::Of(mainPath_, targetedDirectory);
   if (!from || !to || *from != accountFolder_ || !Files::IsDirectory(*from) || Files::Exists(*to)) {
     Log::Error("accounts: folder move refused (\"", oldId, "\" to \"", targetedDirectory, "\")");
     return;
@@ -180,7 +169,7 @@ void PlayerProfilesMaster::SaveLocalData() {
   list.ActiveAccountPlatform = ActiveAccountPlatform;
   list.ActiveAccountPlatformID = ActiveAccountPlatformID;
   Files::CreateDirectories(PlayerProfilesData_Local_Database_Path);
-  std::string file = PlayerProfilesData_Local_Database_Path + "PlayerProfilesData.json";
+  std::string file = PlayerProfilesData_Local_Database_Path + AccountListFile::kFileName;
   if (!SaveFile::Write(file, list)) Log::Error("accounts: account list not written: ", file);
   Debug("Local_Database Path " + PlayerProfilesData_Local_Database_Path + "\n\n\n");
   Debug("Local_Database ActiveAccountPlatform " + list.ActiveAccountPlatform + "\n\n\n");
@@ -200,7 +189,7 @@ void PlayerProfilesMaster::SaveCloudData() {
   Files::CreateDirectories(PlayerProfilesData_Cloud_Database_Path);
   Account_Database_Profile* entry = ActiveEntry();
   PlayerProfile_Cloud_Database copy{entry ? *entry : ActiveRecord()};
-  std::string file = PlayerProfilesData_Cloud_Database_Path + "PlayerProfilesData.json";
+  std::string file = PlayerProfilesData_Cloud_Database_Path + AccountListFile::kFileName;
   if (!SaveFile::Write(file, copy)) Log::Error("accounts: profile copy not written: ", file);
   Debug("Cloud_Database_Path " + PlayerProfilesData_Cloud_Database_Path + "\n\n\n");
   Debug("Cloud_Database_Profile  " + reflect::WriteText(copy) + "\n\n\n");
@@ -213,7 +202,7 @@ void PlayerProfilesMaster::SavePictureData() {
   picture.ActiveAccountPictureURL = ActiveAccountPictureURL;
   picture.AccountPictureBytes = ActiveAccountPictureBytes;
   Files::CreateDirectories(PlayerProfilePicture_Database_Path);
-  std::string file = PlayerProfilePicture_Database_Path + "PlayerProfilePicture.json";
+  std::string file = PlayerProfilePicture_Database_Path + kPictureFile;
   if (!SaveFile::Write(file, picture)) Log::Error("accounts: profile picture not written: ", file);
   Debug("ProfilePicture_Database_Path " + reflect::WriteText(picture) + "\n\n\n");
   Create_PlayerProfilePictureNow = true;
@@ -247,87 +236,53 @@ void PlayerProfilesMaster::PlayerIdsAndXP() {
     if (t) t->text = _PlayerProfile_XP_Points;
 }
 
-int PlayerProfilesMaster::ActiveAccountIndex(const PlayerProfiles_Local_Database& list) {
-  int active = -1;
-  const auto& entries = list.PlayerProfiles_Database_Profiles;
-  if (list.ActiveAccountPlatform.empty()) return active;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Account_Database_Profile& e = entries[i];
-    if (e.AccountPlatform != list.ActiveAccountPlatform ||
-        (list.ActiveAccountPlatform != kGuestPlatform && e.AccountID != list.ActiveAccountPlatformID))
-      continue;
-    if (!SafePath::IsSafeName(e.AccountID)) {
-      Log::Error("accounts: refused account id \"", e.AccountID, "\": it cannot name a save folder");
-      continue;
-    }
-    active = static_cast<int>(i);
-  }
-  return active;
-}
-
 void PlayerProfilesMaster::ReadAccountList() {
   if (!PlayerProfiles_Local_Data_FileSearching) return;
-  auto files = Files::ListFiles(PlayerProfilesData_Local_Database_Path);
+  PlayerProfiles_Local_Data_FileSearching = false;
   Debug("PlayerProfilesData_Local_Database_Path : " + PlayerProfilesData_Local_Database_Path + " / " +
-        std::to_string(files.size()));
-  bool listRead = false;
+        std::to_string(Files::ListFiles(PlayerProfilesData_Local_Database_Path).size()));
   PlayerProfiles_Local_Database list;
   activeEntry_ = -1;
-  for (const auto& f : files) {
-    if (!StemIs(f, "PlayerProfilesData")) continue;
-    // An unreadable list is set aside by the reader and counts as no account, so the player
-    // can start again instead of facing a screen that never comes.
-    if (SaveFile::Read(PlayerProfilesData_Local_Database_Path + f, list) == LoadResult::Loaded) listRead = true;
-    else Log::Error("accounts: the account list could not be read; starting without accounts");
-  }
-  if (!listRead || list.PlayerProfiles_Database_Profiles.empty()) {
-    _PlayerProfiles_Local_Database_Profiles = list;
+  const LoadResult read = AccountListFile::Read(PlayerProfilesData_Local_Database_Path, mainPath_, list);
+  _PlayerProfiles_Local_Database_Profiles = list;
+  // No list that can be read nor rebuilt counts as no account, so the player can start again
+  // instead of facing a screen that never comes.
+  if (read != LoadResult::Loaded || list.PlayerProfiles_Database_Profiles.empty()) {
     NoPlayerData = true;
     Invoke(0.25f, [this] { RegistrationOptionsStep(); });
-    PlayerProfiles_Local_Data_FileSearching = false;
     return;
   }
-  _PlayerProfiles_Local_Database_Profiles = list;
   ActiveAccountPlatform = list.ActiveAccountPlatform;
   ActiveAccountPlatformID = list.ActiveAccountPlatformID;
   Debug("ActiveAccountPlatform : " + ActiveAccountPlatform + "ActiveAccountPlatformID : " + ActiveAccountPlatformID);
-  if (ActiveAccountPlatform.empty()) PlayerDataExisted_inLogoutStage = true;
-  activeEntry_ = ActiveAccountIndex(list);
-  if (activeEntry_ >= 0) {
-    const Account_Database_Profile& e = list.PlayerProfiles_Database_Profiles[static_cast<size_t>(activeEntry_)];
-    ActiveAccountPlatformIndx = e.AccountPlatformIndx;
-    ActiveAccountEmail = e.AccountEmail;
-    ActiveAccountID = e.AccountID;
-    ActiveAccountPlayerName = e.AccountPlayerName;
-    ActiveAccountDrivingLicenseID = e.AccountDrivingLicenseID;
-    ActiveAccountPlayerAvatar = e.AccountPlayerAvatar;
-    if (ActiveAccountPlatform != GuestPlatform) Debug("ActiveAccountID : " + ActiveAccountID);
+  if (!ActiveAccountPlatform.empty()) activeEntry_ = AccountListFile::ActiveEntry(list, mainPath_);
+  // Nobody signed in, or the active account cannot be used: the registration options again.
+  if (activeEntry_ < 0) {
+    PlayerDataExisted_inLogoutStage = true;
+    return;
   }
-  if (!ActiveAccountPlatform.empty()) {
-    if (activeEntry_ < 0) {
-      // The active account cannot be used: offer the registration options again.
-      PlayerDataExisted_inLogoutStage = true;
-    } else {
-      Invoke(1.0f, [this] { LoginSetup(); });
-      Invoke(0.5f, [this] { HandOver(); });
-    }
-  }
-  PlayerProfiles_Local_Data_FileSearching = false;
+  const Account_Database_Profile& e = list.PlayerProfiles_Database_Profiles[static_cast<size_t>(activeEntry_)];
+  ActiveAccountPlatformIndx = e.AccountPlatformIndx;
+  ActiveAccountEmail = e.AccountEmail;
+  ActiveAccountID = e.AccountID;
+  ActiveAccountPlayerName = e.AccountPlayerName;
+  ActiveAccountDrivingLicenseID = e.AccountDrivingLicenseID;
+  ActiveAccountPlayerAvatar = e.AccountPlayerAvatar;
+  Debug("ActiveAccountPlatform : " + ActiveAccountPlatform);
+  if (ActiveAccountPlatform != GuestPlatform) Debug("ActiveAccountID : " + ActiveAccountID);
+  Invoke(1.0f, [this] { LoginSetup(); });
+  Invoke(0.5f, [this] { HandOver(); });
 }
 
 void PlayerProfilesMaster::ReadPicture() {
   if (!PlayerProfilePictureDataFileSearching) return;
   PlayerProfilePictureDataFileSearching = false;
-  auto files = Files::ListFiles(PlayerProfilePicture_Database_Path);
-  for (const auto& f : files) {
-    if (!StemIs(f, "PlayerProfilePicture")) continue;
-    PlayerProfiles_ProfilePicture_Database picture;
-    if (SaveFile::Read(PlayerProfilePicture_Database_Path + f, picture) == LoadResult::Loaded) {
-      ActiveAccountPictureURL = picture.ActiveAccountPictureURL;
-      ActiveAccountPictureBytes = picture.AccountPictureBytes;
-    }
+  PlayerProfiles_ProfilePicture_Database picture;
+  if (SaveFile::Read(PlayerProfilePicture_Database_Path + kPictureFile, picture) == LoadResult::Loaded) {
+    ActiveAccountPictureURL = picture.ActiveAccountPictureURL;
+    ActiveAccountPictureBytes = picture.AccountPictureBytes;
   }
-  if (!files.empty()) Create_PlayerProfilePictureNow = true;
+  if (!Files::ListFiles(PlayerProfilePicture_Database_Path).empty()) Create_PlayerProfilePictureNow = true;
 }
 
 void PlayerProfilesMaster::DeleteLocalAccount() {
@@ -335,7 +290,7 @@ void PlayerProfilesMaster::DeleteLocalAccount() {
   auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
   auto it = std::find_if(entries.begin(), entries.end(), [&](const Account_Database_Profile& e) { return e.AccountID == ActiveAccountID; });
   if (it == entries.end()) return;
-  auto folder = AccountFolder(mainPath_, ActiveAccountID);
+  auto folder = AccountFolder::Of(mainPath_, ActiveAccountID);
   if (!folder) {
     Log::Error("accounts: removal refused for account id \"", ActiveAccountID, "\"");
     DeleteLocalAccountNow = false;
@@ -432,7 +387,7 @@ void PlayerProfilesMaster::HandOver() {
     UpdatePlayerData = false;
     return;
   }
-  if (!AccountFolder(mainPath_, ActiveAccountID)) {
+  if (!AccountFolder::Of(mainPath_, ActiveAccountID)) {
     Log::Error("accounts: refused account id \"", ActiveAccountID, "\": it cannot name a save folder");
     return;
   }
@@ -447,7 +402,7 @@ void PlayerProfilesMaster::HandOver() {
   if (AccountTypeText) AccountTypeText->text = synced ? "Synced Account" : "Guest Account";
   if (Player_Profile_Button) Player_Profile_Button->interactable = synced;
   if (ui) {
-    if (synced && ui->PlayerProfileSyncSettings_SyncedAccountPlatformIcon &&
+    if (synced && ui->PlayerProfileSyncSettings_SyncedAccountPlatformIcon && ActiveAccountPlatformIndx >= 0 &&
         ActiveAccountPlatformIndx < static_cast<int>(PlatformSprites.size()))
       ui->PlayerProfileSyncSettings_SyncedAccountPlatformIcon->sprite =
           PlatformSprites[static_cast<size_t>(ActiveAccountPlatformIndx)];

@@ -1,0 +1,33 @@
+#include "game/shell/saves/CarsProfiles_Database.h"
+
+#include <set>
+
+namespace velmora {
+
+void CarsProfiles_Database::CheckRead(reflect::ReadContext& ctx) {
+  int& counter = playerCarsID_Database.Car_ID_Count;
+  for (const PlayerCarProfile& car : playerCars_Profiles)
+    if (car.Player_CarID > counter) {
+      reflect::FieldScope scope(&ctx, "playerCarsID_Database.Car_ID_Count");
+      reflect::Report(&ctx, std::to_string(counter) + " is below the owned car id " + std::to_string(car.Player_CarID) +
+                                "; raised to it");
+      counter = car.Player_CarID;
+    }
+  std::set<int> seen;
+  for (size_t i = 0; i < playerCars_Profiles.size(); ++i) {
+    int& id = playerCars_Profiles[i].Player_CarID;
+    if (seen.insert(id).second) continue;
+    const int was = id;
+    reflect::FieldScope scope(&ctx, "playerCars_Profiles");
+    reflect::FieldScope item(&ctx, i);
+    if (counter == std::numeric_limits<int>::max()) {
+      reflect::Report(&ctx, "repeats the car id " + std::to_string(was) + "; no id is left to give it");
+      continue;
+    }
+    id = ++counter;
+    seen.insert(id);
+    reflect::Report(&ctx, "repeats the car id " + std::to_string(was) + "; given the new id " + std::to_string(id));
+  }
+}
+
+}  // namespace velmora
