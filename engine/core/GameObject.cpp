@@ -160,6 +160,10 @@ void Destroy(Component* c, float delay) {
   });
 }
 
+void SetActive(const Ref<GameObject>& obj, bool active) {
+  if (GameObject* o = obj.get()) o->SetActive(active);
+}
+
 void DontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   obj->transform()->root()->gameObject()->persistent_ = true;

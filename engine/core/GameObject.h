@@ -130,5 +130,7 @@ std::string GameObject::ComponentTypeName() {
 void Destroy(GameObject* obj, float delay = 0.0f);
 void Destroy(Component* c, float delay = 0.0f);
 void DontDestroyOnLoad(GameObject* obj);
+// Shows or hides an object that may be unset or gone.
+void SetActive(const Ref<GameObject>& obj, bool active);
 
 }  // namespace velmora

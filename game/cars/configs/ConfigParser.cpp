@@ -123,10 +123,6 @@ std::optional<float> ConfigParser::ToFloat(const std::string& raw) {
     negative = body[0] == '-';
     body.erase(0, 1);
   }
-  const std::string word = Lower(body);
-  if (word == "nan") return std::numeric_limits<float>::quiet_NaN();
-  if (word == "infinity")
-    return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
   // Commas group thousands in the whole part of the number.
   const size_t wholeEnd = body.find_first_of(".eE");
   std::string whole = body.substr(0, wholeEnd);
@@ -134,9 +130,11 @@ std::optional<float> ConfigParser::ToFloat(const std::string& raw) {
   whole.erase(std::remove(whole.begin(), whole.end(), ','), whole.end());
   body = whole + (wholeEnd == std::string::npos ? "" : body.substr(wholeEnd));
   if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.')) return std::nullopt;
+  // Words such as "nan" and "infinity" and numbers beyond a float's range are no numbers here:
+  // a setting holds a finite value or none.
   float v = 0.0f;
   auto res = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
-  if (res.ec != std::errc() || res.ptr != body.data() + body.size()) return std::nullopt;
+  if (res.ec != std::errc() || res.ptr != body.data() + body.size() || !std::isfinite(v)) return std::nullopt;
   return negative ? -v : v;
 }
 
@@ -154,7 +152,11 @@ float ConfigParser::ParseFloat(const std::string& sectionName, const std::string
                                float defaultValue) const {
   const Value v = GetSetting(sectionName, settingName);
   if (!v) return defaultValue;
-  return ToFloat(*v).value_or(defaultValue);
+  const std::optional<float> f = ToFloat(*v);
+  if (!f && !Trim(*v).empty())
+    Log::Warning(fullPath_, ": [", sectionName, "] ", settingName, " = \"", *v, "\" is not a finite number; ",
+                 defaultValue, " is used");
+  return f.value_or(defaultValue);
 }
 
 int ConfigParser::ParseInt(const std::string& sectionName, const std::string& settingName, int defaultValue) const {

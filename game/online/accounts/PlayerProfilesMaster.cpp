@@ -1,17 +1,16 @@
 #include "game/online/accounts/PlayerProfilesMaster.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "game/cars/configs/ConfigsFilesMaster.h"
 #include "game/garage/GarageViews_Master.h"
 #include "game/online/accounts/AccountFolder.h"
 #include "game/online/accounts/AccountListFile.h"
+#include "game/online/accounts/GuestAccount.h"
 #include "game/online/accounts/PlayerProfile_Cloud_Database.h"
 #include "game/online/accounts/PlayerProfiles_ProfilePicture_Database.h"
 #include "game/shell/saves/Paths_Master.h"
@@ -21,6 +20,7 @@
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/startup/Velmora_Master.h"
+#include "game/shell/texts/Text_Ref.h"
 
 namespace velmora {
 
@@ -28,20 +28,17 @@ VELMORA_COMPONENT(PlayerProfilesMaster);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
 
-constexpr const char* kPictureFile = "PlayerProfilePicture.json";
-
-// Numbers drawn as single-precision floats and printed with 15 or 10 significant digits.
-std::string General(float v, int digits) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
-  return buf;
+// Hides one menu of the registry and shows another in its place.
+void Swap(Ref<GameObject> Shared_Ui_Master::*hide, Ref<GameObject> Shared_Ui_Master::*show) {
+  if (Shared_Ui_Master* ui = Ui()) {
+    SetActive(ui->*hide, false);
+    SetActive(ui->*show, true);
+  }
 }
+
+constexpr const char* kPictureFile = "PlayerProfilePicture.json";
 
 }  // namespace
 
@@ -90,6 +87,16 @@ Account_Database_Profile* PlayerProfilesMaster::ActiveEntry() {
   return &list[static_cast<size_t>(activeEntry_)];
 }
 
+void PlayerProfilesMaster::Mirror(const Account_Database_Profile& e) {
+  ActiveAccountPlatform = e.AccountPlatform;
+  ActiveAccountPlatformIndx = e.AccountPlatformIndx;
+  ActiveAccountEmail = e.AccountEmail;
+  ActiveAccountID = e.AccountID;
+  ActiveAccountPlayerName = e.AccountPlayerName;
+  ActiveAccountDrivingLicenseID = e.AccountDrivingLicenseID;
+  ActiveAccountPlayerAvatar = e.AccountPlayerAvatar;
+}
+
 Account_Database_Profile PlayerProfilesMaster::ActiveRecord() const {
   return Account_Database_Profile{ActiveAccountPlatform, ActiveAccountPlatformIndx, ActiveAccountEmail, ActiveAccountID,
                  ActiveAccountPlayerName, ActiveAccountDrivingLicenseID, ActiveAccountPlayerAvatar};
@@ -136,17 +143,13 @@ void PlayerProfilesMaster::MoveToNewDirectory() {
   if (!Move_To_NewDirectory_Now) return;
   Move_To_NewDirectory_Now = false;
   // Both ends must be account folders directly under the save root.
-  std::string oldId = std::filesystem::path(accountFolder_).filename().string();
-  auto from = AccountFolder::Of(mainPath_, oldId);
-  auto to = AccountFolder::Of(mainPath_, targetedDirectory);
-  if (!from || !to || *from != accountFolder_ || !Files::IsDirectory(*from) || Files::Exists(*to)) {
-    Log::Error("accounts: folder move refused (\"", oldId, "\" to \"", targetedDirectory, "\")");
+  const std::string oldId = std::filesystem::path(accountFolder_).filename().string();
+  if (AccountFolder::Of(mainPath_, oldId) != accountFolder_) {
+    Log::Error("accounts: folder move refused (\"", accountFolder_, "\" is no account folder)");
     return;
   }
-  if (!Files::Move(*from, *to)) {
-    Log::Error("accounts: folder move failed");
-    return;
-  }
+  const auto to = AccountFolder::Move(mainPath_, oldId, targetedDirectory);
+  if (!to) return;
   if (auto* paths = Paths_Master::instance.get()) {
     paths->ActivePlayerProfile_ID = ActiveAccountID;
     paths->setupPathsActivated = true;
@@ -261,13 +264,7 @@ void PlayerProfilesMaster::ReadAccountList() {
     PlayerDataExisted_inLogoutStage = true;
     return;
   }
-  const Account_Database_Profile& e = list.PlayerProfiles_Database_Profiles[static_cast<size_t>(activeEntry_)];
-  ActiveAccountPlatformIndx = e.AccountPlatformIndx;
-  ActiveAccountEmail = e.AccountEmail;
-  ActiveAccountID = e.AccountID;
-  ActiveAccountPlayerName = e.AccountPlayerName;
-  ActiveAccountDrivingLicenseID = e.AccountDrivingLicenseID;
-  ActiveAccountPlayerAvatar = e.AccountPlayerAvatar;
+  Mirror(list.PlayerProfiles_Database_Profiles[static_cast<size_t>(activeEntry_)]);
   Debug("ActiveAccountPlatform : " + ActiveAccountPlatform);
   if (ActiveAccountPlatform != GuestPlatform) Debug("ActiveAccountID : " + ActiveAccountID);
   Invoke(1.0f, [this] { LoginSetup(); });
@@ -290,9 +287,7 @@ void PlayerProfilesMaster::DeleteLocalAccount() {
   auto& entries = _PlayerProfiles_Local_Database_Profiles.PlayerProfiles_Database_Profiles;
   auto it = std::find_if(entries.begin(), entries.end(), [&](const Account_Database_Profile& e) { return e.AccountID == ActiveAccountID; });
   if (it == entries.end()) return;
-  auto folder = AccountFolder::Of(mainPath_, ActiveAccountID);
-  if (!folder) {
-    Log::Error("accounts: removal refused for account id \"", ActiveAccountID, "\"");
+  if (!AccountFolder::Remove(mainPath_, ActiveAccountID)) {
     DeleteLocalAccountNow = false;
     return;
   }
@@ -300,7 +295,6 @@ void PlayerProfilesMaster::DeleteLocalAccount() {
   ActiveAccountPlatformID.clear();
   entries.erase(it);
   activeEntry_ = -1;
-  if (Files::Exists(*folder) && !Files::RemoveAll(*folder)) Log::Error("accounts: account folder not removed");
   inLogoutProcess = true;
   LoadFirstSceneSoon();
   Save_PlayerProfile_Local_DataNow = true;
@@ -331,7 +325,7 @@ void PlayerProfilesMaster::GuestAccountReactivation() {
     if (auto* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
     if (auto* vm = Velmora_Master::instance.get()) vm->ReStartGame = true;
     BindGuestLogout();
-    if (auto* ui = Ui()) Show(ui->ProcessingData_Container, false);
+    if (auto* ui = Ui()) SetActive(ui->ProcessingData_Container, false);
     break;
   }
   if (found) {
@@ -345,8 +339,8 @@ void PlayerProfilesMaster::GuestAccountReactivation() {
 void PlayerProfilesMaster::RegistrationOptionsStep() {
   isFirstTimeCreation = true;
   if (auto* ui = Ui()) {
-    Show(ui->HomeMenu, false);
-    Show(ui->BlurBackground, true);
+    SetActive(ui->HomeMenu, false);
+    SetActive(ui->BlurBackground, true);
   }
   if (auto* vm = Velmora_Master::instance.get()) vm->isLoadingComplete = true;
 }
@@ -363,7 +357,7 @@ void PlayerProfilesMaster::BindGuestLogout() {
 void PlayerProfilesMaster::LoginSetup() {
   if (ActiveAccountPlatform == GuestPlatform) {
     BindGuestLogout();
-    if (auto* ui = Ui()) Show(ui->AccountDeletion_Button, false);
+    if (auto* ui = Ui()) SetActive(ui->AccountDeletion_Button, false);
   } else if (ActiveAccountPlatform == GooglePlatform) {
     Log::Warning("accounts: Google sign-in is not available yet; the account works offline");
   }
@@ -399,21 +393,25 @@ void PlayerProfilesMaster::HandOver() {
   if (auto* views = GarageViews_Master::instance.get()) views->Setup = true;
   Shared_Ui_Master* ui = Ui();
   bool synced = ActiveAccountPlatformIndx != 0;
-  if (AccountTypeText) AccountTypeText->text = synced ? "Synced Account" : "Guest Account";
+  // The label's key changes and the language table gives its text.
+  if (Text_Ref* key = AccountTypeText ? AccountTypeText->gameObject()->GetComponent<Text_Ref>() : nullptr) {
+    key->label = synced ? "Synced Account" : "Guest Account";
+    key->GetTextNow = true;
+  }
   if (Player_Profile_Button) Player_Profile_Button->interactable = synced;
   if (ui) {
     if (synced && ui->PlayerProfileSyncSettings_SyncedAccountPlatformIcon && ActiveAccountPlatformIndx >= 0 &&
         ActiveAccountPlatformIndx < static_cast<int>(PlatformSprites.size()))
       ui->PlayerProfileSyncSettings_SyncedAccountPlatformIcon->sprite =
           PlatformSprites[static_cast<size_t>(ActiveAccountPlatformIndx)];
-    Show(ui->PlayerProfileSyncSettings_SyncOptionsContainer, !synced);
-    Show(ui->PlayerProfileSyncSettings_SyncedAccountInfoContainer, synced);
+    SetActive(ui->PlayerProfileSyncSettings_SyncOptionsContainer, !synced);
+    SetActive(ui->PlayerProfileSyncSettings_SyncedAccountInfoContainer, synced);
   }
   if (isFirstTimeCreation) {
     if (auto* configs = ConfigsFilesMaster::instance.get()) configs->CreateConfigsFilesNow = true;
     if (ui) {
-      Show(ui->ProcessingData_Container, false);
-      Show(ui->GameStart_Settings_Container, true);
+      SetActive(ui->ProcessingData_Container, false);
+      SetActive(ui->GameStart_Settings_Container, true);
     }
     NoPlayerData = false;
     isFirstTimeCreation = false;
@@ -421,14 +419,8 @@ void PlayerProfilesMaster::HandOver() {
 }
 
 void PlayerProfilesMaster::FillDefaultGuestProfile() {
-  ActiveAccountPlatform = GuestPlatform;
-  ActiveAccountPlatformIndx = 0;
-  ActiveAccountEmail = "NoEmail";
-  ActiveAccountID = "Player_#" + General(Random::Range(0.0f, 1e15f), 15);
-  ActiveAccountPlayerName = ActiveAccountID;
-  ActiveAccountDrivingLicenseID = "#" + General(Random::Range(0.0f, 1e10f), 10);
+  Mirror(GuestAccount::New());
   ActiveAccountPictureBytes.clear();
-  ActiveAccountPlayerAvatar = 0;
   if (PlayerUsernameInputField) {
     PlayerUsernameInputField->text = ActiveAccountPlayerName;
     PlayerUsernameInputField->readOnly = true;
@@ -436,11 +428,11 @@ void PlayerProfilesMaster::FillDefaultGuestProfile() {
   Save_Create_PlayerProfilePictureDataNow = true;
   if (Shared_Ui_Master* ui = Ui()) {
     if (isFirstTimeCreation) {
-      Show(ui->GameStart_RegistrationOptions_Container, false);
-      Show(ui->PlayerProfilesOptions_GuestCreationMenu, true);
+      SetActive(ui->GameStart_RegistrationOptions_Container, false);
+      SetActive(ui->PlayerProfilesOptions_GuestCreationMenu, true);
     } else {
-      Show(ui->SettingsMenu, false);
-      Show(ui->PlayerProfileSyncSettingsMenu, false);
+      SetActive(ui->SettingsMenu, false);
+      SetActive(ui->PlayerProfileSyncSettingsMenu, false);
     }
   }
   BindGuestLogout();
@@ -453,14 +445,14 @@ void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Guest() {
 
 void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Guest_Finish() {
   if (isFirstTimeCreation)
-    if (auto* vm = Velmora_Master::instance.get()) Show(vm->GarageGround, false);
+    if (auto* vm = Velmora_Master::instance.get()) SetActive(vm->GarageGround, false);
   auto& list = _PlayerProfiles_Local_Database_Profiles;
   list.PlayerProfiles_Database_Profiles.push_back(ActiveRecord());
   activeEntry_ = static_cast<int>(list.PlayerProfiles_Database_Profiles.size()) - 1;
   ActiveAccountPlatformID = ActiveAccountID;
   list.ActiveAccountPlatform = ActiveAccountPlatform;
   list.ActiveAccountPlatformID = ActiveAccountPlatformID;
-  if (auto* ui = Ui()) Show(ui->PlayerProfilesOptions_GuestCreationMenu, false);
+  if (auto* ui = Ui()) SetActive(ui->PlayerProfilesOptions_GuestCreationMenu, false);
   if (PlayerDataExisted_inLogoutStage) {
     PlayerDataExisted_inLogoutStage = false;
     if (auto* profile = PlayerDataProfile::instance.get()) profile->is_OnIntroGameplay = true;
@@ -472,12 +464,12 @@ void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Guest_Finish() {
 void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Back() {
   if (auto* ui = Ui()) {
     if (isFirstTimeCreation) {
-      Show(ui->GameStart_RegistrationOptions_Container, true);
+      SetActive(ui->GameStart_RegistrationOptions_Container, true);
     } else {
-      Show(ui->SettingsMenu, true);
-      Show(ui->PlayerProfileSyncSettingsMenu, true);
+      SetActive(ui->SettingsMenu, true);
+      SetActive(ui->PlayerProfileSyncSettingsMenu, true);
     }
-    Show(ui->PlayerProfilesOptions_GuestCreationMenu, false);
+    SetActive(ui->PlayerProfilesOptions_GuestCreationMenu, false);
   }
 }
 
@@ -514,7 +506,7 @@ void PlayerProfilesMaster::PlayerProfilesData_Guest_Logout() {
   _PlayerProfiles_Local_Database_Profiles.ActiveAccountPlatform.clear();
   inLogoutProcess = true;
   Save_PlayerProfile_Local_DataNow = true;
-  if (auto* sc = SceneComponents_Master::instance.get()) Show(sc->IntroContainer, true);
+  if (auto* sc = SceneComponents_Master::instance.get()) SetActive(sc->IntroContainer, true);
   LoadFirstSceneSoon();
 }
 
@@ -532,57 +524,45 @@ void PlayerProfilesMaster::Google_SignIn_NotAvailable() {
                     auto* u = Shared_Ui_Master::instance.get();
                     if (u && u->GameStart_RegistrationOptions_Container &&
                         u->GameStart_RegistrationOptions_Container->activeInHierarchy())
-                      Show(u->BlurBackground, true);
+                      SetActive(u->BlurBackground, true);
                   });
 }
 
 void PlayerProfilesMaster::PlayerProfilesData_Go() {
   if (Shared_Ui_Master* ui = Ui()) {
-    Show(ui->ActiveMenu, false);
-    Show(ui->HomeMenu, false);
-    Show(ui->HomeHeaderMenu, false);
-    Show(ui->BlurBackground, true);
-    Show(ui->PlayerProfileDataMenu, true);
+    SetActive(ui->ActiveMenu, false);
+    SetActive(ui->HomeMenu, false);
+    SetActive(ui->HomeHeaderMenu, false);
+    SetActive(ui->BlurBackground, true);
+    SetActive(ui->PlayerProfileDataMenu, true);
     ui->ActiveMenu = ui->PlayerProfileDataMenu;
   }
 }
 
 void PlayerProfilesMaster::PlayerProfilesData_Back() {
   if (Shared_Ui_Master* ui = Ui()) {
-    Show(ui->ActiveMenu, false);
-    Show(ui->HomeMenu, true);
-    Show(ui->HomeHeaderMenu, true);
-    Show(ui->BlurBackground, false);
+    SetActive(ui->ActiveMenu, false);
+    SetActive(ui->HomeMenu, true);
+    SetActive(ui->HomeHeaderMenu, true);
+    SetActive(ui->BlurBackground, false);
     ui->ActiveMenu = ui->HomeMenu;
   }
 }
 
 void PlayerProfilesMaster::PlayerProfilesData_NewPlayerName_ContainerGo() {
-  if (Shared_Ui_Master* ui = Ui()) {
-    Show(ui->PlayerProfileDataMenu, false);
-    Show(ui->PlayerProfilesOptions_UpdateUserNameMenu, true);
-  }
+  Swap(&Shared_Ui_Master::PlayerProfileDataMenu, &Shared_Ui_Master::PlayerProfilesOptions_UpdateUserNameMenu);
 }
 
 void PlayerProfilesMaster::PlayerProfilesData_NewPlayerName_ContainerBack() {
-  if (Shared_Ui_Master* ui = Ui()) {
-    Show(ui->PlayerProfilesOptions_UpdateUserNameMenu, false);
-    Show(ui->PlayerProfileDataMenu, true);
-  }
+  Swap(&Shared_Ui_Master::PlayerProfilesOptions_UpdateUserNameMenu, &Shared_Ui_Master::PlayerProfileDataMenu);
 }
 
 void PlayerProfilesMaster::PlayerProfilesData_NewPlayerAvatar_ContainerGo() {
-  if (Shared_Ui_Master* ui = Ui()) {
-    Show(ui->PlayerProfileDataMenu, false);
-    Show(ui->PlayerProfileAvatarsMenu, true);
-  }
+  Swap(&Shared_Ui_Master::PlayerProfileDataMenu, &Shared_Ui_Master::PlayerProfileAvatarsMenu);
 }
 
 void PlayerProfilesMaster::PlayerProfilesData_NewPlayerAvatar_ContainerBack() {
-  if (Shared_Ui_Master* ui = Ui()) {
-    Show(ui->PlayerProfileAvatarsMenu, false);
-    Show(ui->PlayerProfileDataMenu, true);
-  }
+  Swap(&Shared_Ui_Master::PlayerProfileAvatarsMenu, &Shared_Ui_Master::PlayerProfileDataMenu);
 }
 
 }  // namespace velmora

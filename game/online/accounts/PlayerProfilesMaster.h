@@ -145,6 +145,8 @@ class PlayerProfilesMaster : public Component, public AccountServices {
   void FillDefaultGuestProfile();
   void BindGuestLogout();
   void LoadFirstSceneSoon();
+  // The active-account fields from a record, and back.
+  void Mirror(const Account_Database_Profile& e);
   Account_Database_Profile ActiveRecord() const;
   Account_Database_Profile* ActiveEntry();
   void Debug(const std::string& line);

@@ -25,18 +25,14 @@ VELMORA_COMPONENT(Velmora_Master);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
 
 void HideLoadingScreen() {
-  if (auto* ls = LoadingScreen_Master::instance.get()) Show(ls->LoadingScreenContainer, false);
+  if (auto* ls = LoadingScreen_Master::instance.get()) SetActive(ls->LoadingScreenContainer, false);
 }
 
 void HideIntroContainer() {
-  if (auto* sc = SceneComponents_Master::instance.get()) Show(sc->IntroContainer, false);
+  if (auto* sc = SceneComponents_Master::instance.get()) SetActive(sc->IntroContainer, false);
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ void Velmora_Master::Awake() {
 }
 
 void Velmora_Master::Start() {
-  if (auto* ui = Ui()) Show(ui->GameStart_Container, true);
+  if (auto* ui = Ui()) SetActive(ui->GameStart_Container, true);
   Trigger_Start_Game_Setup(2.0f);
 }
 
@@ -95,7 +91,7 @@ void Velmora_Master::CommonOpening() {
     if (fade->FadeImage) fade->FadeImage->raycastTarget = false;
     fade->FadeOut = true;
   }
-  if (auto* ui = Ui()) Show(ui->BlurBackground, true);
+  if (auto* ui = Ui()) SetActive(ui->BlurBackground, true);
 }
 
 void Velmora_Master::FirstScreenDecision() {
@@ -118,24 +114,24 @@ void Velmora_Master::FirstScreenDecision() {
   if (noData && intro != 0) return;
   if (noData) {
     CommonOpening();
-    if (ui) Show(ui->GameStart_RegistrationOptions_Container, true);
+    if (ui) SetActive(ui->GameStart_RegistrationOptions_Container, true);
     if (quality) quality->presetIndx = 2;
     if (profile) profile->is_OnIntroGameplay = true;
   } else if (logout) {
     CommonOpening();
-    if (ui) Show(ui->GameStart_RegistrationOptions_Container, true);
+    if (ui) SetActive(ui->GameStart_RegistrationOptions_Container, true);
     if (profile) {
       profile->is_OnIntroGameplay = false;
       profile->is_IntroGameplayComplete = false;
     }
   } else if (intro == 0) {
     CommonOpening();
-    if (ui) Show(ui->GameStart_Settings_Container, true);
+    if (ui) SetActive(ui->GameStart_Settings_Container, true);
     if (quality) quality->presetIndx = 2;
     if (profile) profile->is_OnIntroGameplay = true;
   } else if (noCars && intro == 1) {
     HideIntroContainer();
-    if (ui) Show(ui->GameStart_Container, false);
+    if (ui) SetActive(ui->GameStart_Container, false);
     HideLoadingScreen();
     FirstTimeLoadingComplete = true;
     if (auto* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
@@ -144,8 +140,8 @@ void Velmora_Master::FirstScreenDecision() {
   } else if (profile && profile->is_OnIntroGameplay) {
     return;
   } else {
-    if (ui) Show(ui->GameStart_Container, false);
-    if (auto* dealer = CarDealer_Master::instance.get()) Show(dealer->BuyNewCarCinematicsContainer, false);
+    if (ui) SetActive(ui->GameStart_Container, false);
+    if (auto* dealer = CarDealer_Master::instance.get()) SetActive(dealer->BuyNewCarCinematicsContainer, false);
     Invoke(1.0f, [this] { Activate_PlayerVisualDataContainer(); });
   }
   StartGame = false;
@@ -155,9 +151,9 @@ void Velmora_Master::Activate_PlayerVisualDataContainer() {
   if (!PlayerOwnsCar()) return;
   if (auto* views = GarageViews_Master::instance.get()) views->GarageView = true;
   if (auto* ui = Ui()) {
-    Show(ui->HomeMenu, true);
-    Show(ui->HomeHeaderMenu, true);
-    Show(ui->BlurBackground, false);
+    SetActive(ui->HomeMenu, true);
+    SetActive(ui->HomeHeaderMenu, true);
+    SetActive(ui->BlurBackground, false);
   }
   if (auto* profile = PlayerDataProfile::instance.get()) {
     profile->is_OnIntroGameplay = false;
@@ -179,8 +175,8 @@ void Velmora_Master::Velmora_Master_Manager() {
   isLoadingComplete = false;
   if (ReStartGame) {
     if (auto* ui = Ui()) {
-      Show(ui->GameStart_RegistrationOptions_Container, false);
-      Show(ui->GameStart_Settings_Container, false);
+      SetActive(ui->GameStart_RegistrationOptions_Container, false);
+      SetActive(ui->GameStart_Settings_Container, false);
     }
     Trigger_Start_Game_Setup(1.5f);
     ReStartGame = false;
@@ -220,7 +216,7 @@ void Velmora_Master::Velmora_GoToCarDealer_OnFinishIntro() {
     t->Tutorial_SaveNow = true;
   }
   if (auto* dealer = CarDealer_Master::instance.get()) {
-    Show(dealer->BuyNewCarCinematicsContainer, false);
+    SetActive(dealer->BuyNewCarCinematicsContainer, false);
     dealer->isGoingToDealer = true;
     dealer->isGoingToDealer_FirstTime = true;
     dealer->DontFadeOutByCarDealer = true;
@@ -228,10 +224,10 @@ void Velmora_Master::Velmora_GoToCarDealer_OnFinishIntro() {
       if (auto* b = dealer->CarDealerBackButton->GetComponent<Button>()) b->interactable = false;
   }
   if (auto* ui = Ui()) {
-    Show(ui->CarDealerMenu, true);
-    Show(ui->HomeHeaderMenu, true);
-    Show(ui->HomeMenu, false);
-    Show(ui->BlurBackground, false);
+    SetActive(ui->CarDealerMenu, true);
+    SetActive(ui->HomeHeaderMenu, true);
+    SetActive(ui->HomeMenu, false);
+    SetActive(ui->BlurBackground, false);
   }
   Invoke(3.5f, [] {
     if (auto* fade = ScreenFade_Master::instance.get()) fade->WaitFadeOut = true;

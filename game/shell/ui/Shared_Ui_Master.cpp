@@ -10,12 +10,6 @@ namespace velmora {
 
 VELMORA_COMPONENT(Shared_Ui_Master);
 
-namespace {
-void SetShown(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-}  // namespace
-
 void Shared_Ui_Master::Awake() {
   if (!instance) instance = this;
 }
@@ -30,12 +24,12 @@ void Shared_Ui_Master::Update() {
 
   HomeMenuActive = !Gameplay_Master::instance && HomeMenu && HomeMenu->activeInHierarchy();
   if (HomeHeader_PlayerVisualDataMenu) {
-    SetShown(HomeHeader_PlayerVisualDataMenu, HomeMenuActive);
-    SetShown(FreelookCameraButton, HomeMenuActive);
+    SetActive(HomeHeader_PlayerVisualDataMenu, HomeMenuActive);
+    SetActive(FreelookCameraButton, HomeMenuActive);
   }
 
   if (ExcludeMultiplayerComponentsNow) {
-    for (auto& obj : ExcludedMultiplayerComponents) SetShown(obj, false);
+    for (auto& obj : ExcludedMultiplayerComponents) SetActive(obj, false);
     ExcludeMultiplayerComponentsNow = false;
   }
 }
@@ -44,27 +38,27 @@ void Shared_Ui_Master::Check_Set_OS_Components() {
   if (Gameplay_Master::instance) return;
   const std::string platform = Application::platform();
   if (platform == "Android") {
-    SetShown(Google_LogIn_Registration_FirstTime_Button, true);
-    SetShown(Google_LogIn_Registration_Sync_Button, true);
-    SetShown(Apple_LogIn_Registration_FirstTime_Button, false);
-    SetShown(Apple_LogIn_Registration_Sync_Button, false);
+    SetActive(Google_LogIn_Registration_FirstTime_Button, true);
+    SetActive(Google_LogIn_Registration_Sync_Button, true);
+    SetActive(Apple_LogIn_Registration_FirstTime_Button, false);
+    SetActive(Apple_LogIn_Registration_Sync_Button, false);
     Log::Info("The application is running on an Android device.");
   } else if (platform == "IPhonePlayer") {
-    SetShown(Google_LogIn_Registration_FirstTime_Button, false);
-    SetShown(Google_LogIn_Registration_Sync_Button, false);
-    SetShown(Apple_LogIn_Registration_FirstTime_Button, true);
-    SetShown(Apple_LogIn_Registration_Sync_Button, true);
+    SetActive(Google_LogIn_Registration_FirstTime_Button, false);
+    SetActive(Google_LogIn_Registration_Sync_Button, false);
+    SetActive(Apple_LogIn_Registration_FirstTime_Button, true);
+    SetActive(Apple_LogIn_Registration_Sync_Button, true);
     Log::Info("The application is not running on an Android device.");
   }
 }
 
 void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, std::function<void()> onFirst,
                                    std::function<void()> onSecond) {
-  SetShown(BlurBackground, true);
-  SetShown(MessageContainer, true);
-  SetShown(Okay_Container, row == MessageButtons::Okay);
-  SetShown(Yes_No_Container, row == MessageButtons::Yes_No);
-  SetShown(Delete_Cancel_Container, row == MessageButtons::Delete_Cancel);
+  SetActive(BlurBackground, true);
+  SetActive(MessageContainer, true);
+  SetActive(Okay_Container, row == MessageButtons::Okay);
+  SetActive(Yes_No_Container, row == MessageButtons::Yes_No);
+  SetActive(Delete_Cancel_Container, row == MessageButtons::Delete_Cancel);
   if (MessagesText) MessagesText->text = text;
 
   Ref<Button> first, second;
@@ -87,11 +81,11 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
 }
 
 void Shared_Ui_Master::CloseMessage() {
-  SetShown(MessageContainer, false);
-  SetShown(Okay_Container, false);
-  SetShown(Yes_No_Container, false);
-  SetShown(Delete_Cancel_Container, false);
-  SetShown(BlurBackground, false);
+  SetActive(MessageContainer, false);
+  SetActive(Okay_Container, false);
+  SetActive(Yes_No_Container, false);
+  SetActive(Delete_Cancel_Container, false);
+  SetActive(BlurBackground, false);
 }
 
 }  // namespace velmora

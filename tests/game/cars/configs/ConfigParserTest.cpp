@@ -58,7 +58,7 @@ TEST_F(ConfigParserTest, SyntaxOfSettingLines) {
   EXPECT_EQ(p.SectionCount(), 4);
   EXPECT_EQ(p.KeyPairsSectionCount("general"), 7);
   EXPECT_EQ(*p.GetSetting("general", ""), "NaN");
-  EXPECT_TRUE(std::isnan(p.ParseFloat("general", "", 1)));
+  EXPECT_EQ(p.ParseFloat("general", "", 1), 1.0f) << "no setting reads as a non-number";
 }
 
 TEST_F(ConfigParserTest, NumbersAndTruthValues) {
@@ -77,6 +77,18 @@ TEST_F(ConfigParserTest, NumbersAndTruthValues) {
   EXPECT_FALSE(p.ParseBool("N", "b2", true));
   EXPECT_TRUE(p.ParseBool("N", "b3", true));
   EXPECT_FALSE(p.ParseBool("N", "b3", false));
+}
+
+// A setting holds a finite number or none: each other text falls back to the default, with one line.
+TEST_F(ConfigParserTest, NonFiniteNumbersAreRefused) {
+  velmora::LogCapture log;
+  const ConfigParser p = Parse("[N]\na=nan\nb=-Infinity\nc=1e40\nd=-1e39\ne=inf\nf=NaN\nv=(1, nan, 3)\nok=3.4e38\n");
+  for (const char* key : {"a", "b", "c", "d", "e", "f"}) {
+    EXPECT_EQ(p.ParseFloat("N", key, 2.0f), 2.0f) << key;
+    EXPECT_TRUE(log.Contains(std::string("[N] ") + key + " = ")) << key;
+  }
+  EXPECT_EQ(p.ParseFloat("N", "ok", 0.0f), 3.4e38f);
+  EXPECT_THROW(p.GetV3FSetting("N", "v"), ConfigParser::Error);
 }
 
 TEST_F(ConfigParserTest, Vectors) {

@@ -8,6 +8,7 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/startup/Velmora_Master.h"
+#include "game/shell/texts/Text_Ref.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;
@@ -176,6 +177,29 @@ TEST_F(PlayerProfiles, UnreadableAccountListIsSetAsideAndCountsAsNoAccount) {
   EXPECT_TRUE(Accounts()->NoPlayerData);
   EXPECT_TRUE(Shown(kRegistration));
   EXPECT_TRUE(Files::Exists(Root() + "PlayerProfiles/PlayerProfilesData.json.corrupt"));
+}
+
+}  // namespace
+
+namespace {
+
+// A synced account's type label takes the "Synced Account" key and its text from the table.
+TEST_F(PlayerProfiles, SyncedAccountShowsItsTypeFromTheTable) {
+  PlayerProfiles_Local_Database list;
+  list.ActiveAccountPlatform = "Google";
+  list.ActiveAccountPlatformID = "ann@mail.com";
+  list.PlayerProfiles_Database_Profiles.push_back({"Google", 1, "ann@mail.com", "ann@mail.com", "Ann", "#5", -1});
+  Files::CreateDirectories(Root() + "PlayerProfiles/");
+  ASSERT_TRUE(SaveFile::Write(Root() + "PlayerProfiles/PlayerProfilesData.json", list));
+  StartGarage();
+  Run(2.5f);
+  GameObject* label = Find(
+      "Canvas/SettingsMenu/PlayerProfileSyncSettingsMenu/PlayerProfileSyncSettingsContainer/"
+      "PlayerProfileSyncSettings_AccountInfoContainer/AccountTypeText");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<Text_Ref>()->label, "Synced Account");
+  EXPECT_EQ(label->GetComponent<Text>()->text, "Synced Account");
+  EXPECT_TRUE(Accounts()->Player_Profile_Button->interactable);
 }
 
 }  // namespace
