@@ -95,6 +95,7 @@ TEST_F(SettingsHub, OnlyTheSettingsFileIsReadAndAnUnreadableOneIsSetAside) {
   struct Case {
     const char* text;
   } unreadable[] = {{"{\"qualitySettings_Database\": "}, {"not json"}, {"[1,2,3]"}};
+  std::string aside = File() + ".corrupt";  // every unreadable copy is kept, numbered
   for (const Case& c : unreadable) {
     engine.reset();
     engine = std::make_unique<Engine>(options);
@@ -104,7 +105,8 @@ TEST_F(SettingsHub, OnlyTheSettingsFileIsReadAndAnUnreadableOneIsSetAside) {
     LogCapture log;
     RunTo(6.0f);
     EXPECT_TRUE(log.Contains("set aside")) << c.text;
-    EXPECT_EQ(*Files::ReadText(File() + ".corrupt"), c.text);
+    EXPECT_EQ(*Files::ReadText(aside), c.text);
+    aside = File() + ".corrupt." + std::to_string(&c - unreadable + 2);
     EXPECT_EQ(ReadBack().qualitySettings_Database.PresetLvl_Indx, 2) << "the first-run values were written";
     EXPECT_TRUE(hub->SaveNewDataActive);
     EXPECT_FALSE(hub->isSettingsReady);
