@@ -15,6 +15,7 @@
 #include "tools/mapgen/GroundColours.h"
 #include "tools/mapgen/MapLayout.h"
 #include "tools/mapgen/MarkerWriter.h"
+#include "tools/mapgen/MeshWelder.h"
 #include "tools/mapgen/MinimapLayer.h"
 #include "tools/mapgen/PropPlacer.h"
 #include "tools/mapgen/RoadMesher.h"
@@ -127,9 +128,9 @@ class Generation {
                         {"renderers", {"Map/Chunks/" + name + "/LOD" + std::to_string(lod)}}});
       }
       PropParts& p = props.props[static_cast<size_t>(c)];
-      auto paint = p.paint.Build(name + "_Props"), glow = p.glow.Build("glow");
+      auto paint = p.paint.Build(name + "_Props");
       std::vector<std::string> mats;
-      auto propMesh = Combine({{paint.get(), Material("painted")}, {glow.get(), Material("glow")}}, mats);
+      auto propMesh = Combine({{paint.get(), Material("painted")}}, mats);
       if (!propMesh->triangles.empty()) {
         W::Child(chunk, Drawn(pack, name + "_Props", propMesh, mats));
         // The props show with all but the coarsest ground.
@@ -194,6 +195,7 @@ class Generation {
   }
 
   Json Drawn(MeshPack& pack, const std::string& name, std::shared_ptr<Mesh> mesh, const std::vector<std::string>& mats) {
+    MeshWelder::Weld(*mesh);
     Json o = W::Object(name.substr(name.rfind('_') + 1));
     W::Add(o, W::Component("MapMesh", {{"mesh", Shared(pack, name, std::move(mesh))}}));
     W::Add(o, W::Component("MeshRenderer", {{"materialPaths", mats}}));
@@ -222,6 +224,7 @@ class Generation {
   void Collider(Json& group, MeshPack& pack, const std::string& name, glm::vec3 at, std::shared_ptr<Mesh> mesh,
                 const char* layer, std::vector<const char*> tags) {
     if (!mesh || mesh->triangles.empty()) return;
+    MeshWelder::Collider(*mesh);
     Json o = W::Object(name, at, 0, layer);
     W::Add(o, W::Component("MapMesh", {{"mesh", Shared(pack, name, std::move(mesh))}}));
     W::Add(o, W::Component("MeshCollider"));
@@ -235,7 +238,7 @@ class Generation {
     Json sun = W::Object("Sun");
     sun["rotation"] = W::Vec(e.sunRotation);
     W::Add(sun, W::Component("Light", {{"color", W::Rgba(e.sunColor)}, {"intensity", e.sunIntensity}, {"shadows", true},
-                                       {"shadowStrength", 0.85}}));
+                                       {"shadowStrength", 0.7}}));
     W::Child(root, std::move(sun));
     Json env = W::Object("Environment");
     W::Add(env, W::Component("RenderSettings", {{"ambientMode", 1},

@@ -191,7 +191,7 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
     if (r.Has("materials")) {
       const Json& mats = r.Get("materials");
       Reader mr(mats, "map.materials", faults);
-      for (const char* key : {"ground", "road", "painted", "glow", "star", "minimap"}) mr.String(key, m.materials[key], true);
+      for (const char* key : {"ground", "road", "painted", "star", "minimap"}) mr.String(key, m.materials[key], true);
     } else {
       r.Fault("materials", "is missing");
     }

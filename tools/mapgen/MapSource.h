@@ -139,7 +139,7 @@ struct Environment {
 struct MapSource {
   std::string scene;
   std::string pack;  // packaged path of the generated meshes
-  std::map<std::string, std::string> materials;  // ground, road, painted, glow, star, minimap
+  std::map<std::string, std::string> materials;  // ground, road, painted, star, minimap
   std::map<std::string, Color> palette;
   TerrainSource terrain;
   Environment environment;

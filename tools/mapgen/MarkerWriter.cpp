@@ -134,6 +134,7 @@ void MarkerWriter::SpeedCameras(Json& root) {
       stars.push_back(PathOf(g, name) + "/Icon/Star_" + std::to_string(k));
     }
     W::Add(icon, W::Component("SpeedTrap_Icon_Ref", {{"Stars", stars}}));
+    W::Add(icon, W::Component("LODGroup", {{"lods", {{{"screenRelativeTransitionHeight", 0.012}, {"renderers", stars}}}}}));
     ++markers;
     W::Child(zone, std::move(icon));
   }
@@ -190,6 +191,8 @@ void MarkerWriter::Obstacles(Json& root) {
       W::Add(o, W::Component("Obstacles", {{"is_obstacle", true}}));
       W::Add(o, W::Component("MapMesh", {{"mesh", cone ? meshes_.cone : meshes_.barrel}}));
       W::Add(o, W::Component("MeshRenderer", {{"materialPaths", {source_.materials.at("painted")}}}));
+      // Too small to see beyond a hundred metres or so.
+      W::Add(o, W::Component("LODGroup", {{"lods", {{{"screenRelativeTransitionHeight", 0.006}, {"renderers", {PathOf(g, o["name"].get<std::string>())}}}}}}));
       // A trigger until a car knocks it over, so it is never a wall.
       if (cone) W::Add(o, W::TriggerBox({0, 0.35f, 0}, {0.42f, 0.7f, 0.42f}));
       else W::Add(o, W::Component("CapsuleCollider", {{"isTrigger", true}, {"center", W::Vec({0, 0.45f, 0})}, {"radius", 0.3}, {"height", 0.9}}));

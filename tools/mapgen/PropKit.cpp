@@ -81,7 +81,7 @@ void PropKit::LampPost(PropParts& p, float reach) const {
   Box(p.paint, "metal", {reach * 0.5f, 7.1f, 0}, {reach, 0.12f, 0.12f});
   glm::vec3 head = LampHead(reach);
   Box(p.paint, "metal", head + glm::vec3(0, 0.12f, 0), {0.7f, 0.1f, 0.4f});
-  Box(p.glow, "lamp", head, {0.6f, 0.12f, 0.34f});
+  Box(p.paint, "lamp", head, {0.6f, 0.12f, 0.34f});
   p.solid.Box({0, 3.6f, 0}, {0.25f, 7.2f, 0.25f});
 }
 
@@ -125,7 +125,7 @@ void PropKit::RadioMast(PropParts& p) const {
     float w = 0.9f - 0.08f * static_cast<float>(i);
     Box(p.paint, i % 2 ? "sign_white" : "sign_red", {0, 2.5f + 5.0f * static_cast<float>(i), 0}, {w, 5, w});
   }
-  Box(p.glow, "beacon", {0, 40.3f, 0}, {0.4f, 0.4f, 0.4f});
+  Box(p.paint, "beacon", {0, 40.3f, 0}, {0.4f, 0.4f, 0.4f});
   p.solid.Box({0, 20, 0}, {1, 40, 1});
 }
 

@@ -150,7 +150,7 @@ void PropPlacer::Roadside() {
 }
 
 namespace {
-constexpr int kShapesPerKind = 4;
+constexpr int kShapesPerKind = 2;
 }  // namespace
 
 PropPlacer::Prototype& PropPlacer::ShapeOf(const std::string& kind, int variant) {

@@ -1,5 +1,6 @@
 #include "tools/mapgen/RoadMesher.h"
 
+#include <array>
 #include <cmath>
 
 #include "tools/mapgen/TerrainBuilder.h"
@@ -11,14 +12,21 @@ namespace {
 constexpr float kDash = 4.0f, kDashGap = 8.0f;
 constexpr float kPadDrop = 0.03f;  // below the roads that cross it
 
-// Four corners clockwise from above, one colour.
-void Quad(Mesh& m, const glm::vec3 (&c)[4], const glm::vec3& normal, const Color& colour) {
+// Four corners clockwise from above, each with its own normal and colour.
+void Quad(Mesh& m, const std::array<glm::vec3, 4>& c, const std::array<glm::vec3, 4>& normal, const std::array<Color, 4>& colour) {
   int base = static_cast<int>(m.vertices.size());
-  for (const glm::vec3& p : c) {
-    m.vertices.push_back(p);
-    m.normals.push_back(normal);
-    m.colors.push_back(colour);
+  for (int k = 0; k < 4; ++k) {
+    m.vertices.push_back(c[static_cast<size_t>(k)]);
+    m.normals.push_back(normal[static_cast<size_t>(k)]);
+    m.colors.push_back(colour[static_cast<size_t>(k)]);
   }
+  m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// A collider's quad: corners and triangles only.
+void Collide(Mesh& m, const std::array<glm::vec3, 4>& c) {
+  int base = static_cast<int>(m.vertices.size());
+  m.vertices.insert(m.vertices.end(), c.begin(), c.end());
   m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -50,9 +58,9 @@ RoadMesher::Chunk& RoadMesher::At(glm::vec2 p) { return chunks_[static_cast<size
 
 std::vector<RoadMesher::Strip> RoadMesher::Section(const RoadPath& road, bool dash, bool nearLevel) const {
   const float hw = road.halfWidth, sh = TerrainBuilder::kShoulder, low = TerrainBuilder::kUnderRoad;
-  const Color shoulder = source_.Colour("shoulder");
   const RoadSource& src = *road.source;
   const bool dirt = src.surface == RoadSource::Surface::Dirt;
+  const Color shoulder = source_.Colour(dirt ? "verge" : "shoulder");
   const Color surface = source_.Colour(dirt ? "dirt_road" : "asphalt");
   std::vector<Strip> s;
   s.push_back({-hw - sh, -hw, shoulder, low, 0, false});
@@ -99,19 +107,42 @@ void RoadMesher::Ribbon(const RoadPath& road, int from, int to, bool nearLevel, 
   };
   const float ha = road.heights[a], hb = road.heights[b];
   const bool dirt = road.source->surface == RoadSource::Surface::Dirt;
-  glm::vec3 along(pb.x - pa.x, hb - ha, pb.y - pa.y);
-  glm::vec3 across(ra.x, 0, ra.y);
-  glm::vec3 up = glm::normalize(glm::cross(along, across));
-  float tint = 0.93f + 0.07f * noise_.At(mid / 5.0f);
+  // The surface's normal at a sample, from the grade across its neighbours, so that the strips of
+  // neighbouring steps share their corners.
+  auto upAt = [&](size_t i) {
+    size_t prev = I(static_cast<int>(i) + n - 1), next = I(static_cast<int>(i) + 1);
+    if (!road.closed()) prev = i == 0 ? 0 : i - 1;
+    float grade = (road.heights[next] - road.heights[prev]) / std::max(glm::length(road.points[next] - road.points[prev]), 1e-3f);
+    glm::vec2 t = road.tangents[i];
+    return glm::normalize(glm::cross(glm::vec3(t.x, grade, t.y), glm::vec3(t.y, 0, -t.x)));
+  };
+  const glm::vec3 upA = upAt(a), upB = upAt(b);
+  // Worn patches, by place, so neighbouring quads agree at their shared corners.
+  auto tint = [&](const glm::vec3& local, const Color& base) {
+    Color t = base * (0.93f + 0.07f * noise_.At((glm::vec2(local.x, local.z) + c) / 5.0f));
+    t.a = 1;
+    return t;
+  };
+  auto strip = [&](float u0, float u1, float drop0, float drop1) {
+    return std::array<glm::vec3, 4>{point(pa, ra, ha, u0, drop0), point(pb, rb, hb, u0, drop0), point(pb, rb, hb, u1, drop1),
+                                    point(pa, ra, ha, u1, drop1)};
+  };
   for (const Strip& s : Section(road, dash, nearLevel)) {
-    glm::vec3 q[4] = {point(pa, ra, ha, s.u0, s.drop0), point(pb, rb, hb, s.u0, s.drop0), point(pb, rb, hb, s.u1, s.drop1),
-                      point(pa, ra, ha, s.u1, s.drop1)};
-    Color colour = s.colour * tint;
-    colour.a = 1;
-    Quad(nearLevel ? *chunk.near : *chunk.far, q, s.surface ? up : glm::normalize(up + across * (s.u0 < 0 ? -0.2f : 0.2f)), colour);
-    if (!nearLevel) continue;
-    Quad(s.surface && !dirt ? *chunk.asphalt : *chunk.dirt, q, up, colour);
+    auto q = strip(s.u0, s.u1, s.drop0, s.drop1);
+    std::array<Color, 4> colours = {tint(q[0], s.colour), tint(q[1], s.colour), tint(q[2], s.colour), tint(q[3], s.colour)};
+    // Shoulders lean outward.
+    auto lean = [&](const glm::vec3& up, glm::vec2 r) {
+      return s.surface ? up : glm::normalize(up + glm::vec3(r.x, 0, r.y) * (s.u0 < 0 ? -0.2f : 0.2f));
+    };
+    std::array<glm::vec3, 4> normals = {lean(upA, ra), lean(upB, rb), lean(upB, rb), lean(upA, ra)};
+    Quad(nearLevel ? *chunk.near : *chunk.far, q, normals, colours);
   }
+  if (!nearLevel) return;
+  // The tyres need only the surface's plane and the shoulders' slopes, not the painted strips.
+  const float hw = road.halfWidth, sh = TerrainBuilder::kShoulder, low = TerrainBuilder::kUnderRoad;
+  Collide(dirt ? *chunk.dirt : *chunk.asphalt, strip(-hw, hw, 0, 0));
+  Collide(*chunk.dirt, strip(-hw - sh, -hw, low, 0));
+  Collide(*chunk.dirt, strip(hw, hw + sh, 0, low));
 }
 
 void RoadMesher::Pad(const RoadNetwork::Junction& j) {
@@ -123,17 +154,19 @@ void RoadMesher::Pad(const RoadNetwork::Junction& j) {
   glm::vec2 c = grid_.Centre(grid_.Index(centre));
   const Color colour = source_.Colour(dirt ? "dirt_road" : "asphalt");
   const int sides = 24;
-  for (Mesh* m : {chunk.near.get(), chunk.far.get(), dirt ? chunk.dirt.get() : chunk.asphalt.get()}) {
+  Mesh* collider = dirt ? chunk.dirt.get() : chunk.asphalt.get();
+  for (Mesh* m : {chunk.near.get(), chunk.far.get(), collider}) {
     int base = static_cast<int>(m->vertices.size());
     m->vertices.push_back({centre.x - c.x, j.at.y - kPadDrop, centre.y - c.y});
     for (int k = 0; k < sides; ++k) {
       float a = 6.2831853f * static_cast<float>(k) / sides;
       m->vertices.push_back({centre.x - c.x + j.radius * std::cos(a), j.at.y - kPadDrop, centre.y - c.y + j.radius * std::sin(a)});
     }
-    for (int k = 0; k <= sides; ++k) {
-      m->normals.push_back({0, 1, 0});
-      m->colors.push_back(colour);
-    }
+    if (m != collider)
+      for (int k = 0; k <= sides; ++k) {
+        m->normals.push_back({0, 1, 0});
+        m->colors.push_back(colour);
+      }
     // Angles grow anticlockwise seen from above, so each fan triangle runs backwards.
     for (int k = 0; k < sides; ++k) m->triangles.insert(m->triangles.end(), {base, base + 1 + (k + 1) % sides, base + 1 + k});
   }

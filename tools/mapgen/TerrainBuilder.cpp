@@ -63,9 +63,9 @@ float TerrainBuilder::Natural(glm::vec2 p) const {
   glm::vec2 along(std::sin(wind), std::cos(wind));
   float u = glm::dot(p, along) / t_.duneSize + 0.9f * noise_.Fbm(p / (t_.duneSize * 4.0f) + glm::vec2(31, 7), 3);
   float f = u - std::floor(u);
-  float profile = f < 0.78f ? f / 0.78f : (1.0f - f) / 0.22f;
+  float profile = f < 0.68f ? f / 0.68f : (1.0f - f) / 0.32f;
   profile = profile * profile * (3.0f - 2.0f * profile);
-  float field = SmoothStep(-0.15f, 0.35f, noise_.Fbm(p / 900.0f + glm::vec2(-3, 11), 3));
+  float field = SmoothStep(-0.3f, 0.25f, noise_.Fbm(p / 900.0f + glm::vec2(-3, 11), 3));
   h += t_.duneHeight * profile * field * calm;
   h += 0.6f * noise_.Fbm(p / 40.0f + glm::vec2(5, 5), 3) * calm;
   // Buttes: steep rock towers with benches.
@@ -166,7 +166,7 @@ void TerrainBuilder::Corridors(const RoadNetwork& roads, Heightfield& h, GroundI
   const float falloff = 26.0f;
   for (size_t r = 0; r < roads.roads.size(); ++r) {
     const RoadPath& road = roads.roads[r];
-    const float reach = road.halfWidth + kShoulder + falloff;
+    const float reach = road.halfWidth + kShoulder + h.spacing() + falloff;
     const int segments = road.closed() ? road.count() : road.count() - 1;
     for (int i = 0; i < segments; ++i) {
       int j = (i + 1) % road.count();
@@ -195,8 +195,10 @@ void TerrainBuilder::Corridors(const RoadNetwork& roads, Heightfield& h, GroundI
   }
   for (size_t k = 0; k < count; ++k) {
     if (info.road[k] < 0) continue;
-    // Under the road and its shoulder the ground lies just below the surface, then eases back.
-    float w = SmoothStep(kShoulder, kShoulder + falloff, info.fromEdge[k]);
+    // Under the road and its shoulder, and one sample beyond so that no ground triangle reaching
+    // under the road rises through it, the ground lies just below the surface; then it eases back.
+    const float flat = kShoulder + h.spacing();
+    float w = SmoothStep(flat, flat + falloff, info.fromEdge[k]);
     int x = static_cast<int>(k % static_cast<size_t>(n)), z = static_cast<int>(k / static_cast<size_t>(n));
     h.at(x, z) = glm::mix(height[k] - kUnderRoad, h.at(x, z), w);
   }

@@ -1,5 +1,6 @@
 #include "tools/mapgen/TerrainMesher.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::mapgen {
@@ -10,16 +11,28 @@ TerrainMesher::TerrainMesher(const Heightfield& field, const GroundInfo& info, c
 
 std::shared_ptr<Mesh> TerrainMesher::Build(int chunk, int lod) const {
   auto mesh = std::make_shared<Mesh>();
+  const int n = field_.resolution();
   const int step = 1 << lod;
   const int span = static_cast<int>(std::lround(grid_.chunk / field_.spacing()));
   const int cells = span / step;
   const int cx = chunk % grid_.count(), cz = chunk / grid_.count();
   const int x0 = cx * span, z0 = cz * span;
   const glm::vec2 centre = grid_.Centre(chunk);
-  const int n = field_.resolution();
+  // A coarser level lies at the lowest ground of the samples it stands for, so it never rises
+  // over the finer ground beside it, nor shades it as a caster of the coarse shadow slices.
+  const int reach = step / 2;
+  auto lowest = [&](int sx, int sz) {
+    float h = field_.at(sx, sz);
+    for (int dz = -reach; dz <= reach; ++dz)
+      for (int dx = -reach; dx <= reach; ++dx) {
+        int x = std::clamp(sx + dx, 0, n - 1), z = std::clamp(sz + dz, 0, n - 1);
+        h = std::min(h, field_.at(x, z));
+      }
+    return h;
+  };
   auto vertex = [&](int sx, int sz, float drop) {
     glm::vec2 p = field_.Position(sx, sz);
-    float h = field_.at(sx, sz);
+    float h = lowest(sx, sz);
     glm::vec3 normal = field_.Normal(sx, sz);
     size_t k = static_cast<size_t>(sz) * n + sx;
     int road = info_.road[k];
