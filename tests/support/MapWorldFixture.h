@@ -9,7 +9,7 @@
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/triggers/Car_ActionsTrigger.h"
 #include "support/CarOnFlatGroundFixture.h"
 

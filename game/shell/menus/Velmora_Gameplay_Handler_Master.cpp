@@ -11,7 +11,7 @@
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 

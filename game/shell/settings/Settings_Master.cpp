@@ -22,7 +22,7 @@
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/Gameplay_Master.h"
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 

@@ -16,8 +16,8 @@
 #include "game/shell/startup/SceneComponents_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/Tutorial_Database.h"
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Database.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 

@@ -16,7 +16,7 @@
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
 #include "game/world/markers/StartPosition_Ref.h"
 #include "game/world/start/WorldStreamer.h"

@@ -13,7 +13,7 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/texts/Text_Ref.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

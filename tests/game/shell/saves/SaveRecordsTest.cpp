@@ -15,7 +15,7 @@
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/Settings_Database.h"
-#include "game/world/SpeedtrapCamera_Database.h"
+#include "game/world/speedcams/SpeedtrapCamera_Database.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

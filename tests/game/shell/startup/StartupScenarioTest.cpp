@@ -14,7 +14,7 @@
 #include "game/shell/startup/WaterMark.h"
 #include "game/online/Network_Master.h"
 #include "game/racing/RacingDataProfile.h"
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;

@@ -23,7 +23,7 @@
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 #include "engine/core/Documents.h"
-#include "game/world/Tutorial_Database.h"
+#include "game/world/tutorial/Tutorial_Database.h"
 #include "game/world/markers/WorldObstacle_Ref.h"
 #include "support/GarageSceneFixture.h"
 

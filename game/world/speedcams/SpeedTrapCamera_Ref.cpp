@@ -1,4 +1,4 @@
-#include "game/world/markers/SpeedTrapCamera_Ref.h"
+#include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 
 #include "engine/core/ComponentRegistry.h"
 

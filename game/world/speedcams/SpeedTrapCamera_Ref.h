@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
-#include "game/world/markers/SpeedTrap_CameraLevelsProfile.h"
+#include "game/world/speedcams/SpeedTrap_CameraLevelsProfile.h"
 
 namespace velmora {
 

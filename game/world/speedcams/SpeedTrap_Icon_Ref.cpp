@@ -1,4 +1,4 @@
-#include "game/world/markers/SpeedTrap_Icon_Ref.h"
+#include "game/world/speedcams/SpeedTrap_Icon_Ref.h"
 
 #include "engine/core/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/Tutorial_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
-#include "game/world/Tutorial_Database.h"
+#include "game/world/tutorial/Tutorial_Database.h"
 
 namespace velmora {
 
