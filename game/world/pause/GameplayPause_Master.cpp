@@ -16,6 +16,7 @@
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 
@@ -31,17 +32,30 @@ void Show(const Ref<GameObject>& o, bool on) {
 
 // An in-drive UI item and whether its owner says it is up.
 struct LiveItem {
-  Ref<GameObject> Shared_Ui_Master::*item;
+  GameObject* (*item)();
   bool (*live)();
 };
 
+GameObject* SharedUi(Ref<GameObject> Shared_Ui_Master::*item) {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  return ui ? (ui->*item).get() : nullptr;
+}
+
 const LiveItem kLiveItems[] = {
-    {&Shared_Ui_Master::GasStationInfoContainer,
+    {[] { return SharedUi(&Shared_Ui_Master::GasStationInfoContainer); },
      [] {
        auto* s = GameplayGasStation_Master::instance.get();
        return s && s->isGasStationOnHold;
      }},
-    {&Shared_Ui_Master::Gameplay_Garage_InfoContainer,
+    {[]() -> GameObject* {
+       auto* s = Gameplay_SpeedTrap_Master::instance.get();
+       return s ? s->SpeedTrap_CameraContainer.get() : nullptr;
+     },
+     [] {
+       auto* s = Gameplay_SpeedTrap_Master::instance.get();
+       return s && s->isSpeedTrapCamera_Stage;
+     }},
+    {[] { return SharedUi(&Shared_Ui_Master::Gameplay_Garage_InfoContainer); },
      [] {
        auto* g = Gameplay_PlayerCars_Master::instance.get();
        return g && g->isGameplay_MyGarage_OnHold;
@@ -211,7 +225,7 @@ void GameplayPause_Master::HideOrRestoreLiveUi() {
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get(); ui && (CheckOtherComponentsIndx == 0 || CheckOtherComponentsIndx == 1)) {
     bool restore = CheckOtherComponentsIndx == 1;
     for (const LiveItem& i : kLiveItems)
-      if (i.live()) Show(ui->*i.item, restore);
+      if (i.live()) Show(i.item(), restore);
     CheckOtherComponentsIndx = restore ? 0 : 1;
   }
   CheckOtherComponentsNow = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/reflect/Fields.h"
 
 namespace velmora {
@@ -9,6 +11,11 @@ struct SpeedTrap_CameraLevelsProfile {
   int XPPoints = 0;
   int StarsCount = 0;
   VELMORA_FIELDS(SpeedTrap_CameraLevelsProfile, TargetedSpeed, XPPoints, StarsCount)
+
+  // Levels a pass at this speed beats: up to the last one asking for less than it.
+  static int BeatenBy(const std::vector<SpeedTrap_CameraLevelsProfile>& levels, int speedKmh);
+  // Levels a stored record holds: up to the last one it reaches.
+  static int HeldBy(const std::vector<SpeedTrap_CameraLevelsProfile>& levels, int recordKmh);
 };
 
 }  // namespace velmora

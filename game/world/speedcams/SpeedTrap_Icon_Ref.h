@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// A speed camera's star icon in the world: one star per level, in level order.
+// A speed camera's star icon in the world: one star per level, in level order; it lights as many
+// as its camera's best record holds.
 class SpeedTrap_Icon_Ref : public Component {
  public:
   std::vector<Ref<MeshRenderer>> Stars;
@@ -16,6 +17,11 @@ class SpeedTrap_Icon_Ref : public Component {
   bool CreateStarsNow = false;
   int SpeedLevel = 0;  // stars to light
   VELMORA_FIELDS(SpeedTrap_Icon_Ref, Stars, SetupStarsNow, CreateStarsNow, SpeedLevel)
+
+  void Update() override;
+
+ private:
+  void SetupStars();
 };
 
 }  // namespace velmora

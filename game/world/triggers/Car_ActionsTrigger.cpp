@@ -12,6 +12,8 @@
 #include "game/world/markers/GasStation_Ref.h"
 #include "game/world/markers/ObjectivesTrigger.h"
 #include "game/world/respawn/GameplayPlayerRespawn_Master.h"
+#include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
+#include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 
 namespace velmora {
@@ -64,6 +66,13 @@ void Car_ActionsTrigger::OnTriggerEnter(Collider* other) {
     objective->ActivateObjective = true;
   if (Carries<Boarder_Ref>(other))
     if (auto* respawn = GameplayPlayerRespawn_Master::instance.get()) respawn->isCrossBoarderWarning = true;
+  // A switched-off speed-camera master takes no pass (it would run stale when switched on again).
+  Gameplay_SpeedTrap_Master* traps = Gameplay_SpeedTrap_Master::instance.get();
+  if (auto* camera = other ? other->gameObject()->GetComponent<SpeedTrapCamera_Ref>() : nullptr;
+      camera && traps && traps->isActiveAndEnabled()) {
+    traps->speedTrapCamera_Ref = camera;
+    traps->triggerSpeedTrapCamera = true;
+  }
 }
 
 void Car_ActionsTrigger::OnTriggerStay(Collider* other) {

@@ -8,7 +8,7 @@ class Car_Profile;
 
 // On the player's car: turns its contacts with the map's zones into requests on the zones'
 // owners. Stop zones (gas station, garage spot) act once the car has nearly stopped inside;
-// pass-through zones (objectives, the map border) act on entry at any speed.
+// pass-through zones (objectives, the map border, speed cameras) act on entry at any speed.
 class Car_ActionsTrigger : public Component {
  public:
   static constexpr int kStoppedSpeed = 3;
