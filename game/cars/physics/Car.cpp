@@ -229,6 +229,10 @@ void Car::UpdateEngine() {
   clutchPlate->inertia = clutchInertia;
   clutchPlate->position = 1.0f - newClutch;
 
+  // The four evaluations of the step all take the differentials' locks on from the last step.
+  frontDifferential->BeginStep();
+  rearDifferential->BeginStep();
+  centerDifferential->BeginStep();
   e.RKInit();
   UpdateDriveline();
   e.RKStep1();
@@ -272,6 +276,7 @@ float Car::CalcEffectiveInertia() const {
 
 float Car::CalcDifferentialVel() {
   const float fd = finalDriveRatio;
+  const auto response = [&](int i) { return wheels[static_cast<size_t>(i)]->DriveResponse(); };
   const auto axle = [&](Differential& d, int a, int b, float power, float coast, float preload) {
     d.finalDrive = fd;
     d.powerRatio = power;
@@ -280,6 +285,8 @@ float Car::CalcDifferentialVel() {
     d.torqueSplit = 0.5f;
     d.speed1 = wheels[static_cast<size_t>(a)]->Omega();
     d.speed2 = wheels[static_cast<size_t>(b)]->Omega();
+    // Its lock takes torque from one wheel and gives it to the other.
+    d.lockResponse = response(a) + response(b);
     return (d.speed1 + d.speed2) * fd / 2.0f;
   };
   switch (drive) {
@@ -300,6 +307,9 @@ float Car::CalcDifferentialVel() {
       c.preloadTorque = differentialPreload * diffPreload4WDEffect.x;
       c.speed1 = (wheels[0]->Omega() + wheels[1]->Omega()) * fd / 2.0f;
       c.speed2 = (wheels[2]->Omega() + wheels[3]->Omega()) * fd / 2.0f;
+      // Its lock moves an axle's input, shared by the axle's two wheels through the final drive,
+      // and reads the axle's speeds through the final drive again.
+      c.lockResponse = fd * fd / 4.0f * (response(0) + response(1) + response(2) + response(3));
       return (c.speed1 + c.speed2) / 2.0f;
     }
   }

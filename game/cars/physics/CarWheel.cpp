@@ -38,10 +38,14 @@ CarWheel::CarWheel(GameObject* model, GameObject* carTransform) {
 
 GameObject* CarWheel::mount() const { return transform.get(); }
 
-float CarWheel::Omega() const {
+float CarWheel::ToOmega(float spin) const {
   // A wheel authored without a radius has no surface speed rather than an infinite one.
-  return radius > 0.0f ? angularVelocity / 3.6f / radius : 0.0f;
+  return radius > 0.0f ? spin / 3.6f / radius : 0.0f;
 }
+
+float CarWheel::Omega() const { return ToOmega(angularVelocity); }
+
+float CarWheel::DriveResponse() const { return ToOmega(driveResponse_); }
 
 void CarWheel::CastGroundRay(const glm::vec3& origin, const glm::vec3& direction, float length) {
   const RigidBody* self = body.get();
@@ -150,6 +154,7 @@ void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
   const float k = std::min(1.0f, v / 10.0f);
   const float den = mz + (std::fabs(vz) - mz) * k;
   const float angle = Finite(std::clamp(std::atan(localVelo.x / den), -2.0f * kPi, 2.0f * kPi));
+  float response = 0.0f;
   for (int i = 0; i < n; ++i) {
     const float ratio = (angularVelocity / 3.6f - vz) / den;
     slipRatio = Finite(std::clamp(ratio, -1.0f, 1.0f));
@@ -170,6 +175,7 @@ void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
     const float w0 = angularVelocity;
     if (onGround) angularVelocity = w0 - f.z * radius * dt / I * implicit;
     float g = angularVelocity + d * implicit;
+    response += h * dt / I * implicit;
     const float resistance = r * implicit;
     if (std::fabs(g) > resistance) {
       blocked = false;
@@ -187,6 +193,7 @@ void CarWheel::SpinAndTyreForces(float dt, float bodyMass) {
     wheelVelo += F * dt * h / massForVelo;
     road += F;
   }
+  driveResponse_ = response;
   const float along = angularVelocity * radius - glm::dot(wheelVelo, forward);
   const float across = glm::dot(wheelVelo, right);
   slipVelo = std::sqrt(along * along + across * across);

@@ -108,6 +108,9 @@ class CarWheel {
 
   // Surface speed read as the tuned model reads it (km/h per metre of radius).
   float Omega() const;
+  // How far a drive torque held over the last physics step moved the wheel's speed as Omega reads
+  // it (per N m), the tyre's pull back in the implicit spin update included.
+  float DriveResponse() const;
 
   void PhysicsStep();
   void VisualStep();
@@ -121,9 +124,12 @@ class CarWheel {
   void SkidMarks();
   void Smoke();
   GameObject* mount() const;
-  glm::quat steeredRotation_{1, 0, 0, 0};
-  float anglesCaster_ = 0.0f, anglesCamber_ = 0.0f;  // mount rotation times the steer rotation, this step
+  // A spin in rad/s as the tuned model reads the wheel's speed.
+  float ToOmega(float spin) const;
+  glm::quat steeredRotation_{1, 0, 0, 0};  // mount rotation times the steer rotation, this step
+  float anglesCaster_ = 0.0f, anglesCamber_ = 0.0f;  // the alignment the rotation angles were built for
   glm::vec3 restOffset_{0.0f};  // how far the contact patch has crept since the wheel came to rest
+  float driveResponse_ = 0.0f;  // rad/s per N m of drive over the last step
 };
 
 }  // namespace velmora

@@ -136,3 +136,48 @@ TEST(DifferentialTest, SplitAndLock) {
   d.CalcTorque(100);
   EXPECT_NEAR(d.torque1, d.torque2, 1e-4f);
 }
+
+// A lock far stiffer than one physics step can follow: the formula taken as it stands overturns
+// the gap between the two speeds every step and ends swinging between its limits. Taken
+// implicitly it settles on the torque the formula rests at, even when the car misjudges by half
+// how far the lock moves the speeds (the toy below closes the gap by `actual` times the
+// response the differential is told), and without a swing unless it judged the response short.
+TEST(DifferentialTest, StiffLockSettlesWhereItsFormulaRests) {
+  constexpr float T = 1000, preload = 50;
+  for (float gain : {0.5f, 3.0f, 20.0f})
+    for (float actual : {0.5f, 1.0f, 1.5f})
+      for (bool implicit : {false, true}) {
+        SCOPED_TRACE("gain " + std::to_string(gain) + ", actual " + std::to_string(actual) +
+                     (implicit ? ", implicit" : ", explicit"));
+        Differential d;
+        d.finalDrive = 1;
+        d.powerRatio = 0.5f;  // lock limit 500 N m
+        d.preloadTorque = preload;
+        d.torqueSplit = 0.5f;
+        const float stiffness = 0.5f * T + preload;
+        const float response = gain / stiffness;  // speed gap closed per N m over a step
+        d.lockResponse = implicit ? response : 0.0f;
+        // Without a lock the gap would be `open`; the formula rests where lock = stiffness x gap.
+        const float closing = actual * response;
+        const float rest = 250.0f, open = rest * (1.0f + stiffness * closing) / stiffness;
+        float lock = 0, gap = open;
+        int swings = 0;
+        for (int step = 0; step < 40; ++step) {
+          d.BeginStep();
+          d.CalcSpeed(gap, 0);
+          d.CalcTorque(T);
+          d.CalcTorque(T);  // the step's later evaluations see the same speeds and start
+          const float next = (d.torque2 - d.torque1) / 2;
+          if ((next - rest) * (lock - rest) < 0) ++swings;
+          lock = next;
+          gap = open - closing * lock;
+        }
+        const bool stable = gain * actual < 1;  // the formula alone settles only for a soft lock
+        if (implicit || stable) {
+          EXPECT_NEAR(lock, rest, 0.5f);
+        } else {
+          EXPECT_GT(std::fabs(lock - rest), 100.0f);
+        }
+        if (implicit && actual <= 1) EXPECT_EQ(swings, 0);
+      }
+}
