@@ -217,7 +217,7 @@ std::vector<CarLab::PackagedCar> CarLab::List() {
 }
 
 bool CarLab::Drive(const CarLabOptions& options, CarLabScenario scenario, std::vector<CarLabSample>& out,
-                   std::string& error) {
+                   std::string& error, const SetUp& setUp) {
   out.clear();
   std::string path;
   if (!Find(options.car, path, error)) return false;
@@ -226,6 +226,7 @@ bool CarLab::Drive(const CarLabOptions& options, CarLabScenario scenario, std::v
   if (!o) return false;
   Car& car = *o->GetComponent<Car>();
   CarController& hub = *o->GetComponent<CarController>();
+  if (setUp) setUp(car, hub);
   CarLabInputs inputs = options.inputs;
   scenario.PlayUntil(0.0f, inputs);
   Hold(hub, car, inputs);

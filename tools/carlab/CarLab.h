@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -36,8 +37,12 @@ class CarLab {
   std::vector<PackagedCar> List();
   // The packaged path of a car named by its name or its path under Cars/; false with the reason.
   static bool Find(const std::string& name, std::string& path, std::string& error);
+  // What a run changes on the settled car before it sets off: a variant of a packaged car.
+  using SetUp = std::function<void(Car&, CarController&)>;
+
   // One row per physics step; false with the reason when the car can't be found or driven.
-  bool Drive(const CarLabOptions& options, CarLabScenario scenario, std::vector<CarLabSample>& out, std::string& error);
+  bool Drive(const CarLabOptions& options, CarLabScenario scenario, std::vector<CarLabSample>& out, std::string& error,
+             const SetUp& setUp = nullptr);
 
   const std::vector<std::string>& errors() const { return errors_; }
 

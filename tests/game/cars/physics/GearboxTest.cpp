@@ -178,6 +178,8 @@ TEST(DifferentialTest, StiffLockSettlesWhereItsFormulaRests) {
         } else {
           EXPECT_GT(std::fabs(lock - rest), 100.0f);
         }
-        if (implicit && actual <= 1) EXPECT_EQ(swings, 0);
+        if (implicit && actual <= 1) {
+          EXPECT_EQ(swings, 0);
+        }
       }
 }
