@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_scancode.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -100,6 +101,44 @@ TEST_F(CarUITest, TheDialTurnsTheNeedleAndFillsByRpm) {
     own->UpdateTacho(*car);
     EXPECT_NEAR(NeedleAngle(*needle), c.angle, 0.01f) << c.rpm << " rpm";
     EXPECT_NEAR(fillImage->fillAmount, c.fill, 1e-5f) << c.rpm << " rpm";
+  }
+}
+
+// The speed digits stand where the needle never passes: off its hub and out of its sweep at
+// every reading, inside their own box.
+TEST_F(CarUITest, TheSpeedDigitsStayClearOfTheNeedle) {
+  RectTransform* needle = ui->hud.tacho.needle.get();
+  GameObject* hubObject = engine->FindByPath("DemoHUD/HudPanel/Tacho/Hub");
+  ASSERT_NE(needle, nullptr);
+  ASSERT_NE(hubObject, nullptr);
+  const RectTransform* hub = hubObject->GetComponent<RectTransform>();
+  const RectTransform* box = ui->hud.speed->gameObject()->GetComponent<RectTransform>();
+  const glm::vec2 pivot = needle->ToCanvas({0.0f, 0.0f});
+  const float hubRadius = hub->rect().size.x * 0.5f;
+  const UiRect body = needle->rect();  // relative to the pivot
+  const CarUI::Dial& dial = ui->hud.tacho;
+  for (const char* reading : {"0", "88", "188", "888"}) {
+    ui->hud.speed->text = reading;
+    const TextLayoutResult& laid = ui->hud.speed->Layout(box->rect().size);
+    ASSERT_FALSE(laid.quads.empty());
+    EXPECT_LE(laid.extent.x, box->rect().size.x) << reading;
+    EXPECT_LE(laid.extent.y, box->rect().size.y) << reading;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const GlyphQuad& q : laid.quads) {
+      lo = glm::min(lo, q.min);
+      hi = glm::max(hi, q.max);
+    }
+    const glm::vec2 origin = box->CanvasRect().min;
+    for (float x = lo.x; x <= hi.x; x += 2.0f)
+      for (float y = lo.y; y <= hi.y; y += 2.0f) {
+        const glm::vec2 p = origin + glm::vec2(x, y) - pivot;
+        ASSERT_GT(glm::length(p), hubRadius) << reading << " under the hub";
+        for (float a = dial.maxAngle; a <= dial.minAngle; a += 1.0f) {
+          const float r = glm::radians(-a), c = std::cos(r), s = std::sin(r);
+          const glm::vec2 local(c * p.x - s * p.y, s * p.x + c * p.y);
+          ASSERT_FALSE(body.Contains(local)) << reading << " under the needle at " << a;
+        }
+      }
   }
 }
 

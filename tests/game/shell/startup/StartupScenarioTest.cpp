@@ -62,6 +62,8 @@ TEST_F(StartupScenario, FirstRunOffersRegistrationThenGuestLeadsToQualityChoice)
   Click(std::string(kGuestMenu) + "/ConfirmButton");
   Run(1.0f);
   EXPECT_TRUE(Shown(kQuality));
+  EXPECT_FALSE(Shown("Garage/GarageGround")) << "the floor is hidden while the first profile is made";
+  EXPECT_TRUE(Shown("Garage/GarageRoom")) << "the room stays around the car";
   EXPECT_EQ(Files::ReadText(carFile), Assets::ReadText("CarsConfig/RacingConfigs/Car"));
   EXPECT_FALSE(PlayerProfilesMaster::instance->NoPlayerData);
 }
