@@ -86,8 +86,8 @@ float CarDerivation::TopSpeedIn(float overallRatio) const {
 }
 
 float CarDerivation::TopGearRatio() const {
-  // Geared long enough that the car tops out under its limiter's fuel cut: held there for long,
-  // a car shakes itself off the road.
+  // Geared for its top speed: the shortest top gear in which the car tops out near its power
+  // peak, under the limiter.
   float overall = spec_.RPM * kPi / 30 * spec_.RearWheelRadius / 40;
   for (int i = 0; i < 200; ++i) {
     const float v = TopSpeedIn(overall);
@@ -162,10 +162,9 @@ StockPerformanceProfile CarDerivation::Stock() const {
   p.ClutchInertia = 0.02f;
   p.fwCenter = {0, 0.5f, R(c.Length * 0.47f, 0.05)};
   p.rwCenter = {0, R(c.Height * 0.75f, 0.05), R(-c.Length * 0.47f, 0.05)};
-  // Open differentials: the limited-slip lock works against itself at speed and steers the car
-  // off a straight line. The drift builds lock theirs.
-  p.DifferentialPower = 0;
-  p.DifferentialCoast = 0;
+  // Limited-slip differentials, locking as the racing set's own do; the drift builds lock harder.
+  p.DifferentialPower = ConfigSets::kRacingDiffPower;
+  p.DifferentialCoast = ConfigSets::kRacingDiffCoast;
   p.BackfireFactor = ClassFactor(0.05f, 0.1f, 0.2f, 0.3f);
   p.BrakePressure = 1;
   const float frontShare = 1 - p.CGRearWeight, rearShare = p.CGRearWeight;
@@ -208,10 +207,7 @@ StockPerformanceProfile CarDerivation::Stock() const {
   p.SteeringSensitivity = 1;
   p.SteeringTime = 0.5f;
   p.SteeringReleaseTime = 0.25f;
-  // The counter-steer that holds each layout straight at its top speed over minutes on the lab:
-  // a rear-driven car needs half of it, more or less makes an all-wheel-driven or a front-driven
-  // car weave itself off the road.
-  p.SteeringLockAssistant = p.Drive == Drive::FWD ? 0.0f : p.Drive == Drive::AWD ? 0.25f : 0.5f;
+  p.SteeringLockAssistant = 0.5f;
   p.SteerSpeedAssist = true;
   return p;
 }

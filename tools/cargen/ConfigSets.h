@@ -18,6 +18,8 @@ class ConfigSets {
   // The racing set's body drag, as the cars' top speeds are estimated with it.
   static constexpr float kAirDensity = 1.225f, kBodyDrag = 0.32f, kFrontArea = 2.0f;
   static constexpr float kRollingCoeff = 0.015f;
+  // The racing set's limited-slip differential: lock per N m of drive and of coast.
+  static constexpr float kRacingDiffPower = 0.5f, kRacingDiffCoast = 0.3f;
 
   // Packaged path (under assets/, with extension) and text of every file of both sets.
   static std::vector<std::pair<std::string, std::string>> Files(const StockPerformanceProfile& racing,

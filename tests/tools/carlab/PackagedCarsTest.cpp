@@ -112,7 +112,7 @@ TEST_F(PackagedCarsTest, CarsPullAwayUphillWithoutJudder) {
 // counter-steer weight of the hub from the least its drive layout needs up to full. (The tyre
 // model oversteers about straight ahead when only the rear wheels drive, and the counter-steer
 // is what holds such a car: flat out a rear-driven car needs about 0.4, an all-wheel-driven one
-// about 0.1; the table starts from the weights the stock records give each layout.)
+// about 0.1; the table starts from a round weight above that.)
 TEST_F(PackagedCarsTest, CarsHoldTheirLaneFlatOut) {
   CarLabScenario twitch;
   std::string error;
@@ -132,9 +132,10 @@ TEST_F(PackagedCarsTest, CarsHoldTheirLaneFlatOut) {
     // In the gear below its top one (the runs before have counted its gears) the car runs into
     // its limiter and stays on the fuel cut.
     cases.push_back({"on the limiter", true, nullptr});
+    // As hard as the drift builds lock theirs, the centre one too.
     cases.push_back({"differentials locking", false, [](Car& c, CarController&) {
-                       c.differentialPowerRatio = 0.5f;
-                       c.differentialCoastRatio = 0.3f;
+                       c.differentialPowerRatio = 0.8f;
+                       c.differentialCoastRatio = 0.5f;
                        c.diffPower4WDEffect = c.diffCoast4WDEffect = c.diffPreload4WDEffect = glm::vec3(1.0f);
                      }});
     int gears = 0;
