@@ -36,4 +36,11 @@ bool NamedComponents::SetFlag(Component* c, const char* field, bool value) {
   return f && f->set(c, value, nullptr);
 }
 
+bool NamedComponents::ReadFlag(const Component* c, const char* field) {
+  const reflect::FieldInfo* f = FieldOf(c, field);
+  if (!f) return false;
+  const reflect::Json v = f->get(c);
+  return v.is_boolean() && v.get<bool>();
+}
+
 }  // namespace velmora

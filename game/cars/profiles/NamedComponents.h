@@ -15,6 +15,8 @@ class NamedComponents {
   static Component* FindInScene(const char* type);
   // Writes a flag through the component's field list; false when it has no such field.
   static bool SetFlag(Component* c, const char* field, bool value);
+  // A flag, false when it has no such field.
+  static bool ReadFlag(const Component* c, const char* field);
 };
 
 }  // namespace velmora
