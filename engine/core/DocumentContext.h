@@ -13,7 +13,9 @@ namespace velmora {
 // State of one document build: its top objects and the references to resolve once all exist.
 // A template placed in a document may also name that document's objects (a menu's buttons
 // naming the scene's masters): a path whose first name is none of the template's own top
-// objects is looked up in the document around it.
+// objects is looked up beside the template, then beside each object above it, then among the
+// top objects of the document around it. So a template names the objects next to it wherever
+// it is placed: at a scene's top, or inside an object that holds a scene's managers.
 struct DocumentContext : reflect::ReadContext {
   std::vector<GameObject*> roots;
   std::vector<std::function<void()>> deferred;
@@ -32,7 +34,11 @@ struct DocumentContext : reflect::ReadContext {
     return false;
   }
   GameObject* Resolve(const std::string& path) const {
-    if (!IsOwnPath(path)) return outer ? outer->Resolve(path) : nullptr;
+    if (!IsOwnPath(path)) {
+      if (!outer) return nullptr;
+      if (GameObject* o = ResolveAround(path)) return o;
+      return outer->Resolve(path);
+    }
     std::string first = path.substr(0, path.find('/'));
     for (GameObject* r : roots) {
       if (r->name != first) continue;
@@ -41,11 +47,23 @@ struct DocumentContext : reflect::ReadContext {
     }
     return nullptr;
   }
+  // The path among the objects around where this template is placed (resolved once the whole
+  // tree is built, so the placement is known).
+  GameObject* ResolveAround(const std::string& path) const {
+    if (roots.empty()) return nullptr;
+    for (Transform* t = roots[0]->transform()->parent(); t; t = t->parent())
+      if (Transform* found = t->Find(path)) return found->gameObject();
+    return nullptr;
+  }
+  // Whether the path's first name is an object this document can see.
+  bool Sees(const std::string& path) const {
+    if (IsOwnPath(path)) return true;
+    if (!outer) return false;
+    return ResolveAround(path.substr(0, path.find('/'))) || outer->Sees(path);
+  }
   // An unresolved path that counts as a mistake of this document.
   void Unresolved(const std::string& path) const {
-    bool named = false;
-    for (const DocumentContext* c = this; c; c = c->outer) named = named || c->IsOwnPath(path);
-    if (outerPathsUnchecked && !named) return;
+    if (outerPathsUnchecked && !Sees(path)) return;
     Error("unresolved reference \"" + path + "\"");
   }
   void Error(const std::string& e) const;

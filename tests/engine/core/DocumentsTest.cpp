@@ -137,3 +137,28 @@ TEST_F(DocumentsTest, ATemplateInASceneNamesTheScenesObjects) {
   EXPECT_NE(alone.find("\"Panel/Nope\""), std::string::npos) << "its own paths are checked: " << alone;
   EXPECT_EQ(alone.find("Masters"), std::string::npos) << "the scene's are left to the scene: " << alone;
 }
+
+// Placed inside an object (a scene's managers under one top object), a template names the
+// objects beside it and beside the objects above it, also from a template nested in it.
+TEST_F(DocumentsTest, ATemplatePlacedInsideAnObjectNamesTheObjectsAroundIt) {
+  Write("Menus/Tab", R"({"objects":[{"name":"Tab","components":[{"type":"DocProbe","other":"Hub"}]}]})");
+  Write("Menus/Panel", R"({"objects":[{"name":"Panel","children":[{"template":"Menus/Tab"}],
+      "components":[{"type":"DocProbe","other":"Hub","list":["Canvas/Label","Hub/Nope","Elsewhere/Thing"]}]}]})");
+  Write("Managers/Map", R"({"objects":[{"name":"Managers","children":[{"name":"Hub"},
+      {"name":"Canvas","children":[{"name":"Label"},{"template":"Menus/Panel"}]}]}]})");
+  GameObject* managers = Documents::Instantiate(Resources::Load("Managers/Map"));
+  ASSERT_NE(managers, nullptr);
+  GameObject* hub = managers->transform()->Find("Hub")->gameObject();
+  Transform* panel = managers->transform()->Find("Canvas/Panel");
+  ASSERT_NE(panel, nullptr);
+  auto* p = panel->gameObject()->GetComponent<DocProbe>();
+  EXPECT_EQ(p->other.get(), hub) << "beside an object above the template";
+  ASSERT_EQ(p->list.size(), 3u);
+  EXPECT_EQ(p->list[0].get(), managers->transform()->Find("Canvas/Label")->gameObject());
+  EXPECT_EQ(panel->Find("Tab")->gameObject()->GetComponent<DocProbe>()->other.get(), hub) << "from a nested template";
+
+  std::string alone;
+  for (auto& e : Documents::Validate("Managers/Map").errors) alone += e + "\n";
+  EXPECT_NE(alone.find("\"Hub/Nope\""), std::string::npos) << "a path into an object it sees is checked: " << alone;
+  EXPECT_EQ(alone.find("Elsewhere"), std::string::npos) << "one it cannot see is left to a scene: " << alone;
+}

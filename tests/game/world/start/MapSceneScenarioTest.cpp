@@ -6,14 +6,19 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/sound/SoundController.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/settings/Settings_Database.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
@@ -138,6 +143,44 @@ TEST_F(MapScene, StoppingAtTheGasStationShowsItsPromptAndTheBorderSendsTheCarBac
   player->transform()->SetPosition(glm::vec3(0.0f, 0.5f, 947.0f));
   Run(3.0f);
   EXPECT_LT(player->transform()->position().z, 905.0f) << "crossing the border respawns the car";
+}
+
+// The settings menu on the map: opened over the pause, its changes reach the map's HUD, the car's
+// sounds and the renderer, are saved, and closing it goes back to the pause.
+TEST_F(MapScene, TheSettingsMenuChangesTheMapsHudSoundsAndGraphics) {
+  SeedGuest("Driver_5");
+  Start();
+  const int savedLevel = QualitySettings::GetQualityLevel();
+  const std::string menu = "DesertEnvironmentManagers/Canvas/SettingsMenu";
+  ASSERT_TRUE(Files::Exists(Root() + "Driver_5//Settings/Settings.json")) << "the first-run values";
+  GameplayPause_Master::instance->GPPM_Pause();
+  Run(0.1f);
+  Settings_Master::instance->Settings_Go();
+  Run(0.1f);
+  EXPECT_TRUE(GarageSceneFixture::Shown(menu));
+  EXPECT_TRUE(GarageSceneFixture::Shown(menu + "/AudioSettingsMenu")) << "the audio page comes first";
+  EXPECT_FALSE(Shown(Ui()->PauseContainer));
+
+  Find(menu + "/AudioSettingsMenu/Rows/CarVolume/Slider")->GetComponent<Slider>()->SetValue(0.3f);
+  Click(menu + "/Tabs/Gameplay");
+  Click(menu + "/GameplaySettingsMenu/Content/Units/Next");
+  Click(menu + "/Tabs/Graphics");
+  Click(menu + "/QualitySettingsMenu/Content/Preset/LeftArrow");  // Medium to Low
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(player->GetComponentInChildren<SoundController>(true)->volume, 0.3f);
+  EXPECT_EQ(Gameplay_HUD_Master::instance->Digital_SpeedUnitText->text, "MPH");
+  Settings_Database saved;
+  ASSERT_EQ(SaveFile::Read(Root() + "Driver_5//Settings/Settings.json", saved), LoadResult::Loaded);
+  EXPECT_EQ(saved.gameplaySettings_Database.MilageUnitsIndx, 1);
+  EXPECT_FLOAT_EQ(saved.audioSettings_Database.CarVolume, 0.3f);
+  EXPECT_EQ(saved.qualitySettings_Database.PresetLvl_Indx, 1);
+
+  Click(menu + "/BackButton");
+  Run(0.1f);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "graphics apply on closing";
+  EXPECT_TRUE(Shown(Ui()->PauseContainer)) << "closing goes back to the pause";
+  EXPECT_TRUE(GameplayPause_Master::instance->isPause);
+  QualitySettings::SetQualityLevel(savedLevel);
 }
 
 // A start with an account on the device drives the account's active car and builds its folders.
