@@ -169,7 +169,6 @@ void BM_EightCarsWorldStep(benchmark::State& state) {
     }
   }
   gEightOnTheGround = scene.OnTheGround();
-  for (Car* c : scene.cars) std::printf("DBG %f %f %f %f\n", c->rigidbody->position().x, c->rigidbody->position().y, c->rigidbody->position().z, c->Speed);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EightCarsWorldStep);
