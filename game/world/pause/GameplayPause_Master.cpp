@@ -98,6 +98,9 @@ void GameplayPause_Master::Awake() {
 void GameplayPause_Master::Start() {
   if (auto* ui = Shared_Ui_Master::instance.get()) Bind(ui->Pause_Button.get(), [this] { GPPM_Pause(); });
   Bind(ResumeButton.get(), [this] { GPPM_Continue(); });
+  Bind(SettingsButton.get(), [] {
+    if (Settings_Master* settings = Settings_Master::instance.get()) settings->Settings_Go();
+  });
   Bind(HomeButton.get(), [this] { GPPM_Home(); });
 }
 
@@ -107,14 +110,17 @@ void GameplayPause_Master::Update() {
   GPPM_Enable_DistableTimeScale();
 }
 
-// The keyboard's Escape and the pad's start button open the menu, and close it again.
+// The keyboard's Escape and the pad's start button open the menu, and close it again; over the
+// settings menu they close that first, back to the pause.
 void GameplayPause_Master::PauseKey() {
   General_Controllers_Master* controls = General_Controllers_Master::instance.get();
   if (!controls || !controls->_isEscape) return;
   controls->_isEscape = false;
   Gameplay_Master* driver = Gameplay_Master::instance.get();
   if (!driver || !driver->inGameplay) return;
-  if (isPause) GPPM_Continue();
+  Settings_Master* settings = Settings_Master::instance.get();
+  if (isPause && settings && settings->isSettingsStage) settings->Settings_Back();
+  else if (isPause) GPPM_Continue();
   else GPPM_Pause();
 }
 

@@ -183,6 +183,39 @@ TEST_F(MapScene, TheSettingsMenuChangesTheMapsHudSoundsAndGraphics) {
   QualitySettings::SetQualityLevel(savedLevel);
 }
 
+// The pause menu's Settings opens the settings menu; its Back, or Escape, goes back to the pause,
+// from which Resume drives on with the settings menu gone.
+TEST_F(MapScene, SettingsFromThePauseMenuAndBackToTheDrive) {
+  Start();
+  const std::string pause = "DesertEnvironmentManagers/Canvas/PauseContainer";
+  const std::string menu = "DesertEnvironmentManagers/Canvas/SettingsMenu";
+  auto* controls = General_Controllers_Master::instance.get();
+  controls->_isEscape = true;
+  Run(0.1f);
+  ASSERT_TRUE(GarageSceneFixture::Shown(pause + "/SettingsButton")) << "free drive offers the settings";
+  for (bool byEscape : {true, false}) {
+    SCOPED_TRACE(byEscape ? "closed by Escape" : "closed by Back");
+    Click(pause + "/SettingsButton");
+    Run(0.1f);
+    EXPECT_TRUE(GarageSceneFixture::Shown(menu));
+    EXPECT_FALSE(Shown(Ui()->PauseContainer));
+    EXPECT_TRUE(Settings_Master::instance->isSettingsStage);
+    if (byEscape) controls->_isEscape = true;
+    else Click(menu + "/BackButton");
+    Run(0.1f);
+    EXPECT_FALSE(Settings_Master::instance->isSettingsStage);
+    EXPECT_TRUE(Shown(Ui()->PauseContainer));
+    EXPECT_TRUE(GameplayPause_Master::instance->isPause) << "still paused";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.05f);
+  }
+  Click(pause + "/ResumeButton");
+  Run(1.2f);
+  EXPECT_FALSE(GameplayPause_Master::instance->isPause);
+  EXPECT_TRUE(Shown(Ui()->HUDContainer));
+  EXPECT_FALSE(GarageSceneFixture::Shown(menu)) << "put away a second after closing";
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 // A start with an account on the device drives the account's active car and builds its folders.
 TEST_F(MapScene, TheActiveAccountsCarIsDriven) {
   SeedGuest("Driver_7");
