@@ -168,6 +168,20 @@ bool SplitAddress(const std::string& address, std::string& path, std::string& na
 
 }  // namespace
 
+template <class Map>
+typename Map::mapped_type MeshPack::Find(const std::string& address, Map MeshPack::*entries, const char* kind) {
+  std::string path, name;
+  if (!SplitAddress(address, path, name)) return nullptr;
+  auto pack = Load(path);
+  if (!pack) return nullptr;
+  auto it = ((*pack).*entries).find(name);
+  if (it == ((*pack).*entries).end()) {
+    Log::Error("mesh pack \"", path, "\" has no ", kind, " \"", name, "\"");
+    return nullptr;
+  }
+  return it->second;
+}
+
 std::string MeshPack::Encode() const {
   Writer w;
   w.out.append(kMagic, 4);
@@ -258,30 +272,10 @@ std::shared_ptr<const MeshPack> MeshPack::Load(const std::string& packagedPath) 
   return pack;
 }
 
-std::shared_ptr<Mesh> MeshPack::FindMesh(const std::string& address) {
-  std::string path, name;
-  if (!SplitAddress(address, path, name)) return nullptr;
-  auto pack = Load(path);
-  if (!pack) return nullptr;
-  auto it = pack->meshes.find(name);
-  if (it == pack->meshes.end()) {
-    Log::Error("mesh pack \"", path, "\" has no mesh \"", name, "\"");
-    return nullptr;
-  }
-  return it->second;
-}
+std::shared_ptr<Mesh> MeshPack::FindMesh(const std::string& address) { return Find(address, &MeshPack::meshes, "mesh"); }
 
 std::shared_ptr<const std::vector<float>> MeshPack::FindField(const std::string& address) {
-  std::string path, name;
-  if (!SplitAddress(address, path, name)) return nullptr;
-  auto pack = Load(path);
-  if (!pack) return nullptr;
-  auto it = pack->fields.find(name);
-  if (it == pack->fields.end()) {
-    Log::Error("mesh pack \"", path, "\" has no field \"", name, "\"");
-    return nullptr;
-  }
-  return it->second;
+  return Find(address, &MeshPack::fields, "field");
 }
 
 }  // namespace velmora

@@ -27,6 +27,10 @@ class MeshPack {
   // The mesh or field of an address "path#name"; null (logged) when there is none.
   static std::shared_ptr<Mesh> FindMesh(const std::string& address);
   static std::shared_ptr<const std::vector<float>> FindField(const std::string& address);
+
+ private:
+  template <class Map>
+  static typename Map::mapped_type Find(const std::string& address, Map MeshPack::*entries, const char* kind);
 };
 
 }  // namespace velmora

@@ -143,6 +143,12 @@ void ReadSpot(const Json& j, const std::string& where, std::vector<MapViolation>
   r.Flag("reverse", s.reverse);
 }
 
+// The spot a part of the source stands at, which it must have.
+void ReadSpotOf(Reader& r, std::vector<MapViolation>& f, RoadSpot& s) {
+  if (r.Has("spot")) ReadSpot(r.Get("spot"), r.where() + ".spot", f, s);
+  else r.Fault("spot", "is missing");
+}
+
 void ReadRoad(const Json& j, const std::string& where, std::vector<MapViolation>& f, RoadSource& road) {
   Reader r(j, where, f);
   r.String("id", road.id, true);
@@ -172,8 +178,7 @@ void ReadRoad(const Json& j, const std::string& where, std::vector<MapViolation>
 
 void ReadStation(const Json& j, const std::string& where, std::vector<MapViolation>& f, StationSource& s) {
   Reader r(j, where, f);
-  if (r.Has("spot")) ReadSpot(r.Get("spot"), where + ".spot", f, s.spot);
-  else r.Fault("spot", "is missing");
+  ReadSpotOf(r, f, s.spot);
   r.Number("side", s.side, -1, 1);
   if (s.side == 0) r.Fault("side", "must be 1 (right) or -1 (left)");
   r.Number("setback_m", s.setback, 0, 100);
@@ -295,8 +300,7 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
       Reader c(j, w, faults);
       SpeedCameraSource s;
       c.String("id", s.id, true);
-      if (c.Has("spot")) ReadSpot(c.Get("spot"), w + ".spot", faults, s.spot);
-      else c.Fault("spot", "is missing");
+      ReadSpotOf(c, faults, s.spot);
       c.Each("levels_kmh", [&](const Json& l, const std::string& lw) {
         if (l.is_number_integer() && l.get<long>() > -100000 && l.get<long>() < 100000) s.levels.push_back(l.get<int>());
         else AddFault(faults, lw, "must be a whole number of km/h");
@@ -306,8 +310,7 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
     r.Each("objectives", [&](const Json& j, const std::string& w) {
       Reader o(j, w, faults);
       ObjectiveSource s;
-      if (o.Has("spot")) ReadSpot(o.Get("spot"), w + ".spot", faults, s.spot);
-      else o.Fault("spot", "is missing");
+      ReadSpotOf(o, faults, s.spot);
       o.String("message", s.message);
       o.Flag("enable", s.enable);
       o.Flag("disable", s.disable);
@@ -317,8 +320,7 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
     r.Each("dialogues", [&](const Json& j, const std::string& w) {
       Reader d(j, w, faults);
       DialogueSource s;
-      if (d.Has("spot")) ReadSpot(d.Get("spot"), w + ".spot", faults, s.spot);
-      else d.Fault("spot", "is missing");
+      ReadSpotOf(d, faults, s.spot);
       d.Number("first_page", s.first, -1000, 1000, true);
       d.Number("last_page", s.last, -1000, 1000, true);
       d.Flag("hold_car", s.holdCar);
@@ -336,8 +338,7 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
       Reader o(j, w, faults);
       ObstacleRow row;
       o.Choice("kind", row.kind, {{"cone", ObstacleRow::Kind::Cone}, {"barrel", ObstacleRow::Kind::Barrel}});
-      if (o.Has("spot")) ReadSpot(o.Get("spot"), w + ".spot", faults, row.spot);
-      else o.Fault("spot", "is missing");
+      ReadSpotOf(o, faults, row.spot);
       o.Number("offset_m", row.offset, -100, 100);
       o.Number("count", row.count, 1, 200);
       o.Number("every_m", row.every, 0.5, 100);

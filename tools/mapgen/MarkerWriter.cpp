@@ -141,36 +141,26 @@ void MarkerWriter::SpeedCameras(Json& root) {
 }
 
 void MarkerWriter::Triggers(Json& root) {
-  auto across = [&](const RoadSpot& spot, glm::vec3& at, float& yaw, float& width) {
+  // A trigger box standing across the road at a spot.
+  auto across = [&](Json& group, const std::string& name, const RoadSpot& spot, const char* type, Json fields) {
     const RoadPath* road = layout_.roads().Find(spot.road);
-    if (!road) return false;
+    if (!road) return;
     RoadPath::Frame f = road->At(spot.at);
-    at = f.position;
-    yaw = f.yaw;
-    width = road->halfWidth * 2.0f + 4.0f;
-    return true;
+    Json& m = Marker(group, W::Object(name, f.position, f.yaw, "Triggers"), type, std::move(fields));
+    W::Add(m, W::TriggerBox({0, 3, 0}, {road->halfWidth * 2.0f + 4.0f, 6, 4}));
   };
   Json& objectives = Group(root, "Objectives", "@objectives");
   for (size_t i = 0; i < source_.objectives.size(); ++i) {
     const ObjectiveSource& o = source_.objectives[i];
-    glm::vec3 at;
-    float yaw, width;
-    if (!across(o.spot, at, yaw, width)) continue;
-    Json& m = Marker(objectives, W::Object("Objective_" + std::to_string(i), at, yaw, "Triggers"), "ObjectivesTrigger",
-                     {{"EnableObjective", o.enable}, {"DisableObjective", o.disable}, {"EnableSlowMotion", o.slowMotion},
-                      {"ObjectiveMessage", o.message}});
-    W::Add(m, W::TriggerBox({0, 3, 0}, {width, 6, 4}));
+    across(objectives, "Objective_" + std::to_string(i), o.spot, "ObjectivesTrigger",
+           {{"EnableObjective", o.enable}, {"DisableObjective", o.disable}, {"EnableSlowMotion", o.slowMotion},
+            {"ObjectiveMessage", o.message}});
   }
   Json& dialogues = Group(root, "Dialogues", "@dialogues");
   for (size_t i = 0; i < source_.dialogues.size(); ++i) {
     const DialogueSource& d = source_.dialogues[i];
-    glm::vec3 at;
-    float yaw, width;
-    if (!across(d.spot, at, yaw, width)) continue;
-    Json& m = Marker(dialogues, W::Object("Dialogue_" + std::to_string(i), at, yaw, "Triggers"), "StoryDialogueTrigger",
-                     {{"StoryDialogues_StartIndx", d.first}, {"StoryDialogues_EndIndx", d.last},
-                      {"checkCarUiComponents", d.holdCar}});
-    W::Add(m, W::TriggerBox({0, 3, 0}, {width, 6, 4}));
+    across(dialogues, "Dialogue_" + std::to_string(i), d.spot, "StoryDialogueTrigger",
+           {{"StoryDialogues_StartIndx", d.first}, {"StoryDialogues_EndIndx", d.last}, {"checkCarUiComponents", d.holdCar}});
   }
 }
 

@@ -101,17 +101,11 @@ void TerrainBuilder::Build(const RoadNetwork& roads, Heightfield& out, GroundInf
 
 void TerrainBuilder::LevelSite(Heightfield& h, const Site& site, glm::vec2 extent) const {
   const float falloff = 20.0f;
-  const float reach = glm::length(extent) + falloff;
-  const int n = h.resolution();
-  int x0 = std::max(0, static_cast<int>((site.origin.x - reach + h.half()) / h.spacing()));
-  int x1 = std::min(n - 1, static_cast<int>((site.origin.x + reach + h.half()) / h.spacing()) + 1);
-  int z0 = std::max(0, static_cast<int>((site.origin.z - reach + h.half()) / h.spacing()));
-  int z1 = std::min(n - 1, static_cast<int>((site.origin.z + reach + h.half()) / h.spacing()) + 1);
-  for (int z = z0; z <= z1; ++z)
-    for (int x = x0; x <= x1; ++x) {
-      float w = SmoothStep(2.0f, falloff, site.Outside(h.Position(x, z), extent));
-      h.at(x, z) = glm::mix(site.origin.y - kUnderRoad, h.at(x, z), w);
-    }
+  const glm::vec2 at(site.origin.x, site.origin.z);
+  h.ForEachNear(at, at, glm::length(extent) + falloff, [&](int x, int z, glm::vec2 p, float, float) {
+    float w = SmoothStep(2.0f, falloff, site.Outside(p, extent));
+    h.at(x, z) = glm::mix(site.origin.y - kUnderRoad, h.at(x, z), w);
+  });
 }
 
 void TerrainBuilder::CanyonWalls(const RoadNetwork& roads, Heightfield& h) const {
@@ -127,26 +121,15 @@ void TerrainBuilder::CanyonWalls(const RoadNetwork& roads, Heightfield& h) const
       float fade = SmoothStep(src.canyonFrom, src.canyonFrom + 150.0f, s) * SmoothStep(to, to - 150.0f, s);
       RoadPath::Frame a = road.At(s), b = road.At(std::min(s + 12.0f, to));
       glm::vec2 pa(a.position.x, a.position.z), pb(b.position.x, b.position.z);
-      glm::vec2 lo = glm::min(pa, pb) - reach, hi = glm::max(pa, pb) + reach;
-      int x0 = std::max(0, static_cast<int>((lo.x + h.half()) / h.spacing()));
-      int x1 = std::min(n - 1, static_cast<int>((hi.x + h.half()) / h.spacing()) + 1);
-      int z0 = std::max(0, static_cast<int>((lo.y + h.half()) / h.spacing()));
-      int z1 = std::min(n - 1, static_cast<int>((hi.y + h.half()) / h.spacing()) + 1);
-      glm::vec2 ab = pb - pa;
-      float len2 = std::max(glm::dot(ab, ab), 1e-6f);
-      for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-          glm::vec2 p = h.Position(x, z);
-          float u = std::clamp(glm::dot(p - pa, ab) / len2, 0.0f, 1.0f);
-          float d = glm::length(p - (pa + ab * u));
-          float w = SmoothStep(road.halfWidth + 5.0f, road.halfWidth + 26.0f, d) * SmoothStep(reach, 150.0f, d);
-          float rough = 0.7f + 0.6f * noise_.Ridged(p / 110.0f, 3);
-          float v = Terrace(src.canyonHeight * w * rough, 7.0f) * fade;
-          float& cell = wall[static_cast<size_t>(z) * n + x];
-          // Where two stretches of the line reach a sample, the nearer decides: at the road, none.
-          if (d < road.halfWidth + 5.0f) cell = -1e6f;
-          else if (cell > -1e5f) cell = std::max(cell, v);
-        }
+      h.ForEachNear(pa, pb, reach, [&](int x, int z, glm::vec2 p, float, float d) {
+        float w = SmoothStep(road.halfWidth + 5.0f, road.halfWidth + 26.0f, d) * SmoothStep(reach, 150.0f, d);
+        float rough = 0.7f + 0.6f * noise_.Ridged(p / 110.0f, 3);
+        float v = Terrace(src.canyonHeight * w * rough, 7.0f) * fade;
+        float& cell = wall[static_cast<size_t>(z) * n + x];
+        // Where two stretches of the line reach a sample, the nearer decides: at the road, none.
+        if (d < road.halfWidth + 5.0f) cell = -1e6f;
+        else if (cell > -1e5f) cell = std::max(cell, v);
+      });
     }
   }
   for (size_t i = 0; i < wall.size(); ++i)
@@ -172,25 +155,15 @@ void TerrainBuilder::Corridors(const RoadNetwork& roads, Heightfield& h, GroundI
       int j = (i + 1) % road.count();
       glm::vec2 pa = road.points[static_cast<size_t>(i)], pb = road.points[static_cast<size_t>(j)];
       float ha = road.heights[static_cast<size_t>(i)], hb = road.heights[static_cast<size_t>(j)];
-      glm::vec2 lo = glm::min(pa, pb) - reach, hi = glm::max(pa, pb) + reach;
-      int x0 = std::max(0, static_cast<int>((lo.x + h.half()) / h.spacing()));
-      int x1 = std::min(n - 1, static_cast<int>((hi.x + h.half()) / h.spacing()) + 1);
-      int z0 = std::max(0, static_cast<int>((lo.y + h.half()) / h.spacing()));
-      int z1 = std::min(n - 1, static_cast<int>((hi.y + h.half()) / h.spacing()) + 1);
-      glm::vec2 ab = pb - pa;
-      float len2 = std::max(glm::dot(ab, ab), 1e-6f);
-      for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-          glm::vec2 p = h.Position(x, z);
-          float u = std::clamp(glm::dot(p - pa, ab) / len2, 0.0f, 1.0f);
-          float edge = glm::length(p - (pa + ab * u)) - road.halfWidth;
-          size_t k = static_cast<size_t>(z) * n + x;
-          if (edge < info.fromEdge[k]) {
-            info.fromEdge[k] = edge;
-            info.road[k] = static_cast<int>(r);
-            height[k] = glm::mix(ha, hb, u);
-          }
+      h.ForEachNear(pa, pb, reach, [&](int x, int z, glm::vec2, float u, float d) {
+        float edge = d - road.halfWidth;
+        size_t k = static_cast<size_t>(z) * n + x;
+        if (edge < info.fromEdge[k]) {
+          info.fromEdge[k] = edge;
+          info.road[k] = static_cast<int>(r);
+          height[k] = glm::mix(ha, hb, u);
         }
+      });
     }
   }
   for (size_t k = 0; k < count; ++k) {
