@@ -20,11 +20,9 @@ GroundColours::GroundColours(const MapSource& s)
       gravel_(s.Colour("gravel")),
       rockRed_(s.Colour("rock_red")),
       rockPale_(s.Colour("rock_pale")),
-      verge_(s.Colour("verge")),
-      asphalt_(s.Colour("asphalt")),
-      dirt_(s.Colour("dirt_road")) {}
+      verge_(s.Colour("verge")) {}
 
-Color GroundColours::At(const Ground& g, bool withRoads) const {
+Color GroundColours::At(const Ground& g) const {
   float shade = 0.5f + 0.5f * noise_.Fbm(g.p / 220.0f, 3);
   Color c = Color::Lerp(sandLight_, sandDark_, 0.25f + 0.6f * shade * (1.0f - 0.5f * g.slope));
   float patches = SmoothStep(0.25f, 0.6f, noise_.Fbm(g.p / 45.0f + glm::vec2(13, 2), 3));
@@ -38,7 +36,6 @@ Color GroundColours::At(const Ground& g, bool withRoads) const {
     c = Color::Lerp(c, r, rock);
   }
   c = Color::Lerp(c, verge_, 0.7f * (1.0f - SmoothStep(1.5f, 9.0f, g.fromRoad)));
-  if (withRoads && g.fromRoad < 0.5f) c = g.dirtRoad ? dirt_ : asphalt_;
   c.a = 1;
   return c;
 }

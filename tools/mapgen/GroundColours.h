@@ -6,8 +6,7 @@
 namespace velmora::mapgen {
 
 // The colour of the ground at a point, from the palette: sand that darkens in the dune troughs,
-// gravel patches, rock in strata on steep or raised ground, packed verges beside roads, and at a
-// distance the roads themselves.
+// gravel patches, rock in strata on steep or raised ground, and packed verges beside roads.
 class GroundColours {
  public:
   explicit GroundColours(const MapSource& source);
@@ -15,15 +14,14 @@ class GroundColours {
   struct Ground {
     glm::vec2 p;
     float height, slope, elevation;
-    float fromRoad;   // metres from the nearest road's edge
-    bool dirtRoad;    // that road is a trail
+    float fromRoad;  // metres from the nearest road's edge
   };
-  Color At(const Ground& g, bool withRoads) const;
+  Color At(const Ground& g) const;
 
  private:
   Noise noise_;
   float duneHeight_;
-  Color sandLight_, sandDark_, gravel_, rockRed_, rockPale_, verge_, asphalt_, dirt_;
+  Color sandLight_, sandDark_, gravel_, rockRed_, rockPale_, verge_;
 };
 
 }  // namespace velmora::mapgen

@@ -20,6 +20,7 @@
 #include "tools/mapgen/PropPlacer.h"
 #include "tools/mapgen/RoadMesher.h"
 #include "tools/mapgen/SceneWriter.h"
+#include "tools/mapgen/Surroundings.h"
 #include "tools/mapgen/TerrainBuilder.h"
 #include "tools/mapgen/TerrainMesher.h"
 
@@ -91,7 +92,7 @@ class Generation {
     if (layout.garage) terrain.LevelSite(field, *layout.garage, PropKit::kGarageExtent);
     ChunkGrid grid{t.size, t.chunk};
     GroundColours colours(src_);
-    TerrainMesher terrainMesher(field, info, roads, colours, grid);
+    TerrainMesher terrainMesher(field, info, colours, grid);
     RoadMesher roadMesher(src_, roads, grid);
     PropPlacer props(src_, layout, field, info, grid);
     MinimapLayer minimap(src_, roads, props.footprints, grid);
@@ -119,7 +120,7 @@ class Generation {
       Json lods = Json::array();
       for (int lod = 0; lod < t.lods; ++lod) {
         auto ground = terrainMesher.Build(c, lod);
-        const Mesh* surface = lod == 0 ? road.near.get() : lod == 1 ? road.far.get() : nullptr;
+        const Mesh* surface = lod == 0 ? road.near.get() : lod == 1 ? road.far.get() : road.distant.get();
         std::vector<std::string> mats;
         auto mesh = Combine({{ground.get(), Material("ground")}, {surface, Material("road")}}, mats);
         if (lod == 0) res_.summary.triangles += Triangles(*mesh);
@@ -160,6 +161,9 @@ class Generation {
       W::Child(layer, std::move(flat));
     }
     W::Child(root, std::move(chunks));
+    Json beyond = Drawn(pack, "Surroundings", Surroundings(src_, field, colours).Build(), {Material("ground")});
+    beyond["components"].back()["castShadows"] = false;
+    W::Child(root, std::move(beyond));
     W::Child(root, Scatter(pack, props));
     W::Child(root, std::move(colliders));
     W::Child(root, std::move(layer));
@@ -246,7 +250,8 @@ class Generation {
                                                 {"ambientEquatorColor", W::Rgba(e.ambientEquator)},
                                                 {"ambientGroundColor", W::Rgba(e.ambientGround)},
                                                 {"fog", e.fogDensity > 0},
-                                                {"fogMode", 2},
+                                                // Squared exponential: clear close by, thick towards the far plane.
+                                                {"fogMode", 3},
                                                 {"fogColor", W::Rgba(e.fogColor)},
                                                 {"fogColorFromSky", true},
                                                 {"fogDensity", e.fogDensity},

@@ -133,7 +133,7 @@ struct Environment {
   float sunIntensity = 1.1f, sunSize = 1.5f;
   Color skyTop{0.2f, 0.42f, 0.75f}, skyHorizon{0.86f, 0.8f, 0.7f}, skyGround{0.7f, 0.58f, 0.42f};
   Color fogColor{0.86f, 0.8f, 0.7f};
-  float fogDensity = 0.0004f;
+  float fogDensity = 0.0003f;
 };
 
 struct MapSource {

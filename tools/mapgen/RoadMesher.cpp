@@ -37,26 +37,27 @@ std::shared_ptr<Mesh> Fresh() { return std::make_shared<Mesh>(); }
 RoadMesher::RoadMesher(const MapSource& source, const RoadNetwork& roads, const ChunkGrid& grid)
     : source_(source), roads_(roads), grid_(grid), noise_(source.terrain.seed + 7) {
   chunks_.resize(static_cast<size_t>(grid.count() * grid.count()));
-  for (Chunk& c : chunks_) c = {Fresh(), Fresh(), Fresh(), Fresh()};
+  for (Chunk& c : chunks_) c = {Fresh(), Fresh(), Fresh(), Fresh(), Fresh()};
   for (size_t r = 0; r < roads.roads.size(); ++r) {
     const RoadPath& road = roads.roads[r];
     const int segments = road.closed() ? road.count() : road.count() - 1;
     for (int i = 0; i < segments; ++i) {
       if (roads.Trimmed(static_cast<int>(r), i) || roads.Trimmed(static_cast<int>(r), (i + 1) % road.count())) continue;
       float s = static_cast<float>(i) * RoadPath::kStep;
-      Ribbon(road, i, i + 1, true, std::fmod(s, kDash + kDashGap) < kDash);
-      // The far level takes every fourth step.
-      if (i % 4 == 0) Ribbon(road, i, std::min(i + 4, road.closed() ? i + 4 : road.count() - 1), false, false);
+      Ribbon(road, i, i + 1, Level::Near, std::fmod(s, kDash + kDashGap) < kDash);
+      // The far level takes every fourth step, the distant one every sixteenth.
+      for (auto [level, every] : {std::pair{Level::Far, 4}, std::pair{Level::Distant, 16}})
+        if (i % every == 0) Ribbon(road, i, road.closed() ? i + every : std::min(i + every, road.count() - 1), level, false);
     }
   }
   for (const RoadNetwork::Junction& j : roads.junctions) Pad(j);
   for (Chunk& c : chunks_)
-    for (auto* m : {&c.near, &c.far, &c.asphalt, &c.dirt}) (*m)->RecalculateBounds();
+    for (auto* m : {&c.near, &c.far, &c.distant, &c.asphalt, &c.dirt}) (*m)->RecalculateBounds();
 }
 
 RoadMesher::Chunk& RoadMesher::At(glm::vec2 p) { return chunks_[static_cast<size_t>(grid_.Index(p))]; }
 
-std::vector<RoadMesher::Strip> RoadMesher::Section(const RoadPath& road, bool dash, bool nearLevel) const {
+std::vector<RoadMesher::Strip> RoadMesher::Section(const RoadPath& road, bool dash, Level level) const {
   const float hw = road.halfWidth, sh = TerrainBuilder::kShoulder, low = TerrainBuilder::kUnderRoad;
   const RoadSource& src = *road.source;
   const bool dirt = src.surface == RoadSource::Surface::Dirt;
@@ -64,7 +65,7 @@ std::vector<RoadMesher::Strip> RoadMesher::Section(const RoadPath& road, bool da
   const Color surface = source_.Colour(dirt ? "dirt_road" : "asphalt");
   std::vector<Strip> s;
   s.push_back({-hw - sh, -hw, shoulder, low, 0, false});
-  if (!nearLevel) {
+  if (level != Level::Near) {
     s.push_back({-hw, hw, surface});
   } else if (dirt) {
     const Color rut = source_.Colour("dirt_rut");
@@ -91,7 +92,7 @@ std::vector<RoadMesher::Strip> RoadMesher::Section(const RoadPath& road, bool da
   return s;
 }
 
-void RoadMesher::Ribbon(const RoadPath& road, int from, int to, bool nearLevel, bool dash) {
+void RoadMesher::Ribbon(const RoadPath& road, int from, int to, Level level, bool dash) {
   const int n = road.count();
   auto I = [&](int i) { return static_cast<size_t>(road.closed() ? i % n : std::min(i, n - 1)); };
   size_t a = I(from), b = I(to);
@@ -127,7 +128,8 @@ void RoadMesher::Ribbon(const RoadPath& road, int from, int to, bool nearLevel, 
     return std::array<glm::vec3, 4>{point(pa, ra, ha, u0, drop0), point(pb, rb, hb, u0, drop0), point(pb, rb, hb, u1, drop1),
                                     point(pa, ra, ha, u1, drop1)};
   };
-  for (const Strip& s : Section(road, dash, nearLevel)) {
+  Mesh& drawn = level == Level::Near ? *chunk.near : level == Level::Far ? *chunk.far : *chunk.distant;
+  for (const Strip& s : Section(road, dash, level)) {
     auto q = strip(s.u0, s.u1, s.drop0, s.drop1);
     std::array<Color, 4> colours = {tint(q[0], s.colour), tint(q[1], s.colour), tint(q[2], s.colour), tint(q[3], s.colour)};
     // Shoulders lean outward.
@@ -135,9 +137,9 @@ void RoadMesher::Ribbon(const RoadPath& road, int from, int to, bool nearLevel, 
       return s.surface ? up : glm::normalize(up + glm::vec3(r.x, 0, r.y) * (s.u0 < 0 ? -0.2f : 0.2f));
     };
     std::array<glm::vec3, 4> normals = {lean(upA, ra), lean(upB, rb), lean(upB, rb), lean(upA, ra)};
-    Quad(nearLevel ? *chunk.near : *chunk.far, q, normals, colours);
+    Quad(drawn, q, normals, colours);
   }
-  if (!nearLevel) return;
+  if (level != Level::Near) return;
   // The tyres need only the surface's plane and the shoulders' slopes, not the painted strips.
   const float hw = road.halfWidth, sh = TerrainBuilder::kShoulder, low = TerrainBuilder::kUnderRoad;
   Collide(dirt ? *chunk.dirt : *chunk.asphalt, strip(-hw, hw, 0, 0));
@@ -155,7 +157,7 @@ void RoadMesher::Pad(const RoadNetwork::Junction& j) {
   const Color colour = source_.Colour(dirt ? "dirt_road" : "asphalt");
   const int sides = 24;
   Mesh* collider = dirt ? chunk.dirt.get() : chunk.asphalt.get();
-  for (Mesh* m : {chunk.near.get(), chunk.far.get(), collider}) {
+  for (Mesh* m : {chunk.near.get(), chunk.far.get(), chunk.distant.get(), collider}) {
     int base = static_cast<int>(m->vertices.size());
     m->vertices.push_back({centre.x - c.x, j.at.y - kPadDrop, centre.y - c.y});
     for (int k = 0; k < sides; ++k) {

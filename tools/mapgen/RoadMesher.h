@@ -16,7 +16,8 @@ namespace velmora::mapgen {
 class RoadMesher {
  public:
   struct Chunk {
-    std::shared_ptr<Mesh> near, far;      // drawn close up, and at the next level with no lines
+    // Drawn close up; at the next level with no lines; and at the coarsest levels, in long steps.
+    std::shared_ptr<Mesh> near, far, distant;
     std::shared_ptr<Mesh> asphalt, dirt;  // colliders
   };
 
@@ -30,8 +31,9 @@ class RoadMesher {
     float drop0 = 0, drop1 = 0;  // metres below the surface at u0 and u1
     bool surface = true;         // part of the driven surface rather than the shoulder
   };
-  std::vector<Strip> Section(const RoadPath& road, bool dash, bool nearLevel) const;
-  void Ribbon(const RoadPath& road, int from, int to, bool nearLevel, bool dash);
+  enum class Level { Near, Far, Distant };
+  std::vector<Strip> Section(const RoadPath& road, bool dash, Level level) const;
+  void Ribbon(const RoadPath& road, int from, int to, Level level, bool dash);
   void Pad(const RoadNetwork::Junction& j);
   Chunk& At(glm::vec2 p);
 

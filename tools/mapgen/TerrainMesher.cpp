@@ -5,9 +5,9 @@
 
 namespace velmora::mapgen {
 
-TerrainMesher::TerrainMesher(const Heightfield& field, const GroundInfo& info, const RoadNetwork& roads,
-                             const GroundColours& colours, const ChunkGrid& grid)
-    : field_(field), info_(info), roads_(roads), colours_(colours), grid_(grid) {}
+TerrainMesher::TerrainMesher(const Heightfield& field, const GroundInfo& info, const GroundColours& colours,
+                             const ChunkGrid& grid)
+    : field_(field), info_(info), colours_(colours), grid_(grid) {}
 
 std::shared_ptr<Mesh> TerrainMesher::Build(int chunk, int lod) const {
   auto mesh = std::make_shared<Mesh>();
@@ -19,32 +19,37 @@ std::shared_ptr<Mesh> TerrainMesher::Build(int chunk, int lod) const {
   const int x0 = cx * span, z0 = cz * span;
   const glm::vec2 centre = grid_.Centre(chunk);
   // A coarser level lies at the lowest ground of the samples it stands for, so it never rises
-  // over the finer ground beside it, nor shades it as a caster of the coarse shadow slices.
-  const int reach = step / 2;
-  auto lowest = [&](int sx, int sz) {
+  // over the finer ground beside it, nor shades it as a caster of the coarse shadow slices. Where
+  // a road crosses its cells it takes the lowest of every cell it touches, so no coarse triangle
+  // rises through the road's ribbon, and sinks further with the distance it is seen from, so the
+  // ribbon stays in front of it in the depth buffer.
+  const float roadSink = lod == 0 ? 0.0f : 0.3f * static_cast<float>(step);
+  auto lowest = [&](int sx, int sz, int reach) {
     float h = field_.at(sx, sz);
+    // Within a sample's spacing of a shoulder: a road may cross the cells between these samples.
+    bool road = false;
     for (int dz = -reach; dz <= reach; ++dz)
       for (int dx = -reach; dx <= reach; ++dx) {
         int x = std::clamp(sx + dx, 0, n - 1), z = std::clamp(sz + dz, 0, n - 1);
         h = std::min(h, field_.at(x, z));
+        road = road || info_.fromEdge[static_cast<size_t>(z) * n + x] < TerrainBuilder::kShoulder + field_.spacing();
       }
-    return h;
+    return std::pair{h, road};
+  };
+  auto height = [&](int sx, int sz) {
+    if (lod == 0) return field_.at(sx, sz);
+    auto [wide, road] = lowest(sx, sz, step);
+    return road ? wide - roadSink : lowest(sx, sz, step / 2).first;
   };
   auto vertex = [&](int sx, int sz, float drop) {
     glm::vec2 p = field_.Position(sx, sz);
-    float h = lowest(sx, sz);
+    float h = height(sx, sz);
     glm::vec3 normal = field_.Normal(sx, sz);
     size_t k = static_cast<size_t>(sz) * n + sx;
-    int road = info_.road[k];
-    GroundColours::Ground g{p,
-                            h,
-                            1.0f - normal.y,
-                            info_.elevation[k],
-                            info_.fromEdge[k],
-                            road >= 0 && roads_.roads[static_cast<size_t>(road)].source->surface == RoadSource::Surface::Dirt};
+    GroundColours::Ground g{p, h, 1.0f - normal.y, info_.elevation[k], info_.fromEdge[k]};
     mesh->vertices.push_back({p.x - centre.x, h - drop, p.y - centre.y});
     mesh->normals.push_back(normal);
-    mesh->colors.push_back(colours_.At(g, lod >= 2));
+    mesh->colors.push_back(colours_.At(g));
     return static_cast<int>(mesh->vertices.size()) - 1;
   };
   const int side = cells + 1;

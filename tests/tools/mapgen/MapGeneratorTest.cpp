@@ -71,6 +71,38 @@ TEST_F(MapGeneratorTest, MakesASceneThatLoads) {
   EXPECT_TRUE(pack->meshes.count("Chunk_1_1_LOD0"));
 }
 
+// Every coarse level of the ground lies under the road drawn with it (a road hidden by its own
+// ground shows as dashes from afar), and the land beyond the border faces the sky.
+TEST_F(MapGeneratorTest, CoarseGroundStaysUnderItsRoadsAndTheLandBeyondFacesUp) {
+  ASSERT_TRUE(MapGenerator::Run(FixtureMap().dump(), dataDir).ok());
+  std::string error;
+  auto pack = MeshPack::Decode(*Files::ReadText(dataDir + "/Maps/Fixture/FixtureMap.pack"), error);
+  ASSERT_TRUE(pack) << error;
+  int checked = 0;
+  for (const auto& [name, mesh] : pack->meshes) {
+    if (name.find("_LOD1") == std::string::npos || mesh->subMeshCount() < 2) continue;
+    const std::vector<int> ground = mesh->GetTriangles(0), road = mesh->GetTriangles(1);
+    for (int r : road) {
+      const glm::vec3 p = mesh->vertices[static_cast<size_t>(r)];
+      for (size_t t = 0; t < ground.size(); t += 3) {
+        glm::vec3 a = mesh->vertices[static_cast<size_t>(ground[t])], b = mesh->vertices[static_cast<size_t>(ground[t + 1])],
+                  c = mesh->vertices[static_cast<size_t>(ground[t + 2])];
+        float det = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+        if (std::abs(det) < 1e-3f) continue;  // a skirt's wall
+        float u = ((b.z - c.z) * (p.x - c.x) + (c.x - b.x) * (p.z - c.z)) / det;
+        float v = ((c.z - a.z) * (p.x - c.x) + (a.x - c.x) * (p.z - c.z)) / det;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        EXPECT_LT(u * a.y + v * b.y + (1 - u - v) * c.y, p.y - 0.05f) << name << " at " << p.x << ", " << p.z;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
+  const Mesh& beyond = *pack->meshes.at("Surroundings");
+  ASSERT_FALSE(beyond.normals.empty());
+  for (const glm::vec3& n : beyond.normals) ASSERT_GT(n.y, 0.3f);
+}
+
 // A map that breaks a rule fails, naming the rule and the object, and leaves nothing written.
 TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
   struct Case {
