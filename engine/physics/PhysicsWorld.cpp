@@ -568,8 +568,22 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // Whether the two objects touched in this step's contacts. Bullet's own sweep leaves such
+  // objects to the solver too: stopping at one it already presses (a knocked cone caught under
+  // a car's nose) would hold the body there every step while its velocity stayed.
+  bool Touching(btCollisionObject* a, btBroadphaseProxy* b) {
+    btBroadphasePair* pair = broadphase.getOverlappingPairCache()->findPair(a->getBroadphaseHandle(), b);
+    if (!pair || !pair->m_algorithm) return false;
+    btManifoldArray manifolds;
+    pair->m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+      if (manifolds[i]->getNumContacts() > 0) return true;
+    return false;
+  }
+
   // Bullet sweeps only single convex shapes, never compounds: a fast body is swept here
-  // instead, as a sphere inside its colliders, and stopped where the sphere first meets a solid.
+  // instead, as a sphere inside its colliders, and stopped where the sphere first meets a solid
+  // it was not already touching.
   void SweepFastBodies(const std::vector<btTransform>& before) {
     for (size_t i = 0; i < bodies.size(); ++i) {
       BodyState& b = *bodies[i];
@@ -579,20 +593,21 @@ struct PhysicsWorld::Impl {
       btVector3 travel = after * ToBt(b.sweepCentre) - from;
       if (travel.length() <= b.sweepRadius) continue;
       struct Solid : btCollisionWorld::ClosestConvexResultCallback {
-        const LayerMatrix& ignore;
+        Impl& impl;
         BodyState& self;
-        Solid(const LayerMatrix& m, BodyState& s, const btVector3& a, const btVector3& z)
-            : ClosestConvexResultCallback(a, z), ignore(m), self(s) {}
+        Solid(Impl& w, BodyState& s, const btVector3& a, const btVector3& z)
+            : ClosestConvexResultCallback(a, z), impl(w), self(s) {}
         bool needsCollision(btBroadphaseProxy* p) const override {
           auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
-          return o != self.body.get() && o->hasContactResponse() && MayTouch(ignore, &self.tag, TagOf(o));
+          return o != self.body.get() && o->hasContactResponse() && MayTouch(impl.ignore, &self.tag, TagOf(o)) &&
+                 !impl.Touching(self.body.get(), p);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
           ColliderState* c = ColliderOf(TagOf(r.m_hitCollisionObject), r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-          if (c && (c->trigger || !LayersCollide(ignore, self.layerBits, 1u << c->layer))) return m_closestHitFraction;
+          if (c && (c->trigger || !LayersCollide(impl.ignore, self.layerBits, 1u << c->layer))) return m_closestHitFraction;
           return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
         }
-      } solid(ignore, b, from, from + travel);
+      } solid(*this, b, from, from + travel);
       btSphereShape sphere(b.sweepRadius);
       btQuaternion q = after.getRotation();
       world.convexSweepTest(&sphere, btTransform(q, from), btTransform(q, from + travel), solid);
