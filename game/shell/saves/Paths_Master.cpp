@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/SaveJournal.h"
 #include "engine/platform/Application.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
@@ -97,12 +98,19 @@ void Paths_Master::SetupPaths() {
   Settings_Database_Path = Main_Path + id + "//Settings/";
   GameTutorial_Database_Path = Main_Path + id + "//Tutorial/";
 
+  // Before any owner reads: files that a kill left half-changed together are finished first.
+  SaveJournal::Recover(PendingSavesJournal(), MainPlayerData_Path);
+
   if (auto* owner = PlayerData_Master::instance.get()) owner->SetupPathNow = true;
   if (auto* owner = PlayerCarsMaster::instance.get()) owner->SetupPathNow = true;
 
   setupPathsActivated = false;
   setupPaths = false;
   isPathsReady = true;
+}
+
+std::string Paths_Master::PendingSavesJournal() const {
+  return MainPlayerData_Path.empty() ? std::string() : MainPlayerData_Path + "/PendingSaves.json";
 }
 
 }  // namespace velmora

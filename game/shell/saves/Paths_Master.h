@@ -87,6 +87,10 @@ class Paths_Master : public Component {
   void Start() override;
   void Update() override;
 
+  // The journal of save files written together (see SaveJournal); empty before the account's
+  // paths are built.
+  std::string PendingSavesJournal() const;
+
  private:
   void SetupPaths();
   void SetFixedPaths();

@@ -1,8 +1,35 @@
 #include "game/world/station/GameplayGasStation_Master.h"
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/reflect/Fields.h"
+#include "game/cars/mechanics/Car_Gas.h"
+#include "game/cars/mechanics/Car_Nitrous.h"
+#include "game/cars/mechanics/GasDatabase.h"
+#include "game/online/ads/RewardedAdType_Manager.h"
+#include "game/online/ads/Rewarded_Ads_Master.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/settings/Settings_Master.h"
+#include "game/shell/texts/Languages_Master.h"
+#include "game/shell/ui/ButtonSwitcher.h"
+#include "game/shell/ui/ListCard.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/shell/ui/cards/Card_Currency_Ref.h"
+#include "game/shell/ui/cards/Card_Header_Ref.h"
+#include "game/shell/ui/cards/Card_Price_Ref.h"
+#include "game/world/markers/GasStation_Ref.h"
+#include "game/world/pause/GameplayPause_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+#include "game/world/station/FuelSale.h"
+#include "game/world/station/StationPurchase.h"
+#include "game/world/tutorial/Tutorial_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
 
 namespace velmora {
 
@@ -10,8 +37,50 @@ VELMORA_COMPONENT(GameplayGasStation_Master);
 
 namespace {
 
+enum Tab { kTyreTypes = 0, kFuel = 1, kPlayerCars = 2 };
+
 void Paint(const Ref<Image>& i, const Color& c) {
   if (i) i->color = c;
+}
+
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+ButtonSwitcher* SwitcherOf(GameObject* o) { return o ? o->GetComponent<ButtonSwitcher>() : nullptr; }
+
+void Select(GameObject* o) {
+  if (auto* s = SwitcherOf(o)) s->OptionManualSelection = true;
+}
+
+void Unselect(GameObject* o) {
+  if (auto* s = SwitcherOf(o)) {
+    s->isOptionSelected = true;
+    s->OptionManualDisable = true;
+  }
+}
+
+template <class Part>
+Part* PartOf(ListCard* card) {
+  return card ? card->gameObject()->GetComponentInChildren<Part>(true) : nullptr;
+}
+
+void SetText(Component* part, const std::string& text) {
+  if (!part) return;
+  part->gameObject()->SetActive(true);
+  if (auto* t = part->gameObject()->GetComponent<Text>()) t->text = text;
+}
+
+// The station's zone stops noticing the car while its screen is open.
+void SetZoneColliders(bool on) {
+  if (Engine* e = Engine::current())
+    for (GasStation_Ref* zone : e->FindAll<GasStation_Ref>(true))
+      for (BoxCollider* box : zone->gameObject()->GetComponents<BoxCollider>()) box->SetEnabled(on);
+}
+
+bool ChainCompleted() {
+  auto* t = Tutorial_Master::instance.get();
+  return t && (t->isTutorialsCompleted_Indx == 1 || t->GameplayTutorialsIndx == 8);
 }
 
 }  // namespace
@@ -21,8 +90,266 @@ void GameplayGasStation_Master::Awake() {
 }
 
 void GameplayGasStation_Master::Update() {
+  GPGSM_Setup();
+  GPGSM_ResetPurchased_Imported_Icons();
+  GPGSM_Gas_Setup();
+  GPGSM_Refill_Gas_By_RewardedAd();
+}
+
+Car_Gas* GameplayGasStation_Master::CarGas() const {
+  return Player ? Player->GetComponentInChildren<Car_Gas>(true) : nullptr;
+}
+
+// Waits for the map's car, then collects the cards and wires them 0.1 s later; a car change
+// runs it again 3 s after.
+void GameplayGasStation_Master::GPGSM_Setup() {
+  if (Setup) {
+    Gameplay_Master* driver = Gameplay_Master::instance.get();
+    if (!driver || !driver->Player) return;
+    Player = driver->Player;
+    if (auto* ui = Shared_Ui_Master::instance.get()) ui->ActiveMenu = ui->GasStationContainer;
+    GasBoxes.clear();
+    if (GasContainer)
+      for (ListCard* c : GasContainer->GetComponentsInChildren<ListCard>(true)) GasBoxes.emplace_back(c);
+    cardsRefused_ = !CardListsMatchTables();
+    if (!cardsRefused_) Invoke(0.1f, [this] { ResetPurchased_Imported_IconsNow = true; });
+    Setup = false;
+  }
+  if (Setup_OnPlayerCarChanged) {
+    Invoke(3.0f, [this] { Setup = true; });
+    Setup_OnPlayerCarChanged = false;
+  }
+}
+
+void GameplayGasStation_Master::GPGSM_ResetPurchased_Imported_Icons() {
+  if (ResetPurchased_Imported_IconsNow) {
+    WireCards();
+    if (!isPlayerCars_Stage) isTires_TypesStage = true;
+    MarkGasCards();
+    ResetPurchased_Imported_IconsNow = false;
+  }
+  if (CheckFoucsedSelectionTriggered) {
+    Invoke(0.5f, [this] { CheckFoucsedSelectionNow = true; });
+    CheckFoucsedSelectionTriggered = false;
+  }
+  if (CheckFoucsedSelectionNow) FollowSelectedTab();
+}
+
+// Every card stands for a row of its table; lists of another length would pick rows that don't
+// exist or leave rows unsold, so the station's screen is refused.
+bool GameplayGasStation_Master::CardListsMatchTables() const {
+  const size_t packs = SharedDatabaseProfiles_Master::gasProfiles().size();
+  if (GasBoxes.size() == packs) return true;
+  Log::Error("gas station: one fuel card per fuel pack: GasContainer holds ", GasBoxes.size(), " cards for ",
+             packs, " packs; the station's screen stays closed");
+  return false;
+}
+
+// Each fuel card shows its pack's price and name and picks its row.
+void GameplayGasStation_Master::WireCards() {
+  const auto& packs = SharedDatabaseProfiles_Master::gasProfiles();
+  Settings_Master* settings = Settings_Master::instance.get();
+  for (size_t i = 0; i < GasBoxes.size() && i < packs.size(); ++i) {
+    ListCard* card = GasBoxes[i].get();
+    if (!card) continue;
+    card->indx = static_cast<int>(i);
+    if (auto* b = card->gameObject()->GetComponent<Button>()) {
+      b->onClick.RemoveAllListeners();
+      b->onClick.AddListener([this, card] {
+        Gas_activeButton = card->gameObject();
+        GPGSM_GasPacks_Get();
+      });
+    }
+    const GasProfile& pack = packs[i];
+    auto* price = PartOf<Card_Price_Ref>(card);
+    auto* currency = PartOf<Card_Currency_Ref>(card);
+    auto ShowCurrency = [&](const std::string& sprite) {
+      if (!currency || !settings) return;
+      currency->gameObject()->SetActive(true);
+      if (auto* image = currency->gameObject()->GetComponent<Image>()) image->sprite = sprite;
+    };
+    if (!pack.isGoldPrice && !pack.isVideoAdPrice) {
+      SetText(price, std::to_string(pack.GasMoneyPrice));
+    } else if (pack.isGoldPrice && !pack.isVideoAdPrice) {
+      ShowCurrency(settings ? settings->GoldsIcon : std::string());
+      SetText(price, std::to_string(pack.GasGoldPrice));
+    } else if (pack.isVideoAdPrice && !pack.isGoldPrice) {
+      ShowCurrency(settings ? settings->WatchAdIcon : std::string());
+      SetText(price, "Watch Ad");
+    }
+    SetText(PartOf<Card_Header_Ref>(card), pack.GasPacks);
+  }
+}
+
+void GameplayGasStation_Master::MarkGasCards() {
+  for (size_t i = 0; i < GasBoxes.size(); ++i) {
+    GameObject* o = GasBoxes[i] ? GasBoxes[i]->gameObject() : nullptr;
+    if (i == 0) {
+      Gas_OldButton = o;
+      Select(o);
+    } else {
+      Unselect(o);
+    }
+  }
+}
+
+// A pick counts when it is a card of the list other than the one picked before.
+bool GameplayGasStation_Master::PickCard(Ref<GameObject>& active, Ref<GameObject>& old, int& index) {
+  ListCard* card = active ? active->GetComponentInParent<ListCard>() : nullptr;
+  if (!card || !old || active == old) return false;
+  if (auto* s = SwitcherOf(old.get())) s->OptionManualDisable = true;
+  index = card->indx;
+  Select(active.get());
+  return true;
+}
+
+void GameplayGasStation_Master::GPGSM_GasPacks_Get() {
+  if (!PickCard(Gas_activeButton, Gas_OldButton, NewGasIndx)) return;
+  Ref<GameObject> picked = Gas_activeButton;
+  Invoke(0.1f, [this, picked] { Gas_OldButton = picked; });
+  Show(GalonBackground, NewGasIndx == 0);
+  Show(GasBackground, NewGasIndx != 0);
+}
+
+void GameplayGasStation_Master::ShowDriving(bool on) {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui) return;
+  Show(ui->HUDContainer, on);
+  GameplayPause_Master::ShowCarHudSettings(on);
+}
+
+void GameplayGasStation_Master::GPGSM_GasStationGo() {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (isGasStationStage || !ui || cardsRefused_) return;
+  isGasStationStage = true;
+  Show(GasContainer, false);
+  Show(PlayerCarsContainer, false);
+  SetZoneColliders(false);
+  Show(ui->Controllers_Container, false);
+  ShowDriving(false);
+  Show(ui->PointsCollectorContainer, false);
+  Show(ui->GasStationInfoContainer, false);
+  Show(ui->ObjectivesMessagesContainer, false);
+  Show(ui->GasStationContainer, true);
+  Show(ui->BlurBackground, true);
+
+  GameObject* first = GasStationViewTabs.empty() || !GasStationViewTabs[0] ? nullptr
+                                                                            : GasStationViewTabs[0]->gameObject();
+  if (ActiveTab) {
+    if (auto* s = SwitcherOf(ActiveTab.get())) s->OptionManualDisable = true;
+    Invoke(0.075f, [this, first] {
+      Select(first);
+      ActiveTab = first;
+      isTires_TypesStage = true;
+      isGas_Stage = isPlayerCars_Stage = false;
+    });
+  } else {
+    Select(first);
+  }
+  NewGasIndx = 0;
+  Show(ui->PlayerVisualDataContainer, true);
+  Invoke(0.25f, [this] { CheckFoucsedSelectionNow = true; });
+  if (Car_Gas* gas = CarGas()) gas->OnFuelFreezing = true;
+  if (auto* nitrous = Player ? Player->GetComponentInChildren<Car_Nitrous>(true) : nullptr)
+    nitrous->OnGasStationStop = true;
+}
+
+void GameplayGasStation_Master::GPGSM_GasStationBack() {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!isGasStationStage || !ui) return;
+  isGasStationStage = false;
+  SetZoneColliders(true);
+  Show(ui->BlurBackground, false);
+  Show(ui->PlayerVisualDataContainer, false);
+  Show(ui->GasStationContainer, false);
+  Show(ui->GasStationInfoContainer, true);
+  ShowDriving(true);
+  if (ChainCompleted()) {
+    if (auto* settings = Settings_Master::instance.get()) {
+      settings->Fetch_ControlsSettings = true;
+      settings->Fetch_GameplaySettings = true;
+    }
+    Show(ui->PointsCollectorContainer, true);
+  }
+  ShowTab(kTyreTypes);
+  isTires_TypesStage = isGas_Stage = isPlayerCars_Stage = false;
+  ActiveGasStationContainer = nullptr;
+  if (Car_Gas* gas = CarGas()) gas->OnFuelFreezing = false;
+  if (auto* nitrous = Player ? Player->GetComponentInChildren<Car_Nitrous>(true) : nullptr)
+    nitrous->OnGasStationStop = false;
+}
+
+// Each tab shows exactly its own containers.
+void GameplayGasStation_Master::ShowTab(int tab) {
+  Show(TiresTypesContainer, tab == kTyreTypes);
+  Show(TiresTypesUsageContainer, tab == kTyreTypes);
+  Show(TiresTypesBalanceContainer, tab == kTyreTypes);
+  Show(TiresPacksApply_Change_Buy_Container, tab == kTyreTypes);
+  Show(TiresBackground, tab == kTyreTypes);
+  Show(GasContainer, tab == kFuel);
+  Show(GasUsageContainer, tab == kFuel);
+  Show(Gas_BuyButtonsContainer, tab == kFuel);
+  Show(GalonBackground, tab == kFuel);
+  Show(GasBackground, false);
+  Show(PlayerCarsContainer, tab == kPlayerCars);
+  isTires_TypesStage = tab == kTyreTypes;
+  isGas_Stage = tab == kFuel;
+  isPlayerCars_Stage = tab == kPlayerCars;
+  if (tab < static_cast<int>(GasStationViewTabs.size()) && GasStationViewTabs[tab])
+    ActiveTab = GasStationViewTabs[tab]->gameObject();
+  CheckFoucsedSelectionTriggered = true;
+}
+
+void GameplayGasStation_Master::GPGSM_OpenTiresTypes() {
+  ShowTab(kTyreTypes);
+  ActiveGasStationContainer = TiresTypesContainer;
+  NewGasIndx = 0;
+}
+
+void GameplayGasStation_Master::GPGSM_OpenGas() {
+  ShowTab(kFuel);
+  ActiveGasStationContainer = GasContainer;
+  MarkGasCards();
+  NewGasIndx = 0;
+  SetupGasNow = true;
+}
+
+void GameplayGasStation_Master::GPGSM_OpenCars() {
+  ShowTab(kPlayerCars);
+  ActiveGasStationContainer = PlayerCarsContainer;
+  NewGasIndx = 0;
+}
+
+// A tab button that became selected without its action (moved onto by pad or keys) still
+// opens its tab.
+void GameplayGasStation_Master::FollowSelectedTab() {
+  const Ref<GameObject> containers[] = {TiresTypesContainer, GasContainer, PlayerCarsContainer};
+  for (int tab = 0; tab < static_cast<int>(GasStationViewTabs.size()) && tab < 3; ++tab) {
+    ButtonSwitcher* s = GasStationViewTabs[tab] ? SwitcherOf(GasStationViewTabs[tab]->gameObject()) : nullptr;
+    if (!s || !s->isOptionSelected || ActiveGasStationContainer == containers[tab]) continue;
+    if (tab == kTyreTypes) GPGSM_OpenTiresTypes();
+    else if (tab == kFuel) GPGSM_OpenGas();
+    else GPGSM_OpenCars();
+  }
+  CheckFoucsedSelectionNow = false;
+}
+
+void GameplayGasStation_Master::GPGSM_Gas_Setup() {
+  if (SetupGasNow) {
+    ShowTankPanel();
+    SetupGasNow = false;
+  }
   CheckGasPercentage();
   GasWarningBlink();
+  if (FillGasNow) {
+    FillGas();
+    FillGasNow = false;
+  }
+}
+
+void GameplayGasStation_Master::ShowTankPanel() {
+  if (GasUsageBar) GasUsageBar->fillAmount = static_cast<float>(GasTank) / kGaugeLitres;
+  if (GasUsageText) GasUsageText->text = std::to_string(GasTank) + "L";
 }
 
 void GameplayGasStation_Master::CheckGasPercentage() {
@@ -35,17 +362,23 @@ void GameplayGasStation_Master::CheckGasPercentage() {
       isGasWarningActiveIndx = 0;
       redAlertTimer = whiteAlertTimer = 0.0f;
     }
+    SetRefillCard(false);
+    Show(Quick_Gas_Refill_Container, false);
     if (theme) {
       Paint(GasIcon, theme->ThemeColor);
+      Paint(GasUsageBar, theme->ThemeColor);
       Paint(GasBar, theme->ThemeColor);
     }
   } else {
     if (isGasWarningActiveIndx == 0) {
+      Show(Quick_Gas_Refill_Container, true);
+      SetRefillCard(true);
       isGasWarningActive = true;
       isGasWarningActiveIndx = 1;
     }
     if (theme) {
       Paint(GasBarMask, theme->RedColor);
+      Paint(GasUsageBar, theme->RedColor);
       Paint(GasBar, theme->RedColor);
     }
   }
@@ -66,6 +399,86 @@ void GameplayGasStation_Master::GasWarningBlink() {
   } else {
     redAlertTimer = 0.0f;
   }
+}
+
+void GameplayGasStation_Master::SetRefillCard(bool usable) {
+  if (Quick_Gas_Refill_Button) Quick_Gas_Refill_Button->interactable = usable;
+  auto* ad = Quick_Gas_Refill_Button ? Quick_Gas_Refill_Button->gameObject()->GetComponent<RewardedAdType_Manager>()
+                                     : nullptr;
+  if (ad) ad->DontRequest_Ad = !usable;
+}
+
+void GameplayGasStation_Master::GPGSM_GasPacks_Buy() { FillGasNow = true; }
+
+// The litres that fit are paid for and saved with the wallet in one step.
+void GameplayGasStation_Master::FillGas() {
+  Car_Gas* gas = CarGas();
+  const auto& packs = SharedDatabaseProfiles_Master::gasProfiles();
+  if (!gas || NewGasIndx < 0 || NewGasIndx >= static_cast<int>(packs.size()) || gas->BaseGasTank <= GasTank) return;
+  const FuelSale sale = FuelSale::For(packs[NewGasIndx], gas->GasTank, gas->BaseGasTank);
+  if (sale.kind == FuelSale::Kind::Video) Log::Info("the video fuel pack is the refill card's");
+  if (sale.kind != FuelSale::Kind::Cash && sale.kind != FuelSale::Kind::Golds) return;
+  const bool cash = sale.kind == FuelSale::Kind::Cash;
+  const float tank = std::fmin(gas->GasTank + sale.litres, gas->BaseGasTank);
+  const auto currency = cash ? StationPurchase::Currency::Money : StationPurchase::Currency::Golds;
+  if (!StationPurchase::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}},
+                            true)) {
+    if (auto* profile = PlayerDataProfile::instance.get(); profile && StationPurchase::Available(*profile, currency) < sale.price) {
+      auto* texts = Languages_Master::instance.get();
+      using Key = Languages_Master::MessageKey;
+      ShowShortage(texts ? texts->GetMessage(cash ? Key::NoCredits : Key::NoGolds) : std::string());
+    }
+    return;
+  }
+  gas->GasTank = tank;
+  GasTank = static_cast<int>(tank);
+  SetupGasNow = true;
+  CheckGasPercentageNow = true;
+}
+
+// A notice without buttons over the hidden screen for 3 s; the screen then returns.
+void GameplayGasStation_Master::ShowShortage(const std::string& text) {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui) return;
+  Show(ui->MessageContainer, true);
+  Show(ui->Yes_No_Container, false);
+  Show(ui->Okay_Container, false);
+  Show(ui->Delete_Cancel_Container, false);
+  if (ui->MessagesText) ui->MessagesText->text = text;
+  Show(ui->GasStationContainer, false);
+  actveContainer = ui->GasStationContainer;
+  Invoke(3.0f, [this] {
+    Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+    if (!ui) return;
+    if (isGasStationStage) Show(actveContainer, true);
+    Show(ui->MessageContainer, false);
+    if (ui->MessagesText) ui->MessagesText->text.clear();
+  });
+}
+
+// Arms the refill; only a video rewarded and closed after this press completes it.
+void GameplayGasStation_Master::GPGSM_Refill_Gas_By_WatchAd() {
+  auto* ads = Rewarded_Ads_Master::instance.get();
+  if (!ads) return;
+  ads->ClearResultsOf(kRefillPlacement);
+  FillGasNow_ByRewardedAdNow = true;
+  ads->Confirm_RewardedAdRequest = true;
+}
+
+void GameplayGasStation_Master::GPGSM_Refill_Gas_By_RewardedAd() {
+  auto* ads = Rewarded_Ads_Master::instance.get();
+  if (!FillGasNow_ByRewardedAdNow || !ads || !ads->RewardedAndClosedFor(kRefillPlacement)) return;
+  Car_Gas* gas = CarGas();
+  if (!gas) return;
+  SetRefillCard(false);
+  Show(Quick_Gas_Refill_Container, false);
+  gas->GasTank = gas->BaseGasTank;
+  GasTank = static_cast<int>(gas->GasTank);
+  gas->ApplyGasTank = true;
+  SetupGasNow = true;
+  CheckGasPercentageNow = true;
+  ads->ClearResultsOf(kRefillPlacement);
+  FillGasNow_ByRewardedAdNow = false;
 }
 
 }  // namespace velmora

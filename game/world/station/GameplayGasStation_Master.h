@@ -1,42 +1,126 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/DocumentContext.h"
+#include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace velmora {
 
-// The map's gas station: the HUD fuel gauge with its low-fuel warning, and whether the station's
-// prompt or screen is up.
+class Car_Gas;
+class ListCard;
+struct GasProfile;
+
+// The map's gas station: its screen with the tyre-types, fuel and player-cars tabs, the fuel
+// sale, and on the HUD the fuel gauge with its low-fuel warning and the refill card.
 class GameplayGasStation_Master : public Component {
  public:
   static constexpr float kGaugeLitres = 50.0f;
   static constexpr float kGaugeFill = 0.425f;
   static constexpr float kWarningLitres = 5.0f;
   static constexpr float kBlinkHalfPeriod = 0.35f;
+  static constexpr const char* kRefillPlacement = "GasRefill";
 
   static inline Ref<GameplayGasStation_Master> instance;
 
+  Ref<GameObject> Player;
+
+  // The screen (authored with the map's managers).
+  std::vector<Ref<Button>> GasStationViewTabs;
+  Ref<GameObject> TiresTypesContainer, TiresTypesUsageContainer, TiresTypesBalanceContainer,
+      TiresPacksApply_Change_Buy_Container, GasContainer, GasUsageContainer, Gas_BuyButtonsContainer,
+      PlayerCarsContainer, TiresBackground, GalonBackground, GasBackground;
+  Ref<Image> GasUsageBar;
+  Ref<Text> GasUsageText;
+  // The fuel cards, one per row of the fuel-pack table, collected from GasContainer.
+  std::vector<Ref<ListCard>> GasBoxes;
+
   // The player's tank in whole litres, as the gauge shows it.
   int GasTank = 0;
-  // Request: redraw the gauge and check the low-fuel warning.
-  bool CheckGasPercentageNow = false;
   Ref<Image> GasBarMask, GasBar, GasIcon;
   bool isGasWarningActive = false;
   int isGasWarningActiveIndx = 0;
   float redAlertTimer = 0.0f, whiteAlertTimer = 0.0f;
-  // The station's prompt is up during a stop; its screen is open.
+  // The HUD's refill card: shown while the fuel is low, pressable once it is up.
+  Ref<GameObject> Quick_Gas_Refill_Container;
+  Ref<Button> Quick_Gas_Refill_Button;
+
+  // The station's prompt is up during a stop; its screen is open; which tab shows.
   bool isGasStationOnHold = false;
   bool isGasStationStage = false;
-  VELMORA_FIELDS(GameplayGasStation_Master, GasTank, CheckGasPercentageNow, GasBarMask, GasBar, GasIcon,
-                 isGasWarningActive, isGasWarningActiveIndx, isGasStationOnHold, isGasStationStage)
+  bool isTires_TypesStage = false, isGas_Stage = false, isPlayerCars_Stage = false;
+  Ref<GameObject> ActiveTab;
+  Ref<GameObject> ActiveGasStationContainer;
+  int NewGasIndx = 0;
+  Ref<GameObject> Gas_OldButton, Gas_activeButton;
+  // The screen to bring back after a shortage notice.
+  Ref<GameObject> actveContainer;
+
+  bool Setup = true;
+  bool Setup_OnPlayerCarChanged = false;
+  bool ResetPurchased_Imported_IconsNow = false;
+  bool CheckFoucsedSelectionTriggered = false;
+  bool CheckFoucsedSelectionNow = false;
+  bool SetupGasNow = false;
+  bool CheckGasPercentageNow = false;
+  bool FillGasNow = false;
+  bool FillGasNow_ByRewardedAdNow = false;
+
+  VELMORA_FIELDS(GameplayGasStation_Master, Player, GasStationViewTabs, TiresTypesContainer, TiresTypesUsageContainer,
+                 TiresTypesBalanceContainer, TiresPacksApply_Change_Buy_Container, GasContainer, GasUsageContainer,
+                 Gas_BuyButtonsContainer, PlayerCarsContainer, TiresBackground, GalonBackground, GasBackground,
+                 GasUsageBar, GasUsageText, GasTank, GasBarMask, GasBar, GasIcon, isGasWarningActive,
+                 isGasWarningActiveIndx, Quick_Gas_Refill_Container, Quick_Gas_Refill_Button, isGasStationOnHold,
+                 isGasStationStage, isTires_TypesStage, isGas_Stage, isPlayerCars_Stage, NewGasIndx, Setup,
+                 Setup_OnPlayerCarChanged, ResetPurchased_Imported_IconsNow, CheckFoucsedSelectionTriggered,
+                 CheckFoucsedSelectionNow, SetupGasNow, CheckGasPercentageNow, FillGasNow,
+                 FillGasNow_ByRewardedAdNow)
+
+  // Scene buttons.
+  void GPGSM_GasStationGo();
+  void GPGSM_GasStationBack();
+  void GPGSM_OpenTiresTypes();
+  void GPGSM_OpenGas();
+  void GPGSM_OpenCars();
+  void GPGSM_GasPacks_Buy();
+  void GPGSM_Refill_Gas_By_WatchAd();
+  VELMORA_ACTIONS(GameplayGasStation_Master, GPGSM_GasStationGo, GPGSM_GasStationBack, GPGSM_OpenTiresTypes,
+                  GPGSM_OpenGas, GPGSM_OpenCars, GPGSM_GasPacks_Buy, GPGSM_Refill_Gas_By_WatchAd)
+
+  // Bound to every fuel card at wiring.
+  void GPGSM_GasPacks_Get();
 
   void Awake() override;
   void Update() override;
 
  private:
+  void GPGSM_Setup();
+  void GPGSM_ResetPurchased_Imported_Icons();
+  void GPGSM_Gas_Setup();
+  void GPGSM_Refill_Gas_By_RewardedAd();
+
+  void WireCards();
+  void MarkGasCards();
+  void FollowSelectedTab();
+  void ShowTab(int tab);
+  void ShowTankPanel();
   void CheckGasPercentage();
   void GasWarningBlink();
+  void FillGas();
+  void ShowShortage(const std::string& text);
+  void SetRefillCard(bool usable);
+  void ShowDriving(bool on);
+  Car_Gas* CarGas() const;
+  bool PickCard(Ref<GameObject>& active, Ref<GameObject>& old, int& index);
+  bool CardListsMatchTables() const;
+
+  bool cardsRefused_ = false;
 };
 
 }  // namespace velmora

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "game/cars/mechanics/GasDatabase.h"
+#include "game/shell/saves/PlayerData_Database.h"
+#include "support/EngineFixture.h"
+#include "support/VelmoraBinary.h"
+
+extern char** environ;
+
+namespace {
+
+using velmora::Files;
+using velmora::SaveFile;
+
+// The game bought fuel at the station and was killed in the middle of saving it: after the next
+// start the wallet and the tank agree, either both changed or neither. The game is held at the
+// moment wanted by a pipe in place of a temporary file the save writes, which blocks it there.
+class StationPurchaseKill : public EngineFixture {
+ protected:
+  std::string Saves() { return dataDir + "/saves"; }
+  std::string Folder() { return Saves() + "/Resources/G1/PlayerData/"; }
+  void Seed() {
+    Files::CreateDirectories(Saves() + "/Resources/PlayerProfiles");
+    Files::CreateDirectories(Folder());
+    Files::WriteAtomic(Saves() + "/Resources/PlayerProfiles/PlayerProfilesData.json",
+                       R"({"ActiveAccountPlatformID":"G1","PlayerProfiles_Database_Profiles":)"
+                       R"([{"AccountID":"G1","AccountPlayerName":"Tester"}]})");
+    ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", velmora::PlayerData_Database(0, 10000, 0, 0, 0, 0)));
+    ASSERT_TRUE(SaveFile::Write(Folder() + "GasData.json", velmora::GasDatabase(20.0f)));
+  }
+  std::string Script(const std::string& name, const std::string& lines) {
+    std::string path = dataDir + "/" + name;
+    std::ofstream(path) << lines;
+    return path;
+  }
+  pid_t Start(const std::string& script) {
+    std::string bin = velmora::test::VelmoraBinary(), saves = Saves(), log = dataDir + "/out.txt";
+    const char* argv[] = {bin.c_str(), "--headless", "--data-dir", saves.c_str(), "--scene", "MapTestGround",
+                          "--script", script.c_str(), nullptr};
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&io, 1, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, bin.c_str(), &io, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&io);
+    return spawned == 0 ? pid : -1;
+  }
+  static int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+  }
+  // True once the game waits for a reader at the pipe's other end.
+  static bool Blocked(pid_t pid) {
+    const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+    for (int i = 0; i < 30000; ++i) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) return false;
+      auto text = Files::ReadText(wchan);
+      if (text && *text == "wait_for_partner") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+};
+
+TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreement) {
+  struct Case {
+    const char* name;
+    const char* heldAt;  // the temporary file that blocks the game
+    int money;
+    float tank;
+  };
+  const Case cases[] = {
+      {"before the purchase is written down", "../PendingSaves.json", 10000, 20.0f},
+      {"after it is written down, before the files are", "GasData.json", 9700, 30.0f},
+  };
+  const std::string buy = Script("buy.txt",
+                                 "6 set Car_Gas.OnFuelFreezing true\n"
+                                 "7 set GameplayGasStation_Master.FillGasNow true\n"
+                                 "30 quit\n");
+  const std::string again = Script("again.txt", "6 log PlayerDataProfile.Player_Money\n7 quit\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Saves());
+    Seed();
+    const std::string pipe = Folder() + c.heldAt + Files::kTempSuffix;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const pid_t game = Start(buy);
+    ASSERT_GT(game, 0);
+    const bool held = Blocked(game);
+    ::kill(game, SIGKILL);
+    Wait(game);
+    ASSERT_TRUE(held) << "the game never reached the save";
+    ::unlink(pipe.c_str());
+
+    ASSERT_EQ(Wait(Start(again)), 0);
+    velmora::PlayerData_Database wallet;
+    velmora::GasDatabase gas;
+    ASSERT_EQ(SaveFile::Read(Folder() + "PlayerData.json", wallet), velmora::LoadResult::Loaded);
+    ASSERT_EQ(SaveFile::Read(Folder() + "GasData.json", gas), velmora::LoadResult::Loaded);
+    EXPECT_EQ(wallet.Player_Money, c.money);
+    EXPECT_FLOAT_EQ(gas.GasTank, c.tank);
+    EXPECT_FALSE(Files::Exists(Saves() + "/Resources/G1/PendingSaves.json"));
+  }
+}
+
+}  // namespace
