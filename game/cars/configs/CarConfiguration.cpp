@@ -262,22 +262,19 @@ void CarConfiguration::LoadAerodynamics() {
   d.downForce = main_.Number("AERODYNAMICS", "Down", 0.0f);
   d.frontalArea = main_.Number("AERODYNAMICS", "FrontArea", 1.0f);
   SectionOk("AERODYNAMICS", {&main_});
-  d.fwSpan = main_.Number("FRONTWING", "FWSpan", 1.0f);
-  d.fwCord = main_.Number("FRONTWING", "FWCord", 1.0f);
-  d.fwDrag = main_.Number("FRONTWING", "FWdrag", 0.0f);
-  d.fwLift = main_.Number("FRONTWING", "FWlift", 0.0f);
-  d.fwAngle = main_.Number("FRONTWING", "FWangle", 0.0f);
-  d.fwAngleOffset = main_.Number("FRONTWING", "FWangleOffset", 1.0f);
-  d.fwCenter = main_.Vec3("FRONTWING", "FWCenter");
-  SectionOk("FRONTWING", {&main_});
-  d.rwSpan = main_.Number("REARWING", "RWSpan", 1.0f);
-  d.rwCord = main_.Number("REARWING", "RWCord", 1.0f);
-  d.rwDrag = main_.Number("REARWING", "RWdrag", 0.0f);
-  d.rwLift = main_.Number("REARWING", "RWlift", 0.0f);
-  d.rwAngle = main_.Number("REARWING", "RWangle", 0.0f);
-  d.rwAngleOffset = main_.Number("REARWING", "RWangleOffset", 1.0f);
-  d.rwCenter = main_.Vec3("REARWING", "RWCenter");
-  SectionOk("REARWING", {&main_});
+  LoadWing("FRONTWING", "FW", d.frontWing);
+  LoadWing("REARWING", "RW", d.rearWing);
+}
+
+void CarConfiguration::LoadWing(const std::string& section, const std::string& prefix, WingData& wing) {
+  wing.span = main_.Number(section, prefix + "Span", 1.0f);
+  wing.cord = main_.Number(section, prefix + "Cord", 1.0f);
+  wing.drag = main_.Number(section, prefix + "drag", 0.0f);
+  wing.lift = main_.Number(section, prefix + "lift", 0.0f);
+  wing.angle = main_.Number(section, prefix + "angle", 0.0f);
+  wing.angleOffset = main_.Number(section, prefix + "angleOffset", 1.0f);
+  wing.center = main_.Vec3(section, prefix + "Center");
+  SectionOk(section, {&main_});
 }
 
 void CarConfiguration::LoadSuspension() {
@@ -489,8 +486,6 @@ void CarConfiguration::ApplyConfiguration() {
 
   c->shiftUpRPM = d.shiftUpRPM;
   c->shiftDownRPM = d.shiftDownRPM;
-  c->upshiftGripThershold = d.autoUpshiftGripThreshold;
-  c->downshiftGripThresh = d.autoDownshiftGripThreshold;
   c->shiftUpRate = d.shiftUpRate;
   c->shiftDownRateHighGear = d.shiftDownRateHighGear;
   c->shiftDownRateLowGear = d.shiftDownRateLowGear;
@@ -519,26 +514,17 @@ void CarConfiguration::ApplyConfiguration() {
     aero->down = d.downForce;
     aero->area = d.frontalArea;
     aero->airDensity = d.airDensity;
-    if (aero->wing.size() >= 1) {
-      AerodynamicWing& w = aero->wing[0];
-      w.span = d.fwSpan;
-      w.cord = d.fwCord;
-      w.drag = d.fwDrag;
-      w.lift = d.fwLift;
-      w.angle = d.fwAngle;
-      w.angleOffset = d.fwAngleOffset;
-      w.position = d.fwCenter;
-    }
-    if (aero->wing.size() >= 2) {
-      AerodynamicWing& w = aero->wing[1];
-      w.span = d.rwSpan;
-      w.cord = d.rwCord;
-      w.drag = d.rwDrag;
-      w.lift = d.rwLift;
-      w.angle = d.rwAngle;
-      w.angleOffset = d.rwAngleOffset;
-      w.position = d.rwCenter;
-    }
+    const auto wing = [](AerodynamicWing& w, const WingData& r) {
+      w.span = r.span;
+      w.cord = r.cord;
+      w.drag = r.drag;
+      w.lift = r.lift;
+      w.angle = r.angle;
+      w.angleOffset = r.angleOffset;
+      w.position = r.center;
+    };
+    if (aero->wing.size() >= 1) wing(aero->wing[0], d.frontWing);
+    if (aero->wing.size() >= 2) wing(aero->wing[1], d.rearWing);
   }
 
   const auto axle = [](Wheels& w, const AxleData& a, float toe, float antiRoll, float camber) {

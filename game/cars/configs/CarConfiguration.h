@@ -44,6 +44,12 @@ class CarConfiguration : public Component {
     Friction::FrictionData pac89Data;
   };
 
+  // What one [*WING] section holds.
+  struct WingData {
+    float span = 1.0f, cord = 1.0f, drag = 0.0f, lift = 0.0f, angle = 0.0f, angleOffset = 1.0f;
+    glm::vec3 center{0.0f};
+  };
+
   struct ConfigData {
     std::string name = "New _Car";
     float mass = 1000.0f, cgHeight = 0.1f, cgRear = 0.5f, cgRight = 0.5f;
@@ -83,10 +89,7 @@ class CarConfiguration : public Component {
     float diffPumpSetting = 0.0f, diffPumpTorque = 0.0f, diffPowerRatioSetting = 0.0f, diffPower = 0.0f,
           diffCoastRatioSetting = 0.0f, diffCoast = 0.0f, diffPreloadSetting = 0.0f, diffPreload = 0.0f;
     float airDensity = 1.45f, baseDrag = 0.3f, downForce = 0.0f, frontalArea = 1.0f;
-    float fwSpan = 1.0f, fwCord = 1.0f, fwDrag = 0.0f, fwLift = 0.0f, fwAngle = 0.0f, fwAngleOffset = 1.0f;
-    glm::vec3 fwCenter{0.0f};
-    float rwSpan = 1.0f, rwCord = 1.0f, rwDrag = 0.0f, rwLift = 0.0f, rwAngle = 0.0f, rwAngleOffset = 1.0f;
-    glm::vec3 rwCenter{0.0f};
+    WingData frontWing, rearWing;
     glm::vec3 frontAntiSwayRange{0.0f}, rearAntiSwayRange{0.0f}, frontToeInRange{0.0f}, rearToeInRange{0.0f},
         frontCamberRange{0.0f}, rearCamberRange{0.0f}, leftCasterRange{0.0f}, rightCasterRange{0.0f};
     float frontAntiSwaySetting = 0.0f, rearAntiSwaySetting = 0.0f, frontToeInSetting = 0.0f,
@@ -135,6 +138,8 @@ class CarConfiguration : public Component {
   void LoadDriveline();
   void LoadGearbox();
   void LoadAerodynamics();
+  // The section's keys are its prefix ("FW", "RW") and the field's name.
+  void LoadWing(const std::string& section, const std::string& prefix, WingData& wing);
   void LoadSuspension();
   void LoadWheels();
   void LoadWheelSection(const std::string& section, AxleData& axle);
