@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/WindowedBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderStats.h"
@@ -124,13 +124,11 @@ Level Fly(Engine& engine, Window& window, Camera& camera) {
 }  // namespace
 
 int main() {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    std::puts("frame_map: no display, skipped");
-    return 0;
-  }
+  WindowedBench bench("frame_map");
+  if (!bench.HasDisplay()) return 0;
+  if (bench.dir().empty()) return 1;
   Log::SetQuiet(true);
-  char dir[] = "/tmp/velmora-bench-XXXXXX";
-  if (!mkdtemp(dir)) return 1;
+  const std::string& dir = bench.dir();
 
   // The map tool as the build runs it (a program of its own, so its memory is not counted below),
   // into a folder of its own.
@@ -139,47 +137,37 @@ int main() {
                               dir + "/mapgen.txt 2>&1";
   auto start = std::chrono::steady_clock::now();
   const int made = std::system(command.c_str());
-  std::string summary = Files::ReadText(std::string(dir) + "/mapgen.txt").value_or("");
+  std::string summary = Files::ReadText(dir + "/mapgen.txt").value_or("");
   summary = summary.substr(summary.find("map: ") == std::string::npos ? summary.size() : summary.find("map: "));
   if (!summary.empty() && summary.back() == '\n') summary.pop_back();
   std::printf("mapgen: %.2f s (goal under 30 s)%s%s\n", Seconds(start), made == 0 ? ", " : ", failed", summary.c_str());
 
-  EngineOptions o;
-  o.headless = false;
-  auto engine = std::make_unique<Engine>(o);
-  WindowOptions w;
-  w.width = 1280;
-  w.height = 720;
-  auto window = Window::Open(w);
-  if (!window) {
-    std::puts("frame_map: no window could be opened, skipped");
-    return 0;
-  }
-  Application::SetPersistentDataPath(dir);
+  if (!bench.Open(1280, 720)) return 0;
+  Engine& engine = bench.engine();
   QualitySettings::vSyncCount = 0;
   QualitySettings::targetFrameRate = -1;
-  engine->AddHook(Engine::Hook::FrameStart, [] { marks.frameStart = RenderStats::ThreadCpuMs(); }, -1000);
-  engine->AddHook(Engine::Hook::Late, [] { marks.updatesEnd = RenderStats::ThreadCpuMs(); }, 1000);
+  engine.AddHook(Engine::Hook::FrameStart, [] { marks.frameStart = RenderStats::ThreadCpuMs(); }, -1000);
+  engine.AddHook(Engine::Hook::Late, [] { marks.updatesEnd = RenderStats::ThreadCpuMs(); }, 1000);
   GameObject* first = GameObject::Create("BenchMarks");
   DontDestroyOnLoad(first);
   first->AddComponent<FirstUpdate>();
   const long before = ResidentMb();
 
   // Load: the frame that builds the scene, then its first frame drawn.
-  engine->LoadScene("DesertEnvironment", false);
+  engine.LoadScene("DesertEnvironment", false);
   start = std::chrono::steady_clock::now();
-  engine->Step(kFrame);
+  engine.Step(kFrame);
   const double build = Seconds(start);
   start = std::chrono::steady_clock::now();
-  engine->Step(kFrame);
+  engine.Step(kFrame);
   const double firstFrame = Seconds(start);
   std::printf("load: %.2f s to build the scene, %.2f s for its first frame (goal under 2 s together)\n", build, firstFrame);
-  if (engine->activeSceneName() != "DesertEnvironment") {
+  if (engine.activeSceneName() != "DesertEnvironment") {
     std::puts("frame_map: the map did not load");
     return 0;
   }
   // Past the start sequence: the car placed and released, the loading screen gone.
-  engine->RunFor(8.0f, 0.1f);
+  engine.RunFor(8.0f, 0.1f);
 
   GameObject* eye = GameObject::Create("BenchCamera");
   Camera* camera = eye->AddComponent<Camera>();
@@ -188,8 +176,8 @@ int main() {
   Level highest;
   for (int index : {0, QualitySettings::levelCount() - 1}) {
     QualitySettings::SetQualityLevel(index);
-    for (int i = 0; i < 10; ++i) engine->Step(kFrame);
-    Level l = Fly(*engine, *window, *camera);
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    Level l = Fly(engine, bench.window(), *camera);
     std::printf("quality %d (%s): cpu_ms median %.2f (simulation %.2f, game logic %.2f, drawing %.2f), "
                 "draw_calls median %.0f max %d, triangles median %.0f max %.0f\n",
                 index, QualitySettings::current().name.c_str(), Median(l.total), Median(l.sim), Median(l.logic),
@@ -200,9 +188,5 @@ int main() {
   }
   std::printf("memory: %ld MB resident on the map, %ld MB before it (goal under 400 MB)\n", ResidentMb(), before);
   std::printf("frame_map: draw_calls_max %d cpu_ms_median %.2f\n", highest.drawCallsMax, Median(highest.total));
-  window.reset();
-  engine.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
   return 0;
 }

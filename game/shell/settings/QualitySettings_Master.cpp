@@ -117,6 +117,14 @@ int QualitySettings_Master::TopPresetIndx() const {
   return std::max(0, std::min(MaxPresetIndx, CustomPresetIndx() - 1));
 }
 
+bool QualitySettings_Master::CopyPreset(int index, Part& part) const {
+  const PresetsProfile* p = PresetAt(index);
+  if (!p) return false;
+  for (const SliderRow& r : kSliders) part.*r.field = p->*r.presetField;
+  for (const CycleRow& r : kCycles) part.*r.field = p->*r.presetField;
+  return true;
+}
+
 // Stored indices come from older builds, other devices and downloads: each is brought inside
 // its list, and on a capped device a preset above the cap (the custom mix included) becomes
 // the cap preset with its values.
@@ -127,10 +135,7 @@ void QualitySettings_Master::CheckPart() {
   const bool capped = MaxPresetIndx < CustomPresetIndx();
   if (capped && p.PresetLvl_Indx > TopPresetIndx()) {
     p.PresetLvl_Indx = TopPresetIndx();
-    if (const PresetsProfile* cap = PresetAt(p.PresetLvl_Indx)) {
-      for (const SliderRow& r : kSliders) p.*r.field = cap->*r.presetField;
-      for (const CycleRow& r : kCycles) p.*r.field = cap->*r.presetField;
-    }
+    CopyPreset(p.PresetLvl_Indx, p);
   }
   for (const SliderRow& r : kSliders) p.*r.field = OptionLists::Clamp(p.*r.field, Count(this->*r.labels));
   for (const CycleRow& r : kCycles) p.*r.field = OptionLists::Clamp(p.*r.field, Count(this->*r.labels));

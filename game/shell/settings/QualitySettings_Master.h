@@ -146,6 +146,9 @@ class QualitySettings_Master : public Component {
   // The highest preset the arrows and a stored value may reach: the device cap, never the
   // custom entry.
   int TopPresetIndx() const;
+  // Writes preset index's six values into part (its preset index left as it is); false where
+  // there is no such preset.
+  bool CopyPreset(int index, Part& part) const;
 
   void Awake() override;
   void Start() override;
