@@ -191,8 +191,10 @@ void Gameplay_Master::PlaceAndWakeCar() {
   if (GetCarNow) {
     // Placement waits for a car, as the streamers and the activation do.
     if (!Player) return;
+    Tutorial_Master* tutorials = Tutorial_Master::instance.get();
+    // The start spot depends on the stored progress.
+    if (!Setup_WithoutCarFullReset && tutorials && tutorials->isTutorialsDataLoading) return;
     if (!Setup_WithoutCarFullReset) {
-      Tutorial_Master* tutorials = Tutorial_Master::instance.get();
       bool completed = tutorials && tutorials->isTutorialsCompleted_Indx == 1;
       if (StartPosition_Ref* spot = ChooseStartPosition(completed)) {
         Transform* car = Player->transform();

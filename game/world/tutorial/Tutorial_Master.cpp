@@ -3,30 +3,303 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
+#include "game/cars/mechanics/Car_Gas.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/shell/startup/ScreenFade_Master.h"
+#include "game/shell/startup/Velmora_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/minimap/MinimapIndicators_Master.h"
+#include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+#include "game/world/triggers/Car_ActionsTrigger.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Tutorial_Master);
 
+namespace {
+
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
+
+std::string ProgressFile() {
+  Paths_Master* paths = Paths_Master::instance.get();
+  if (!paths || paths->GameTutorial_Database_Path.empty()) return {};
+  return paths->GameTutorial_Database_Path + paths->GameTutorial_EndPoint + ".json";
+}
+
+// What each stored value may hold; a value outside keeps the scene's own.
+struct StoredValue {
+  const char* name;
+  int Tutorial_Database::*stored;
+  int Tutorial_Master::*live;
+  int low, high;
+};
+constexpr StoredValue kStoredValues[] = {
+    {"IntroRaceTutorialsIndx", &Tutorial_Database::IntroRaceTutorialsIndx, &Tutorial_Master::IntroRaceTutorialsIndx, 0, 1},
+    {"GarageTutorialsIndx", &Tutorial_Database::GarageTutorialsIndx, &Tutorial_Master::GarageTutorialsIndx, -1, 7},
+    {"GameplayTutorialsIndx", &Tutorial_Database::GameplayTutorialsIndx, &Tutorial_Master::GameplayTutorialsIndx, -1, 9},
+    {"TutorialsCompleteIndx", &Tutorial_Database::TutorialsCompleteIndx, &Tutorial_Master::isTutorialsCompleted_Indx, 0, 1},
+    {"FirstRaceTutorialsIndx", &Tutorial_Database::FirstRaceTutorialsIndx, &Tutorial_Master::FirstRaceTutorialsIndx, -1, 1},
+    {"TiresRenewTutorialsIndx", &Tutorial_Database::TiresRenewTutorialsIndx, &Tutorial_Master::TiresRenewTutorialsIndx, 0, 1},
+    {"newTutorialActive", &Tutorial_Database::newTutorialActive, &Tutorial_Master::newTutorialActive, 0, 1},
+};
+
+}  // namespace
+
 void Tutorial_Master::Awake() {
   if (!instance) instance = this;
 }
 
-void Tutorial_Master::Update() { Tutorial_Master_SaveData(); }
+void Tutorial_Master::Start() { SetupPathNow = true; }
+
+void Tutorial_Master::Update() {
+  Tutorial_Master_Path_Folders();
+  Tutorial_Master_SaveData();
+  Tutorial_Master_RetriveData();
+  Tutorial_Manager();
+}
+
+bool Tutorial_Master::OnMap() { return static_cast<bool>(Gameplay_Master::instance); }
+
+Tutorial_Database Tutorial_Master::Record() const {
+  Tutorial_Database record;
+  for (const StoredValue& v : kStoredValues) record.*v.stored = this->*v.live;
+  return record;
+}
+
+void Tutorial_Master::Apply(const Tutorial_Database& record) {
+  for (const StoredValue& v : kStoredValues) {
+    int value = record.*v.stored;
+    if (value < v.low || value > v.high) {
+      Log::Error("tutorial progress: ", v.name, " ", value, " is outside ", v.low, "..", v.high, "; kept ",
+                 this->*v.live);
+      continue;
+    }
+    this->*v.live = value;
+  }
+}
+
+void Tutorial_Master::Tutorial_Master_Path_Folders() {
+  if (!SetupPathNow) return;
+  if (Velmora_Master* home = Velmora_Master::instance.get(); home && home->isGameDownloading_Updating) return;
+  Paths_Master* paths = Paths_Master::instance.get();
+  if (!paths || paths->GameTutorial_Database_Path.empty()) return;
+  const std::string& folder = paths->GameTutorial_Database_Path;
+  if (Files::IsDirectory(folder)) {
+    // No pause while the progress is read, so the car start sees the stored progress.
+    if (OnMap())
+      if (Shared_Ui_Master* ui = Ui()) Show(ui->Pause_Button, false);
+    isTutorialsDataLoading = true;
+    Trigger_Get_Stored_TutorialsData(OnMap() ? kMapLoadDelay : kHomeLoadDelay);
+  } else {
+    Files::CreateDirectories(folder);
+  }
+  SetupPathNow = false;
+}
+
+void Tutorial_Master::Trigger_Get_Stored_TutorialsData(float seconds) {
+  Invoke(seconds, [this] { TutorialsData_DataFileSearching = true; });
+}
 
 void Tutorial_Master::Tutorial_Master_SaveData() {
   if (!Tutorial_SaveNow) return;
-  Paths_Master* paths = Paths_Master::instance.get();
+  const std::string file = ProgressFile();
   // The account's folder is not known yet: keep the request for a later frame.
-  if (!paths || paths->GameTutorial_Database_Path.empty()) return;
-  Tutorial_Database record{IntroRaceTutorialsIndx, GarageTutorialsIndx, GameplayTutorialsIndx,
-                           isTutorialsCompleted_Indx, FirstRaceTutorialsIndx, TiresRenewTutorialsIndx,
-                           newTutorialActive};
-  Files::CreateDirectories(paths->GameTutorial_Database_Path);
-  std::string file = paths->GameTutorial_Database_Path + paths->GameTutorial_EndPoint + ".json";
-  if (!SaveFile::Write(file, record)) Log::Error("tutorial progress not written: ", file);
+  if (file.empty()) return;
+  Files::CreateDirectories(Paths_Master::instance->GameTutorial_Database_Path);
+  if (!SaveFile::Write(file, Record())) Log::Error("tutorial progress not written: ", file);
   Tutorial_SaveNow = false;
+}
+
+// Only the progress file is read: anything else in the folder is no progress of this account.
+void Tutorial_Master::Tutorial_Master_RetriveData() {
+  if (!TutorialsData_DataFileSearching) return;
+  TutorialsData_DataFileSearching = false;
+  const std::string file = ProgressFile();
+  Tutorial_Database record;
+  switch (SaveFile::Read(file, record)) {
+    case LoadResult::Loaded: Apply(record); break;
+    case LoadResult::Corrupt: Log::Error("tutorial progress unreadable; the scene's values stand"); break;
+    case LoadResult::Missing: break;
+  }
+  isTutorialsDataLoading = false;
+  if (OnMap()) {
+    Delay_CheckTutorialsList(kCheckDelay);
+    checkTutorialsList_FirstTimeOnLoadData = true;
+    if (Shared_Ui_Master* ui = Ui()) Show(ui->Pause_Button, true);
+  } else {
+    Invoke(kHomeCheckDelay, [this] {
+      PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+      if (!cars || !cars->NoPlayerCars) checkTutorialsList_WithoutWaitFading = true;
+    });
+  }
+}
+
+void Tutorial_Master::Delay_CheckTutorialsList(float seconds) {
+  Invoke(seconds, [this] { checkTutorialsList = true; });
+}
+
+void Tutorial_Master::Tutorial_Manager() {
+  if (PlayerCarsMaster* cars = PlayerCarsMaster::instance.get(); cars && cars->NoPlayerCars) return;
+  if (waitCheckTutorialsList) {
+    Delay_CheckTutorialsList(kCheckDelay);
+    waitCheckTutorialsList = false;
+  }
+  if (checkTutorialsList_WithoutWaitFading) {
+    checkTutorialsList_WithoutWaitFading = false;
+    TutorialsActive = true;
+  }
+  Evaluate();
+  if (TutorialsActive) {
+    const bool onMap = OnMap();
+    const int index = onMap ? GameplayTutorialsIndx : GarageTutorialsIndx;
+    if (index >= 0 && index < static_cast<int>(Tutorials.size())) {
+      const Tutorial_DataProfile& step = Tutorials[static_cast<size_t>(index)];
+      if (!onMap) {
+        ShowHomeStep(step);
+        TutorialsActive = false;
+      } else if (index != kFirstRaceStep || ShowFirstRaceStep()) {
+        ShowMapStep(step);
+        TutorialsActive = false;
+      }
+    }
+  }
+  if (CompleteTutorials) Complete();
+}
+
+void Tutorial_Master::Evaluate() {
+  if (!checkTutorialsList) return;
+  ScreenFade_Master* fade = ScreenFade_Master::instance.get();
+  if (fade && fade->FadeValue > 0.0f) return;
+  if (checkTutorialsList_FirstTimeOnLoadData) {
+    Invoke(kFirstShowDelay, [this] { TutorialsActive = true; });
+    checkTutorialsList_FirstTimeOnLoadData = false;
+  } else {
+    TutorialsActive = isTutorialsCompleted_Indx == 0;
+  }
+  checkTutorialsList = false;
+  isTutorialsStage = true;
+}
+
+void Tutorial_Master::SwitchStepObjects(const Tutorial_DataProfile& step) {
+  Show(step.TutorialObjectToHighlight, true);
+  Show(step.TutorialObjectToDisable_1, false);
+  Show(step.TutorialObjectToDisable_2, false);
+  Show(step.TutorialObjectToDisable_3, false);
+}
+
+void Tutorial_Master::ShowObjective(const std::string& message) {
+  Shared_Ui_Master* ui = Ui();
+  if (!ui) return;
+  if (ui->ObjectivesMessageText) ui->ObjectivesMessageText->text = message;
+  Show(ui->ObjectivesMessagesContainer, true);
+}
+
+void Tutorial_Master::ShowHomeStep(const Tutorial_DataProfile& step) {
+  const int g = GarageTutorialsIndx;
+  Shared_Ui_Master* ui = Ui();
+  SwitchStepObjects(step);
+  // Guide pages go to the dialogue runner; a step without them shows no dialogue.
+  if (!step.isDialoge_Guide_Needed && ui) {
+    Show(ui->StoryContainer, false);
+    Show(ui->GameGuideContainer, false);
+  }
+  if (g == 0 || g == 1) {
+    Show(tutorialSettingsDataContainer, true);
+    if (g == 1) isOpenGarageTutorial = true;
+    else isFirstRaceTutorial = true;
+  }
+  if (GameplayTutorialsIndx == 9) {
+    // Back from the points lesson on the map: the garage lesson comes next.
+    newTutorialActive = 1;
+    isOpenGarageTutorial = true;
+    GarageTutorialsIndx = 1;
+    GameplayTutorialsIndx = -1;
+    Tutorial_SaveNow = true;
+    checkTutorialsList = true;
+  } else if (g == 4) {
+    isCarBuildsUpgradeTutorial = true;
+    Show(tutorialSettingsDataContainer, false);
+    if (ui) {
+      Show(ui->HomeMenu, false);
+      Show(ui->HomeHeaderMenu, false);
+    }
+  } else if (g == 0 && GameplayTutorialsIndx == 8 && ui && ui->GameGuideDialogue) {
+    ui->GameGuideDialogue->text = "Continue Tutorial";
+  }
+  Show(tutorialVisualDataContainer, true);
+}
+
+void Tutorial_Master::ShowMapStep(const Tutorial_DataProfile& step) {
+  Shared_Ui_Master* ui = Ui();
+  SwitchStepObjects(step);
+  if (step.isObjectiveNeeded) ShowObjective(step.ObjectiveMessage);
+  if (!step.isDialoge_Guide_Needed && ui) {
+    Show(ui->StoryContainer, false);
+    Show(ui->GameGuideContainer, false);
+  }
+  if (GameplayTutorialsIndx == kGasStationStep) ShowGasStationStep();
+  if (GameplayTutorialsIndx == kCollectPointsStep) ShowCollectPointsStep(step);
+  // Speed cameras would pay out in the middle of a lesson.
+  if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) cameras->SetEnabled(false);
+  if (ui) Show(ui->Pause_Button, true);
+}
+
+// The first race step points at the first race icon, so it waits until the minimap has one.
+bool Tutorial_Master::ShowFirstRaceStep() {
+  isFirstRaceTutorial = true;
+  MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
+  if (!minimap || minimap->indicatorRectTransforms.empty()) return false;
+  minimap->disableStaticMapIndicatorItems = true;
+  StopCarSystemsForLesson();
+  if (GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr)
+    if (auto* trigger = car->GetComponent<Car_ActionsTrigger>()) trigger->disableGasStationTrigger = true;
+  return true;
+}
+
+void Tutorial_Master::ShowGasStationStep() {
+  isGasStationTutorial = true;
+  if (MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get()) {
+    minimap->disableDynamicMapIndicatorItems = true;
+    minimap->enableStaticMapIndicatorItems = true;
+  }
+  StopCarSystemsForLesson();
+}
+
+void Tutorial_Master::ShowCollectPointsStep(const Tutorial_DataProfile& step) {
+  isCollectingXP_PointsTutorial = true;
+  if (MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get()) {
+    minimap->disableDynamicMapIndicatorItems = true;
+    minimap->enableStaticMapIndicatorItems = true;
+  }
+  if (Shared_Ui_Master* ui = Ui()) Show(ui->TutorialGasStationInfoContainer, false);
+  ShowObjective(step.ObjectiveMessage);
+}
+
+// Lessons run on a car that neither earns skill points nor burns fuel.
+void Tutorial_Master::StopCarSystemsForLesson() {
+  GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
+  if (!car) return;
+  if (auto* skills = car->GetComponentInChildren<Car_Skills>(true)) skills->Enable_CarsSkills = false;
+  if (auto* gas = car->GetComponentInChildren<Car_Gas>(true)) gas->disableGasUsage = true;
+}
+
+void Tutorial_Master::Complete() {
+  isFirstRaceTutorial = isGasStationTutorial = isCollectingXP_PointsTutorial = false;
+  isOpenGarageTutorial = isSkillsUpgradeTutorial = isCarBuildsUpgradeTutorial = false;
+  FirstRaceTutorialsIndx = 1;
+  isTutorialsCompleted_Indx = 1;
+  newTutorialActive = 0;
+  GarageTutorialsIndx = -1;
+  GameplayTutorialsIndx = -1;
+  Tutorial_SaveNow = true;
+  CompleteTutorials = false;
 }
 
 }  // namespace velmora

@@ -1,15 +1,33 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
+#include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
+#include "game/world/tutorial/Tutorial_DataProfile.h"
 #include "game/world/tutorial/Tutorial_Database.h"
 
 namespace velmora {
 
-// Tutorial progress of the scene: the seven live indices and their save.
+// The first-run teaching chain of the scene: the seven progress values, their file, and the
+// showing of the current step of the scene's list. The taught screens move the indices and ask
+// for a new look; this component only shows what they point at.
 class Tutorial_Master : public Component {
  public:
+  static constexpr float kMapLoadDelay = 1.0f;
+  static constexpr float kHomeLoadDelay = 4.0f;
+  static constexpr float kCheckDelay = 2.0f;
+  static constexpr float kHomeCheckDelay = 1.0f;
+  static constexpr float kFirstShowDelay = 0.75f;
+  // Steps of the map list that other screens read directly.
+  static constexpr int kFirstRaceStep = 0, kGasStationStep = 1, kCollectPointsStep = 8;
+
   static inline Ref<Tutorial_Master> instance;
+
+  // The scene's step list: the home scene's is walked by GarageTutorialsIndx, the map's by
+  // GameplayTutorialsIndx.
+  std::vector<Tutorial_DataProfile> Tutorials;
 
   int IntroRaceTutorialsIndx = 0;
   int GarageTutorialsIndx = -1;
@@ -18,19 +36,63 @@ class Tutorial_Master : public Component {
   int FirstRaceTutorialsIndx = 0;
   int TiresRenewTutorialsIndx = 0;
   int newTutorialActive = 0;
-  bool Tutorial_SaveNow = false;
-  // The first race's tutorial is still to come.
-  bool isFirstRaceTutorial = false;
 
-  VELMORA_FIELDS(Tutorial_Master, IntroRaceTutorialsIndx, GarageTutorialsIndx, GameplayTutorialsIndx,
+  bool SetupPathNow = false;
+  bool Tutorial_SaveNow = false;
+  bool TutorialsData_DataFileSearching = false;
+  bool waitCheckTutorialsList = false;
+  bool checkTutorialsList = false;
+  bool checkTutorialsList_FirstTimeOnLoadData = false;
+  bool checkTutorialsList_WithoutWaitFading = false;
+  bool TutorialsActive = false;
+  bool CompleteTutorials = false;
+  // The stored progress is being read: the map's car start waits for it.
+  bool isTutorialsDataLoading = false;
+
+  bool isFirstRaceTutorial = false;
+  bool isGasStationTutorial = false;
+  bool isCollectingXP_PointsTutorial = false;
+  bool isOpenGarageTutorial = false;
+  bool isSkillsUpgradeTutorial = false;
+  bool isCarBuildsUpgradeTutorial = false;
+  bool isTutorialsStage = false;
+
+  Ref<GameObject> tutorialVisualDataContainer, tutorialSkillsVisualDataContainer, tutorialSkillsIcon,
+      tutorialSettingsDataContainer;
+
+  VELMORA_FIELDS(Tutorial_Master, Tutorials, IntroRaceTutorialsIndx, GarageTutorialsIndx, GameplayTutorialsIndx,
                  isTutorialsCompleted_Indx, FirstRaceTutorialsIndx, TiresRenewTutorialsIndx, newTutorialActive,
-                 Tutorial_SaveNow, isFirstRaceTutorial)
+                 Tutorial_SaveNow, waitCheckTutorialsList, checkTutorialsList,
+                 CompleteTutorials, isFirstRaceTutorial, tutorialVisualDataContainer,
+                 tutorialSkillsVisualDataContainer, tutorialSkillsIcon, tutorialSettingsDataContainer)
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
+  // The seven live values as the progress file holds them, and back.
+  Tutorial_Database Record() const;
+  void Apply(const Tutorial_Database& record);
+
  private:
+  void Tutorial_Master_Path_Folders();
   void Tutorial_Master_SaveData();
+  void Tutorial_Master_RetriveData();
+  void Tutorial_Manager();
+
+  void Trigger_Get_Stored_TutorialsData(float seconds);
+  void Delay_CheckTutorialsList(float seconds);
+  void Evaluate();
+  void ShowHomeStep(const Tutorial_DataProfile& step);
+  void ShowMapStep(const Tutorial_DataProfile& step);
+  bool ShowFirstRaceStep();
+  void ShowGasStationStep();
+  void ShowCollectPointsStep(const Tutorial_DataProfile& step);
+  void Complete();
+  static void SwitchStepObjects(const Tutorial_DataProfile& step);
+  static void ShowObjective(const std::string& message);
+  static void StopCarSystemsForLesson();
+  static bool OnMap();
 };
 
 }  // namespace velmora
