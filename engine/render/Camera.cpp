@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -54,6 +55,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, int w, int h) const
   glm::vec4 clip = projectionMatrix(static_cast<float>(w) / static_cast<float>(h)) * view;
   glm::vec3 ndc = glm::vec3(clip) / (std::abs(clip.w) > 1e-9f ? clip.w : 1e-9f);
   return {(ndc.x * 0.5f + 0.5f) * w, (ndc.y * 0.5f + 0.5f) * h, -view.z};
+}
+
+glm::vec3 Camera::ScreenPointToDirection(const glm::vec2& screen, int w, int h) const {
+  const float aspect = static_cast<float>(w) / static_cast<float>(h);
+  const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const glm::vec2 ndc(screen.x / static_cast<float>(w) * 2.0f - 1.0f, screen.y / static_cast<float>(h) * 2.0f - 1.0f);
+  return glm::normalize(transform()->rotation() * glm::vec3(ndc.x * t * aspect, ndc.y * t, 1.0f));
 }
 
 }  // namespace velmora

@@ -53,6 +53,8 @@ class Camera : public Component {
   glm::mat4 projectionMatrix(float aspect) const;
   // Screen pixels (origin bottom left) and depth in world units, as the game reads them.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world, int screenWidth, int screenHeight) const;
+  // The world direction (unit length) from the camera through a screen pixel, for picking.
+  glm::vec3 ScreenPointToDirection(const glm::vec2& screen, int screenWidth, int screenHeight) const;
 
  private:
   mutable std::shared_ptr<RenderTexture> target_;

@@ -11,6 +11,7 @@
 #include "game/world/markers/Gameplay_MyGarage_Ref.h"
 #include "game/world/markers/GasStation_Ref.h"
 #include "game/world/markers/ObjectivesTrigger.h"
+#include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/respawn/GameplayPlayerRespawn_Master.h"
 #include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
@@ -50,8 +51,11 @@ bool Car_ActionsTrigger::Listening() const {
   return profile && profile->isPlayer && profile->isCarActive;
 }
 
-// No race runs and the full map is closed: both come with the racing and the map view.
-bool Car_ActionsTrigger::StoppedFreely() const { return Speed <= kStoppedSpeed; }
+// The full map is closed (no race runs either, once racing comes).
+bool Car_ActionsTrigger::StoppedFreely() const {
+  GamePlayMap_Master* map = GamePlayMap_Master::instance.get();
+  return Speed <= kStoppedSpeed && !(map && map->MapNavigatorActive);
+}
 
 void Car_ActionsTrigger::OnTriggerEnter(Collider* other) {
   if (!Listening()) return;

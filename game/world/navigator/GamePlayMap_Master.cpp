@@ -1,0 +1,127 @@
+#include "game/world/navigator/GamePlayMap_Master.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/shell/settings/Settings_Master.h"
+#include "game/shell/startup/ScreenFade_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(GamePlayMap_Master);
+
+namespace {
+
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+void Bind(const Ref<GameObject>& o, std::function<void()> fn) {
+  if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->onClick.AddListener(std::move(fn));
+}
+
+}  // namespace
+
+void GamePlayMap_Master::Awake() {
+  if (!instance) instance = this;
+}
+
+void GamePlayMap_Master::Start() {
+  Bind(MapButton, [this] { GPMM_OpenMapNavigator_Go(); });
+  Bind(BackButton, [this] { GPMM_OpenMapNavigator_Back(); });
+}
+
+void GamePlayMap_Master::Update() {
+  Flight();
+  JoinRace();
+}
+
+void GamePlayMap_Master::GPMM_OpenMapNavigator_Go() {
+  GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
+  if (MapNavigatorActive || !car || !MapNavigatorCamera) return;
+  MapNavigatorActive = true;
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->HUDContainer, false);
+    Show(ui->Controllers_Container, false);
+    Show(ui->PointsCollectorContainer, false);
+    Show(ui->WorldRacingContainer, false);
+  }
+  if (ScreenFade_Master* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
+  MapNavigatorCameraSpeed = kFlightSpeed;
+  MapNavigatorCameraMaxDistance = kFlightHeight;
+  const glm::vec3 at = car->transform()->position();
+  MapNavigatorCamera->transform()->SetPosition(at);
+  MapNavigatorCameraPosition = glm::vec3(at.x, MapNavigatorCameraMaxDistance, at.z - kFlightBehind);
+  mapViewShown_ = false;
+  OpenMapNavigator = true;
+}
+
+void GamePlayMap_Master::Flight() {
+  if (!OpenMapNavigator) return;
+  ScreenFade_Master* fade = ScreenFade_Master::instance.get();
+  if (!mapViewShown_ && (!fade || fade->FadeValue >= 1.0f)) ShowMapView();
+  Transform* camera = MapNavigatorCamera ? MapNavigatorCamera->transform() : nullptr;
+  if (!camera || camera->position().y >= MapNavigatorCameraMaxDistance) {
+    OpenMapNavigator = false;
+    return;
+  }
+  camera->SetEulerAngles(glm::vec3(kFlightPitch, 0.0f, 0.0f));
+  const glm::vec3 to = MapNavigatorCameraPosition - camera->position();
+  const float step = MapNavigatorCameraSpeed * Time::deltaTime();
+  const float left = glm::length(to);
+  camera->SetPosition(left <= step ? MapNavigatorCameraPosition : camera->position() + to / left * step);
+}
+
+void GamePlayMap_Master::ShowMapView() {
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->MiniMapNavigationContainer, true);
+  Show(GameplayCameraObject, false);
+  Show(MinimapCameraObject, false);
+  Show(MapNavigatorCamera, true);
+  if (ScreenFade_Master* fade = ScreenFade_Master::instance.get()) fade->WaitFadeOut = true;
+  mapViewShown_ = true;
+}
+
+void GamePlayMap_Master::GPMM_OpenMapNavigator_Back() {
+  if (!MapNavigatorActive) return;
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->MiniMapNavigationContainer, false);
+    Show(ui->WorldRacingContainer, false);
+  }
+  ScreenFade_Master* fade = ScreenFade_Master::instance.get();
+  if (fade) fade->FadeIn = true;
+  MapNavigatorActive = false;
+  OpenMapNavigator = false;
+  Invoke(kBackDelay, [this] {
+    // A race joined meanwhile has already restored the view.
+    if (MapNavigatorActive) return;
+    RestoreDrivingView();
+    if (ScreenFade_Master* f = ScreenFade_Master::instance.get()) f->FadeOut = true;
+  });
+}
+
+void GamePlayMap_Master::JoinRace() {
+  if (!DisableMapNavigator_ToJoinRaceNow) return;
+  DisableMapNavigator_ToJoinRaceNow = false;
+  if (!MapNavigatorActive) return;
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->MiniMapNavigationContainer, false);
+  RestoreDrivingView();
+  MapNavigatorActive = false;
+  OpenMapNavigator = false;
+}
+
+void GamePlayMap_Master::RestoreDrivingView() {
+  Show(MapNavigatorCamera, false);
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->HUDContainer, true);
+    Show(ui->PointsCollectorContainer, true);
+  }
+  Show(GameplayCameraObject, true);
+  Show(MinimapCameraObject, true);
+  if (Settings_Master* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
+}
+
+}  // namespace velmora
