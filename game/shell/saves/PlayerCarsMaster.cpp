@@ -8,6 +8,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/customisation/Customizations_Ref.h"
@@ -116,18 +117,20 @@ void PlayerCarsMaster::ReadCarsFile() {
 }
 
 GameObject* PlayerCarsMaster::SpawnPlayerCar(const PlayerActiveCar_Database& which, const glm::vec3& at) {
-  // Brand and name come from a save file and pick a packaged path.
-  if (!SafePath::IsSafeName(which.ActiveCarBrand) || !SafePath::IsSafeName(which.ActiveCarName)) {
-    Log::Error("active car \"", which.ActiveCarBrand, "/", which.ActiveCarName, "\" is not a car name; not spawned");
+  // Brand and name come from a save file: they pick one of the packaged cars or none.
+  const PlayerCarsCatalogue::Entry* known = PlayerCarsCatalogue::Find(which.ActiveCarBrand, which.ActiveCarName);
+  if (!known) {
+    Log::Error("active car \"", PlayerCarsCatalogue::kFolder, "/", which.ActiveCarBrand, "/", which.ActiveCarName,
+               "\" is not a car name of the packaged cars; not spawned");
     return nullptr;
   }
-  std::string path = Paths_Master::instance ? Paths_Master::instance->inGame_Cars_Database_Path : "Cars/PlayerCars/";
-  const Template* t = Resources::Load(path + which.ActiveCarBrand + "/" + which.ActiveCarName);
+  const std::string& path = known->path;
+  const Template* t = Resources::Load(path);
   if (!t) return nullptr;
   GameObject* root = Instantiate(t, at, glm::quat(1, 0, 0, 0));
   Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
   if (!simulation) {
-    Log::Error("car template \"", path, which.ActiveCarBrand, "/", which.ActiveCarName, "\" holds no car");
+    Log::Error("car template \"", path, "\" holds no car");
     if (root) Destroy(root);
     return nullptr;
   }
