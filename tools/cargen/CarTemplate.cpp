@@ -195,6 +195,10 @@ Json CarTemplate::Car(const CarSpec& spec) {
                                                   Num(d.BodyZ() - spec.Length * 0.5f)})},
                         {"components", Json::array({Json{{"type", "ExhaustsFlamePosition"}}})}});
   children.push_back({{"name", "Skills"}, {"components", Json::array({Skills()})}});
+  // The own car's customisation, switched on by the switchboard for the player's own cars only.
+  children.push_back({{"name", "Customizations"},
+                      {"active", false},
+                      {"components", Json::array({Json{{"type", "Customizations_Ref"}}, Json{{"type", "CarTiresData"}}})}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.
   children.push_back({{"name", "CarArrow"},

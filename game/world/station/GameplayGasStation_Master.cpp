@@ -1,6 +1,8 @@
 #include "game/world/station/GameplayGasStation_Master.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -11,6 +13,7 @@
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/mechanics/GasDatabase.h"
+#include "game/customisation/CarTiresData.h"
 #include "game/online/ads/RewardedAdType_Manager.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
@@ -23,6 +26,12 @@
 #include "game/shell/ui/cards/Card_Currency_Ref.h"
 #include "game/shell/ui/cards/Card_Header_Ref.h"
 #include "game/shell/ui/cards/Card_Price_Ref.h"
+#include "game/shell/ui/cards/Card_Status_Ref.h"
+#include "game/shell/ui/cards/Card_UserData_Ref.h"
+#include "game/shell/texts/Text_Ref.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/WalletFold.h"
+#include "engine/io/SaveJournal.h"
 #include "game/world/markers/GasStation_Ref.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -78,6 +87,13 @@ void SetZoneColliders(bool on) {
       for (BoxCollider* box : zone->gameObject()->GetComponents<BoxCollider>()) box->SetEnabled(on);
 }
 
+// A usage as its shortest text: 100, 42.5.
+std::string Usage(float usage) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%g", usage);
+  return t;
+}
+
 bool ChainCompleted() {
   auto* t = Tutorial_Master::instance.get();
   return t && (t->isTutorialsCompleted_Indx == 1 || t->GameplayTutorialsIndx == 8);
@@ -92,8 +108,15 @@ void GameplayGasStation_Master::Awake() {
 void GameplayGasStation_Master::Update() {
   GPGSM_Setup();
   GPGSM_ResetPurchased_Imported_Icons();
+  GPGSM_SetTiresTypes();
+  GPGSM_RefereshTiresTypesPacks();
   GPGSM_Gas_Setup();
+  GPGSM_PricesManager();
   GPGSM_Refill_Gas_By_RewardedAd();
+}
+
+CarTiresData* GameplayGasStation_Master::Tyres() const {
+  return Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr;
 }
 
 Car_Gas* GameplayGasStation_Master::CarGas() const {
@@ -108,9 +131,14 @@ void GameplayGasStation_Master::GPGSM_Setup() {
     if (!driver || !driver->Player) return;
     Player = driver->Player;
     if (auto* ui = Shared_Ui_Master::instance.get()) ui->ActiveMenu = ui->GasStationContainer;
-    GasBoxes.clear();
-    if (GasContainer)
-      for (ListCard* c : GasContainer->GetComponentsInChildren<ListCard>(true)) GasBoxes.emplace_back(c);
+    auto Collect = [](const Ref<GameObject>& from, std::vector<Ref<ListCard>>& into) {
+      into.clear();
+      if (from)
+        for (ListCard* c : from->GetComponentsInChildren<ListCard>(true)) into.emplace_back(c);
+    };
+    Collect(GasContainer, GasBoxes);
+    Collect(TiresTypesContainer, TiresTypesBoxes);
+    Collect(TiresTypesPacksContainer, TiresTypesPacksBoxes);
     cardsRefused_ = !CardListsMatchTables();
     if (!cardsRefused_) Invoke(0.1f, [this] { ResetPurchased_Imported_IconsNow = true; });
     Setup = false;
@@ -124,6 +152,7 @@ void GameplayGasStation_Master::GPGSM_Setup() {
 void GameplayGasStation_Master::GPGSM_ResetPurchased_Imported_Icons() {
   if (ResetPurchased_Imported_IconsNow) {
     WireCards();
+    WireTyreCards();
     if (!isPlayerCars_Stage) isTires_TypesStage = true;
     MarkGasCards();
     ResetPurchased_Imported_IconsNow = false;
@@ -138,11 +167,28 @@ void GameplayGasStation_Master::GPGSM_ResetPurchased_Imported_Icons() {
 // Every card stands for a row of its table; lists of another length would pick rows that don't
 // exist or leave rows unsold, so the station's screen is refused.
 bool GameplayGasStation_Master::CardListsMatchTables() const {
-  const size_t packs = SharedDatabaseProfiles_Master::gasProfiles().size();
-  if (GasBoxes.size() == packs) return true;
-  Log::Error("gas station: one fuel card per fuel pack: GasContainer holds ", GasBoxes.size(), " cards for ",
-             packs, " packs; the station's screen stays closed");
-  return false;
+  struct Rule {
+    const char* rule;
+    size_t cards, rows;
+  };
+  const Rule rules[] = {
+      {"one fuel card per fuel pack", GasBoxes.size(), SharedDatabaseProfiles_Master::gasProfiles().size()},
+      {"one tyre card per tyre type", TiresTypesBoxes.size(),
+       SharedDatabaseProfiles_Master::tiresPacksProfilesData().size()},
+      {"one pack card per pack size", TiresTypesPacksBoxes.size(), TiresTypesSetPacks.size()},
+  };
+  bool ok = true;
+  for (const Rule& r : rules)
+    if (r.cards != r.rows) {
+      Log::Error("gas station: ", r.rule, ": ", r.cards, " cards for ", r.rows, "; the station's screen stays closed");
+      ok = false;
+    }
+  for (int sets : TiresTypesSetPacks)
+    if (sets < 1) {
+      Log::Error("gas station: a tyre pack holds at least one set, not ", sets, "; the station's screen stays closed");
+      ok = false;
+    }
+  return ok;
 }
 
 // Each fuel card shows its pack's price and name and picks its row.
@@ -292,6 +338,8 @@ void GameplayGasStation_Master::ShowTab(int tab) {
   Show(GalonBackground, tab == kFuel);
   Show(GasBackground, false);
   Show(PlayerCarsContainer, tab == kPlayerCars);
+  Show(TiresOptionsContainer, tab == kTyreTypes);
+  Show(TiresTypesPacksContainer, false);
   isTires_TypesStage = tab == kTyreTypes;
   isGas_Stage = tab == kFuel;
   isPlayerCars_Stage = tab == kPlayerCars;
@@ -302,8 +350,13 @@ void GameplayGasStation_Master::ShowTab(int tab) {
 
 void GameplayGasStation_Master::GPGSM_OpenTiresTypes() {
   ShowTab(kTyreTypes);
+  Show(TiresOptionsContainer, true);
+  Show(TiresTypesPacksContainer, false);
   ActiveGasStationContainer = TiresTypesContainer;
+  if (CarTiresData* tyres = Tyres()) EquipedTiresTypeIndx = tyres->EquipedTiresTypeIndx;
+  NewTiresTypeIndx = EquipedTiresTypeIndx;
   NewGasIndx = 0;
+  SetNewTiresTypeData = true;
 }
 
 void GameplayGasStation_Master::GPGSM_OpenGas() {
@@ -423,7 +476,7 @@ void GameplayGasStation_Master::FillGas() {
   const auto currency = cash ? StationPurchase::Currency::Money : StationPurchase::Currency::Golds;
   if (!StationPurchase::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}},
                             true)) {
-    if (auto* profile = PlayerDataProfile::instance.get(); profile && StationPurchase::Available(*profile, currency) < sale.price) {
+    if (StationPurchase::Available(currency) < sale.price) {
       auto* texts = Languages_Master::instance.get();
       using Key = Languages_Master::MessageKey;
       ShowShortage(texts ? texts->GetMessage(cash ? Key::NoCredits : Key::NoGolds) : std::string());
@@ -480,5 +533,279 @@ void GameplayGasStation_Master::GPGSM_Refill_Gas_By_RewardedAd() {
   ads->ClearResultsOf(kRefillPlacement);
   FillGasNow_ByRewardedAdNow = false;
 }
+
+
+// ---- Tyre types: cards, the picked type's set, switching and renewal.
+
+std::string GameplayGasStation_Master::StockText(int sets) {
+  return sets == 1 ? "1 Pack" : std::to_string(std::max(sets, 0)) + " Packs";
+}
+
+int GameplayGasStation_Master::PackPrice(int type, int packCard) const {
+  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
+  if (type < 0 || type >= static_cast<int>(types.size()) || packCard < 0 ||
+      packCard >= static_cast<int>(TiresTypesSetPacks.size()))
+    return 0;
+  return WalletFold::Multiply(types[static_cast<size_t>(type)].TireTypeProfileData.TirePrice,
+                              TiresTypesSetPacks[static_cast<size_t>(packCard)]);
+}
+
+void GameplayGasStation_Master::WireTyreCards() {
+  auto Wire = [this](std::vector<Ref<ListCard>>& cards, Ref<GameObject>& active, void (GameplayGasStation_Master::*pick)()) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+      ListCard* card = cards[i].get();
+      if (!card) continue;
+      card->indx = static_cast<int>(i);
+      if (auto* b = card->gameObject()->GetComponent<Button>()) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([this, card, &active, pick] {
+          active = card->gameObject();
+          (this->*pick)();
+        });
+      }
+    }
+  };
+  Wire(TiresTypesBoxes, TiresType_activeButton, &GameplayGasStation_Master::GPGSM_GetNewTiresTypes);
+  Wire(TiresTypesPacksBoxes, TiresTypePack_activeButton, &GameplayGasStation_Master::GPGSM_GetNewTiresTypesPack);
+  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
+  for (size_t i = 0; i < TiresTypesBoxes.size() && i < types.size(); ++i)
+    SetText(PartOf<Card_Header_Ref>(TiresTypesBoxes[i].get()), types[i].TireTypeProfileData.TireType);
+  if (CarTiresData* tyres = Tyres()) EquipedTiresTypeIndx = NewTiresTypeIndx = tyres->EquipedTiresTypeIndx;
+  NewTiresSetPackIndx = 0;
+  for (size_t i = 0; i < TiresTypesBoxes.size(); ++i) {
+    GameObject* o = TiresTypesBoxes[i] ? TiresTypesBoxes[i]->gameObject() : nullptr;
+    if (static_cast<int>(i) == EquipedTiresTypeIndx) {
+      TiresType_OldButton = o;
+      Select(o);
+    } else {
+      Unselect(o);
+    }
+  }
+  ResetPurchased_TiresPacksNow = true;
+  SetNewTiresTypeData = true;
+}
+
+void GameplayGasStation_Master::GPGSM_GetNewTiresTypes() {
+  if (PickCard(TiresType_activeButton, TiresType_OldButton, NewTiresTypeIndx)) {
+    Ref<GameObject> picked = TiresType_activeButton;
+    Invoke(0.1f, [this, picked] { TiresType_OldButton = picked; });
+  }
+  SetNewTiresTypeData = true;
+  CalculatingTiresTotalPrice = true;
+}
+
+void GameplayGasStation_Master::GPGSM_SetTiresTypes() {
+  if (!SetNewTiresTypeData) return;
+  ShowTyreType();
+  SetNewTiresTypeData = false;
+}
+
+// The cards' spare counts and equipped mark, the picked type's own set and balance, and what
+// its action button offers.
+void GameplayGasStation_Master::ShowTyreType() {
+  CarTiresData* tyres = Tyres();
+  if (!tyres) return;
+  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
+  EquipedTiresTypeIndx = tyres->EquipedTiresTypeIndx;
+  for (size_t i = 0; i < TiresTypesBoxes.size() && i < types.size(); ++i) {
+    ListCard* card = TiresTypesBoxes[i].get();
+    SetText(PartOf<Card_UserData_Ref>(card), StockText(tyres->stock.Count(static_cast<int>(i))));
+    if (auto* status = PartOf<Card_Status_Ref>(card))
+      status->gameObject()->SetActive(static_cast<int>(i) == EquipedTiresTypeIndx);
+  }
+  if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= static_cast<int>(types.size())) return;
+  const TireTypeProfileData& row = types[static_cast<size_t>(NewTiresTypeIndx)].TireTypeProfileData;
+
+  const Active_TireTypeProfileDatabase* own = nullptr;
+  for (const auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)
+    if (set.TireTypeProfile.TireType == row.TireType) own = &set;
+  const bool equipped = NewTiresTypeIndx == EquipedTiresTypeIndx;
+  if (equipped) own = &tyres->activeTireType;
+  Show(TiresTypesUsageContainer, own != nullptr && !isPlayerCars_Stage);
+  if (own) {
+    const float usage = own->TireTypeProfile.TireUsage;
+    if (TiresTypeText) TiresTypeText->text = own->TireTypeProfile.TireType + " Tire";
+    if (TiresUsageText) TiresUsageText->text = Usage(usage) + " %";
+    if (TiresUsageBar) TiresUsageBar->fillAmount = usage / 100.0f;
+    if (GameThemes_Master* theme = GameThemes_Master::instance.get())
+      Paint(TiresUsageBar, usage <= SharedDatabaseProfiles_Master::MinimumTiresUsage ? theme->RedColor : theme->ThemeColor);
+  }
+  if (TiresGripBar) TiresGripBar->fillAmount = row.TireGripPercentage;
+  if (TiresDriftBar) TiresDriftBar->fillAmount = row.TireDriftPercentage;
+
+  const int stocked = tyres->stock.Count(NewTiresTypeIndx);
+  if (!tyres->stock.Bought(NewTiresTypeIndx)) SetActionButton(false, false);
+  else if (equipped)
+    SetActionButton(true, tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage &&
+                              stocked > 0);
+  else SetActionButton(false, stocked > 0 || own != nullptr);
+  CalculatingTiresTotalPrice = true;
+}
+
+// The button is relabelled by its key and re-translated; a disabled one is dimmed.
+void GameplayGasStation_Master::SetActionButton(bool renew, bool enabled) {
+  Button* b = Switch_Renew_Button.get();
+  if (!b) return;
+  b->onClick.RemoveAllListeners();
+  b->onClick.AddListener([this, renew] { renew ? GPGSM_RenewTires() : GPGSM_SwitchTires(); });
+  b->interactable = enabled;
+  const std::string key = renew ? "Renew" : "Switch";
+  if (auto* label = b->gameObject()->GetComponentInChildren<Text_Ref>(true)) {
+    label->label = key;
+    if (auto* text = label->gameObject()->GetComponent<Text>()) {
+      text->text = key;
+      if (GameThemes_Master* theme = GameThemes_Master::instance.get())
+        text->color = enabled ? theme->WhiteColor : theme->WhiteColor_Transparent;
+    }
+  }
+  if (auto* texts = Languages_Master::instance.get()) texts->DetectLanguageNow = true;
+}
+
+// The car drives on its own earlier set of the type, or on a new one that costs a spare set.
+void GameplayGasStation_Master::GPGSM_SwitchTires() {
+  CarTiresData* tyres = Tyres();
+  Paths_Master* paths = Paths_Master::instance.get();
+  if (!tyres || !tyres->stock.Bought(NewTiresTypeIndx) || NewTiresTypeIndx == tyres->EquipedTiresTypeIndx) return;
+  const std::string name = TyreStock::TypeName(NewTiresTypeIndx);
+  Active_TireTypeProfileDatabase* own = nullptr;
+  for (auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)
+    if (set.TireTypeProfile.TireType == name) own = &set;
+  // The worn set going off keeps its wear in the car's list.
+  for (auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)
+    if (set.TireTypeProfile.TireType == tyres->activeTireType.TireTypeProfile.TireType)
+      set.TireTypeProfile = tyres->activeTireType.TireTypeProfile;
+  if (!own) {
+    TyreStock next = tyres->stock;
+    if (!next.Take(NewTiresTypeIndx) || !paths ||
+        !SaveJournal::WriteTogether(paths->PendingSavesJournal(), paths->MainPlayerData_Path,
+                                    next.Files(tyres->PurchasedFile(), tyres->PacksFile())))
+      return;
+    tyres->stock = next;
+    tyres->activeTireTypesList.Active_TireTypeProfile_List.emplace_back(NewTiresTypeIndx, TyreStock::NewSet(NewTiresTypeIndx));
+    own = &tyres->activeTireTypesList.Active_TireTypeProfile_List.back();
+  }
+  tyres->activeTireType = *own;
+  tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx = NewTiresTypeIndx;
+  tyres->isTiresWarningActive = tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage;
+  Invoke(0.1f, [this] { SetNewTiresTypeData = true; });
+}
+
+void GameplayGasStation_Master::GPGSM_RenewTires() {
+  CarTiresData* tyres = Tyres();
+  if (!tyres || tyres->activeTireType.TireTypeProfile.TireUsage > SharedDatabaseProfiles_Master::MinimumTiresUsage) return;
+  tyres->NewTiresTypeIndx = tyres->EquipedTiresTypeIndx;
+  tyres->RenewTireTypeNow = true;
+  Invoke(0.15f, [this] { SetNewTiresTypeData = true; });
+}
+
+// ---- Tyre packs: the pack view, prices and the purchase.
+
+void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Go() {
+  ResetPurchased_TiresPacksNow = true;
+  CalculatingTiresTotalPrice = true;
+  Show(TiresOptionsContainer, false);
+  Show(TiresTypesPacksContainer, true);
+}
+
+void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Back() {
+  NewTiresSetPackIndx = 0;
+  CalculatingTiresTotalPrice = true;
+  Show(TiresOptionsContainer, true);
+  Show(TiresTypesPacksContainer, false);
+}
+
+void GameplayGasStation_Master::GPGSM_RefereshTiresTypesPacks() {
+  if (!ResetPurchased_TiresPacksNow) return;
+  for (size_t i = 0; i < TiresTypesPacksBoxes.size(); ++i) {
+    ListCard* card = TiresTypesPacksBoxes[i].get();
+    SetText(PartOf<Card_Price_Ref>(card), std::to_string(PackPrice(NewTiresTypeIndx, static_cast<int>(i))));
+    SetText(PartOf<Card_Header_Ref>(card), StockText(i < TiresTypesSetPacks.size() ? TiresTypesSetPacks[i] : 0));
+    GameObject* o = card ? card->gameObject() : nullptr;
+    if (i == 0) {
+      TiresTypePack_OldButton = o;
+      Select(o);
+    } else {
+      Unselect(o);
+    }
+  }
+  NewTiresSetPackIndx = 0;
+  ResetPurchased_TiresPacksNow = false;
+}
+
+void GameplayGasStation_Master::GPGSM_GetNewTiresTypesPack() {
+  if (PickCard(TiresTypePack_activeButton, TiresTypePack_OldButton, NewTiresSetPackIndx)) {
+    Ref<GameObject> picked = TiresTypePack_activeButton;
+    Invoke(0.1f, [this, picked] { TiresTypePack_OldButton = picked; });
+  }
+  CalculatingTiresTotalPrice = true;
+}
+
+void GameplayGasStation_Master::GPGSM_OrderingTires() {
+  TiresPrice = 0;
+  CalculatingTiresTotalPrice = true;
+  CalculatingTiresTotalPrice_OnPurchase = true;
+}
+
+// Works out the picked pack's price and, for a purchase, asks: Yes or No, or Okay when the
+// money does not reach. Every answer leads back to the station.
+void GameplayGasStation_Master::GPGSM_PricesManager() {
+  if (!CalculatingTiresTotalPrice) return;
+  CalculatingTiresTotalPrice = false;
+  const bool purchase = CalculatingTiresTotalPrice_OnPurchase;
+  CalculatingTiresTotalPrice_OnPurchase = false;
+  if (!isTires_TypesStage || NewTiresTypeIndx < 0 || NewTiresTypeIndx >= TyreStock::kTypes) return;
+  TiresPrice = PackPrice(NewTiresTypeIndx, NewTiresSetPackIndx);
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  Languages_Master* texts = Languages_Master::instance.get();
+  if (!purchase || !ui || !texts) return;
+  Show(ui->GasStationContainer, false);
+  Show(ui->BlurBackground, true);
+  if (StationPurchase::Available(StationPurchase::Currency::Money) < TiresPrice) {
+    ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, texts->GetMessage(Languages_Master::MessageKey::NoCredits),
+                    [this] { GPGSM_Okay_NoEnoughMoney(); });
+    return;
+  }
+  const std::string key = "TiresBuy" + TyreStock::TypeName(NewTiresTypeIndx) + "Tires";
+  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, texts->GetMessage(key),
+                  [this] { GPGSM_OrderingTires_BuyAndEquip(); }, [this] { GPGSM_OrderingTires_Cancel(); });
+}
+
+// The sets and the charge are saved in one step; buying does not fit them.
+void GameplayGasStation_Master::GPGSM_OrderingTires_BuyAndEquip() {
+  CarTiresData* tyres = Tyres();
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  Languages_Master* texts = Languages_Master::instance.get();
+  if (!ui) return;
+  if (!tyres || NewTiresSetPackIndx < 0 || NewTiresSetPackIndx >= static_cast<int>(TiresTypesSetPacks.size())) {
+    BackToStation();
+    return;
+  }
+  TyreStock next = tyres->stock;
+  next.Add(NewTiresTypeIndx, TiresTypesSetPacks[static_cast<size_t>(NewTiresSetPackIndx)]);
+  const bool paid = StationPurchase::Pay(StationPurchase::Currency::Money, TiresPrice,
+                                         next.Files(tyres->PurchasedFile(), tyres->PacksFile()), false);
+  if (paid) tyres->stock = next;
+  const auto key = paid ? Languages_Master::MessageKey::TiresPurchased : Languages_Master::MessageKey::NoCredits;
+  Show(ui->MessageContainer, true);
+  Show(ui->BlurBackground, true);
+  if (ui->MessagesText && texts) ui->MessagesText->text = texts->GetMessage(key);
+  Invoke(2.5f, [this] {
+    BackToStation();
+    GPGSM_OpenTiresTypesPacks_Back();
+    SetNewTiresTypeData = true;
+  });
+}
+
+void GameplayGasStation_Master::BackToStation() {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui) return;
+  ui->CloseMessage();
+  Show(ui->BlurBackground, isGasStationStage);
+  Show(ui->GasStationContainer, isGasStationStage);
+}
+
+void GameplayGasStation_Master::GPGSM_OrderingTires_Cancel() { BackToStation(); }
+
+void GameplayGasStation_Master::GPGSM_Okay_NoEnoughMoney() { BackToStation(); }
 
 }  // namespace velmora

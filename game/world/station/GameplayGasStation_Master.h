@@ -14,6 +14,7 @@
 namespace velmora {
 
 class Car_Gas;
+class CarTiresData;
 class ListCard;
 struct GasProfile;
 
@@ -40,6 +41,21 @@ class GameplayGasStation_Master : public Component {
   Ref<Text> GasUsageText;
   // The fuel cards, one per row of the fuel-pack table, collected from GasContainer.
   std::vector<Ref<ListCard>> GasBoxes;
+
+  // Tyre-types tab: a card per row of the tyre-types table, the set of the picked type, its
+  // grip against drift, and one action button ("Switch" another bought type on, "Renew" the
+  // worn set from a spare one); the pack view sells sets of the picked type.
+  Ref<GameObject> TiresOptionsContainer, TiresTypesPacksContainer;
+  std::vector<Ref<ListCard>> TiresTypesBoxes, TiresTypesPacksBoxes;
+  std::vector<int> TiresTypesSetPacks;
+  Ref<Text> TiresTypeText, TiresUsageText;
+  Ref<Image> TiresUsageBar, TiresGripBar, TiresDriftBar;
+  Ref<Button> Switch_Renew_Button;
+  int NewTiresTypeIndx = 0;
+  int EquipedTiresTypeIndx = 0;
+  int NewTiresSetPackIndx = 0;
+  int TiresPrice = 0;
+  Ref<GameObject> TiresType_OldButton, TiresType_activeButton, TiresTypePack_OldButton, TiresTypePack_activeButton;
 
   // The player's tank in whole litres, as the gauge shows it.
   int GasTank = 0;
@@ -71,6 +87,10 @@ class GameplayGasStation_Master : public Component {
   bool CheckGasPercentageNow = false;
   bool FillGasNow = false;
   bool FillGasNow_ByRewardedAdNow = false;
+  bool SetNewTiresTypeData = false;
+  bool ResetPurchased_TiresPacksNow = false;
+  bool CalculatingTiresTotalPrice = false;
+  bool CalculatingTiresTotalPrice_OnPurchase = false;
 
   VELMORA_FIELDS(GameplayGasStation_Master, Player, GasStationViewTabs, TiresTypesContainer, TiresTypesUsageContainer,
                  TiresTypesBalanceContainer, TiresPacksApply_Change_Buy_Container, GasContainer, GasUsageContainer,
@@ -80,7 +100,10 @@ class GameplayGasStation_Master : public Component {
                  isGasStationStage, isTires_TypesStage, isGas_Stage, isPlayerCars_Stage, NewGasIndx, Setup,
                  Setup_OnPlayerCarChanged, ResetPurchased_Imported_IconsNow, CheckFoucsedSelectionTriggered,
                  CheckFoucsedSelectionNow, SetupGasNow, CheckGasPercentageNow, FillGasNow,
-                 FillGasNow_ByRewardedAdNow)
+                 FillGasNow_ByRewardedAdNow, TiresOptionsContainer, TiresTypesPacksContainer, TiresTypesSetPacks,
+                 TiresTypeText, TiresUsageText, TiresUsageBar, TiresGripBar, TiresDriftBar, Switch_Renew_Button,
+                 NewTiresTypeIndx, EquipedTiresTypeIndx, NewTiresSetPackIndx, TiresPrice, SetNewTiresTypeData,
+                 ResetPurchased_TiresPacksNow, CalculatingTiresTotalPrice, CalculatingTiresTotalPrice_OnPurchase)
 
   // Scene buttons.
   void GPGSM_GasStationGo();
@@ -90,11 +113,27 @@ class GameplayGasStation_Master : public Component {
   void GPGSM_OpenCars();
   void GPGSM_GasPacks_Buy();
   void GPGSM_Refill_Gas_By_WatchAd();
+  void GPGSM_OpenTiresTypesPacks_Go();
+  void GPGSM_OpenTiresTypesPacks_Back();
+  void GPGSM_OrderingTires();
   VELMORA_ACTIONS(GameplayGasStation_Master, GPGSM_GasStationGo, GPGSM_GasStationBack, GPGSM_OpenTiresTypes,
-                  GPGSM_OpenGas, GPGSM_OpenCars, GPGSM_GasPacks_Buy, GPGSM_Refill_Gas_By_WatchAd)
+                  GPGSM_OpenGas, GPGSM_OpenCars, GPGSM_GasPacks_Buy, GPGSM_Refill_Gas_By_WatchAd,
+                  GPGSM_OpenTiresTypesPacks_Go, GPGSM_OpenTiresTypesPacks_Back, GPGSM_OrderingTires)
 
-  // Bound to every fuel card at wiring.
+  // Bound at wiring: the card handlers and the action button's two roles.
   void GPGSM_GasPacks_Get();
+  void GPGSM_GetNewTiresTypes();
+  void GPGSM_GetNewTiresTypesPack();
+  void GPGSM_SwitchTires();
+  void GPGSM_RenewTires();
+  // The message box's answers to a tyre purchase.
+  void GPGSM_OrderingTires_BuyAndEquip();
+  void GPGSM_OrderingTires_Cancel();
+  void GPGSM_Okay_NoEnoughMoney();
+
+  // A type's spare sets as the cards show them.
+  static std::string StockText(int sets);
+  int PackPrice(int type, int packCard) const;
 
   void Awake() override;
   void Update() override;
@@ -102,7 +141,10 @@ class GameplayGasStation_Master : public Component {
  private:
   void GPGSM_Setup();
   void GPGSM_ResetPurchased_Imported_Icons();
+  void GPGSM_SetTiresTypes();
+  void GPGSM_RefereshTiresTypesPacks();
   void GPGSM_Gas_Setup();
+  void GPGSM_PricesManager();
   void GPGSM_Refill_Gas_By_RewardedAd();
 
   void WireCards();
@@ -117,6 +159,11 @@ class GameplayGasStation_Master : public Component {
   void SetRefillCard(bool usable);
   void ShowDriving(bool on);
   Car_Gas* CarGas() const;
+  CarTiresData* Tyres() const;
+  void WireTyreCards();
+  void ShowTyreType();
+  void SetActionButton(bool renew, bool enabled);
+  void BackToStation();
   bool PickCard(Ref<GameObject>& active, Ref<GameObject>& old, int& index);
   bool CardListsMatchTables() const;
 

@@ -12,6 +12,32 @@
 
 namespace velmora {
 
+// The stored wallet is the truth: a map started on its own never loaded it into the profile.
+bool StationPurchase::SyncWallet(PlayerDataProfile& profile, const std::string& file) {
+  PlayerData_Database stored;
+  const LoadResult read = SaveFile::Read(file, stored);
+  if (read == LoadResult::Corrupt) {
+    Log::Error("a station purchase was refused: the player data file can't be read");
+    return false;
+  }
+  if (read == LoadResult::Loaded) {
+    profile.Player_Golds = stored.Player_Golds;
+    profile.Player_Money = stored.Player_Money;
+    profile.Player_XP_Points = stored.Player_XP_Points;
+    profile.CurrentPlayer_XP_Points = stored.CurrentPlayer_XP_Points;
+    profile.Player_Skills_Points = stored.Player_Skills_Points;
+    profile.Player_Rank = stored.Player_Rank;
+  }
+  return true;
+}
+
+int StationPurchase::Available(Currency currency) {
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  const std::string file = PlayerDataFile();
+  if (!profile || file.empty() || !SyncWallet(*profile, file)) return 0;
+  return Available(*profile, currency);
+}
+
 int StationPurchase::Available(const PlayerDataProfile& profile, Currency currency) {
   const bool money = currency == Currency::Money;
   const int wallet = money ? profile.Player_Money : profile.Player_Golds;
@@ -34,21 +60,7 @@ bool StationPurchase::Pay(Currency currency, int price, const std::vector<SaveJo
     Log::Error("a station purchase was refused: no account folder to save it in");
     return false;
   }
-  // The stored wallet is the truth: a map started on its own never loaded it into the profile.
-  PlayerData_Database stored;
-  const LoadResult read = SaveFile::Read(file, stored);
-  if (read == LoadResult::Corrupt) {
-    Log::Error("a station purchase was refused: the player data file can't be read");
-    return false;
-  }
-  if (read == LoadResult::Loaded) {
-    profile->Player_Golds = stored.Player_Golds;
-    profile->Player_Money = stored.Player_Money;
-    profile->Player_XP_Points = stored.Player_XP_Points;
-    profile->CurrentPlayer_XP_Points = stored.CurrentPlayer_XP_Points;
-    profile->Player_Skills_Points = stored.Player_Skills_Points;
-    profile->Player_Rank = stored.Player_Rank;
-  }
+  if (!SyncWallet(*profile, file)) return false;
   if (Available(*profile, currency) < price) return false;
 
   struct Wallet {

@@ -16,13 +16,18 @@ class StationPurchase {
  public:
   enum class Currency { Money, Golds };
 
-  static int Available(const PlayerDataProfile& profile, Currency currency);
+  // What the player can spend now, from the stored wallet.
+  static int Available(Currency currency);
   // The player data file of the active account; empty before its paths are built.
   static std::string PlayerDataFile();
   // False, with nothing charged or written, when the wallet does not reach, the account's
   // folders are not ready or the files could not be written. cutRewards folds without the
   // car's reward multipliers (fuel).
   static bool Pay(Currency currency, int price, const std::vector<SaveJournal::Entry>& goods, bool cutRewards);
+
+ private:
+  static int Available(const PlayerDataProfile& profile, Currency currency);
+  static bool SyncWallet(PlayerDataProfile& profile, const std::string& file);
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/GasDatabase.h"
+#include "game/customisation/CarTiresData.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerData_Database.h"
@@ -248,6 +249,175 @@ TEST_F(GasStation, TheRefillCardNeedsItsOwnFreshReward) {
   EXPECT_FALSE(ads->GotReward || ads->isAdComplete);
   EXPECT_FLOAT_EQ(StoredTank(), 50.0f);
   EXPECT_EQ(Stored().Player_Money, 1000) << "nothing is charged";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kTyres = "DesertEnvironmentManagers/Canvas/GasStationContainer/TiresTypesContainer/TiresOptionsContainer";
+constexpr const char* kPacks = "DesertEnvironmentManagers/Canvas/GasStationContainer/TiresTypesPacksContainer";
+constexpr const char* kBox = "DesertEnvironmentManagers/Canvas/MessageContainer";
+
+// The tyre-types tab at the station, for a car whose tyres are read.
+class TyreStation : public GasStation {
+ protected:
+  void Open(int money) {
+    Start(money, 30.0f);
+    tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
+    ASSERT_NE(tyres, nullptr);
+    ASSERT_FALSE(tyres->PlayerData_Path.empty()) << "the car's tyres are set up";
+    Click(kGo);
+    Run(0.5f);
+    ASSERT_TRUE(station->isTires_TypesStage);
+  }
+  void Pick(int type) {
+    Click(std::string(kTyres) + "/TireCard" + std::to_string(type));
+    Run(0.2f);
+  }
+  // Picks a type and a pack and asks to buy it.
+  void Order(int type, int pack) {
+    Pick(type);
+    Click(std::string(kScreen) + "/TiresPacksApply_Change_Buy_Container/BuyPacksButton");
+    Run(0.1f);
+    if (pack != 0) Click(std::string(kPacks) + "/PackCard" + std::to_string(pack));
+    Run(0.2f);
+    Click(std::string(kPacks) + "/OrderButton");
+    Run(0.1f);
+  }
+  std::string Stock(int type) {
+    return engine->FindByPath(std::string(kTyres) + "/TireCard" + std::to_string(type) + "/Stock")->GetComponent<Text>()->text;
+  }
+  Button* Action() { return station->Switch_Renew_Button.get(); }
+  std::string ActionLabel() { return Action()->gameObject()->GetComponentInChildren<Text>(true)->text; }
+  CarTiresData* tyres = nullptr;
+};
+
+TEST(TyreStock, CountsAsTheCardsShowThem) {
+  EXPECT_EQ(GameplayGasStation_Master::StockText(0), "0 Packs");
+  EXPECT_EQ(GameplayGasStation_Master::StockText(1), "1 Pack");
+  EXPECT_EQ(GameplayGasStation_Master::StockText(3), "3 Packs");
+}
+
+// Buying two sets of grip tyres: charged once with the sets, saved together, the cards show
+// them, and the new type can be switched on, which uses one of them.
+TEST_F(TyreStation, BuyingAPackThenSwitchingToIt) {
+  Open(1200);
+  Order(1, 1);
+  EXPECT_EQ(Ui()->MessagesText->text, Languages_Master::instance->GetMessage("TiresBuyGripTires"));
+  Click(std::string(kBox) + "/Yes_No_Container/YesButton");
+  Run(0.1f);
+  EXPECT_EQ(Ui()->MessagesText->text,
+            Languages_Master::instance->GetMessage(Languages_Master::MessageKey::TiresPurchased));
+  EXPECT_EQ(Stored().Player_Money, 200) << "grip 500 a set, two sets";
+  PurchasedTires_Database bought;
+  Purchased_TirePacksProfilesDatabase packs;
+  ASSERT_EQ(SaveFile::Read(Folder() + "PurchasedTires.json", bought), LoadResult::Loaded);
+  ASSERT_EQ(SaveFile::Read(Folder() + "TiresTypesPacks.json", packs), LoadResult::Loaded);
+  EXPECT_EQ(bought.PurchasedTyresTypes, (std::vector<int>{1, 1, 0, 0, 0, 0}));
+  ASSERT_EQ(packs.TiresPacksProfiles.size(), 1u);
+  EXPECT_EQ(packs.TiresPacksProfiles[0].TireProfile.size(), 2u);
+  Run(2.6f);
+  EXPECT_FALSE(Ui()->MessageContainer->activeInHierarchy());
+  EXPECT_TRUE(Ui()->GasStationContainer->activeInHierarchy()) << "back at the station";
+  EXPECT_EQ(Stock(1), "2 Packs");
+  EXPECT_EQ(tyres->EquipedTiresTypeIndx, 0) << "buying does not fit them";
+
+  Pick(1);
+  EXPECT_EQ(ActionLabel(), "Switch");
+  ASSERT_TRUE(Action()->interactable);
+  Action()->Click();
+  Run(0.2f);
+  EXPECT_EQ(tyres->EquipedTiresTypeIndx, 1);
+  EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Grip");
+  EXPECT_FLOAT_EQ(tyres->activeTireType.TireTypeProfile.TireUsage, 100.0f);
+  EXPECT_EQ(Stock(1), "1 Pack");
+  ASSERT_EQ(SaveFile::Read(Folder() + "TiresTypesPacks.json", packs), LoadResult::Loaded);
+  EXPECT_EQ(packs.TiresPacksProfiles[0].TireProfile.size(), 1u);
+
+  // Back to the street set the car had: no spare needed, its wear kept.
+  Pick(0);
+  EXPECT_TRUE(Action()->interactable);
+  Action()->Click();
+  Run(0.2f);
+  EXPECT_EQ(tyres->EquipedTiresTypeIndx, 0);
+  EXPECT_EQ(Stock(1), "1 Pack");
+}
+
+// Every answer to the purchase box leads back to the station, and only Yes with the money
+// charges anything.
+TEST_F(TyreStation, EveryWayThroughThePurchaseEndsAtTheStation) {
+  struct Case {
+    const char* name;
+    int money;
+    const char* answer;
+    int moneyAfter;
+    int stock;
+  } cases[] = {
+      {"money exactly the price, yes", 1500, "Yes_No_Container/YesButton", 0, 3},
+      {"no", 1500, "Yes_No_Container/NoButton", 1500, 0},
+      {"money one short, okay", 1499, "Okay_Container/OkayButton", 1499, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    station = nullptr;
+    Open(c.money);
+    station->TiresTypesSetPacks[2] = 3;  // a pack of three grip sets costs 1500
+    Order(1, 2);
+    ASSERT_TRUE(Ui()->MessageContainer->activeInHierarchy());
+    EXPECT_FALSE(Ui()->GasStationContainer->activeInHierarchy());
+    if (c.money < 1500)
+      EXPECT_EQ(Ui()->MessagesText->text, Languages_Master::instance->GetMessage(Languages_Master::MessageKey::NoCredits));
+    Click(std::string(kBox) + "/" + c.answer);
+    Run(2.6f);
+    EXPECT_FALSE(Ui()->MessageContainer->activeInHierarchy());
+    EXPECT_TRUE(Ui()->GasStationContainer->activeInHierarchy());
+    EXPECT_EQ(Stored().Player_Money, c.moneyAfter);
+    EXPECT_EQ(tyres->stock.Count(1), c.stock);
+  }
+}
+
+// The worn set is renewed from a spare one, only when it is worn to 15 % and a spare is there.
+TEST_F(TyreStation, RenewingTheWornSet) {
+  struct Case {
+    const char* name;
+    float usage;
+    int spares;
+    bool offered;
+  } cases[] = {
+      {"worn to 16 %", 16.0f, 1, false},
+      {"worn to 15 % with a spare", 15.0f, 1, true},
+      {"worn to 15 % without a spare", 15.0f, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Open(0);
+    if (c.spares) tyres->stock.Add(0, c.spares);
+    tyres->activeTireType.TireTypeProfile.TireUsage = c.usage;
+    Pick(1);
+    Pick(0);
+    EXPECT_EQ(ActionLabel(), "Renew");
+    EXPECT_EQ(Action()->interactable, c.offered);
+    if (!c.offered) continue;
+    Action()->Click();
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(tyres->activeTireType.TireTypeProfile.TireUsage, 100.0f);
+    EXPECT_EQ(tyres->stock.Count(0), 0);
+    EXPECT_EQ(Stock(0), "0 Packs");
+  }
+}
+
+TEST_F(TyreStation, ATypeNeverBoughtCantBeSwitchedOn) {
+  Open(0);
+  Pick(3);
+  EXPECT_EQ(ActionLabel(), "Switch");
+  EXPECT_FALSE(Action()->interactable);
+  EXPECT_EQ(Stock(3), "0 Packs");
+  EXPECT_FALSE(station->TiresTypesUsageContainer->activeSelf()) << "the car never had a set of it";
 }
 
 }  // namespace

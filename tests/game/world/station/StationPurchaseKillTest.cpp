@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "game/cars/mechanics/GasDatabase.h"
+#include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "support/EngineFixture.h"
 #include "support/VelmoraBinary.h"
@@ -25,8 +26,8 @@ namespace {
 using velmora::Files;
 using velmora::SaveFile;
 
-// The game bought fuel at the station and was killed in the middle of saving it: after the next
-// start the wallet and the tank agree, either both changed or neither. The game is held at the
+// The game bought fuel or tyres at the station and was killed in the middle of saving it: after the next
+// start the wallet and what it paid for agree, either both changed or neither. The game is held at the
 // moment wanted by a pipe in place of a temporary file the save writes, which blocks it there.
 class StationPurchaseKill : public EngineFixture {
  protected:
@@ -79,20 +80,32 @@ class StationPurchaseKill : public EngineFixture {
 };
 
 TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreement) {
+  const std::string fuel = Script("fuel.txt",
+                                  "6 set Car_Gas.OnFuelFreezing true\n"
+                                  "7 set GameplayGasStation_Master.FillGasNow true\n"
+                                  "30 quit\n");
+  // One set of grip tyres, asked for and confirmed in the purchase box.
+  const std::string tyres = Script("tyres.txt",
+                                   "6 set GameplayGasStation_Master.isTires_TypesStage true\n"
+                                   "6 set GameplayGasStation_Master.NewTiresTypeIndx 1\n"
+                                   "6 set GameplayGasStation_Master.CalculatingTiresTotalPrice true\n"
+                                   "6 set GameplayGasStation_Master.CalculatingTiresTotalPrice_OnPurchase true\n"
+                                   "7 click DesertEnvironmentManagers/Canvas/MessageContainer/Yes_No_Container/YesButton\n"
+                                   "30 quit\n");
   struct Case {
     const char* name;
+    const std::string& script;
     const char* heldAt;  // the temporary file that blocks the game
     int money;
     float tank;
+    size_t gripSets;
   };
   const Case cases[] = {
-      {"before the purchase is written down", "../PendingSaves.json", 10000, 20.0f},
-      {"after it is written down, before the files are", "GasData.json", 9700, 30.0f},
+      {"fuel, before the purchase is written down", fuel, "../PendingSaves.json", 10000, 20.0f, 0},
+      {"fuel, after it is written down, before the files are", fuel, "GasData.json", 9700, 30.0f, 0},
+      {"tyres, before the purchase is written down", tyres, "../PendingSaves.json", 10000, 20.0f, 0},
+      {"tyres, after it is written down, before the files are", tyres, "TiresTypesPacks.json", 9500, 20.0f, 1},
   };
-  const std::string buy = Script("buy.txt",
-                                 "6 set Car_Gas.OnFuelFreezing true\n"
-                                 "7 set GameplayGasStation_Master.FillGasNow true\n"
-                                 "30 quit\n");
   const std::string again = Script("again.txt", "6 log PlayerDataProfile.Player_Money\n7 quit\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,7 +113,7 @@ TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreem
     Seed();
     const std::string pipe = Folder() + c.heldAt + Files::kTempSuffix;
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    const pid_t game = Start(buy);
+    const pid_t game = Start(c.script);
     ASSERT_GT(game, 0);
     const bool held = Blocked(game);
     ::kill(game, SIGKILL);
@@ -115,6 +128,9 @@ TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreem
     ASSERT_EQ(SaveFile::Read(Folder() + "GasData.json", gas), velmora::LoadResult::Loaded);
     EXPECT_EQ(wallet.Player_Money, c.money);
     EXPECT_FLOAT_EQ(gas.GasTank, c.tank);
+    velmora::Purchased_TirePacksProfilesDatabase packs;
+    SaveFile::Read(Folder() + "TiresTypesPacks.json", packs);
+    EXPECT_EQ(packs.TiresPacksProfiles.empty() ? 0u : packs.TiresPacksProfiles[0].TireProfile.size(), c.gripSets);
     EXPECT_FALSE(Files::Exists(Saves() + "/Resources/G1/PendingSaves.json"));
   }
 }
