@@ -107,17 +107,13 @@ class TuningRecordsTest : public EngineFixture {
     brakes = o->AddComponent<Car_BrakeAssistant>();
     nitrous = o->AddComponent<Car_Nitrous>();
     launch = o->AddComponent<Car_LaunchController>();
-    for (const char* side : {"FR", "RR"}) {
+    for (const char* side : {"FR", "RR", "FL", "RL"}) {
       GameObject* part = GameObject::Create(side);
       part->transform()->SetParent(o->transform(), false);
-      part->transform()->localPosition = glm::vec3(0.8f, 0.3f, side[0] == 'F' ? 1.3f : -1.3f);
-      part->AddComponent<RightWheelComponent>();
-    }
-    for (const char* side : {"FL", "RL"}) {
-      GameObject* part = GameObject::Create(side);
-      part->transform()->SetParent(o->transform(), false);
-      part->transform()->localPosition = glm::vec3(-0.8f, 0.3f, side[0] == 'F' ? 1.3f : -1.3f);
-      part->AddComponent<LeftWheelComponent>();
+      const bool right = side[1] == 'R';
+      part->transform()->localPosition = glm::vec3(right ? 0.8f : -0.8f, 0.3f, side[0] == 'F' ? 1.3f : -1.3f);
+      if (right) part->AddComponent<RightWheelComponent>();
+      else part->AddComponent<LeftWheelComponent>();
     }
     if (withStock) {
       stock = o->AddComponent<NewStockPerformanceData>();
@@ -212,7 +208,9 @@ TEST_F(TuningRecordsTest, StockTimelineByRole) {
     EXPECT_EQ(launch->enabled(), c.launchOnAt3) << c.name;
     Run(3.0f);
     EXPECT_EQ(stock->CarStockPerformanceData_Retrived, c.handoverAt > 0) << c.name;
-    if (c.handoverAt > 0) EXPECT_EQ(launch->LaunchController_Active, c.launchAllowed) << c.name;
+    if (c.handoverAt > 0) {
+      EXPECT_EQ(launch->LaunchController_Active, c.launchAllowed) << c.name;
+    }
     Destroy(o);
     if (masters) Destroy(masters);
     Run(0.02f);
