@@ -172,7 +172,10 @@ int main() {
   GameObject* eye = GameObject::Create("BenchCamera");
   Camera* camera = eye->AddComponent<Camera>();
   camera->depth = 100;
+  // As far as the map's own camera sees.
   camera->farClipPlane = 3000;
+  if (GameObject* main = GameObject::FindWithTag("MainCamera"))
+    if (Camera* own = main->GetComponent<Camera>()) camera->farClipPlane = own->farClipPlane;
   Level highest;
   for (int index : {0, QualitySettings::levelCount() - 1}) {
     QualitySettings::SetQualityLevel(index);

@@ -123,6 +123,11 @@ class Generation {
         const Mesh* surface = lod == 0 ? road.near.get() : lod == 1 ? road.far.get() : road.distant.get();
         std::vector<std::string> mats;
         auto mesh = Combine({{ground.get(), Material("ground")}, {surface, Material("road")}}, mats);
+        // From afar the road's own surface shows no more than its colour: one draw with the ground.
+        if (lod >= 2) {
+          mesh->subMeshes.clear();
+          mats.resize(1);
+        }
         if (lod == 0) res_.summary.triangles += Triangles(*mesh);
         W::Child(chunk, Drawn(pack, name + "_LOD" + std::to_string(lod), mesh, mats));
         lods.push_back({{"screenRelativeTransitionHeight", t.lodHeights[static_cast<size_t>(lod)]},

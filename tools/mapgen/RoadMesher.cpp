@@ -10,6 +10,7 @@ namespace velmora::mapgen {
 namespace {
 
 constexpr float kDash = 4.0f, kDashGap = 8.0f;
+constexpr int kNearSteps = 2;  // path steps per close-up quad: a dash's length
 constexpr float kPadDrop = 0.03f;  // below the roads that cross it
 
 // Four corners clockwise from above, each with its own normal and colour.
@@ -41,14 +42,20 @@ RoadMesher::RoadMesher(const MapSource& source, const RoadNetwork& roads, const 
   for (size_t r = 0; r < roads.roads.size(); ++r) {
     const RoadPath& road = roads.roads[r];
     const int segments = road.closed() ? road.count() : road.count() - 1;
-    for (int i = 0; i < segments; ++i) {
-      if (roads.Trimmed(static_cast<int>(r), i) || roads.Trimmed(static_cast<int>(r), (i + 1) % road.count())) continue;
+    auto trimmed = [&](int i) { return roads.Trimmed(static_cast<int>(r), i % road.count()); };
+    // Close up, a dash's length at a time where both steps are drawn.
+    for (int i = 0; i < segments;) {
+      const int span = i + kNearSteps <= segments && !trimmed(i + 1) && !trimmed(i + kNearSteps) ? kNearSteps : 1;
       float s = static_cast<float>(i) * RoadPath::kStep;
-      Ribbon(road, i, i + 1, Level::Near, std::fmod(s, kDash + kDashGap) < kDash);
-      // The far level takes every fourth step, the distant one every sixteenth.
-      for (auto [level, every] : {std::pair{Level::Far, 4}, std::pair{Level::Distant, 16}})
-        if (i % every == 0) Ribbon(road, i, road.closed() ? i + every : std::min(i + every, road.count() - 1), level, false);
+      if (!trimmed(i) && !trimmed(i + span)) Ribbon(road, i, i + span, Level::Near, std::fmod(s, kDash + kDashGap) < kDash);
+      i += span;
     }
+    // The far level takes every fourth step, the distant one every sixteenth.
+    for (auto [level, every] : {std::pair{Level::Far, 4}, std::pair{Level::Distant, 16}})
+      for (int i = 0; i < segments; i += every) {
+        if (trimmed(i) || trimmed(i + 1)) continue;
+        Ribbon(road, i, road.closed() ? i + every : std::min(i + every, road.count() - 1), level, false);
+      }
   }
   for (const RoadNetwork::Junction& j : roads.junctions) Pad(j);
   for (Chunk& c : chunks_)
