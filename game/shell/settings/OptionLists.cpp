@@ -24,11 +24,15 @@ const std::string& OptionLists::At(const std::vector<std::string>& list, int ind
   return Inside(index, static_cast<int>(list.size())) ? list[static_cast<size_t>(index)] : none;
 }
 
+// The pages show their values every frame while open: a key already on the label is left as
+// it stands, or the bare key would overwrite its translation again each frame.
 void OptionLists::ShowKey(const Ref<Text>& label, const std::string& key) {
   Text* t = label.get();
   if (!t) return;
+  auto* ref = t->gameObject()->GetComponent<Text_Ref>();
+  if (ref && ref->label == key && !t->text.empty()) return;
   t->text = key;
-  if (auto* ref = t->gameObject()->GetComponent<Text_Ref>()) {
+  if (ref) {
     ref->label = key;
     ref->GetTextNow = true;
   }

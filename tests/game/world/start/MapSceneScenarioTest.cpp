@@ -169,6 +169,8 @@ TEST_F(MapScene, TheSettingsMenuChangesTheMapsHudSoundsAndGraphics) {
   Run(0.2f);
   EXPECT_FLOAT_EQ(player->GetComponentInChildren<SoundController>(true)->volume, 0.3f);
   EXPECT_EQ(Gameplay_HUD_Master::instance->Digital_SpeedUnitText->text, "MPH");
+  EXPECT_EQ(Find(menu + "/GameplaySettingsMenu/Content/Units/Value")->GetComponent<Text>()->text, "mph")
+      << "the page's value in words, not its key";
   Settings_Database saved;
   ASSERT_EQ(SaveFile::Read(Root() + "Driver_5//Settings/Settings.json", saved), LoadResult::Loaded);
   EXPECT_EQ(saved.gameplaySettings_Database.MilageUnitsIndx, 1);
