@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,13 @@ TEST_F(MapScreenshotsTour, WritesAPictureFromEveryViewpoint) {
   for (const auto& e : std::filesystem::directory_iterator(dataDir)) {
     if (e.path().extension() != ".png") continue;
     ++pictures;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(e.path().c_str(), &w, &h, &channels, 3);
+    ASSERT_TRUE(px) << e.path();
+    bool flat = true;
+    for (int i = 3; i < w * h * 3 && flat; ++i) flat = px[i] == px[i % 3];
+    stbi_image_free(px);
+    EXPECT_FALSE(flat) << e.path().filename() << " is one colour";
     if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
       std::filesystem::copy_file(e.path(), std::filesystem::path(keep) / e.path().filename(),
                                  std::filesystem::copy_options::overwrite_existing);
