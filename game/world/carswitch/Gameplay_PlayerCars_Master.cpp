@@ -75,9 +75,13 @@ void Gameplay_PlayerCars_Master::OpenGarage() {
   }
 }
 
+// The prompt comes back while the car still stands in the spot, so the list can open again.
 void Gameplay_PlayerCars_Master::CloseGarage() {
   isGameplay_MyGarage_Stage = false;
-  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->Gameplay_Garage_Container, false);
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->Gameplay_Garage_Container, false);
+    Show(ui->Gameplay_Garage_InfoContainer, isGameplay_MyGarage_OnHold);
+  }
 }
 
 // One card per owned car, built once the owned cars are read.

@@ -17,6 +17,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
+#include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 
@@ -118,6 +119,8 @@ void GameplayPause_Master::PauseKey() {
   controls->_isEscape = false;
   Gameplay_Master* driver = Gameplay_Master::instance.get();
   if (!driver || !driver->inGameplay) return;
+  // The full map has its own Back; a resume would bring the driving HUD up over it.
+  if (GamePlayMap_Master* map = GamePlayMap_Master::instance.get(); map && map->MapNavigatorActive) return;
   Settings_Master* settings = Settings_Master::instance.get();
   if (isPause && settings && settings->isSettingsStage) settings->Settings_Back();
   else if (isPause) GPPM_Continue();

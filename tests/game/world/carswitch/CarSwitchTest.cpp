@@ -124,6 +124,24 @@ TEST_F(CarSwitch, AnOwnedCarThatNamesNoPackagedCarIsRefused) {
   EXPECT_TRUE(log->Contains("\"Nova/Falcon\" is not a packaged car"));
 }
 
+// Closing the list while the car still stands in the spot brings the prompt back.
+TEST_F(CarSwitch, ClosingTheListInTheSpotBringsThePromptBack) {
+  ui->Gameplay_Garage_Container = Container(false);
+  for (bool inSpot : {true, false}) {
+    SCOPED_TRACE(inSpot);
+    garage->isGameplay_MyGarage_OnHold = inSpot;
+    ui->Gameplay_Garage_InfoContainer->SetActive(inSpot);
+    garage->OpenGarage();
+    EXPECT_TRUE(Shown(ui->Gameplay_Garage_Container));
+    EXPECT_FALSE(Shown(ui->Gameplay_Garage_InfoContainer));
+    EXPECT_TRUE(garage->isGameplay_MyGarage_Stage);
+    garage->CloseGarage();
+    EXPECT_FALSE(Shown(ui->Gameplay_Garage_Container));
+    EXPECT_EQ(Shown(ui->Gameplay_Garage_InfoContainer), inSpot);
+    EXPECT_FALSE(garage->isGameplay_MyGarage_Stage);
+  }
+}
+
 TEST_F(CarSwitch, WithOneOwnedCarNoCardIsMarkedAndAPickDoesNothing) {
   Own({{"Velmora", "Sandstorm"}});
   ASSERT_EQ(garage->boxes.size(), 1u);

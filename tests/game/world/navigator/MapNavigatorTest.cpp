@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/navigator/GamePlayMap_Master.h"
@@ -16,6 +17,7 @@
 #include "game/world/navigator/MapIndicatorItem_Ref.h"
 #include "game/world/navigator/MapPin_Manager.h"
 #include "game/world/navigator/NavigationCamera.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "support/EngineFixture.h"
 
@@ -272,6 +274,20 @@ TEST_F(MapNavigator, OpeningAndClosingSwapTheCameras) {
   EXPECT_FALSE(map->MapNavigatorActive);
   EXPECT_FALSE(camera->activeSelf());
   EXPECT_TRUE(gameplayCamera->activeSelf());
+}
+
+// Escape does not pause over the open map (a resume would raise the driving HUD over it).
+TEST_F(MapNavigator, EscapeWaitsWhileTheMapIsOpen) {
+  auto* controls = GameObject::Create("Controls")->AddComponent<General_Controllers_Master>();
+  auto* pause = GameObject::Create("Pause")->AddComponent<GameplayPause_Master>();
+  driver->inGameplay = true;
+  for (bool open : {true, false}) {
+    SCOPED_TRACE(open);
+    map->MapNavigatorActive = open;
+    controls->_isEscape = true;
+    engine->Step(1 / 60.0f);
+    EXPECT_EQ(pause->isPause, !open);
+  }
 }
 
 // Zoom stays within 20 to 60 degrees; at 20 a drag no longer moves the camera.
