@@ -175,7 +175,7 @@ void UiRenderer::DrawText(Text& text, glm::vec2 origin, glm::vec2 size, float sc
     if (!q.atlas) continue;
     unsigned tex = glyphs_->Get(*q.atlas, q.page);
     if (!tex) continue;
-    Color c = q.color;
+    Color c = text.GlyphColor(q);
     c.a *= alpha;
     batch_->Glyph((origin + q.min) * scale, (origin + q.max) * scale, tex, q.uvMin, q.uvMax, c);
   }

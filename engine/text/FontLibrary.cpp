@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLanguage.h"
 
 namespace velmora {
 namespace {
@@ -41,11 +42,19 @@ bool IsArabicScript(char32_t c) {
          (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+bool IsBoldName(const std::string& name) { return name.ends_with("-Bold"); }
+
 std::string BoldName(const std::string& name) {
   const std::string regular = "-Regular";
   if (name.size() > regular.size() && name.ends_with(regular))
     return name.substr(0, name.size() - regular.size()) + "-Bold";
   return name;
+}
+
+// The family that draws a script for readers of a language: Urdu is read in Nastaliq.
+std::string ScriptFamily(char32_t c, std::string_view language) {
+  if (!IsArabicScript(c)) return "NotoSans";
+  return TextLanguage::Primary(language) == "ur" ? "NotoNastaliqUrdu" : "NotoSansArabic";
 }
 
 }  // namespace
@@ -66,15 +75,24 @@ Font* FontLibrary::Get(const std::string& name, int pixelSize) {
   return fonts.emplace(key, std::move(font)).first->second.get();
 }
 
-Font* FontLibrary::ForChar(const std::string& name, bool bold, char32_t c, int pixelSize) {
+Font* FontLibrary::ForChar(const std::string& name, bool bold, char32_t c, int pixelSize, std::string_view language) {
   std::string wanted = bold && Exists(BoldName(name)) ? BoldName(name) : name;
   Font* f = Get(wanted, pixelSize);
   if (f && f->HasChar(c)) return f;
   if (c == U' ' || c == U'\n') return f;
-  std::string script = IsArabicScript(c) ? "NotoSansArabic-Regular" : kDefault;
-  if (bold && Exists(BoldName(script))) script = BoldName(script);
-  Font* s = Get(script, pixelSize);
+  const std::string family = ScriptFamily(c, language);
+  std::string script = family + ((bold || IsBoldName(name)) && Exists(family + "-Bold") ? "-Bold" : "-Regular");
+  Font* s = Exists(script) ? Get(script, pixelSize) : nullptr;
   return s ? s : f;
+}
+
+std::string FontLibrary::CheckDefault() {
+  std::string file = FindFile(kDefault);
+  if (!file.empty() && Get(kDefault, 16)) return {};
+  std::string folders;
+  for (const auto& folder : Folders()) folders += (folders.empty() ? "" : ", ") + folder;
+  return std::string("the base font ") + kDefault + (file.empty() ? " is not in " + folders : " in " + file + " cannot be read") +
+         "; install the Noto fonts (fonts-noto-core)";
 }
 
 }  // namespace velmora

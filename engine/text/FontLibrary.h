@@ -1,20 +1,25 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
 
 class Font;
 
-// Fonts by name ("NotoSans-Regular") from the system's Noto folders, at a pixel size, with one
-// fallback font per script for code points the named font lacks.
+// Fonts by name ("NotoSans-Regular") from the system's Noto folders, at a pixel size, with a
+// fallback face per script (and per language where one script has several) for code points the
+// named font lacks.
 class FontLibrary {
  public:
   // Null (logged once per name) when neither the font nor the default exists.
   static Font* Get(const std::string& name, int pixelSize);
-  // The font that draws c: the named one when it has the glyph, else the script's font.
-  static Font* ForChar(const std::string& name, bool bold, char32_t c, int pixelSize);
+  // The font that draws c in a text of the given language: the named one when it has the glyph,
+  // else the face of c's script in the named font's weight (bold also when the text asks for it).
+  static Font* ForChar(const std::string& name, bool bold, char32_t c, int pixelSize, std::string_view language = {});
   static bool Exists(const std::string& name);
+  // Empty when the default font can be opened, else what is wrong and how to mend it.
+  static std::string CheckDefault();
   static constexpr const char* kDefault = "NotoSans-Regular";
 };
 

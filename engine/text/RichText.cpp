@@ -66,7 +66,7 @@ StyledText RichText::Parse(std::string_view utf8, Color base, bool rich) {
     if (plain.empty()) return;
     std::u32string cps = Utf8::Decode(plain);
     out.chars += cps;
-    out.styles.insert(out.styles.end(), cps.size(), CharStyle{colors.back(), bold > 0});
+    out.styles.insert(out.styles.end(), cps.size(), CharStyle{colors.back(), bold > 0, colors.size() > 1});
     plain.clear();
   };
   for (size_t i = 0; i < utf8.size();) {

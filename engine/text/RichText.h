@@ -11,6 +11,7 @@ namespace velmora {
 struct CharStyle {
   Color color;
   bool bold = false;
+  bool tagged = false;  // the colour comes from a tag, not from the label
 };
 
 // A label's text with its tags taken out: the visible code points and the style of each.

@@ -8,6 +8,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLanguage.h"
 
 namespace velmora {
 namespace {
@@ -18,12 +19,14 @@ struct ShapedGlyph {
   float advance, xOffset, yOffset;
 };
 
-std::vector<ShapedGlyph> Shape(const std::u32string& text, int lo, int hi, Font* font, bool rtl) {
+std::vector<ShapedGlyph> Shape(const std::u32string& text, int lo, int hi, Font* font, bool rtl, hb_script_t script,
+                               hb_language_t language) {
   hb_buffer_t* buf = hb_buffer_create();
   hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                       static_cast<unsigned>(lo), hi - lo);
   hb_buffer_set_direction(buf, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-  hb_buffer_guess_segment_properties(buf);
+  hb_buffer_set_script(buf, script);
+  hb_buffer_set_language(buf, language);
   hb_shape(font->shaper(), buf, nullptr, 0);
   unsigned n = 0;
   hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
@@ -37,6 +40,26 @@ std::vector<ShapedGlyph> Shape(const std::u32string& text, int lo, int hi, Font*
   return out;
 }
 
+// The script of every code point; digits, blanks and marks take the script of the letters
+// around them (the one before, else the first after), as shaping wants whole runs.
+std::vector<hb_script_t> Scripts(const std::u32string& text) {
+  hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+  std::vector<hb_script_t> out(text.size());
+  hb_script_t last = HB_SCRIPT_INVALID;
+  for (size_t i = 0; i < text.size(); ++i) {
+    hb_script_t s = hb_unicode_script(unicode, text[i]);
+    const bool neutral = s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
+    if (!neutral) last = s;
+    out[i] = neutral ? last : s;
+  }
+  hb_script_t next = HB_SCRIPT_COMMON;
+  for (size_t i = text.size(); i-- > 0;) {
+    if (out[i] == HB_SCRIPT_INVALID) out[i] = next;
+    next = out[i];
+  }
+  return out;
+}
+
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 struct Paragraph {
@@ -44,6 +67,13 @@ struct Paragraph {
   int offset = 0;  // of its first code point in the whole styled text
   Bidi::Paragraph bidi;
   std::vector<Font*> fonts;
+  std::vector<hb_script_t> scripts;
+  hb_language_t language = HB_LANGUAGE_INVALID;
+
+  // Whether code points a and b can be shaped in one run.
+  bool SameRun(size_t a, size_t b) const {
+    return bidi.levels[a] == bidi.levels[b] && fonts[a] == fonts[b] && scripts[a] == scripts[b];
+  }
 };
 
 // Logical runs of one level and one font, shaped; each code point's advance.
@@ -51,10 +81,10 @@ std::vector<float> Measure(const Paragraph& p) {
   std::vector<float> adv(p.text.size(), 0.0f);
   for (size_t i = 0; i < p.text.size();) {
     size_t j = i + 1;
-    while (j < p.text.size() && p.bidi.levels[j] == p.bidi.levels[i] && p.fonts[j] == p.fonts[i]) ++j;
+    while (j < p.text.size() && p.SameRun(i, j)) ++j;
     if (p.fonts[i])
       for (const ShapedGlyph& g : Shape(p.text, static_cast<int>(i), static_cast<int>(j), p.fonts[i],
-                                        p.bidi.levels[i] % 2 == 1))
+                                        p.bidi.levels[i] % 2 == 1, p.scripts[i], p.language))
         adv[g.cluster] += g.advance;
     i = j;
   }
@@ -110,7 +140,7 @@ PlacedLine PlaceLine(Paragraph& p, const std::vector<CharStyle>& styles, int beg
     const bool rtl = p.bidi.levels[first] % 2 == 1;
     size_t m = k + 1;
     while (m < order.size() && order[m] == order[m - 1] + (rtl ? -1 : 1) &&
-           p.bidi.levels[order[m]] == p.bidi.levels[first] && p.fonts[order[m]] == p.fonts[first])
+           p.SameRun(static_cast<size_t>(order[m]), static_cast<size_t>(first)))
       ++m;
     const int lo = std::min(first, order[m - 1]), hi = std::max(first, order[m - 1]) + 1;
     for (size_t v = k; v < m; ++v) line.visual.push_back(p.text[order[v]]);
@@ -119,7 +149,7 @@ PlacedLine PlaceLine(Paragraph& p, const std::vector<CharStyle>& styles, int beg
       line.ascent = std::max(line.ascent, font->ascender());
       line.descent = std::min(line.descent, font->descender());
       line.height = std::max(line.height, font->lineHeight());
-      for (const ShapedGlyph& g : Shape(p.text, lo, hi, font, rtl)) {
+      for (const ShapedGlyph& g : Shape(p.text, lo, hi, font, rtl, p.scripts[first], p.language)) {
         const Font::Glyph& gl = font->GetGlyph(g.index);
         if (!gl.empty) {
           GlyphQuad q;
@@ -132,6 +162,7 @@ PlacedLine PlaceLine(Paragraph& p, const std::vector<CharStyle>& styles, int beg
           q.uvMax = {(gl.slot.x + gl.slot.width) / page, (gl.slot.y + gl.slot.height) / page};
           q.source = p.offset + g.cluster;
           q.color = styles[q.source].color;
+          q.tagged = styles[q.source].tagged;
           line.quads.push_back(q);
         }
         pen += g.advance;
@@ -150,6 +181,9 @@ TextLayoutResult TextLayout::Build(const TextLayoutSettings& s) {
   const int px = std::max(1, static_cast<int>(std::lround(s.fontSize)));
   Font* primary = FontLibrary::Get(s.font, px);
   StyledText styled = RichText::Parse(s.text, s.color, s.richText);
+  const TextDirection direction = s.direction != TextDirection::Auto ? s.direction : TextLanguage::Direction(s.language);
+  const hb_language_t language =
+      s.language.empty() ? HB_LANGUAGE_INVALID : hb_language_from_string(s.language.c_str(), -1);
 
   std::vector<PlacedLine> lines;
   size_t start = 0;
@@ -160,9 +194,11 @@ TextLayoutResult TextLayout::Build(const TextLayoutSettings& s) {
     p.text = styled.chars.substr(start, nl - start);
     if (!p.text.empty() && p.text.back() == U'\r') p.text.pop_back();
     p.offset = static_cast<int>(start);
-    p.bidi = Bidi::Analyse(p.text, s.direction);
+    p.bidi = Bidi::Analyse(p.text, direction);
+    p.scripts = Scripts(p.text);
+    p.language = language;
     for (size_t i = 0; i < p.text.size(); ++i)
-      p.fonts.push_back(FontLibrary::ForChar(s.font, styled.styles[start + i].bold, p.text[i], px));
+      p.fonts.push_back(FontLibrary::ForChar(s.font, styled.styles[start + i].bold, p.text[i], px, s.language));
     std::vector<float> adv = Measure(p);
     for (auto [b, e] : BreakLines(p, adv, s.wrap ? s.size.x : 0.0f))
       lines.push_back(PlaceLine(p, styled.styles, b, e, primary));

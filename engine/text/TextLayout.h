@@ -21,7 +21,8 @@ struct TextLayoutSettings {
   int vertical = 1;    // 0 top, 1 middle, 2 bottom
   bool richText = true;
   bool wrap = true;
-  TextDirection direction = TextDirection::Auto;
+  TextDirection direction = TextDirection::Auto;  // Auto: the language's, else the first strong letter's
+  std::string language;                           // BCP 47 tag; chooses direction, shaping and fallback faces
   glm::vec2 size{0.0f};  // the label's rect; a width of 0 never wraps
 };
 
@@ -34,6 +35,7 @@ struct GlyphQuad {
   glm::vec2 min{0.0f}, max{0.0f};
   glm::vec2 uvMin{0.0f}, uvMax{0.0f};
   Color color;
+  bool tagged = false;  // its colour comes from a rich-text tag
   int source = 0;  // index of the code point (tags taken out) the glyph belongs to
 };
 

@@ -25,14 +25,18 @@ class Text : public Component {
   bool richText = true;
   bool wrap = true;
   TextDirection direction = TextDirection::Auto;
+  std::string language;  // BCP 47 tag of the text's language; empty when unknown
   bool raycastTarget = false;
-  VELMORA_FIELDS(Text, text, font, fontSize, color, alignment, richText, wrap, direction, raycastTarget)
+  VELMORA_FIELDS(Text, text, font, fontSize, color, alignment, richText, wrap, direction, language, raycastTarget)
 
   HorizontalAlignment horizontalAlignment() const;
   void SetHorizontalAlignment(HorizontalAlignment h);
 
-  // The glyph quads of the label in a rect of the given size; kept until something changes.
+  // The glyph quads of the label in a rect of the given size; kept until something but the
+  // colour changes, so a fade does not shape the text again. Their colours are the tags'.
   const TextLayoutResult& Layout(glm::vec2 size);
+  // The colour a glyph of the layout is drawn in: the label's, or its tag's faded with the label.
+  Color GlyphColor(const GlyphQuad& q) const;
 
  private:
   TextLayoutSettings laidOut_;

@@ -8,14 +8,15 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/LanguageTable.h"
 #include "game/shell/texts/Languages_Master.h"
 
-// Whether the text of a language-table key fits a label's box in each language, laid out with
-// that language's font as the game lays it out.
+// Whether the text of a language-table key fits a label's box in each language of the language
+// page, laid out with that language's font, direction and tag as the game lays it out.
 class LabelFit {
  public:
-  explicit LabelFit(std::vector<std::string> fonts) : fonts_(std::move(fonts)) {
+  explicit LabelFit(const velmora::LanguageSettings_Master& page) : page_(page) {
     auto table = velmora::Assets::ReadText(velmora::Languages_Master().languagesTextAsset);
     for (const std::string& row : velmora::LanguageTable::CutRows(table.value_or(""))) {
       auto cells = velmora::LanguageTable::CutCells(row);
@@ -31,29 +32,32 @@ class LabelFit {
     auto row = rows_.find(key);
     if (row == rows_.end()) return {"no row \"" + key + "\""};
     const glm::vec2 size = box.rect().size;
-    for (size_t language = 0; language < fonts_.size() && language + 1 < row->second.size(); ++language) {
+    const std::vector<std::string>& fonts = page_.languagesKeysFontAsset;
+    for (size_t language = 0; language < fonts.size() && language + 1 < row->second.size(); ++language) {
+      const int index = static_cast<int>(language);
       velmora::TextLayoutSettings s;
       s.text = velmora::LanguageTable::LineBreaks(row->second[language + 1]);
-      if (static_cast<int>(language) == velmora::LanguageTable::kRightToLeftLanguage) {
-        s.text = velmora::ArabicText::Prepare(s.text, false, true);
-        s.direction = velmora::TextDirection::RightToLeft;
-      }
-      s.font = fonts_[language];
+      if (index == velmora::LanguageTable::kRightToLeftLanguage) s.text = velmora::ArabicText::Prepare(s.text, false, true);
+      s.direction = page_.LanguageDirection(index);
+      s.language = page_.LanguageTag(index);
+      s.font = fonts[language];
       s.fontSize = text.fontSize;
       s.wrap = text.wrap;
       s.size = size;
       velmora::TextLayoutResult r = velmora::TextLayout::Build(s);
-      const std::string where = key + " in language " + std::to_string(language);
+      const std::string where = key + " in language " + std::to_string(language) + " (" +
+                                std::to_string(static_cast<int>(r.extent.x)) + " x " +
+                                std::to_string(static_cast<int>(r.extent.y)) + " in " +
+                                std::to_string(static_cast<int>(size.x)) + " x " +
+                                std::to_string(static_cast<int>(size.y)) + ")";
       if (r.extent.x > size.x + 0.5f) out.push_back(where + " is too wide");
-      // One line may stand taller than its box (the Arabic fonts' lines are high); wrapped lines
-      // must fit in it.
-      if (r.lines.size() > 1 && r.extent.y > size.y + 0.5f)
-        out.push_back(where + " wraps to " + std::to_string(r.lines.size()) + " lines");
+      if (r.extent.y > size.y + 0.5f)
+        out.push_back(where + " is too tall in " + std::to_string(r.lines.size()) + " line(s)");
     }
     return out;
   }
 
  private:
-  std::vector<std::string> fonts_;
+  const velmora::LanguageSettings_Master& page_;
   std::map<std::string, std::vector<std::string>> rows_;
 };

@@ -34,6 +34,12 @@ class UiScreensFixture : public WindowFixture {
     WindowFixture::TearDown();
   }
 
+  // The part a picture's name takes for a language of the page ("" for English).
+  static std::string PictureSuffix(int language) {
+    const char* names[] = {"-arabic", "", "-urdu"};
+    return language >= 0 && language < 3 ? names[language] : "-" + std::to_string(language);
+  }
+
   // Loads the scene; `language` (a page index) is set before the scene's first update.
   void Start(int language) {
     engine->LoadScene("Garage", false);
@@ -98,8 +104,14 @@ class UiScreensFixture : public WindowFixture {
       if (!o->activeInHierarchy() || !text || !text->enabled() || text->text.empty() || text->color.a < 1.0f ||
           CanvasGroup::AlphaOf(o) < 1.0f || !rt || rt->CanvasScale().x == 0.0f)
         continue;
-      auto [glyphs, all] = GlyphPixels(img, o);
-      EXPECT_GT(glyphs, all / 200) << screen << ": " << o->name << " \"" << text->text << "\" under "
+      const int glyphs = GlyphPixels(img, o).first;
+      // Measured against the glyphs' own area: a tall box around a short word is mostly empty, and
+      // Nastaliq's thin strokes cover little of their bitmaps.
+      const float scale = engine->FindObjectOfType<Canvas>()->scaleFactor() * rt->CanvasScale().x;
+      float ink = 0.0f;
+      for (const GlyphQuad& q : text->Layout(rt->rect().size).quads)
+        ink += (q.max.x - q.min.x) * (q.max.y - q.min.y) * scale * scale;
+      EXPECT_GT(glyphs, ink / 40.0f) << screen << ": " << o->name << " \"" << text->text << "\" under "
                                    << o->transform()->parent()->gameObject()->name;
       ++checked;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -59,6 +60,17 @@ void LanguageSettings_Master::Update() {
   if (SetNewLanguageNow) SaveLanguage();
 }
 
+std::string LanguageSettings_Master::LanguageTag(int language) const {
+  return language >= 0 && language < static_cast<int>(languagesKeysTag.size()) ? languagesKeysTag[language]
+                                                                                : std::string();
+}
+
+TextDirection LanguageSettings_Master::LanguageDirection(int language) const {
+  const std::string tag = LanguageTag(language);
+  if (!tag.empty()) return TextLanguage::Direction(tag);
+  return language == LanguageTable::kRightToLeftLanguage ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+}
+
 void LanguageSettings_Master::SetupCards() {
   for (size_t i = 0; i < languagesCards.size(); ++i) {
     ListCard* card = languagesCards[i].get();
@@ -67,6 +79,7 @@ void LanguageSettings_Master::SetupCards() {
     auto* nameRef = card->gameObject()->GetComponentInChildren<Card_TextData_Ref>(true);
     Text* name = nameRef ? nameRef->gameObject()->GetComponentInChildren<Text>(true) : nullptr;
     if (name && i < languagesKeysFontAsset.size()) name->font = languagesKeysFontAsset[i];
+    if (name) name->language = LanguageTag(static_cast<int>(i));
     const std::string guide = i < languagesKeysGuide.size() ? languagesKeysGuide[i] : std::string();
     const std::string key = i < languagesKeys.size() ? languagesKeys[i] : std::string();
     if (guide == "Arabic" || guide == "Urdu") {

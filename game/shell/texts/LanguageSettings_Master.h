@@ -7,6 +7,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
+#include "engine/text/Bidi.h"
 #include "game/shell/ui/ListCard.h"
 #include "game/shell/texts/LanguagesSettings_Database.h"
 
@@ -23,6 +24,7 @@ class LanguageSettings_Master : public Component {
   std::vector<std::string> languagesKeysGuide;
   std::vector<std::string> languagesKeysFontAsset;
   std::vector<std::string> languagesKeys;
+  std::vector<std::string> languagesKeysTag;  // each language's BCP 47 tag ("ar", "en", "ur")
   std::string Active_LanguageKey;
   int Active_LanguageIndx = 1;
   bool Setup = false;
@@ -34,12 +36,17 @@ class LanguageSettings_Master : public Component {
   Ref<GameObject> activeButton;
 
   VELMORA_FIELDS(LanguageSettings_Master, LanguageSettings_Container, languagesKeysGuide, languagesKeysFontAsset,
-                 languagesKeys, Active_LanguageKey, Active_LanguageIndx)
+                 languagesKeys, languagesKeysTag, Active_LanguageKey, Active_LanguageIndx)
   VELMORA_ACTIONS(LanguageSettings_Master, LanguageSettings_Set_Language, Settings_LanguageSettingsGo)
 
   // A card's click: the language of that card becomes the active one.
   void LanguageSettings_Set_Language(int cardIndex);
   void Settings_LanguageSettingsGo();
+
+  // The tag of a language, empty when none is given.
+  std::string LanguageTag(int language) const;
+  // The direction its texts are read in: its tag's, else right to left for language 0 only.
+  TextDirection LanguageDirection(int language) const;
 
   void Awake() override;
   void Start() override;

@@ -127,6 +127,13 @@ void Languages_Master::ApplyPass() {
     L = LanguageTable::kEnglish;
   }
   const std::string font = L < static_cast<int>(fonts.size()) ? fonts[L] : std::string();
+  const std::string tag = page ? page->LanguageTag(L) : std::string();
+  const TextDirection direction = page ? page->LanguageDirection(L)
+                                  : L == LanguageTable::kRightToLeftLanguage ? TextDirection::RightToLeft
+                                                                             : TextDirection::LeftToRight;
+  // Start alignment: the side a line of this language begins on.
+  const HorizontalAlignment start =
+      direction == TextDirection::RightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left;
   const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
   for (const Ref<Text_Ref>& ref : TextsInGame) {
     Text_Ref* t = ref.get();
@@ -141,7 +148,8 @@ void Languages_Master::ApplyPass() {
         }
         if (shown) {
           if (!font.empty()) shown->font = font;
-          shown->direction = TextDirection::Auto;
+          shown->direction = direction;
+          shown->language = tag;
         }
         if (t->DontGetText) {
           t->newText = "";
@@ -153,7 +161,7 @@ void Languages_Master::ApplyPass() {
         t->newText = t->additionalText + text;
         if (shown) {
           shown->text = t->newText;
-          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(HorizontalAlignment::Left);
+          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(start);
         }
       } else {
         auto* fix = t->gameObject()->GetComponent<ExpectedFixedText>();
@@ -163,7 +171,8 @@ void Languages_Master::ApplyPass() {
         fix->FixNow = true;
         if (shown) {
           if (!font.empty()) shown->font = font;
-          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(HorizontalAlignment::Right);
+          shown->language = tag;
+          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(start);
         }
       }
     }

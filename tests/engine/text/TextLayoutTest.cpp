@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/text/ArabicText.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLanguage.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Text.h"
 
 using namespace velmora;
 
@@ -103,4 +107,55 @@ TEST(TextLayout, RichTagsSurviveRightToLeftLayout) {
   EXPECT_GE(red, 1);
   EXPECT_LT(digitsRight, arabicLeft) << "the number stays left of the Arabic word";
   EXPECT_EQ(r.quads.size() - red, 3u) << "no glyph comes from the tag text";
+}
+
+// A code point the named font lacks is drawn by its script's face, in the named font's weight,
+// and Urdu in Nastaliq; the language also gives the paragraph its direction.
+TEST(FontLibrary, FallbackKeepsTheWeightAndTheLanguagesFace) {
+  const char32_t kaf = U'\u06A9', v = U'V';
+  struct Case {
+    const char* font;
+    bool bold;
+    char32_t c;
+    const char* language;
+    const char* drawnBy;
+  } cases[] = {
+      {"NotoSans-Bold", false, kaf, "ur", "NotoNastaliqUrdu-Bold"},
+      {"NotoSans-Regular", false, kaf, "ur-PK", "NotoNastaliqUrdu-Regular"},
+      {"NotoSans-Regular", true, kaf, "ur", "NotoNastaliqUrdu-Bold"},
+      {"NotoSans-Bold", false, kaf, "ar", "NotoSansArabic-Bold"},
+      {"NotoSans-Regular", false, kaf, "", "NotoSansArabic-Regular"},
+      {"NotoNastaliqUrdu-Bold", false, v, "ur", "NotoSans-Bold"},
+      {"NotoNastaliqUrdu-Regular", false, v, "ur", "NotoSans-Regular"},
+      {"NotoNastaliqUrdu-Bold", false, kaf, "ar", "NotoNastaliqUrdu-Bold"},
+  };
+  for (const Case& c : cases) {
+    Font* f = FontLibrary::ForChar(c.font, c.bold, c.c, 30, c.language);
+    ASSERT_NE(f, nullptr) << c.font;
+    EXPECT_EQ(std::filesystem::path(f->file()).stem().string(), c.drawnBy) << c.font << " in " << c.language;
+  }
+  struct Tag {
+    const char* tag;
+    TextDirection direction;
+  } tags[] = {{"ur", TextDirection::RightToLeft}, {"ar-EG", TextDirection::RightToLeft},
+              {"FA_ir", TextDirection::RightToLeft}, {"en", TextDirection::LeftToRight},
+              {"urd", TextDirection::LeftToRight}, {"", TextDirection::Auto}};
+  for (const Tag& t : tags) EXPECT_EQ(TextLanguage::Direction(t.tag), t.direction) << t.tag;
+}
+
+// A new colour, a fade, reuses the shaped glyphs; tagged glyphs keep their colour and fade along.
+TEST(TextLayout, AColourChangeKeepsTheShapedGlyphs) {
+  Text t;
+  t.text = "ab<color=#ff0000>c</color>";
+  const glm::vec2 size(300, 60);
+  const TextLayoutResult& first = t.Layout(size);
+  ASSERT_EQ(first.quads.size(), 3u);
+  const GlyphQuad* glyphs = first.quads.data();
+  t.color = Color(0.2f, 0.4f, 0.6f, 0.5f);
+  const TextLayoutResult& faded = t.Layout(size);
+  EXPECT_EQ(faded.quads.data(), glyphs) << "not shaped again";
+  EXPECT_EQ(t.GlyphColor(faded.quads[0]), t.color);
+  EXPECT_EQ(t.GlyphColor(faded.quads[2]), Color(1, 0, 0, 0.5f));
+  t.text = "abd";
+  EXPECT_NE(t.Layout(size).quads.data(), glyphs) << "a new text is";
 }

@@ -42,7 +42,7 @@ TEST_F(SettingsPagesLayout, EveryKeyAPageCanShowFitsItsLabel) {
       {g->FollowingCameraSensitivityValueText.get(), g->FollowingCameraSensitivityLvls},
       {back->GetComponentInChildren<Text>(true), {"PublicRoom", "RankedRaces", "PrivateRoom", "PrivateRaces"}},
   };
-  LabelFit fit(LanguageSettings_Master::instance->languagesKeysFontAsset);
+  LabelFit fit(*LanguageSettings_Master::instance);
   int checked = 0;
   for (const Case& k : cases) {
     ASSERT_NE(k.label, nullptr);
@@ -51,7 +51,7 @@ TEST_F(SettingsPagesLayout, EveryKeyAPageCanShowFitsItsLabel) {
     EXPECT_FALSE(k.keys.empty()) << k.label->gameObject()->name;
     for (const std::string& key : k.keys) {
       for (const std::string& misfit : fit.Misfits(*k.label, *box, key))
-        ADD_FAILURE() << k.label->gameObject()->name << ": " << misfit;
+        ADD_FAILURE() << k.label->transform()->Path() << ": " << misfit;
       ++checked;
     }
   }

@@ -13,8 +13,8 @@ using namespace velmora;
 
 namespace {
 
-// Every settings page and game-mode menu of the home scene drawn in a window, in English and in
-// Arabic: each shown label has letters in its box.
+// Every settings page and game-mode menu of the home scene drawn in a window, in English, Arabic
+// and Urdu: each shown label has letters in its box.
 class SettingsPagesRender : public UiScreensFixture, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -22,7 +22,7 @@ class SettingsPagesRender : public UiScreensFixture, public ::testing::WithParam
     windowOptions.height = 540;
     UiScreensFixture::SetUp();
   }
-  std::string Suffix() const { return GetParam() == LanguageTable::kEnglish ? "" : "-arabic"; }
+  std::string Suffix() const { return PictureSuffix(GetParam()); }
   void Look(const std::string& name) {
     engine->RunFor(0.3f, 0.1f);
     ExpectLabelsDrawn(name + Suffix());
@@ -81,4 +81,4 @@ TEST_P(SettingsPagesRender, EveryGameModeMenuDrawsItsLabels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsPagesRender,
-                         ::testing::Values(LanguageTable::kEnglish, LanguageTable::kRightToLeftLanguage));
+                         ::testing::Values(LanguageTable::kEnglish, LanguageTable::kRightToLeftLanguage, 2));

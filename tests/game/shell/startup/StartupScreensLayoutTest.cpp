@@ -22,7 +22,7 @@ TEST_F(StartupScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   ASSERT_EQ(page->languagesKeysFontAsset.size(), 3u);
   for (const std::string& font : page->languagesKeysFontAsset) EXPECT_TRUE(FontLibrary::Exists(font)) << font;
 
-  LabelFit fit(page->languagesKeysFontAsset);
+  LabelFit fit(*page);
   int labels = 0;
   for (Text_Ref* ref : engine->FindAll<Text_Ref>(true)) {
     auto* text = ref->gameObject()->GetComponent<Text>();
@@ -31,7 +31,8 @@ TEST_F(StartupScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
     ASSERT_NE(rt, nullptr) << ref->gameObject()->name << " has no box";
     ASSERT_TRUE(fit.HasKey(ref->label)) << ref->label;
     ++labels;
-    for (const std::string& misfit : fit.Misfits(*text, *rt, ref->label)) ADD_FAILURE() << misfit;
+    for (const std::string& misfit : fit.Misfits(*text, *rt, ref->label))
+      ADD_FAILURE() << ref->transform()->Path() << ": " << misfit;
   }
   EXPECT_GT(labels, 30);
 }

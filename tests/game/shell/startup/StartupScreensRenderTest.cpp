@@ -70,12 +70,12 @@ TEST_F(StartupScreensRender, InArabicTheSameScreenIsDrawnWithTheArabicFont) {
 }
 
 // The start-up screens one after the other, clicked through with the mouse as on a first start,
-// in English and in Arabic.
+// in English, Arabic and Urdu.
 class StartupScreensWalk : public StartupScreensRender, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StartupScreensWalk, EveryStartupScreenDrawsItsLabels) {
   const int language = GetParam();
-  const std::string suffix = language == LanguageTable::kEnglish ? "" : "-arabic";
+  const std::string suffix = PictureSuffix(language);
   Start(language);
   ExpectLabelsDrawn("registration" + suffix);
 
@@ -118,4 +118,4 @@ TEST_P(StartupScreensWalk, EveryStartupScreenDrawsItsLabels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartupScreensWalk,
-                         ::testing::Values(LanguageTable::kEnglish, LanguageTable::kRightToLeftLanguage));
+                         ::testing::Values(LanguageTable::kEnglish, LanguageTable::kRightToLeftLanguage, 2));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -59,7 +60,8 @@ class LocalisationTest : public EngineFixture {
            "Short,\u0642,short en\n"
            "Price,\u0633\u0639\u0631,Price + now,\u0642\u06CC\u0645\u062A;Semi,x,semi en,y\n"
            "Dup,a2,second,u2\n"
-           "NoCredits,\u0644\u0627,No money,\u0646\u06C1\u06CC\u06BA\n";
+           "NoCredits,\u0644\u0627,No money,\u0646\u06C1\u06CC\u06BA\n"
+           "Brand,Velmora \u0633\u0639\u0631,Velmora \u0633\u0639\u0631,Velmora \u06A9\u0627\u0631\n";
     languages = GameObject::Create("Languages")->AddComponent<Languages_Master>();
     GameObject* message = GameObject::Create("NoCredits");
     message->transform()->SetParent(languages->transform(), false);
@@ -165,6 +167,48 @@ TEST_F(LocalisationTest, RightToLeftApplyShapesOnlyShownLabels) {
   engine->Step(1.0f / 60.0f);
   EXPECT_EQ(price->gameObject()->GetComponent<ExpectedFixedText>(), nullptr) << "left-to-right drops the shaper";
   EXPECT_EQ(Shown(price), " 250PRICE\nNOW");
+}
+
+// A line takes its language's direction even when it starts with a Latin name, and a label
+// that follows the language is aligned to the side its lines start on.
+TEST_F(LocalisationTest, EachLanguageGivesItsLabelsItsDirectionStartSideAndTag) {
+  Text_Ref* brand = Label("Brand");
+  brand->ForceAlignmentToLanguage = true;
+  Text* shown = brand->gameObject()->GetComponent<Text>();
+  LanguageSettings_Master* page = Page(1);
+  struct Case {
+    int language;
+    bool tags;
+    TextDirection direction;
+    HorizontalAlignment start;
+    const char* tag;
+  } cases[] = {
+      {2, true, TextDirection::RightToLeft, HorizontalAlignment::Right, "ur"},
+      {1, true, TextDirection::LeftToRight, HorizontalAlignment::Left, "en"},
+      {0, true, TextDirection::RightToLeft, HorizontalAlignment::Right, "ar"},
+      // Without tags only language 0 reads right to left, as the table format says.
+      {2, false, TextDirection::LeftToRight, HorizontalAlignment::Left, ""},
+  };
+  for (const Case& c : cases) {
+    page->languagesKeysTag = c.tags ? std::vector<std::string>{"ar", "en", "ur"} : std::vector<std::string>{};
+    page->Active_LanguageIndx = c.language;
+    Detect(c.language);
+    engine->Step(1.0f / 60.0f);  // the right-to-left language is shaped a frame later
+    EXPECT_EQ(shown->direction, c.direction) << c.language;
+    EXPECT_EQ(shown->language, c.tag) << c.language;
+    EXPECT_EQ(shown->horizontalAlignment(), c.start) << c.language;
+    float latinLeft = 1e9f, latinRight = -1e9f, otherLeft = 1e9f, otherRight = -1e9f;
+    for (const GlyphQuad& q : shown->Layout({900, 120}).quads) {
+      const bool latin = q.source < 7;  // "Velmora"
+      (latin ? latinLeft : otherLeft) = std::min(latin ? latinLeft : otherLeft, q.min.x);
+      (latin ? latinRight : otherRight) = std::max(latin ? latinRight : otherRight, q.max.x);
+    }
+    const float latin = (latinLeft + latinRight) * 0.5f, other = (otherLeft + otherRight) * 0.5f;
+    if (c.direction == TextDirection::RightToLeft)
+      EXPECT_GT(latin, other) << c.language << ": the name that starts the line stands on the right";
+    else
+      EXPECT_LT(latin, other) << c.language;
+  }
 }
 
 TEST_F(LocalisationTest, MissingCellsBadIndicesAndNoPageFallBackToEnglish) {
