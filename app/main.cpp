@@ -15,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Window.h"
+#include "engine/text/FontLibrary.h"
 #include "game/demo/DemoLauncher.h"
 #include "game/world/map/MapScreenshots.h"
 #include "game/world/start/DirectSceneStart.h"
@@ -154,6 +155,11 @@ int main(int argc, char** argv) {
   Application::SetPersistentDataPath(opt.dataDir.empty() ? Application::DefaultDataPath() : opt.dataDir);
   if (!Files::CreateDirectories(Application::persistentDataPath())) {
     std::cerr << "velmora: cannot create data folder " << Application::persistentDataPath() << "\n";
+    return 1;
+  }
+
+  if (std::string missing = FontLibrary::CheckDefault(); !missing.empty()) {
+    std::cerr << "velmora: " << missing << "\n";
     return 1;
   }
 

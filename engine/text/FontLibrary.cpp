@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string>& Folders() {
+std::vector<std::string>& FolderList() {
   static std::vector<std::string> f{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
                                     "/usr/share/fonts/truetype"};
   return f;
@@ -28,7 +28,7 @@ std::string FindFile(const std::string& name) {
   if (auto it = FileCache().find(name); it != FileCache().end()) return it->second;
   std::string found;
   if (!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos)
-    for (const auto& folder : Folders())
+    for (const auto& folder : FolderList())
       for (const char* ext : {".ttf", ".otf"}) {
         std::filesystem::path p = std::filesystem::path(folder) / (name + ext);
         if (found.empty() && std::filesystem::exists(p)) found = p.string();
@@ -60,6 +60,13 @@ std::string ScriptFamily(char32_t c, std::string_view language) {
 }  // namespace
 
 bool FontLibrary::Exists(const std::string& name) { return !FindFile(name).empty(); }
+
+const std::vector<std::string>& FontLibrary::Folders() { return FolderList(); }
+
+void FontLibrary::SetFolders(std::vector<std::string> folders) {
+  FolderList() = std::move(folders);
+  FileCache().clear();
+}
 
 Font* FontLibrary::Get(const std::string& name, int pixelSize) {
   static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;

@@ -18,6 +18,9 @@ class FontLibrary {
   // else the face of c's script in the named font's weight (bold also when the text asks for it).
   static Font* ForChar(const std::string& name, bool bold, char32_t c, int pixelSize, std::string_view language = {});
   static bool Exists(const std::string& name);
+  // The folders searched, in order; setting them forgets which files were found.
+  static const std::vector<std::string>& Folders();
+  static void SetFolders(std::vector<std::string> folders);
   // Empty when the default font can be opened, else what is wrong and how to mend it.
   static std::string CheckDefault();
   static constexpr const char* kDefault = "NotoSans-Regular";

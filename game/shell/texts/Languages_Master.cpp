@@ -95,25 +95,32 @@ void Languages_Master::KeyPass() {
   FilteringLanguageKeysNow = false;
 }
 
-// A row without the targeted language's cell keeps its place with the English text, so the
-// key and text lists stay in step.
-std::string Languages_Master::TextOfRow(const std::vector<std::string>& cells) {
-  if (targetedLanguageIndx >= 1 && targetedLanguageIndx < static_cast<int>(cells.size()))
-    return cells[targetedLanguageIndx];
-  const int english = LanguageTable::kEnglish + 1;
-  Log::Warning("language table row \"", cells[0], "\" has no text for column ", targetedLanguageIndx,
-               "; using English");
-  return english < static_cast<int>(cells.size()) ? cells[english] : std::string();
-}
-
 void Languages_Master::TextPass() {
   const char sep = separators.empty() ? ',' : separators[0];
+  const int english = LanguageTable::kEnglish + 1;
+  std::string firstMissing;
+  int missing = 0, rows = 0;
   for (size_t r = 1; r < languagesData.size(); ++r) {
     ++languageColumnIndx;
     _languagesData = languagesData[r];
     languagesDataContent = LanguageTable::CutCells(_languagesData, sep);
-    if (!languagesDataContent.empty()) targetedLanguageData.push_back(TextOfRow(languagesDataContent));
+    const std::vector<std::string>& cells = languagesDataContent;
+    if (cells.empty()) continue;
+    ++rows;
+    if (targetedLanguageIndx >= 1 && targetedLanguageIndx < static_cast<int>(cells.size())) {
+      targetedLanguageData.push_back(cells[targetedLanguageIndx]);
+      continue;
+    }
+    // A row without the targeted language's cell keeps its place with the English text, so the
+    // key and text lists stay in step.
+    if (missing++ == 0) firstMissing = cells[0];
+    targetedLanguageData.push_back(english < static_cast<int>(cells.size()) ? cells[english] : std::string());
   }
+  // One line for the whole column: an unknown column would otherwise name every row.
+  if (missing > 0)
+    Log::Warning("language table \"", languagesTextAsset, "\": ", missing, " of ", rows,
+                 " rows have no text for column ", targetedLanguageIndx, " (the first is \"", firstMissing,
+                 "\"); using English");
   FilteringLanguageNow = false;
 }
 

@@ -74,7 +74,6 @@ class Languages_Master : public Component {
   void KeyPass();
   void TextPass();
   void ApplyPass();
-  std::string TextOfRow(const std::vector<std::string>& cells);
 };
 
 }  // namespace velmora

@@ -159,3 +159,15 @@ TEST(TextLayout, AColourChangeKeepsTheShapedGlyphs) {
   t.text = "abd";
   EXPECT_NE(t.Layout(size).quads.data(), glyphs) << "a new text is";
 }
+
+TEST(FontLibrary, AMissingBaseFontIsNamedWithItsRemedy) {
+  EXPECT_EQ(FontLibrary::CheckDefault(), "");
+  const std::vector<std::string> saved = FontLibrary::Folders();
+  FontLibrary::SetFolders({"/nonexistent/velmora-fonts"});
+  const std::string error = FontLibrary::CheckDefault();
+  FontLibrary::SetFolders(saved);
+  EXPECT_NE(error.find(FontLibrary::kDefault), std::string::npos) << error;
+  EXPECT_NE(error.find("/nonexistent/velmora-fonts"), std::string::npos) << error;
+  EXPECT_NE(error.find("fonts-noto-core"), std::string::npos) << error;
+  EXPECT_EQ(FontLibrary::CheckDefault(), "");
+}

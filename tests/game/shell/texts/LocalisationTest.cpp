@@ -216,8 +216,8 @@ TEST_F(LocalisationTest, MissingCellsBadIndicesAndNoPageFallBackToEnglish) {
   Text_Ref* dup = Label("Dup");
   {
     LogCapture log;
-    Detect(2);  // Urdu, which "Short" lacks; no language page in the scene
-    EXPECT_TRUE(log.Contains("Short"));
+    Detect(2);  // Urdu, which "Gap" (its cells moved left) and "Short" lack; no language page in the scene
+    EXPECT_TRUE(log.Contains("2 of 9 rows have no text for column 3 (the first is \"Gap\")"));
   }
   EXPECT_EQ(Shown(shortRow), "short en");
   EXPECT_EQ(Shown(dup), "u2") << "later rows keep their places";
@@ -227,6 +227,10 @@ TEST_F(LocalisationTest, MissingCellsBadIndicesAndNoPageFallBackToEnglish) {
   Detect(9);
   EXPECT_EQ(Shown(dup), "second");
   EXPECT_TRUE(log.Contains("using English"));
+  EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                          [](const std::string& l) { return l.find("no text for column 10") != std::string::npos; }),
+            1)
+      << "one line for the unknown column, not one per row";
   page->languageSettings_Database.Active_LanguageIndx = -3;
   page->GetLanguageSettingsDataNow = true;
   engine->Step(1.0f / 60.0f);
