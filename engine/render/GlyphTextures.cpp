@@ -10,10 +10,17 @@ GlyphTextures::~GlyphTextures() {
   for (auto& [key, e] : pages_) glDeleteTextures(1, &e.texture);
 }
 
+void GlyphTextures::Forget(uint64_t atlas) {
+  for (auto it = pages_.lower_bound({atlas, 0}); it != pages_.end() && it->first.first == atlas;) {
+    glDeleteTextures(1, &it->second.texture);
+    it = pages_.erase(it);
+  }
+}
+
 unsigned GlyphTextures::Get(const FontAtlas& atlas, int page) {
   if (page < 0 || page >= static_cast<int>(atlas.pages().size())) return 0;
   const FontAtlas::Page& p = atlas.pages()[static_cast<size_t>(page)];
-  Entry& e = pages_[{&atlas, page}];
+  Entry& e = pages_[{atlas.id(), page}];
   if (!e.texture) {
     glGenTextures(1, &e.texture);
     glBindTexture(GL_TEXTURE_2D, e.texture);
@@ -26,8 +33,7 @@ unsigned GlyphTextures::Get(const FontAtlas& atlas, int page) {
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Page rows run from the top, as do the glyphs' texture coordinates.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kPageSize, FontAtlas::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 p.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, p.size, p.size, 0, GL_RED, GL_UNSIGNED_BYTE, p.pixels.data());
     e.version = p.version;
   }
   return e.texture;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -16,13 +17,15 @@ class GlyphTextures {
 
   // The texture of one page; needs a current GL context.
   unsigned Get(const FontAtlas& atlas, int page);
+  // Deletes the textures of an atlas that is gone.
+  void Forget(uint64_t atlas);
 
  private:
   struct Entry {
     unsigned texture = 0;
     int version = -1;
   };
-  std::map<std::pair<const FontAtlas*, int>, Entry> pages_;
+  std::map<std::pair<uint64_t, int>, Entry> pages_;  // by atlas id and page
 };
 
 }  // namespace velmora

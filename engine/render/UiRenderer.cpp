@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/UiBatch.h"
 #include "engine/text/FontAtlas.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -71,6 +72,11 @@ void UiRenderer::Draw(int width, int height) {
   batch_->Begin(width, height);
   for (Canvas* c : canvases) DrawObject(*c->gameObject(), c->scaleFactor(), Clip{});
   batch_->End();
+  // Fonts no label has drawn for a few seconds go, with their pages here.
+  if (++framesSinceFontSweep_ >= kFontSweepFrames) {
+    framesSinceFontSweep_ = 0;
+    for (uint64_t atlas : FontLibrary::Sweep()) glyphs_->Forget(atlas);
+  }
 }
 
 void UiRenderer::DrawObject(GameObject& obj, float scale, Clip clip) {
@@ -171,8 +177,10 @@ void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, flo
 void UiRenderer::DrawText(Text& text, glm::vec2 origin, glm::vec2 size, float scale, float alpha) {
   if (text.text.empty()) return;
   const TextLayoutResult& layout = text.Layout(size);
+  const FontAtlas* marked = nullptr;
   for (const GlyphQuad& q : layout.quads) {
     if (!q.atlas) continue;
+    if (q.atlas != marked) FontLibrary::MarkDrawn(marked = q.atlas);
     unsigned tex = glyphs_->Get(*q.atlas, q.page);
     if (!tex) continue;
     Color c = text.GlyphColor(q);

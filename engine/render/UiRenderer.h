@@ -34,6 +34,8 @@ class UiRenderer {
   void DrawText(Text& text, glm::vec2 origin, glm::vec2 size, float scale, float alpha);
   std::unique_ptr<UiBatch> batch_;
   std::unique_ptr<GlyphTextures> glyphs_;
+  static constexpr int kFontSweepFrames = 600;
+  int framesSinceFontSweep_ = 0;
 };
 
 }  // namespace velmora

@@ -18,6 +18,17 @@ std::vector<std::string>& FolderList() {
   return f;
 }
 
+struct Loaded {
+  std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+  std::set<const FontAtlas*> drawn;
+  uint64_t generation = 0;
+};
+
+Loaded& State() {
+  static Loaded loaded;
+  return loaded;
+}
+
 std::map<std::string, std::string>& FileCache() {
   static std::map<std::string, std::string> files;
   return files;
@@ -69,7 +80,7 @@ void FontLibrary::SetFolders(std::vector<std::string> folders) {
 }
 
 Font* FontLibrary::Get(const std::string& name, int pixelSize) {
-  static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+  auto& fonts = State().fonts;
   static std::set<std::string> reported;
   auto key = std::make_pair(name, pixelSize);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
@@ -92,6 +103,26 @@ Font* FontLibrary::ForChar(const std::string& name, bool bold, char32_t c, int p
   Font* s = Exists(script) ? Get(script, pixelSize) : nullptr;
   return s ? s : f;
 }
+
+void FontLibrary::MarkDrawn(const FontAtlas* atlas) { State().drawn.insert(atlas); }
+
+std::vector<uint64_t> FontLibrary::Sweep() {
+  Loaded& s = State();
+  std::vector<uint64_t> freed;
+  for (auto it = s.fonts.begin(); it != s.fonts.end();) {
+    if (s.drawn.count(&it->second->atlas())) {
+      ++it;
+      continue;
+    }
+    freed.push_back(it->second->atlas().id());
+    it = s.fonts.erase(it);
+  }
+  s.drawn.clear();
+  if (!freed.empty()) ++s.generation;
+  return freed;
+}
+
+uint64_t FontLibrary::generation() { return State().generation; }
 
 std::string FontLibrary::CheckDefault() {
   std::string file = FindFile(kDefault);

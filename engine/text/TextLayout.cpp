@@ -157,7 +157,7 @@ PlacedLine PlaceLine(Paragraph& p, const std::vector<CharStyle>& styles, int beg
           q.page = gl.slot.page;
           q.min = {pen + g.xOffset + gl.left, g.yOffset + gl.top - gl.slot.height};
           q.max = {q.min.x + gl.slot.width, g.yOffset + gl.top};
-          const float page = static_cast<float>(FontAtlas::kPageSize);
+          const float page = static_cast<float>(font->atlas().pages()[static_cast<size_t>(gl.slot.page)].size);
           q.uvMin = {gl.slot.x / page, gl.slot.y / page};
           q.uvMax = {(gl.slot.x + gl.slot.width) / page, (gl.slot.y + gl.slot.height) / page};
           q.source = p.offset + g.cluster;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/text/FontLibrary.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ const TextLayoutResult& Text::Layout(glm::vec2 size) {
   s.direction = direction;
   s.language = language;
   s.size = size;
-  const bool same = hasLayout_ && s.text == laidOut_.text && s.font == laidOut_.font &&
+  const bool same = hasLayout_ && fontGeneration_ == FontLibrary::generation() && s.text == laidOut_.text && s.font == laidOut_.font &&
                     s.fontSize == laidOut_.fontSize && s.horizontal == laidOut_.horizontal &&
                     s.vertical == laidOut_.vertical && s.richText == laidOut_.richText && s.wrap == laidOut_.wrap &&
                     s.direction == laidOut_.direction && s.language == laidOut_.language && s.size == laidOut_.size;
@@ -35,6 +36,7 @@ const TextLayoutResult& Text::Layout(glm::vec2 size) {
     layout_ = TextLayout::Build(s);
     laidOut_ = std::move(s);
     hasLayout_ = true;
+    fontGeneration_ = FontLibrary::generation();
   }
   return layout_;
 }

@@ -41,6 +41,7 @@ class Text : public Component {
  private:
   TextLayoutSettings laidOut_;
   bool hasLayout_ = false;
+  uint64_t fontGeneration_ = 0;
   TextLayoutResult layout_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/text/ArabicText.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontAtlas.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLanguage.h"
@@ -170,4 +171,53 @@ TEST(FontLibrary, AMissingBaseFontIsNamedWithItsRemedy) {
   EXPECT_NE(error.find("/nonexistent/velmora-fonts"), std::string::npos) << error;
   EXPECT_NE(error.find("fonts-noto-core"), std::string::npos) << error;
   EXPECT_EQ(FontLibrary::CheckDefault(), "");
+}
+
+// A glyph larger than a page gets a page of its own and is drawn whole; later glyphs go on
+// sharing pages.
+TEST(FontAtlas, AGlyphLargerThanAPageIsKeptWhole) {
+  FontAtlas atlas;
+  const int big = FontAtlas::kPageSize + 300;
+  std::vector<uint8_t> bitmap(static_cast<size_t>(big) * 40, 200);
+  FontAtlas::Slot s = atlas.Add(bitmap.data(), big, 40, big);
+  EXPECT_EQ(s.width, big);
+  EXPECT_EQ(s.height, 40);
+  ASSERT_EQ(atlas.pages().size(), 1u);
+  EXPECT_GE(atlas.pages()[0].size, big + 2);
+  EXPECT_EQ(atlas.pages()[0].pixels[static_cast<size_t>(s.y) * atlas.pages()[0].size + s.x + big - 1], 200)
+      << "its last column is there";
+  FontAtlas::Slot small = atlas.Add(bitmap.data(), 10, 10, big);
+  EXPECT_EQ(small.page, 1);
+  EXPECT_EQ(atlas.pages()[1].size, FontAtlas::kPageSize);
+
+  TextLayoutSettings huge;
+  huge.text = "W";
+  huge.fontSize = 1300;
+  TextLayoutResult r = TextLayout::Build(huge);
+  ASSERT_EQ(r.quads.size(), 1u);
+  EXPECT_GT(r.quads[0].max.x - r.quads[0].min.x, FontAtlas::kPageSize) << "not cut to a page";
+  EXPECT_FLOAT_EQ(r.quads[0].uvMax.x - r.quads[0].uvMin.x,
+                  (r.quads[0].max.x - r.quads[0].min.x) / r.quads[0].atlas->pages()[r.quads[0].page].size);
+}
+
+// Fonts no frame has drawn since the last sweep are freed; a label that used one lays itself out
+// again with a font that lives.
+TEST(FontLibrary, FontsNoFrameDrewAreFreedAndLabelsLayThemselvesOutAgain) {
+  Text kept, dropped;
+  kept.text = dropped.text = "ab";
+  kept.fontSize = 30;
+  dropped.fontSize = 31;
+  const glm::vec2 size(300, 80);
+  const FontAtlas* keptAtlas = kept.Layout(size).quads[0].atlas;
+  const uint64_t droppedId = dropped.Layout(size).quads[0].atlas->id();
+  const uint64_t generation = FontLibrary::generation();
+  FontLibrary::MarkDrawn(keptAtlas);
+  const std::vector<uint64_t> freed = FontLibrary::Sweep();
+  EXPECT_NE(std::find(freed.begin(), freed.end(), droppedId), freed.end());
+  EXPECT_EQ(std::find(freed.begin(), freed.end(), keptAtlas->id()), freed.end());
+  EXPECT_GT(FontLibrary::generation(), generation);
+  EXPECT_EQ(&FontLibrary::Get(kept.font, 30)->atlas(), keptAtlas) << "a drawn font stays";
+  const FontAtlas* again = dropped.Layout(size).quads[0].atlas;
+  EXPECT_EQ(again, &FontLibrary::Get(dropped.font, 31)->atlas());
+  EXPECT_NE(again->id(), droppedId);
 }
