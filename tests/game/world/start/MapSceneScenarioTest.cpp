@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/cars/effects/CarEffects.h"
+#include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -229,6 +235,39 @@ TEST_F(MapScene, TheActiveAccountsCarIsDriven) {
   EXPECT_EQ(PlayerDataProfile::instance->Player_ID, "Driver_7");
   EXPECT_TRUE(Paths_Master::instance->isPathsReady);
   EXPECT_EQ(player->GetComponent<Car_Profile>()->CarID, 4);
+}
+
+// The player's nitrous answers the keyboard on the map once the stored controls are applied: a
+// full jar burns once the car is past 20 km/h, and the exhausts flame with it.
+TEST_F(MapScene, NitrousFiresFromTheKeyboardAndFlamesTheExhausts) {
+  SeedGuest("Driver_7");
+  Settings_Database stored;
+  stored.controlsSettings_Database.Controls_Ui_Interface_Indx = 3;  // pad or keyboard
+  stored.controlsSettings_Database.GearboxType = 1;                 // automatic
+  Files::CreateDirectories(Root() + "Driver_7/Settings");
+  ASSERT_TRUE(SaveFile::Write(Root() + "Driver_7/Settings/Settings.json", stored));
+  Start();
+  auto* controls = General_Controllers_Master::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return controls->isPC; }, 10.0f)) << "the stored layout is applied";
+  EXPECT_FALSE(controls->isMobile);
+  auto* nitrous = player->GetComponent<Car_Nitrous>();
+  ASSERT_NE(nitrous, nullptr);
+  Drive(1.0f, 0.0f);
+  ASSERT_TRUE(RunUntil([&] { return player->GetComponent<Car>()->Speed > 40.0f; }, 10.0f));
+  ScriptedInput::Set("Vehicle/Nitrous", 1);
+  Run(0.2f);
+  ScriptedInput::Set("Vehicle/Nitrous", 0);
+  EXPECT_TRUE(RunUntil([&] { return nitrous->NitrousActive; }, 2.0f)) << "the burst starts";
+  ScriptedInput::Clear("Vehicle/Nitrous");
+  auto* effects = player->GetComponentInChildren<CarEffects>(true);
+  ASSERT_NE(effects, nullptr);
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        return std::any_of(effects->exhaustBackfire.begin(), effects->exhaustBackfire.end(),
+                           [](const Ref<ParticleSystem>& f) { return f && f->isPlaying(); });
+      },
+      1.0f))
+      << "the exhausts flame";
 }
 
 // The home menu's hand-over: the garage's car rides under the persistent profile into the map,
