@@ -7,6 +7,7 @@
 #include "game/shell/settings/QualitySettings_Master.h"
 #include "game/shell/settings/QualitySurface.h"
 #include "game/shell/settings/Settings_Master.h"
+#include "game/world/scene/Instancing_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
@@ -42,6 +43,7 @@ void QualitySettingsApplication::Run(Settings_Master& hub, QualitySurface& surfa
     if (q.MotionBlur_Indx == 0 || q.MotionBlur_Indx == 1) surface.SetMotionBlur(q.MotionBlur_Indx == 1);
     AntiAliasing(q.AntiAliasing_Indx, surface);
     if (page) surface.SetPostExposure(page->postExposureValue);
+    if (page) Foliage(q.FoliageQuality_Indx, *page);
   } else {
     AntiAliasing(q.AntiAliasing_Indx, surface);
     surface.SetPostExposure(kHomePostExposure);
@@ -75,6 +77,13 @@ void QualitySettingsApplication::TyreSmoke(int smoke, QualitySurface& surface) {
     surface.SetTyreSmoke(false, 0.0f, 0.0f);
   else if (smoke >= 1 && smoke <= 3)
     surface.SetTyreSmoke(true, kSmoke[smoke - 1].spawnRate, kSmoke[smoke - 1].lifeTime);
+}
+
+void QualitySettingsApplication::Foliage(int index, const QualitySettings_Master& page) {
+  Instancing_Master* instancing = Instancing_Master::instance.get();
+  if (!instancing || !OptionLists::Inside(index, static_cast<int>(page.FoliageValues.size()))) return;
+  instancing->setLoadAdjustmentsValue = page.FoliageValues[static_cast<size_t>(index)];
+  instancing->setLoadAdjustments = true;
 }
 
 void QualitySettingsApplication::AntiAliasing(int mode, QualitySurface& surface) {

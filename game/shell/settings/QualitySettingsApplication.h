@@ -2,6 +2,7 @@
 
 namespace velmora {
 
+class QualitySettings_Master;
 class QualitySurface;
 class Settings_Master;
 
@@ -17,6 +18,7 @@ class QualitySettingsApplication {
   static void ProbeAndHDR(int resolution, QualitySurface& surface);
   static void TextureDetailAndFlare(int quality, QualitySurface& surface);
   static void TyreSmoke(int smoke, QualitySurface& surface);
+  static void Foliage(int index, const QualitySettings_Master& page);
   static void AntiAliasing(int mode, QualitySurface& surface);
   static void FrameRateCap(int index, QualitySurface& surface);
   static void FrameCounter(int index, QualitySurface& surface);

@@ -13,6 +13,7 @@
 #include "game/shell/settings/QualitySurface.h"
 #include "game/shell/settings/RendererQualitySurface.h"
 #include "game/world/minimap/FPSGetter.h"
+#include "game/world/scene/Instancing_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "support/SettingsPagesFixture.h"
 
@@ -133,6 +134,30 @@ TEST_F(QualityApplication, TheOtherIndicesSetTheirValuesAndSkipOutsideTheirTable
     EXPECT_EQ(r.Get("aa"), c.aa) << at;
     EXPECT_EQ(r.Get("cap"), c.cap) << at;
     EXPECT_EQ(r.Get("counter"), c.counter) << at;
+  }
+}
+
+// On the map the foliage value reaches the instanced scatter; at home it is not touched, and an
+// index outside the foliage values changes nothing.
+TEST_F(QualityApplication, OnTheMapTheFoliageValueReachesTheScatter) {
+  auto* instancing = GameObject::Create("SceneEffects")->AddComponent<Instancing_Master>();
+  QualitySettings_Database q = WithQuality(2);
+  q.FoliageQuality_Indx = 2;
+  Apply(q);
+  EXPECT_FALSE(instancing->setLoadAdjustments) << "at home";
+  OnMap();
+  struct Case {
+    int index;
+    bool set;
+    float value;
+  } cases[] = {{0, true, 0.5f}, {1, true, 1.0f}, {2, true, 1.5f}, {-1, false, 0.0f}, {3, false, 0.0f}};
+  for (const Case& c : cases) {
+    instancing->setLoadAdjustments = false;
+    instancing->setLoadAdjustmentsValue = 0.0f;
+    q.FoliageQuality_Indx = c.index;
+    Apply(q);
+    EXPECT_EQ(instancing->setLoadAdjustments, c.set) << c.index;
+    EXPECT_FLOAT_EQ(instancing->setLoadAdjustmentsValue, c.value) << c.index;
   }
 }
 
