@@ -38,6 +38,9 @@
 #include "game/world/station/FuelSale.h"
 #include "game/world/station/StationPurchase.h"
 #include "game/world/tutorial/Tutorial_Master.h"
+#include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/cars/mechanics/Car_Skills.h"
+#include "game/garage/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 
 namespace velmora {
@@ -293,7 +296,13 @@ void GameplayGasStation_Master::GPGSM_GasStationGo() {
     Select(first);
   }
   NewGasIndx = 0;
-  Show(ui->PlayerVisualDataContainer, true);
+  if (auto* g = Gameplay_PlayerCars_Master::instance.get()) g->Player = Player;
+  if (InLesson()) {
+    if (LessonStep(1, 2))
+      if (auto* t = Tutorial_Master::instance.get()) Show(t->tutorialVisualDataContainer, true);
+  } else {
+    Show(ui->PlayerVisualDataContainer, true);
+  }
   Invoke(0.25f, [this] { CheckFoucsedSelectionNow = true; });
   if (Car_Gas* gas = CarGas()) gas->OnFuelFreezing = true;
   if (auto* nitrous = Player ? Player->GetComponentInChildren<Car_Nitrous>(true) : nullptr)
@@ -303,6 +312,8 @@ void GameplayGasStation_Master::GPGSM_GasStationGo() {
 void GameplayGasStation_Master::GPGSM_GasStationBack() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (!isGasStationStage || !ui) return;
+  // The lesson's last step is leaving the station.
+  if (InLesson() && Tutorial_Master::instance->GameplayTutorialsIndx == 7) Tutorial_ActivateGasStation_Back_NewTutorial();
   isGasStationStage = false;
   SetZoneColliders(true);
   Show(ui->BlurBackground, false);
@@ -360,6 +371,7 @@ void GameplayGasStation_Master::GPGSM_OpenTiresTypes() {
 }
 
 void GameplayGasStation_Master::GPGSM_OpenGas() {
+  if (InLesson() && !LessonStep(5, 6)) return;
   ShowTab(kFuel);
   ActiveGasStationContainer = GasContainer;
   MarkGasCards();
@@ -461,7 +473,20 @@ void GameplayGasStation_Master::SetRefillCard(bool usable) {
   if (ad) ad->DontRequest_Ad = !usable;
 }
 
-void GameplayGasStation_Master::GPGSM_GasPacks_Buy() { FillGasNow = true; }
+// In the lesson the buy button only moves the lesson on.
+void GameplayGasStation_Master::GPGSM_GasPacks_Buy() {
+  if (!InLesson()) {
+    FillGasNow = true;
+    return;
+  }
+  if (!LessonStep(6, 7)) return;
+  auto* t = Tutorial_Master::instance.get();
+  if (t->Tutorials.size() > 7 && t->Tutorials[7].TutorialButton)
+    if (auto* b = t->Tutorials[7].TutorialButton->GetComponent<Button>()) {
+      b->onClick.RemoveAllListeners();
+      b->onClick.AddListener([this] { Tutorial_ActivateGasStation_Back_NewTutorial(); });
+    }
+}
 
 // The litres that fit are paid for and saved with the wallet in one step.
 void GameplayGasStation_Master::FillGas() {
@@ -639,6 +664,8 @@ void GameplayGasStation_Master::ShowTyreType() {
     SetActionButton(true, tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage &&
                               stocked > 0);
   else SetActionButton(false, stocked > 0 || own != nullptr);
+  // The lesson's step of fitting the new tyres is this button.
+  if (auto* t = Tutorial_Master::instance.get(); InLesson() && t->GameplayTutorialsIndx == 4) SetActionButton(false, true);
   CalculatingTiresTotalPrice = true;
 }
 
@@ -663,6 +690,11 @@ void GameplayGasStation_Master::SetActionButton(bool renew, bool enabled) {
 
 // The car drives on its own earlier set of the type, or on a new one that costs a spare set.
 void GameplayGasStation_Master::GPGSM_SwitchTires() {
+  // In the lesson the action button is the step that fits the new tyres.
+  if (InLesson()) {
+    Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial();
+    return;
+  }
   CarTiresData* tyres = Tyres();
   Paths_Master* paths = Paths_Master::instance.get();
   if (!tyres || !tyres->stock.Bought(NewTiresTypeIndx) || NewTiresTypeIndx == tyres->EquipedTiresTypeIndx) return;
@@ -701,9 +733,11 @@ void GameplayGasStation_Master::GPGSM_RenewTires() {
 // ---- Tyre packs: the pack view, prices and the purchase.
 
 void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Go() {
+  if (InLesson() && !LessonStep(2, 3)) return;
   ResetPurchased_TiresPacksNow = true;
   CalculatingTiresTotalPrice = true;
   Show(TiresOptionsContainer, false);
+  Show(TiresPacksApply_Change_Buy_Container, false);
   Show(TiresTypesPacksContainer, true);
 }
 
@@ -711,6 +745,7 @@ void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Back() {
   NewTiresSetPackIndx = 0;
   CalculatingTiresTotalPrice = true;
   Show(TiresOptionsContainer, true);
+  Show(TiresPacksApply_Change_Buy_Container, true);
   Show(TiresTypesPacksContainer, false);
 }
 
@@ -741,6 +776,8 @@ void GameplayGasStation_Master::GPGSM_GetNewTiresTypesPack() {
 }
 
 void GameplayGasStation_Master::GPGSM_OrderingTires() {
+  // In the lesson a purchase is offered only at its own step, so no box is left without a way out.
+  if (InLesson() && Tutorial_Master::instance->GameplayTutorialsIndx != 3) return;
   TiresPrice = 0;
   CalculatingTiresTotalPrice = true;
   CalculatingTiresTotalPrice_OnPurchase = true;
@@ -766,8 +803,35 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
     return;
   }
   const std::string key = "TiresBuy" + TyreStock::TypeName(NewTiresTypeIndx) + "Tires";
-  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, texts->GetMessage(key),
-                  [this] { GPGSM_OrderingTires_BuyAndEquip(); }, [this] { GPGSM_OrderingTires_Cancel(); });
+  if (!InLesson()) {
+    ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, texts->GetMessage(key),
+                    [this] { GPGSM_OrderingTires_BuyAndEquip(); }, [this] { GPGSM_OrderingTires_Cancel(); });
+    return;
+  }
+  // The lesson's purchase: No is grey and does nothing, Yes moves the lesson on and buys nothing.
+  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, texts->GetMessage(key), [this] {
+    BackToStation();
+    GPGSM_OpenTiresTypesPacks_Back();
+    if (!LessonStep(3, 4)) return;
+    SetNewTiresTypeData = true;
+    auto* t = Tutorial_Master::instance.get();
+    if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->GameGuideContainer, true);
+    Button* next = t->Tutorials.size() > 4 && t->Tutorials[4].TutorialButton
+                       ? t->Tutorials[4].TutorialButton->GetComponent<Button>()
+                       : nullptr;
+    if (next) {
+      next->onClick.RemoveAllListeners();
+      next->onClick.AddListener([this] { Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial(); });
+    }
+  });
+  if (ui->NoButton) {
+    ui->NoButton->onClick.RemoveAllListeners();
+    ui->NoButton->interactable = false;
+    if (auto* label = ui->NoButton->gameObject()->GetComponentInChildren<Text>(true))
+      if (GameThemes_Master* theme = GameThemes_Master::instance.get()) label->color = theme->DarkGrayColor;
+  }
+  if (auto* t = Tutorial_Master::instance.get(); t->Tutorials.size() > 3) Show(t->Tutorials[3].TutorialObjectToHighlight, false);
+  Show(ui->GameGuideContainer, false);
 }
 
 // The sets and the charge are saved in one step; buying does not fit them.
@@ -807,5 +871,78 @@ void GameplayGasStation_Master::BackToStation() {
 void GameplayGasStation_Master::GPGSM_OrderingTires_Cancel() { BackToStation(); }
 
 void GameplayGasStation_Master::GPGSM_Okay_NoEnoughMoney() { BackToStation(); }
+
+
+// ---- The gas-station lesson of the map's chain.
+
+bool GameplayGasStation_Master::InLesson() {
+  auto* t = Tutorial_Master::instance.get();
+  return t && t->isGasStationTutorial;
+}
+
+// Moves the lesson on when it stands at from; the chain then shows the new step.
+bool GameplayGasStation_Master::LessonStep(int from, int to) {
+  auto* t = Tutorial_Master::instance.get();
+  if (!t || !t->isGasStationTutorial || t->GameplayTutorialsIndx != from) return false;
+  t->GameplayTutorialsIndx = to;
+  t->newTutorialActive = 1;
+  t->GarageTutorialsIndx = 0;
+  t->checkTutorialsList = true;
+  return true;
+}
+
+void GameplayGasStation_Master::Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial() { LessonStep(4, 5); }
+
+// Leaving the station ends the lesson: two skill points pending, the car's systems back on and a
+// full tank, the next objective shown, the progress saved.
+void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
+  auto* t = Tutorial_Master::instance.get();
+  if (!LessonStep(7, 8)) return;
+  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
+    profile->Rewarded_Skills_Points = WalletFold::Add(profile->Rewarded_Skills_Points, 2);
+    profile->CheckNewPlayer_Data = true;
+  }
+  if (auto* points = PlayerPointsCollector_Master::instance.get()) {
+    points->TotalSkillPoints = 0;
+    points->SetEnabled(true);
+  }
+  if (Player) {
+    if (auto* skills = Player->GetComponentInChildren<Car_Skills>(true)) skills->Enable_CarsSkills = true;
+    if (Car_Gas* gas = CarGas()) gas->enableGasUsage = true;
+  }
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (ui && t->Tutorials.size() > 8) {
+    if (ui->ObjectivesMessageText) ui->ObjectivesMessageText->text = t->Tutorials[8].ObjectiveMessage;
+    Show(ui->ObjectivesMessagesContainer, true);
+    Show(t->Tutorials[8].TutorialObjectToDisable_1, false);
+    Show(t->Tutorials[8].TutorialObjectToDisable_2, false);
+    Show(t->Tutorials[8].TutorialObjectToDisable_3, false);
+  }
+  Show(t->tutorialVisualDataContainer, false);
+  t->isGasStationTutorial = false;
+  t->Tutorial_SaveNow = true;
+  t->checkTutorialsList = true;
+}
+
+// A skip at any step fills the tank and ends the lesson a second later.
+void GameplayGasStation_Master::Skip_GasStationTutorial() {
+  auto* t = Tutorial_Master::instance.get();
+  if (!t || !t->isGasStationTutorial) return;
+  if (Car_Gas* gas = CarGas()) {
+    gas->GasTank = gas->BaseGasTank;
+    gas->OnFuelFreezing = false;
+    GasTank = static_cast<int>(gas->GasTank);
+    CheckGasPercentageNow = true;
+  }
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->BlurBackground, false);
+    if (ui->DialogueSkipButton) ui->DialogueSkipButton->gameObject()->SetActive(false);
+    Show(ui->StoryContainer, false);
+    Show(ui->GameGuideContainer, false);
+  }
+  t->isTutorialsStage = false;
+  t->GameplayTutorialsIndx = 7;
+  Invoke(1.0f, [this] { Tutorial_ActivateGasStation_Back_NewTutorial(); });
+}
 
 }  // namespace velmora

@@ -116,9 +116,11 @@ class GameplayGasStation_Master : public Component {
   void GPGSM_OpenTiresTypesPacks_Go();
   void GPGSM_OpenTiresTypesPacks_Back();
   void GPGSM_OrderingTires();
+  void Skip_GasStationTutorial();
   VELMORA_ACTIONS(GameplayGasStation_Master, GPGSM_GasStationGo, GPGSM_GasStationBack, GPGSM_OpenTiresTypes,
                   GPGSM_OpenGas, GPGSM_OpenCars, GPGSM_GasPacks_Buy, GPGSM_Refill_Gas_By_WatchAd,
-                  GPGSM_OpenTiresTypesPacks_Go, GPGSM_OpenTiresTypesPacks_Back, GPGSM_OrderingTires)
+                  GPGSM_OpenTiresTypesPacks_Go, GPGSM_OpenTiresTypesPacks_Back, GPGSM_OrderingTires,
+                  Skip_GasStationTutorial)
 
   // Bound at wiring: the card handlers and the action button's two roles.
   void GPGSM_GasPacks_Get();
@@ -164,6 +166,11 @@ class GameplayGasStation_Master : public Component {
   void ShowTyreType();
   void SetActionButton(bool renew, bool enabled);
   void BackToStation();
+  // Lesson steps: each acts only at its own step of the map's chain.
+  static bool InLesson();
+  static bool LessonStep(int from, int to);
+  void Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial();
+  void Tutorial_ActivateGasStation_Back_NewTutorial();
   bool PickCard(Ref<GameObject>& active, Ref<GameObject>& old, int& index);
   bool CardListsMatchTables() const;
 

@@ -19,6 +19,7 @@
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;
@@ -418,6 +419,93 @@ TEST_F(TyreStation, ATypeNeverBoughtCantBeSwitchedOn) {
   EXPECT_FALSE(Action()->interactable);
   EXPECT_EQ(Stock(3), "0 Packs");
   EXPECT_FALSE(station->TiresTypesUsageContainer->activeSelf()) << "the car never had a set of it";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kTabs = "DesertEnvironmentManagers/Canvas/GasStationContainer/Tabs";
+
+// The gas-station lesson walked through the station's own buttons: each press moves it one step,
+// nothing is bought, and every step leaves a way on.
+TEST_F(TyreStation, TheLessonWalksThroughTheStation) {
+  Start(1000, 30.0f);
+  tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
+  Tutorial_Master* lesson = Tutorial_Master::instance.get();
+  ASSERT_NE(lesson, nullptr);
+  lesson->isGasStationTutorial = true;
+  lesson->GameplayTutorialsIndx = 1;
+  auto At = [&] { return lesson->GameplayTutorialsIndx; };
+
+  Click(kGo);
+  Run(0.5f);
+  EXPECT_EQ(At(), 2);
+  Click(std::string(kScreen) + "/TiresPacksApply_Change_Buy_Container/BuyPacksButton");
+  Run(0.2f);
+  EXPECT_EQ(At(), 3);
+  Click(std::string(kPacks) + "/OrderButton");
+  Run(0.1f);
+  ASSERT_TRUE(Ui()->MessageContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->NoButton->interactable) << "the lesson's purchase can't be declined";
+  Click(std::string(kBox) + "/Yes_No_Container/YesButton");
+  Run(0.2f);
+  EXPECT_EQ(At(), 4);
+  EXPECT_FALSE(Ui()->MessageContainer->activeInHierarchy());
+  EXPECT_TRUE(Ui()->GasStationContainer->activeInHierarchy());
+  EXPECT_EQ(tyres->stock.Count(1), 0) << "nothing bought";
+  ASSERT_TRUE(Action()->interactable);
+  Action()->Click();
+  Run(0.1f);
+  EXPECT_EQ(At(), 5);
+  Click(std::string(kTabs) + "/GasTab");
+  Run(0.2f);
+  EXPECT_EQ(At(), 6);
+  Click(std::string(kScreen) + "/Gas_BuyButtonsContainer/BuyButton");
+  Run(0.2f);
+  EXPECT_EQ(At(), 7);
+  EXPECT_EQ(Stored().Player_Money, 1000) << "nothing charged";
+  const int points = PlayerDataProfile::instance->Rewarded_Skills_Points;
+  Click(std::string(kScreen) + "/BackButton");
+  Run(0.2f);
+  EXPECT_EQ(At(), 8);
+  EXPECT_FALSE(lesson->isGasStationTutorial);
+  EXPECT_FALSE(station->isGasStationStage) << "out of the station";
+  EXPECT_EQ(PlayerDataProfile::instance->Rewarded_Skills_Points, points + 2);
+  EXPECT_FLOAT_EQ(gas->GasTank, 50.0f);
+}
+
+TEST_F(TyreStation, ASkipAtAnyStepEndsTheLessonWithAFullTank) {
+  for (int step : {2, 4, 6}) {
+    SCOPED_TRACE(step);
+    TearDown();
+    SetUp();
+    Start(1000, 30.0f);
+    Tutorial_Master* lesson = Tutorial_Master::instance.get();
+    lesson->isGasStationTutorial = true;
+    lesson->GameplayTutorialsIndx = step;
+    const int points = PlayerDataProfile::instance->Rewarded_Skills_Points;
+    station->Skip_GasStationTutorial();
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(gas->GasTank, 50.0f);
+    Run(1.0f);
+    EXPECT_EQ(lesson->GameplayTutorialsIndx, 8);
+    EXPECT_FALSE(lesson->isGasStationTutorial);
+    EXPECT_EQ(PlayerDataProfile::instance->Rewarded_Skills_Points, points + 2);
+  }
+}
+
+// Outside the station lesson, a purchase can always be declined, whatever the chain's step.
+TEST_F(TyreStation, DuringAnotherLessonNoStillDeclines) {
+  Open(1000);
+  Tutorial_Master::instance->GameplayTutorialsIndx = 8;
+  Order(1, 0);
+  ASSERT_TRUE(Ui()->NoButton->interactable);
+  Click(std::string(kBox) + "/Yes_No_Container/NoButton");
+  Run(0.1f);
+  EXPECT_FALSE(Ui()->MessageContainer->activeInHierarchy());
+  EXPECT_TRUE(Ui()->GasStationContainer->activeInHierarchy());
+  EXPECT_EQ(Stored().Player_Money, 1000);
 }
 
 }  // namespace
