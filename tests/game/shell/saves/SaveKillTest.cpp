@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +16,6 @@
 #include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "support/EngineFixture.h"
 #include "support/VelmoraBinary.h"
-
-extern char** environ;
 
 namespace {
 
@@ -53,17 +49,9 @@ class SaveKill : public EngineFixture {
   }
   // Starts the game on the save folder and kills it after the given time, or lets it finish.
   int Play(const std::string& script, std::chrono::microseconds killAfter, bool kill) {
-    const std::string saves = dataDir + "/saves", log = dataDir + "/out.txt";
-    std::string bin = velmora::test::VelmoraBinary();
-    const char* argv[] = {bin.c_str(), "--headless", "--data-dir", saves.c_str(), "--script", script.c_str(), nullptr};
-    posix_spawn_file_actions_t io;
-    posix_spawn_file_actions_init(&io);
-    posix_spawn_file_actions_addopen(&io, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&io, 1, 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, bin.c_str(), &io, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&io);
-    if (spawned != 0) return -1;
+    const pid_t pid = velmora::test::SpawnVelmora(
+        {"--headless", "--data-dir", dataDir + "/saves", "--script", script}, dataDir + "/out.txt");
+    if (pid < 0) return -1;
     if (kill) {
       std::this_thread::sleep_for(killAfter);
       ::kill(pid, SIGKILL);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +16,6 @@
 #include "game/shell/saves/PlayerData_Database.h"
 #include "support/EngineFixture.h"
 #include "support/VelmoraBinary.h"
-
-extern char** environ;
 
 namespace {
 
@@ -48,17 +44,9 @@ class StationPurchaseKill : public EngineFixture {
     return path;
   }
   pid_t Start(const std::string& script) {
-    std::string bin = velmora::test::VelmoraBinary(), saves = Saves(), log = dataDir + "/out.txt";
-    const char* argv[] = {bin.c_str(), "--headless", "--data-dir", saves.c_str(), "--scene", "MapTestGround",
-                          "--script", script.c_str(), nullptr};
-    posix_spawn_file_actions_t io;
-    posix_spawn_file_actions_init(&io);
-    posix_spawn_file_actions_addopen(&io, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&io, 1, 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, bin.c_str(), &io, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&io);
-    return spawned == 0 ? pid : -1;
+    return velmora::test::SpawnVelmora(
+        {"--headless", "--data-dir", Saves(), "--scene", "MapTestGround", "--script", script}, dataDir + "/out.txt",
+        true);
   }
   static int Wait(pid_t pid) {
     int status = 0;
