@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -45,17 +46,20 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Options {
   bool headless = false;
   bool demo = false;
-  std::optional<float> seconds;
+  std::optional<double> seconds;  // of game time
   uint32_t seed = 0;
   bool seedSet = false;
   std::string dataDir, script, screenshot, screenshots, scene;
 };
 
+// A finite number and nothing else: "nan", "inf" and 1e400 are no numbers here.
 bool ParseNumber(const char* s, double& out) {
   char* end = nullptr;
   out = std::strtod(s, &end);
-  return end != s && *end == '\0';
+  return end != s && *end == '\0' && std::isfinite(out);
 }
+
+constexpr double kMostSeconds = 1e9;  // some thirty years of play
 
 // Returns an exit code when the program should stop at once.
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
@@ -89,14 +93,14 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
       o.scene = v;
     } else if (a == "--seconds") {
       const char* v = value();
-      if (!v || !ParseNumber(v, n) || n < 0) {
-        std::cerr << "velmora: --seconds needs a number of seconds\n";
+      if (!v || !ParseNumber(v, n) || n < 0 || n > kMostSeconds) {
+        std::cerr << "velmora: --seconds needs a number of seconds from 0 to " << kMostSeconds << "\n";
         return 2;
       }
-      o.seconds = static_cast<float>(n);
+      o.seconds = n;
     } else if (a == "--seed") {
       const char* v = value();
-      if (!v || !ParseNumber(v, n) || n < 0 || n > 4294967295.0) {
+      if (!v || !ParseNumber(v, n) || n < 0 || n > 4294967295.0 || n != std::floor(n)) {
         std::cerr << "velmora: --seed needs a whole number\n";
         return 2;
       }
@@ -203,8 +207,8 @@ int main(int argc, char** argv) {
   }
 
   auto last = std::chrono::steady_clock::now();
-  float played = 0;
-  while (!engine.quitRequested() && (!opt.seconds || played < *opt.seconds - 1e-6f)) {
+  double played = 0;
+  while (!engine.quitRequested() && (!opt.seconds || played < *opt.seconds - 1e-9)) {
     float dt = kFrame;
     if (!opt.headless) {
       // Real time, capped at the frame rate. A scripted run keeps frames of 1/60 s of game time

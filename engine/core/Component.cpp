@@ -28,11 +28,7 @@ void Component::SetEnabled(bool on) {
 }
 
 void Component::Invoke(float seconds, std::function<void()> fn) {
-  if (Engine* e = Engine::current()) e->AddWait(shared_from_this(), seconds, false, std::move(fn));
-}
-
-void Component::InvokeRealtime(float seconds, std::function<void()> fn) {
-  if (Engine* e = Engine::current()) e->AddWait(shared_from_this(), seconds, true, std::move(fn));
+  if (Engine* e = Engine::current()) e->AddWait(shared_from_this(), seconds, std::move(fn));
 }
 
 }  // namespace velmora

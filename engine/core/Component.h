@@ -27,10 +27,9 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
 
   // Runs fn after the given seconds of scaled game time, even while the object is inactive;
-  // dropped only when this component is destroyed. Two starts run twice.
+  // dropped once this component is destroyed, from the frame of the destruction on. Two starts
+  // run twice.
   void Invoke(float seconds, std::function<void()> fn);
-  // The same in unscaled (real) time.
-  void InvokeRealtime(float seconds, std::function<void()> fn);
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -61,9 +61,8 @@ void Engine::Register(const std::shared_ptr<Component>& c) {
   components_.push_back(c);
 }
 
-void Engine::AddWait(const std::shared_ptr<Object>& owner, float seconds, bool realtime, std::function<void()> fn) {
-  double now = realtime ? realClock_ : scaledClock_;
-  waits_.push_back(Wait{now + std::max(0.0f, seconds), realtime, owner, std::move(fn), nextWaitSeq_++});
+void Engine::AddWait(const std::shared_ptr<Object>& owner, float seconds, std::function<void()> fn) {
+  waits_.push_back(Wait{Time::time_ + std::max(0.0f, seconds), owner, std::move(fn), nextWaitSeq_++});
 }
 
 bool Engine::Usable(Component* c, bool includeInactive) const {
@@ -83,7 +82,7 @@ void Engine::StartPending() {
 
 void Engine::FixedSteps() {
   int steps = 0;
-  while (Time::fixedDeltaTime_ > 0.0f && Time::fixedTime_ + Time::fixedDeltaTime_ <= Time::time_ + 1e-6f &&
+  while (Time::fixedDeltaTime_ > 0.0f && Time::fixedTime_ + Time::fixedDeltaTime_ <= Time::time_ + 1e-6 &&
          steps < 50) {
     Time::inFixed_ = true;
     StartPending();
@@ -102,7 +101,7 @@ void Engine::FixedSteps() {
 
 void Engine::RunDueWaits() {
   std::vector<Wait> due;
-  auto isDue = [&](const Wait& w) { return w.due <= (w.realtime ? realClock_ : scaledClock_) + 1e-9; };
+  auto isDue = [&](const Wait& w) { return w.due <= Time::time_ + 1e-9; };
   for (auto it = waits_.begin(); it != waits_.end();) {
     if (isDue(*it)) {
       due.push_back(std::move(*it));
@@ -115,8 +114,9 @@ void Engine::RunDueWaits() {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
   for (auto& w : due) {
+    // An owner destroyed earlier in this frame is gone already for its waits.
     auto owner = w.owner.lock();
-    if (!owner || owner->IsDestroyedRef()) continue;
+    if (!owner || owner->IsDestroyedRef() || owner->IsDestroyPending()) continue;
     w.fn();
   }
 }
@@ -126,10 +126,8 @@ void Engine::Step(float dt) {
   float clamped = std::min(dt, Time::kMaximumDeltaTime);
   Time::unscaledDeltaTime_ = dt;
   Time::unscaledTime_ += dt;
-  realClock_ += dt;
   Time::deltaTime_ = clamped * Time::timeScale_;
   Time::time_ += Time::deltaTime_;
-  scaledClock_ += Time::deltaTime_;
   ++Time::frameCount_;
 
   RunHooks(Hook::FrameStart);
@@ -150,9 +148,9 @@ void Engine::Step(float dt) {
   RunHooks(Hook::EndOfFrame);
 }
 
-void Engine::RunFor(float seconds, float frameDt) {
-  double end = realClock_ + seconds - 1e-7;
-  while (realClock_ < end && !quit_) Step(frameDt);
+void Engine::RunFor(double seconds, float frameDt) {
+  const double end = Time::unscaledTime_ + seconds - 1e-7;
+  while (Time::unscaledTime_ < end && !quit_) Step(frameDt);
 }
 
 void Engine::MarkDestroy(GameObject* obj) {

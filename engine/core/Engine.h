@@ -40,7 +40,7 @@ class Engine {
   // Advances one frame by dt seconds of real time.
   void Step(float dt);
   // Runs frames of frameDt until the given seconds of real time have passed or a quit is asked.
-  void RunFor(float seconds, float frameDt = 1.0f / 60.0f);
+  void RunFor(double seconds, float frameDt = 1.0f / 60.0f);
 
   enum class Hook { FrameStart, FixedStep, Late, EndOfFrame };
   // Engine services plug into the frame here; a higher priority runs first within a stage.
@@ -100,7 +100,6 @@ class Engine {
 
   struct Wait {
     double due;
-    bool realtime;
     std::weak_ptr<Object> owner;
     std::function<void()> fn;
     long seq;
@@ -114,7 +113,7 @@ class Engine {
 
   GameObject* NewObject(const std::string& name);
   void Register(const std::shared_ptr<Component>& c);
-  void AddWait(const std::shared_ptr<Object>& owner, float seconds, bool realtime, std::function<void()> fn);
+  void AddWait(const std::shared_ptr<Object>& owner, float seconds, std::function<void()> fn);
   void MarkDestroy(GameObject* obj);
   void MarkDestroy(Component* c);
   void RunHooks(Hook stage);
@@ -146,7 +145,6 @@ class Engine {
   };
   std::vector<SceneRequest> sceneRequests_;
   long sceneLoadsRequested_ = 0, sceneLoadsDone_ = 0;
-  double scaledClock_ = 0, realClock_ = 0;
 };
 
 }  // namespace velmora

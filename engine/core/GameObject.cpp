@@ -142,7 +142,7 @@ void Destroy(GameObject* obj, float delay) {
     return;
   }
   std::weak_ptr<Object> weak = obj->shared_from_this();
-  e->AddWait(obj->shared_from_this(), delay, false, [e, weak] {
+  e->AddWait(obj->shared_from_this(), delay, [e, weak] {
     if (auto s = weak.lock()) e->MarkDestroy(static_cast<GameObject*>(s.get()));
   });
 }
@@ -155,7 +155,7 @@ void Destroy(Component* c, float delay) {
     return;
   }
   std::weak_ptr<Object> weak = c->shared_from_this();
-  e->AddWait(c->shared_from_this(), delay, false, [e, weak] {
+  e->AddWait(c->shared_from_this(), delay, [e, weak] {
     if (auto s = weak.lock()) e->MarkDestroy(static_cast<Component*>(s.get()));
   });
 }

@@ -100,12 +100,6 @@ void Transform::Rotate(const glm::vec3& e, bool worldSpace) {
   else localRotation = glm::normalize(localRotation * q);
 }
 
-void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
-  glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-  SetPosition(point + q * (position() - point));
-  SetRotation(q * rotation());
-}
-
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   glm::vec3 f = target - position();
   if (glm::length(f) < 1e-6f) return;

@@ -46,7 +46,6 @@ class Transform {
   glm::vec3 InverseTransformVector(const glm::vec3& v) const;
 
   void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
-  void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
   void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
   void Translate(const glm::vec3& d, bool worldSpace = false);
 

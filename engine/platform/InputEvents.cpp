@@ -4,21 +4,33 @@
 
 namespace velmora {
 
-void InputEvents::Push(const InputEvent& e) { pending_.push_back(e); }
+InputEvents* InputEvents::Running() {
+  Engine* e = Engine::current();
+  return e ? &e->GetService<InputEvents>() : nullptr;
+}
+
+void InputEvents::Push(const InputEvent& e) {
+  if (InputEvents* self = Running()) self->pending_.push_back(e);
+}
 
 const std::vector<InputEvent>& InputEvents::Current() {
-  if (Time::frameCount() != frame_) {
-    frame_ = Time::frameCount();
-    current_ = std::move(pending_);
-    pending_.clear();
+  static const std::vector<InputEvent> none;
+  InputEvents* self = Running();
+  if (!self) return none;
+  if (Time::frameCount() != self->frame_) {
+    self->frame_ = Time::frameCount();
+    self->current_ = std::move(self->pending_);
+    self->pending_.clear();
   }
-  return current_;
+  return self->current_;
 }
 
 void InputEvents::Clear() {
-  pending_.clear();
-  current_.clear();
-  frame_ = -1;
+  if (InputEvents* self = Running()) {
+    self->pending_.clear();
+    self->current_.clear();
+    self->frame_ = -1;
+  }
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "engine/platform/ScenarioScript.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -16,6 +18,8 @@
 
 namespace velmora {
 namespace {
+
+constexpr double kLatestAction = 1e9;  // seconds: some thirty years of play
 
 reflect::Json ParseValue(const std::string& s) {
   auto j = reflect::Json::parse(s, nullptr, false);
@@ -52,8 +56,9 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, con
     a.line = lineNo;
     words >> timeWord >> a.verb;
     char* end = nullptr;
-    a.at = std::strtof(timeWord.c_str(), &end);
-    if (timeWord.empty() || *end != '\0' || a.at < 0) return fail("bad time \"" + timeWord + "\"");
+    a.at = std::strtod(timeWord.c_str(), &end);
+    if (timeWord.empty() || *end != '\0' || !(a.at >= 0 && a.at <= kLatestAction))
+      return fail("bad time \"" + timeWord + "\": seconds from 0 to " + std::to_string(int(kLatestAction)));
     std::string rest;
     std::getline(words, rest);
     rest = Trim(rest);
@@ -67,7 +72,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, con
       if (sp == std::string::npos) return fail(a.verb + " needs a target and a value");
       a.target = rest.substr(0, sp);
       a.value = ParseValue(Trim(rest.substr(sp + 1)));
-      if (a.verb == "input" && !a.value.is_number()) return fail("input value must be a number");
+      if (a.verb == "input" && (!a.value.is_number() || !(std::fabs(a.value.get<double>()) <= FLT_MAX)))
+        return fail("input value must be a finite number");
     } else if (a.verb == "key") {
       std::istringstream parts(rest);
       std::string name, how, extra;
@@ -95,7 +101,7 @@ void ScenarioScript::Attach(std::ostream& out) {
 }
 
 void ScenarioScript::RunDue() {
-  while (next_ < actions_.size() && actions_[next_].at <= Time::unscaledTime() + 1e-6f) Perform(actions_[next_++]);
+  while (next_ < actions_.size() && actions_[next_].at <= Time::unscaledTime() + 1e-9) Perform(actions_[next_++]);
 }
 
 Component* ScenarioScript::ResolveTarget(const std::string& target, std::string& field) {

@@ -21,7 +21,7 @@ class Component;
 class ScenarioScript {
  public:
   struct Action {
-    float at = 0;
+    double at = 0;
     std::string verb, target;
     reflect::Json value;
     int line = 0;

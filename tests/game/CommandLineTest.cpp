@@ -38,7 +38,20 @@ TEST_F(CommandLine, OptionsAndBadScriptsAreClearErrors) {
   auto bad = RunVelmora("--no-such-option");
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.out.find("unknown option"), std::string::npos);
-  EXPECT_EQ(RunVelmora("--seconds soon").code, 2);
+  struct Case {
+    const char* args;
+    const char* says;
+  } refused[] = {
+      {"--seconds soon", "--seconds needs a number of seconds"}, {"--seconds inf", "--seconds needs"},
+      {"--seconds 1e40", "--seconds needs"},  {"--seconds nan", "--seconds needs"},
+      {"--seconds -1", "--seconds needs"},    {"--seed nan", "--seed needs a whole number"},
+      {"--seed 1.5", "--seed needs"},         {"--seed 1e40", "--seed needs"},
+  };
+  for (const Case& c : refused) {
+    auto r = RunVelmora(c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
+  }
   std::string script = dataDir + "/bad.txt";
   std::ofstream(script) << "1 quit\n2 warp Canvas\n";
   auto r = RunVelmora("--headless --script " + script);

@@ -45,6 +45,15 @@ struct FixedCounter : Component {
   }
 };
 
+// Destroys its victim in its update, before the frame's due waits run.
+struct Killer : Component {
+  Component* victim = nullptr;
+  void Update() override {
+    if (victim) Destroy(victim);
+    victim = nullptr;
+  }
+};
+
 class EngineLoop : public EngineFixture {
  protected:
   void SetUp() override {
@@ -212,4 +221,31 @@ TEST_F(EngineLoop, EulerAnglesApplyZThenXThenYAndReadBackIn0To360) {
   glm::vec3 fwd = o->transform()->forward();
   EXPECT_NEAR(fwd.x, 1, 1e-5);  // turning right by 90 degrees faces +x
   EXPECT_NEAR(fwd.z, 0, 1e-5);
+}
+
+TEST_F(EngineLoop, AWaitOfAComponentDestroyedEarlierInItsFrameNeverFires) {
+  auto* killer = GameObject::Create("k")->AddComponent<Killer>();
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  int fires = 0;
+  r->Invoke(0.5f, [&] { ++fires; });
+  for (int i = 0; i < 4; ++i) engine->Step(0.1f);
+  killer->victim = r;  // destroyed in the frame in which its wait falls due
+  engine->Step(0.1f);
+  Run(1.0f);
+  EXPECT_EQ(fires, 0);
+}
+
+// Clocks hold the fixed step after a week of scaled time: a float clock stops resolving 0.02 s
+// after about two days.
+TEST_F(EngineLoop, FixedStepsHoldAfterAWeekOfScaledTime) {
+  auto* f = GameObject::Create("f")->AddComponent<FixedCounter>();
+  Time::SetTimeScale(2.0f);
+  const int frames = 1000000;  // of a third of a second each, two thirds of scaled time
+  for (int i = 0; i < frames; ++i) engine->Step(1.0f / 3.0f);
+  EXPECT_GT(Time::time(), 600000.0);
+  const double before = Time::time();
+  f->steps = 0;
+  Run(1.0f);
+  EXPECT_NEAR(Time::time() - before, 2.0, 1e-6);
+  EXPECT_NEAR(f->steps, 50, 1) << "a second at scale 2 is fifty steps of 0.04 s";
 }

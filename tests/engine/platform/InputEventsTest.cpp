@@ -21,3 +21,19 @@ TEST_F(InputEventsTest, EventsBelongToOneFrame) {
   engine->Step(1.0f / 60);
   EXPECT_TRUE(InputEvents::Current().empty());
 }
+
+// Each engine counts its own frames: what one run pushed never reaches the next one.
+TEST_F(InputEventsTest, EventsOfOneEngineNeverReachTheNext) {
+  InputEvent e;
+  e.type = InputEvent::Type::KeyDown;
+  for (int i = 0; i < 3; ++i) engine->Step(1.0f / 60);
+  InputEvents::Push(e);
+  engine = std::make_unique<Engine>(options);
+  for (int i = 0; i < 4; ++i) {
+    engine->Step(1.0f / 60);
+    EXPECT_TRUE(InputEvents::Current().empty()) << "frame " << i;
+  }
+  InputEvents::Push(e);
+  engine->Step(1.0f / 60);
+  EXPECT_EQ(InputEvents::Current().size(), 1u);
+}

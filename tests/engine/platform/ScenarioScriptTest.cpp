@@ -32,7 +32,12 @@ TEST_F(ScenarioScriptTest, BadLinesNameTheirLineNumber) {
       {"\n# note\n1 fly A", "s:3: unknown action \"fly\""},
       {"1 click", "s:1: click needs one target"},
       {"1 set Foo true", "s:1: target must be"},
-      {"1 input Vehicle/Throttle full", "s:1: input value must be a number"},
+      {"1 input Vehicle/Throttle full", "s:1: input value must be a finite number"},
+      {"1 input Vehicle/Throttle 1e300", "s:1: input value must be a finite number"},
+      {"nan quit", "s:1: bad time \"nan\""},
+      {"1e40 quit", "s:1: bad time \"1e40\""},
+      {"inf quit", "s:1: bad time \"inf\""},
+      {"-1 quit", "s:1: bad time \"-1\""},
       {"1 key hyperspace", "s:1: unknown key \"hyperspace\""},
       {"1 key enter twice", "s:1: key takes down, up or nothing"},
   };

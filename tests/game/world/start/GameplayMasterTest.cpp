@@ -93,7 +93,7 @@ TEST_F(MapStart, NormalStartAndReSetupFollowTheirTimelines) {
   RunUntil(watch, 8.0f);
   ASSERT_TRUE(seen.at.count("frozen"));
   const float setupAt = seen.at["frozen"];
-  EXPECT_NEAR(setupAt - startedAt, 1.25f, 2.0f / 60.0f);
+  EXPECT_NEAR(setupAt - startedAt, 1.25f, 2.5f / 60.0f);  // started a frame later, seen a frame after
   EXPECT_EQ(driver->Player.get(), player);
   EXPECT_TRUE(driver->inGameplay);
   EXPECT_FALSE(profile->Check_Get_Player_OnGameplay) << "the entry flag is read once";
