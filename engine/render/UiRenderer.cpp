@@ -139,7 +139,8 @@ void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, flo
     bool horizontal = image.fillMethod == Image::FillMethod::Horizontal;
     int axis = horizontal ? 0 : 1;
     float span = (max[axis] - min[axis]) * fill;
-    if (image.fillOrigin == 1) a[axis] = max[axis] - span;
+    const bool fromEnd = (image.fillOrigin == 1) != (horizontal && image.mirrored);
+    if (fromEnd) a[axis] = max[axis] - span;
     else b[axis] = min[axis] + span;
     if (clip.on) {
       a = glm::max(a, clip.min);
@@ -164,7 +165,8 @@ void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, flo
     float a = glm::radians(sprite->rotation);
     glm::mat2 rot(std::cos(a), std::sin(a), -std::sin(a), std::cos(a));
     glm::vec2 centre = min + half;
-    auto at = [&](glm::vec2 p) { return centre + rot * (p * half); };
+    const glm::vec2 face(image.mirrored ? -1.0f : 1.0f, 1.0f);
+    auto at = [&](glm::vec2 p) { return centre + face * (rot * (p * half)); };
     float t = sprite->thickness > 0 ? sprite->thickness * scale : std::min(half.x, half.y) * 0.28f;
     for (const auto& [p, q] : icon->bars) batch_->Bar(at(p), at(q), t, c);
     for (const auto& tri : icon->triangles) batch_->Triangle(at(tri[0]), at(tri[1]), at(tri[2]), c);

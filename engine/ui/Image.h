@@ -23,8 +23,9 @@ class Image : public Component {
   float fillAmount = 1.0f;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  bool mirrored = false;  // drawn mirrored left to right: an arrow faces the other way, a fill starts at the other end
   VELMORA_FIELDS(Image, sprite, color, raycastTarget, type, fillMethod, fillOrigin, fillAmount, fillClockwise,
-                 preserveAspect)
+                 preserveAspect, mirrored)
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/text/TextCase.h"
+#include "engine/ui/MirroredRow.h"
 #include "engine/ui/Text.h"
 #include "game/shell/texts/ExpectedFixedText.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
@@ -141,6 +142,8 @@ void Languages_Master::ApplyPass() {
   // Start alignment: the side a line of this language begins on.
   const HorizontalAlignment start =
       direction == TextDirection::RightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left;
+  for (MirroredRow* row : Engine::current()->FindAll<MirroredRow>(true))
+    row->SetRightToLeft(direction == TextDirection::RightToLeft);
   const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
   for (const Ref<Text_Ref>& ref : TextsInGame) {
     Text_Ref* t = ref.get();

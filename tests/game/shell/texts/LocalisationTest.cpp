@@ -9,6 +9,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/MirroredRow.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ui/cards/Card_TextData_Ref.h"
 #include "game/shell/texts/ExpectedFixedText.h"
@@ -175,6 +176,7 @@ TEST_F(LocalisationTest, EachLanguageGivesItsLabelsItsDirectionStartSideAndTag) 
   Text_Ref* brand = Label("Brand");
   brand->ForceAlignmentToLanguage = true;
   Text* shown = brand->gameObject()->GetComponent<Text>();
+  auto* row = GameObject::Create("Row")->AddComponent<MirroredRow>();
   LanguageSettings_Master* page = Page(1);
   struct Case {
     int language;
@@ -197,6 +199,7 @@ TEST_F(LocalisationTest, EachLanguageGivesItsLabelsItsDirectionStartSideAndTag) 
     EXPECT_EQ(shown->direction, c.direction) << c.language;
     EXPECT_EQ(shown->language, c.tag) << c.language;
     EXPECT_EQ(shown->horizontalAlignment(), c.start) << c.language;
+    EXPECT_EQ(row->rightToLeft(), c.direction == TextDirection::RightToLeft) << c.language << ": rows follow";
     float latinLeft = 1e9f, latinRight = -1e9f, otherLeft = 1e9f, otherRight = -1e9f;
     for (const GlyphQuad& q : shown->Layout({900, 120}).quads) {
       const bool latin = q.source < 7;  // "Velmora"
