@@ -116,6 +116,7 @@ void GameplayGasStation_Master::Update() {
   GPGSM_Gas_Setup();
   GPGSM_PricesManager();
   GPGSM_Refill_Gas_By_RewardedAd();
+  GPGSM_Renew_Tires_By_RewardedAd();
 }
 
 CarTiresData* GameplayGasStation_Master::Tyres() const {
@@ -142,6 +143,7 @@ void GameplayGasStation_Master::GPGSM_Setup() {
     Collect(GasContainer, GasBoxes);
     Collect(TiresTypesContainer, TiresTypesBoxes);
     Collect(TiresTypesPacksContainer, TiresTypesPacksBoxes);
+    Collect(TiresQuickMenu_TiresTypesContainer, TiresQuickMenu_TiresTypesBoxes);
     cardsRefused_ = !CardListsMatchTables();
     if (!cardsRefused_) Invoke(0.1f, [this] { ResetPurchased_Imported_IconsNow = true; });
     Setup = false;
@@ -179,6 +181,9 @@ bool GameplayGasStation_Master::CardListsMatchTables() const {
       {"one tyre card per tyre type", TiresTypesBoxes.size(),
        SharedDatabaseProfiles_Master::tiresPacksProfilesData().size()},
       {"one pack card per pack size", TiresTypesPacksBoxes.size(), TiresTypesSetPacks.size()},
+      {"one quick-menu tyre card per tyre type",
+       TiresQuickMenu_TiresTypesContainer ? TiresQuickMenu_TiresTypesBoxes.size() : TiresTypesBoxes.size(),
+       SharedDatabaseProfiles_Master::tiresPacksProfilesData().size()},
   };
   bool ok = true;
   for (const Rule& r : rules)
@@ -270,6 +275,7 @@ void GameplayGasStation_Master::ShowDriving(bool on) {
 void GameplayGasStation_Master::GPGSM_GasStationGo() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (isGasStationStage || !ui || cardsRefused_) return;
+  GPGSM_TiresQuickMenu_Close();
   isGasStationStage = true;
   Show(GasContainer, false);
   Show(PlayerCarsContainer, false);
@@ -592,21 +598,33 @@ void GameplayGasStation_Master::WireTyreCards() {
   };
   Wire(TiresTypesBoxes, TiresType_activeButton, &GameplayGasStation_Master::GPGSM_GetNewTiresTypes);
   Wire(TiresTypesPacksBoxes, TiresTypePack_activeButton, &GameplayGasStation_Master::GPGSM_GetNewTiresTypesPack);
+  Wire(TiresQuickMenu_TiresTypesBoxes, TiresQuickMenu_TiresType_activeButton,
+       &GameplayGasStation_Master::GPGSM_TiresQuickMenu_GetNewTiresTypes);
   const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
-  for (size_t i = 0; i < TiresTypesBoxes.size() && i < types.size(); ++i)
-    SetText(PartOf<Card_Header_Ref>(TiresTypesBoxes[i].get()), types[i].TireTypeProfileData.TireType);
-  if (CarTiresData* tyres = Tyres()) EquipedTiresTypeIndx = NewTiresTypeIndx = tyres->EquipedTiresTypeIndx;
+  for (const auto* cards : {&TiresTypesBoxes, &TiresQuickMenu_TiresTypesBoxes})
+    for (size_t i = 0; i < cards->size() && i < types.size(); ++i)
+      SetText(PartOf<Card_Header_Ref>((*cards)[i].get()), types[i].TireTypeProfileData.TireType);
   NewTiresSetPackIndx = 0;
-  for (size_t i = 0; i < TiresTypesBoxes.size(); ++i) {
-    GameObject* o = TiresTypesBoxes[i] ? TiresTypesBoxes[i]->gameObject() : nullptr;
-    if (static_cast<int>(i) == EquipedTiresTypeIndx) {
-      TiresType_OldButton = o;
-      Select(o);
-    } else {
-      Unselect(o);
-    }
-  }
+  MarkEquippedTyreCards();
   ResetPurchased_TiresPacksNow = true;
+}
+
+// Both lists pick the equipped type's card again.
+void GameplayGasStation_Master::MarkEquippedTyreCards() {
+  if (CarTiresData* tyres = Tyres()) EquipedTiresTypeIndx = NewTiresTypeIndx = tyres->EquipedTiresTypeIndx;
+  auto Mark = [this](const std::vector<Ref<ListCard>>& cards, Ref<GameObject>& old) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+      GameObject* o = cards[i] ? cards[i]->gameObject() : nullptr;
+      if (static_cast<int>(i) == EquipedTiresTypeIndx) {
+        old = o;
+        Select(o);
+      } else {
+        Unselect(o);
+      }
+    }
+  };
+  Mark(TiresTypesBoxes, TiresType_OldButton);
+  Mark(TiresQuickMenu_TiresTypesBoxes, TiresQuickMenu_TiresType_OldButton);
   SetNewTiresTypeData = true;
 }
 
@@ -617,6 +635,29 @@ void GameplayGasStation_Master::GPGSM_GetNewTiresTypes() {
   }
   SetNewTiresTypeData = true;
   CalculatingTiresTotalPrice = true;
+}
+
+void GameplayGasStation_Master::GPGSM_TiresQuickMenu_GetNewTiresTypes() {
+  if (PickCard(TiresQuickMenu_TiresType_activeButton, TiresQuickMenu_TiresType_OldButton, NewTiresTypeIndx)) {
+    Ref<GameObject> picked = TiresQuickMenu_TiresType_activeButton;
+    Invoke(0.1f, [this, picked] { TiresQuickMenu_TiresType_OldButton = picked; });
+  }
+  SetNewTiresTypeData = true;
+}
+
+// Opened from the HUD while driving, never over the station's screen or during its lesson.
+void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Open() {
+  if (isTires_QuickMenuStage || isGasStationStage || cardsRefused_ || InLesson() || !Tyres()) return;
+  isTires_QuickMenuStage = true;
+  Show(TiresQuickMenu_Container, true);
+  MarkEquippedTyreCards();
+}
+
+void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Close() {
+  if (!isTires_QuickMenuStage) return;
+  isTires_QuickMenuStage = false;
+  RenewTires_ByRewardedAdNow = false;
+  Show(TiresQuickMenu_Container, false);
 }
 
 void GameplayGasStation_Master::GPGSM_SetTiresTypes() {
@@ -632,12 +673,13 @@ void GameplayGasStation_Master::ShowTyreType() {
   if (!tyres) return;
   const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
   EquipedTiresTypeIndx = tyres->EquipedTiresTypeIndx;
-  for (size_t i = 0; i < TiresTypesBoxes.size() && i < types.size(); ++i) {
-    ListCard* card = TiresTypesBoxes[i].get();
-    SetText(PartOf<Card_UserData_Ref>(card), StockText(tyres->stock.Count(static_cast<int>(i))));
-    if (auto* status = PartOf<Card_Status_Ref>(card))
-      status->gameObject()->SetActive(static_cast<int>(i) == EquipedTiresTypeIndx);
-  }
+  for (const auto* cards : {&TiresTypesBoxes, &TiresQuickMenu_TiresTypesBoxes})
+    for (size_t i = 0; i < cards->size() && i < types.size(); ++i) {
+      ListCard* card = (*cards)[i].get();
+      SetText(PartOf<Card_UserData_Ref>(card), StockText(tyres->stock.Count(static_cast<int>(i))));
+      if (auto* status = PartOf<Card_Status_Ref>(card))
+        status->gameObject()->SetActive(static_cast<int>(i) == EquipedTiresTypeIndx);
+    }
   if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= static_cast<int>(types.size())) return;
   const TireTypeProfileData& row = types[static_cast<size_t>(NewTiresTypeIndx)].TireTypeProfileData;
 
@@ -646,32 +688,46 @@ void GameplayGasStation_Master::ShowTyreType() {
     if (set.TireTypeProfile.TireType == row.TireType) own = &set;
   const bool equipped = NewTiresTypeIndx == EquipedTiresTypeIndx;
   if (equipped) own = &tyres->activeTireType;
-  Show(TiresTypesUsageContainer, own != nullptr && !isPlayerCars_Stage);
-  if (own) {
-    const float usage = own->TireTypeProfile.TireUsage;
-    if (TiresTypeText) TiresTypeText->text = own->TireTypeProfile.TireType + " Tire";
-    if (TiresUsageText) TiresUsageText->text = Usage(usage) + " %";
-    if (TiresUsageBar) TiresUsageBar->fillAmount = usage / 100.0f;
-    if (GameThemes_Master* theme = GameThemes_Master::instance.get())
-      Paint(TiresUsageBar, usage <= SharedDatabaseProfiles_Master::MinimumTiresUsage ? theme->RedColor : theme->ThemeColor);
-  }
-  if (TiresGripBar) TiresGripBar->fillAmount = row.TireGripPercentage;
-  if (TiresDriftBar) TiresDriftBar->fillAmount = row.TireDriftPercentage;
+  ShowSetPanel(TiresTypesUsageContainer, TiresTypeText.get(), TiresUsageText.get(), TiresUsageBar.get(), own);
+  ShowSetPanel(TiresQuickMenu_TiresTypesUsageContainer, TiresQuickMenu_TiresTypeText.get(),
+               TiresQuickMenu_TiresUsageText.get(), TiresQuickMenu_TiresUsageBar.get(), own);
+  for (Image* grip : {TiresGripBar.get(), TiresQuickMenu_TiresGripBar.get()})
+    if (grip) grip->fillAmount = row.TireGripPercentage;
+  for (Image* drift : {TiresDriftBar.get(), TiresQuickMenu_TiresDriftBar.get()})
+    if (drift) drift->fillAmount = row.TireDriftPercentage;
 
   const int stocked = tyres->stock.Count(NewTiresTypeIndx);
-  if (!tyres->stock.Bought(NewTiresTypeIndx)) SetActionButton(false, false);
+  if (!tyres->stock.Bought(NewTiresTypeIndx)) SetActionButtons(false, false);
   else if (equipped)
-    SetActionButton(true, tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage &&
-                              stocked > 0);
-  else SetActionButton(false, stocked > 0 || own != nullptr);
+    SetActionButtons(true, tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage &&
+                               stocked > 0);
+  else SetActionButtons(false, stocked > 0 || own != nullptr);
   // The lesson's step of fitting the new tyres is this button.
-  if (auto* t = Tutorial_Master::instance.get(); InLesson() && t->GameplayTutorialsIndx == 4) SetActionButton(false, true);
+  if (auto* t = Tutorial_Master::instance.get(); InLesson() && t->GameplayTutorialsIndx == 4) SetActionButtons(false, true);
   CalculatingTiresTotalPrice = true;
 }
 
+// The car's own set of the picked type; nothing when the car never had one.
+void GameplayGasStation_Master::ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usageText, Image* bar,
+                                             const Active_TireTypeProfileDatabase* own) {
+  Show(container, own != nullptr && !isPlayerCars_Stage);
+  if (!own) return;
+  const float usage = own->TireTypeProfile.TireUsage;
+  if (type) type->text = own->TireTypeProfile.TireType + " Tire";
+  if (usageText) usageText->text = Usage(usage) + " %";
+  if (!bar) return;
+  bar->fillAmount = usage / 100.0f;
+  if (GameThemes_Master* theme = GameThemes_Master::instance.get())
+    bar->color = usage <= SharedDatabaseProfiles_Master::MinimumTiresUsage ? theme->RedColor : theme->ThemeColor;
+}
+
+void GameplayGasStation_Master::SetActionButtons(bool renew, bool enabled) {
+  SetActionButton(Switch_Renew_Button.get(), renew, enabled);
+  SetActionButton(TiresQuickMenu_Switch_Renew_Button.get(), renew, enabled);
+}
+
 // The button is relabelled by its key and re-translated; a disabled one is dimmed.
-void GameplayGasStation_Master::SetActionButton(bool renew, bool enabled) {
-  Button* b = Switch_Renew_Button.get();
+void GameplayGasStation_Master::SetActionButton(Button* b, bool renew, bool enabled) {
   if (!b) return;
   b->onClick.RemoveAllListeners();
   b->onClick.AddListener([this, renew] { renew ? GPGSM_RenewTires() : GPGSM_SwitchTires(); });
@@ -722,12 +778,28 @@ void GameplayGasStation_Master::GPGSM_SwitchTires() {
   Invoke(0.1f, [this] { SetNewTiresTypeData = true; });
 }
 
+// From the quick menu the renewal runs the next frame by the rewarded-video way, which does not
+// wait for a video's result.
 void GameplayGasStation_Master::GPGSM_RenewTires() {
   CarTiresData* tyres = Tyres();
   if (!tyres || tyres->activeTireType.TireTypeProfile.TireUsage > SharedDatabaseProfiles_Master::MinimumTiresUsage) return;
+  if (isTires_QuickMenuStage) RenewTires_ByRewardedAdNow = true;
+  else RenewOnCar();
+}
+
+void GameplayGasStation_Master::RenewOnCar() {
+  CarTiresData* tyres = Tyres();
+  if (!tyres) return;
   tyres->NewTiresTypeIndx = tyres->EquipedTiresTypeIndx;
   tyres->RenewTireTypeNow = true;
   Invoke(0.15f, [this] { SetNewTiresTypeData = true; });
+}
+
+void GameplayGasStation_Master::GPGSM_Renew_Tires_By_RewardedAd() {
+  if (!RenewTires_ByRewardedAdNow) return;
+  RenewOnCar();
+  if (auto* ads = Rewarded_Ads_Master::instance.get()) ads->GotReward = ads->isAdComplete = false;
+  RenewTires_ByRewardedAdNow = false;
 }
 
 // ---- Tyre packs: the pack view, prices and the purchase.

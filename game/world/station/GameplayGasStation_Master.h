@@ -17,6 +17,7 @@ class Car_Gas;
 class CarTiresData;
 class ListCard;
 struct GasProfile;
+struct Active_TireTypeProfileDatabase;
 
 // The map's gas station: its screen with the tyre-types, fuel and player-cars tabs, the fuel
 // sale, and on the HUD the fuel gauge with its low-fuel warning and the refill card.
@@ -56,6 +57,17 @@ class GameplayGasStation_Master : public Component {
   int NewTiresSetPackIndx = 0;
   int TiresPrice = 0;
   Ref<GameObject> TiresType_OldButton, TiresType_activeButton, TiresTypePack_OldButton, TiresTypePack_activeButton;
+
+  // The HUD's quick tyre menu: twins of the type cards, the set panel and the action button, at
+  // the same positions and driven by the same steps; its renewal goes the rewarded-video way.
+  Ref<GameObject> TiresQuickMenu_Container, TiresQuickMenu_TiresTypesContainer, TiresQuickMenu_TiresTypesUsageContainer;
+  std::vector<Ref<ListCard>> TiresQuickMenu_TiresTypesBoxes;
+  Ref<Text> TiresQuickMenu_TiresTypeText, TiresQuickMenu_TiresUsageText;
+  Ref<Image> TiresQuickMenu_TiresUsageBar, TiresQuickMenu_TiresGripBar, TiresQuickMenu_TiresDriftBar;
+  Ref<Button> TiresQuickMenu_Switch_Renew_Button;
+  Ref<GameObject> TiresQuickMenu_TiresType_OldButton, TiresQuickMenu_TiresType_activeButton;
+  bool isTires_QuickMenuStage = false;
+  bool RenewTires_ByRewardedAdNow = false;
 
   // The player's tank in whole litres, as the gauge shows it.
   int GasTank = 0;
@@ -103,7 +115,11 @@ class GameplayGasStation_Master : public Component {
                  FillGasNow_ByRewardedAdNow, TiresOptionsContainer, TiresTypesPacksContainer, TiresTypesSetPacks,
                  TiresTypeText, TiresUsageText, TiresUsageBar, TiresGripBar, TiresDriftBar, Switch_Renew_Button,
                  NewTiresTypeIndx, EquipedTiresTypeIndx, NewTiresSetPackIndx, TiresPrice, SetNewTiresTypeData,
-                 ResetPurchased_TiresPacksNow, CalculatingTiresTotalPrice, CalculatingTiresTotalPrice_OnPurchase)
+                 ResetPurchased_TiresPacksNow, CalculatingTiresTotalPrice, CalculatingTiresTotalPrice_OnPurchase,
+                 TiresQuickMenu_Container, TiresQuickMenu_TiresTypesContainer, TiresQuickMenu_TiresTypesUsageContainer,
+                 TiresQuickMenu_TiresTypeText, TiresQuickMenu_TiresUsageText, TiresQuickMenu_TiresUsageBar,
+                 TiresQuickMenu_TiresGripBar, TiresQuickMenu_TiresDriftBar, TiresQuickMenu_Switch_Renew_Button,
+                 isTires_QuickMenuStage, RenewTires_ByRewardedAdNow)
 
   // Scene buttons.
   void GPGSM_GasStationGo();
@@ -117,14 +133,17 @@ class GameplayGasStation_Master : public Component {
   void GPGSM_OpenTiresTypesPacks_Back();
   void GPGSM_OrderingTires();
   void Skip_GasStationTutorial();
+  void GPGSM_TiresQuickMenu_Open();
+  void GPGSM_TiresQuickMenu_Close();
   VELMORA_ACTIONS(GameplayGasStation_Master, GPGSM_GasStationGo, GPGSM_GasStationBack, GPGSM_OpenTiresTypes,
                   GPGSM_OpenGas, GPGSM_OpenCars, GPGSM_GasPacks_Buy, GPGSM_Refill_Gas_By_WatchAd,
                   GPGSM_OpenTiresTypesPacks_Go, GPGSM_OpenTiresTypesPacks_Back, GPGSM_OrderingTires,
-                  Skip_GasStationTutorial)
+                  Skip_GasStationTutorial, GPGSM_TiresQuickMenu_Open, GPGSM_TiresQuickMenu_Close)
 
   // Bound at wiring: the card handlers and the action button's two roles.
   void GPGSM_GasPacks_Get();
   void GPGSM_GetNewTiresTypes();
+  void GPGSM_TiresQuickMenu_GetNewTiresTypes();
   void GPGSM_GetNewTiresTypesPack();
   void GPGSM_SwitchTires();
   void GPGSM_RenewTires();
@@ -148,6 +167,7 @@ class GameplayGasStation_Master : public Component {
   void GPGSM_Gas_Setup();
   void GPGSM_PricesManager();
   void GPGSM_Refill_Gas_By_RewardedAd();
+  void GPGSM_Renew_Tires_By_RewardedAd();
 
   void WireCards();
   void MarkGasCards();
@@ -164,7 +184,12 @@ class GameplayGasStation_Master : public Component {
   CarTiresData* Tyres() const;
   void WireTyreCards();
   void ShowTyreType();
-  void SetActionButton(bool renew, bool enabled);
+  void MarkEquippedTyreCards();
+  void ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usage, Image* bar,
+                    const Active_TireTypeProfileDatabase* own);
+  void SetActionButtons(bool renew, bool enabled);
+  void SetActionButton(Button* b, bool renew, bool enabled);
+  void RenewOnCar();
   void BackToStation();
   // Lesson steps: each acts only at its own step of the map's chain.
   static bool InLesson();

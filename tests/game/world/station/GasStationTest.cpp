@@ -11,6 +11,8 @@
 #include "game/customisation/CarTiresData.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -419,6 +421,90 @@ TEST_F(TyreStation, ATypeNeverBoughtCantBeSwitchedOn) {
   EXPECT_FALSE(Action()->interactable);
   EXPECT_EQ(Stock(3), "0 Packs");
   EXPECT_FALSE(station->TiresTypesUsageContainer->activeSelf()) << "the car never had a set of it";
+}
+
+constexpr const char* kQuick = "DesertEnvironmentManagers/Canvas/TiresQuickMenu_Container";
+
+// The HUD's quick tyre menu, opened while driving: the same cards and button as the station's.
+class QuickTyreMenu : public TyreStation {
+ protected:
+  void OpenMenu(int money) {
+    Start(money, 30.0f);
+    tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
+    ASSERT_NE(tyres, nullptr);
+    Click("DesertEnvironmentManagers/Canvas/HUDContainer/TiresQuickMenuButton");
+    Run(0.2f);
+    ASSERT_TRUE(station->isTires_QuickMenuStage);
+    ASSERT_TRUE(Shown(kQuick));
+  }
+  void PickQuick(int type) {
+    Click(std::string(kQuick) + "/TiresQuickMenu_TiresTypesContainer/TireCard" + std::to_string(type));
+    Run(0.2f);
+  }
+  std::string QuickStock(int type) {
+    return Find(std::string(kQuick) + "/TiresQuickMenu_TiresTypesContainer/TireCard" + std::to_string(type) + "/Stock")
+        ->GetComponent<Text>()
+        ->text;
+  }
+  Button* QuickAction() { return station->TiresQuickMenu_Switch_Renew_Button.get(); }
+  std::string QuickLabel() { return QuickAction()->gameObject()->GetComponentInChildren<Text>(true)->text; }
+};
+
+TEST_F(QuickTyreMenu, SwitchingToABoughtTypeAndClosing) {
+  OpenMenu(0);
+  tyres->stock.Add(2, 1);
+  PickQuick(3);
+  EXPECT_EQ(QuickLabel(), "Switch");
+  EXPECT_FALSE(QuickAction()->interactable) << "never bought";
+  EXPECT_FALSE(station->TiresQuickMenu_TiresTypesUsageContainer->activeSelf());
+  PickQuick(2);
+  EXPECT_EQ(QuickStock(2), "1 Pack");
+  ASSERT_TRUE(QuickAction()->interactable);
+  EXPECT_FLOAT_EQ(station->TiresQuickMenu_TiresDriftBar->fillAmount,
+                  SharedDatabaseProfiles_Master::tiresPacksProfilesData()[2].TireTypeProfileData.TireDriftPercentage);
+  QuickAction()->Click();
+  Run(0.2f);
+  EXPECT_EQ(tyres->EquipedTiresTypeIndx, 2);
+  EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Drift");
+  EXPECT_EQ(QuickStock(2), "0 Packs");
+  EXPECT_EQ(QuickLabel(), "Renew");
+  EXPECT_EQ(station->TiresQuickMenu_TiresUsageText->text, "100 %");
+  EXPECT_EQ(Stock(2), "0 Packs") << "the station's cards follow";
+
+  Click(std::string(kQuick) + "/CloseButton");
+  Run(0.1f);
+  EXPECT_FALSE(station->isTires_QuickMenuStage);
+  EXPECT_FALSE(Shown(kQuick));
+}
+
+// Renewal from the quick menu: one frame after the press, with no video result, and the
+// video's results are cleared; a set above 15 % is not renewed.
+TEST_F(QuickTyreMenu, RenewingTheWornSetTheFrameAfterThePress) {
+  OpenMenu(0);
+  tyres->stock.Add(0, 2);
+  auto* ads = Rewarded_Ads_Master::instance.get();
+  ASSERT_NE(ads, nullptr);
+  for (float usage : {16.0f, 15.0f}) {
+    SCOPED_TRACE(usage);
+    tyres->activeTireType.TireTypeProfile.TireUsage = usage;
+    PickQuick(1);
+    PickQuick(0);
+    EXPECT_EQ(QuickLabel(), "Renew");
+    EXPECT_EQ(QuickAction()->interactable, usage <= 15.0f);
+    EXPECT_EQ(station->TiresQuickMenu_TiresUsageBar->color, usage <= 15.0f ? GameThemes_Master::instance->RedColor
+                                                                           : GameThemes_Master::instance->ThemeColor);
+    ads->GotReward = ads->isAdComplete = true;
+    station->GPGSM_RenewTires();
+    EXPECT_EQ(station->RenewTires_ByRewardedAdNow, usage <= 15.0f) << "not at once";
+    engine->Step(1.0f / 60.0f);
+    EXPECT_FALSE(station->RenewTires_ByRewardedAdNow);
+    Run(0.3f);
+  }
+  EXPECT_FLOAT_EQ(tyres->activeTireType.TireTypeProfile.TireUsage, 100.0f);
+  EXPECT_EQ(tyres->stock.Count(0), 1);
+  EXPECT_EQ(QuickStock(0), "1 Pack");
+  EXPECT_FALSE(ads->GotReward);
+  EXPECT_FALSE(ads->isAdComplete);
 }
 
 }  // namespace
