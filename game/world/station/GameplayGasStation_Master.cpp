@@ -254,13 +254,14 @@ bool GameplayGasStation_Master::PickCard(Ref<GameObject>& active, Ref<GameObject
   if (auto* s = SwitcherOf(old.get())) s->OptionManualDisable = true;
   index = card->indx;
   Select(active.get());
+  // The picked card becomes the one to unselect at the next pick once its look has settled.
+  Ref<GameObject> picked = active;
+  Invoke(0.1f, [&old, picked] { old = picked; });
   return true;
 }
 
 void GameplayGasStation_Master::GPGSM_GasPacks_Get() {
   if (!PickCard(Gas_activeButton, Gas_OldButton, NewGasIndx)) return;
-  Ref<GameObject> picked = Gas_activeButton;
-  Invoke(0.1f, [this, picked] { Gas_OldButton = picked; });
   Show(GalonBackground, NewGasIndx == 0);
   Show(GasBackground, NewGasIndx != 0);
 }
@@ -629,19 +630,13 @@ void GameplayGasStation_Master::MarkEquippedTyreCards() {
 }
 
 void GameplayGasStation_Master::GPGSM_GetNewTiresTypes() {
-  if (PickCard(TiresType_activeButton, TiresType_OldButton, NewTiresTypeIndx)) {
-    Ref<GameObject> picked = TiresType_activeButton;
-    Invoke(0.1f, [this, picked] { TiresType_OldButton = picked; });
-  }
+  PickCard(TiresType_activeButton, TiresType_OldButton, NewTiresTypeIndx);
   SetNewTiresTypeData = true;
   CalculatingTiresTotalPrice = true;
 }
 
 void GameplayGasStation_Master::GPGSM_TiresQuickMenu_GetNewTiresTypes() {
-  if (PickCard(TiresQuickMenu_TiresType_activeButton, TiresQuickMenu_TiresType_OldButton, NewTiresTypeIndx)) {
-    Ref<GameObject> picked = TiresQuickMenu_TiresType_activeButton;
-    Invoke(0.1f, [this, picked] { TiresQuickMenu_TiresType_OldButton = picked; });
-  }
+  PickCard(TiresQuickMenu_TiresType_activeButton, TiresQuickMenu_TiresType_OldButton, NewTiresTypeIndx);
   SetNewTiresTypeData = true;
 }
 
@@ -840,10 +835,7 @@ void GameplayGasStation_Master::GPGSM_RefereshTiresTypesPacks() {
 }
 
 void GameplayGasStation_Master::GPGSM_GetNewTiresTypesPack() {
-  if (PickCard(TiresTypePack_activeButton, TiresTypePack_OldButton, NewTiresSetPackIndx)) {
-    Ref<GameObject> picked = TiresTypePack_activeButton;
-    Invoke(0.1f, [this, picked] { TiresTypePack_OldButton = picked; });
-  }
+  PickCard(TiresTypePack_activeButton, TiresTypePack_OldButton, NewTiresSetPackIndx);
   CalculatingTiresTotalPrice = true;
 }
 
