@@ -158,7 +158,15 @@ void ScenarioScript::Perform(const Action& a) {
       return;
     }
     if (a.verb == "set") {
-      if (!f->set(c, a.value, nullptr)) Log::Error(where(), "bad value for ", a.target);
+      // A value refused or fitted on the way in is said, as a save file's would be.
+      struct Said : reflect::ReadContext {
+        std::string what;
+        void Problem(const std::string&, const std::string& w) override {
+          if (what.empty()) what = w;
+        }
+      } said;
+      if (!f->set(c, a.value, &said)) Log::Error(where(), "bad value for ", a.target);
+      else if (!said.what.empty()) Log::Error(where(), a.target, " ", said.what);
     } else {
       char t[32];
       std::snprintf(t, sizeof t, "%.2f", Time::unscaledTime());

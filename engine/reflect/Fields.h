@@ -172,6 +172,11 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   }
 };
 
+// An enum whose values run from 0 to a last one names it here (a specialisation with
+// `static constexpr T last`); values read for it outside that range are refused.
+template <class T>
+struct EnumLast {};
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
   using U = std::underlying_type_t<T>;
@@ -179,6 +184,12 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static bool Read(const Json& j, T& v, ReadContext* ctx) {
     U u = static_cast<U>(v);
     if (!Codec<U>::Read(j, u, ctx)) return false;
+    if constexpr (requires { EnumLast<T>::last; }) {
+      if (static_cast<long long>(u) < 0 || u > static_cast<U>(EnumLast<T>::last)) {
+        Report(ctx, j.dump() + " is not one of its values; left unchanged");
+        return true;
+      }
+    }
     v = static_cast<T>(u);
     return true;
   }

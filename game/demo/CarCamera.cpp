@@ -204,8 +204,9 @@ void CarCamera::FreeCamera() {
   if (Camera* c = camera()) c->fieldOfView = std::clamp(prevFov + keypadFov, 1.0f, 180.0f);
   if (!t) return;
   const Transform* tt = t->transform();
-  const glm::vec3 offset(positionOffset.x + keypadOffset.x, positionOffset.y + keypadOffset.y,
-                         keypadOffset.z - positionOffset.z);
+  // It starts where the chase camera sits (the scene's offset has it behind the car, at a negative
+  // z); the keys move it from there.
+  const glm::vec3 offset = positionOffset + keypadOffset;
   transform()->SetPositionAndRotation(tt->localPosition + tt->localRotation * offset,
                                       tt->localRotation * Transform::Euler(keypadRotation));
 }

@@ -89,7 +89,7 @@ class CarCamera : public Component {
   Ref<GameObject> target;
   CamMode camMode = CamMode::Chase;
   bool trackMode = false;
-  glm::vec3 positionOffset{0.0f, 2.0f, 5.0f};
+  glm::vec3 positionOffset{0.0f, 2.0f, -5.0f};  // behind the car in the chase and free cameras
   glm::vec3 rotationOffset{10.0f, 0.0f, 0.0f};
   glm::vec3 lookPoint{0.0f, 1.0f, 0.0f};
   float pitchDamping = 2.0f, yawDamping = 2.0f;

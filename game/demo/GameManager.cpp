@@ -126,6 +126,7 @@ void GameManager::Update() {
   } else {
     FirstStartedFrame();
     DriftStep();
+    ReturnFallenCar();
   }
   MenuKeys();
 }
@@ -144,6 +145,17 @@ void GameManager::PlaceCarOnGrid() {
   Transform* grid = track->start.front()->transform();
   Place(curCar.get(), grid->localPosition, grid->localRotation);
   if (ReplayManager* replay = ReplayManager::instance.get()) replay->InitializeReplay();
+}
+
+// Off the circuit's ground a car falls for ever: far below the grid it is put back on it.
+void GameManager::ReturnFallenCar() {
+  GameObject* car = curCar.get();
+  Track* track = Track::instance.get();
+  if (!car || !track || track->start.empty() || !track->start.front()) return;
+  Transform* grid = track->start.front()->transform();
+  if (car->transform()->position().y > grid->position().y - kFallenDepth) return;
+  Log::Warning("demo: the car fell off the circuit; back on the grid");
+  Place(car, grid->localPosition, grid->localRotation);
 }
 
 void GameManager::MenuNavigation() {

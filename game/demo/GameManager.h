@@ -28,6 +28,9 @@ class Track;
 // screen fades, and the choices kept in the preference store.
 class GameManager : public Component {
  public:
+  // A car this far below the grid has left the circuit's ground and is put back on the grid.
+  static constexpr float kFallenDepth = 50.0f;
+
   // The ten screen panels; absent ones are left alone.
   struct UIPanels {
     Ref<GameObject> mainmenuPanel, vehicleSelectPanel, trackSelectPanel, customizePanel, settingsPanel,
@@ -123,6 +126,7 @@ class GameManager : public Component {
  private:
   void SpawnChangedCar();
   void PlaceCarOnGrid();
+  void ReturnFallenCar();
   void MenuNavigation();
   void KeyboardStart();
   void AnyKeyStart();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 
@@ -17,3 +18,9 @@ enum class GameState {
 };
 
 }  // namespace velmora
+
+// A state beyond the last would show no panel at all.
+template <>
+struct velmora::reflect::EnumLast<velmora::GameState> {
+  static constexpr velmora::GameState last = velmora::GameState::Replay;
+};

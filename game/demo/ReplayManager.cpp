@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/DepthOfField.h"
 #include "game/demo/CarCamera.h"
+#include "game/demo/GameManager.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 
@@ -23,6 +24,12 @@ namespace {
 CarController* HubOf(Car& car) {
   if (auto* own = car.gameObject()->GetComponent<CarController>()) return own;
   return CarController::instance.get();
+}
+
+// The pause holds the clock and the sound: no replay opens or closes under it.
+bool GamePaused() {
+  const GameManager* flow = GameManager::instance.get();
+  return flow && flow->gameState == GameState::Paused;
 }
 
 RigidBody* BodyOf(Car& car) {
@@ -49,6 +56,8 @@ ReplayManager::VehicleState ReplayManager::VehicleState::Capture(const Car& car)
   s.steer = car.steer;
   s.gear = car.gear;
   s.rpm = car.rpm;
+  s.power = car.Power();
+  s.torque = car.Torque();
   return s;
 }
 
@@ -91,7 +100,7 @@ void ReplayManager::FixedUpdate() {
 void ReplayManager::Update() {
   if (!keyboardInput) return;
   InitializeReplay();
-  if (Input::current()->keyboard().GetKeyDown("f4")) replayActive = !replayActive;
+  if (Input::current()->keyboard().GetKeyDown("f4") && !GamePaused()) replayActive = !replayActive;
   // Starting again while it plays would undo the pause and speed controls every frame.
   if (replayActive) {
     if (replayState != ReplayState::Playing) StartReplay();
@@ -153,6 +162,10 @@ void ReplayManager::SetVehicleStateFromReplayFrame(Racer& racer, int frame, bool
   car->handbrake = s.handbrake;
   car->steer = s.steer;
   car->rpm = s.rpm;
+  if (car->engine) {
+    car->engine->powerKW = s.power;
+    car->engine->torque = s.torque;
+  }
 }
 
 int ReplayManager::GetTotalFrames() const {

@@ -32,6 +32,7 @@ class ReplayManager : public Component {
     float throttleInput = 0.0f, throttle = 0.0f, brake = 0.0f, clutch = 0.0f, handbrake = 0.0f, steer = 0.0f;
     int gear = 0;
     float rpm = 0.0f;
+    float power = 0.0f, torque = 0.0f;  // the engine's read-outs, kW and N m
 
     static VehicleState Capture(const Car& car);
   };

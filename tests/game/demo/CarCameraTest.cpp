@@ -154,6 +154,21 @@ TEST_F(CarCameraTest, ChaseAndFixedPosesFollowTheOffsets) {
   EXPECT_TRUE(Near(cam->transform()->forward(), {0, 0, -1}));
 }
 
+// The free camera starts where the chase camera sits, with the demo scene's offset too.
+TEST_F(CarCameraTest, FreeCameraStartsBehindTheCarWhereTheChaseCameraSits) {
+  car->transform()->SetPosition({10, 0, 5});
+  car->transform()->SetEulerAngles({0, 90, 0});
+  cam->positionOffset = {0, 1.6f, -5};
+  cam->rotationOffset = glm::vec3(0.0f);
+  Run(0.05f);
+  const glm::vec3 chase = cam->transform()->position();
+  EXPECT_TRUE(Near(chase, {5, 1.6f, 5}));
+  Tap("g");
+  Run(0.05f);
+  ASSERT_TRUE(cam->freeMode);
+  EXPECT_TRUE(Near(cam->transform()->position(), chase));
+}
+
 TEST_F(CarCameraTest, FreeCameraTogglesOnceAndMovesByTheKeys) {
   Frame();
   Tap("g");

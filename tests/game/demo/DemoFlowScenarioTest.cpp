@@ -15,6 +15,11 @@
 #include "game/demo/DemoLauncher.h"
 #include "game/demo/GameData.h"
 #include "game/demo/GameManager.h"
+#include "game/demo/ReplayManager.h"
+#include "game/demo/Track.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/platform/ScenarioScript.h"
+#include "engine/core/Log.h"
 #include "game/cars/physics/CarController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -149,6 +154,19 @@ TEST_F(DemoFlowScenario, MenuStartAnyKeyALapPauseAndBackToTheMenu) {
   EXPECT_EQ(gm()->gameState, GameState::Racing);
   EXPECT_EQ(Time::timeScale(), 1.0f);
 
+  // Under the pause the replay keys wait: the clock and the sound stay held.
+  Click("DemoCanvas/RacePanel/PauseButton");
+  Tap("f4");
+  Tap("f4");
+  Run(0.1f);
+  EXPECT_EQ(gm()->gameState, GameState::Paused);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_EQ(AudioListener::volume(), 0.0f);
+  EXPECT_TRUE(Shown("DemoCanvas/PausePanel"));
+  EXPECT_FALSE(ReplayManager::instance->ReplayActive());
+  Click("DemoCanvas/PausePanel/ResumeButton");
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+
   // Exit from the pause panel fades back to the menu, which stays a menu.
   Click("DemoCanvas/RacePanel/PauseButton");
   Click("DemoCanvas/PausePanel/ExitButton");
@@ -193,4 +211,37 @@ TEST_F(DemoFlowScenario, AStoredCarBeyondTheListStillPutsACarOnTheGrid) {
   EXPECT_EQ(gm()->curCarId, 0);
   EXPECT_EQ(gm()->curTrackId, 0);
   EXPECT_TRUE(gm()->curCar);
+}
+
+// Off the circuit's ground the car would fall for ever: far below the grid it is put back there.
+TEST_F(DemoFlowScenario, ACarFallenOffTheCircuitIsPutBackOnTheGrid) {
+  Tap("enter");
+  Run(1.0f);
+  Tap("w");
+  ASSERT_EQ(gm()->gameState, GameState::Racing);
+  const glm::vec3 grid = Track::instance->start.front()->transform()->position();
+  Teleport({900, -20, 900}, 0);  // beyond the ground, falling
+  Run(5.0f);
+  const glm::vec3 at = gm()->curCar->transform()->position();
+  EXPECT_LT(glm::length(glm::vec2(at.x - grid.x, at.z - grid.z)), 5.0f);
+  EXPECT_GT(at.y, grid.y - 5.0f);
+  EXPECT_LT(glm::length(gm()->curCar->GetComponent<RigidBody>()->velocity()), 20.0f);
+}
+
+// A scripted state beyond the last one is refused: the panels stay as they were.
+TEST_F(DemoFlowScenario, AScriptedStateOutOfRangeIsRefused) {
+  Tap("enter");
+  Run(1.0f);
+  Tap("w");
+  ASSERT_EQ(gm()->gameState, GameState::Racing);
+  LogCapture said;
+  std::string error;
+  auto script = ScenarioScript::Parse("0 set GameManager.gameState 42\n0 set GameManager.gameState -1\n", "s", error);
+  ASSERT_TRUE(script) << error;
+  std::ostringstream out;
+  script->Attach(out);
+  Run(0.1f);
+  EXPECT_EQ(gm()->gameState, GameState::Racing);
+  EXPECT_TRUE(Shown("DemoCanvas/RacePanel"));
+  EXPECT_TRUE(said.Contains("GameManager.gameState 42 is not one of its values"));
 }

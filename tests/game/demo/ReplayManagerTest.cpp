@@ -117,6 +117,9 @@ TEST_F(ReplayManagerTest, ARecordedDrivePlaysBackItsPositions) {
   EXPECT_EQ(car->gear, s.gear);
   EXPECT_TRUE(Near(body->velocity(), s.velocity, 0.05f));
   EXPECT_NEAR(car->Speed, glm::length(s.velocity) * 3.6f, 2.0f) << "the speed read-out follows the record";
+  EXPECT_GT(s.power, 1.0f) << "recorded at full throttle";
+  EXPECT_FLOAT_EQ(car->Power(), s.power) << "the telemetry's power follows the record";
+  EXPECT_FLOAT_EQ(car->Torque(), s.torque);
 
   replay->SetPlaybackSpeed(2);
   EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
