@@ -50,7 +50,7 @@ const Icon* IconFor(const std::string& shape) {
   return nullptr;
 }
 
-// Unity's radial origins: bottom, right, top, left.
+// A radial fill's origin index: 0 starts at the bottom, 1 right, 2 top, 3 left (the order documents use).
 float RadialStart(int origin) {
   const float starts[4] = {-glm::half_pi<float>(), 0.0f, glm::half_pi<float>(), glm::pi<float>()};
   return starts[std::clamp(origin, 0, 3)];

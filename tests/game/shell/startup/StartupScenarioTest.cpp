@@ -14,6 +14,8 @@
 #include "game/shell/startup/WaterMark.h"
 #include "game/online/Network_Master.h"
 #include "game/racing/RacingDataProfile.h"
+#include "game/world/markers/StartPosition_Ref.h"
+#include "game/world/start/Gameplay_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"
 
@@ -182,6 +184,9 @@ TEST_F(StartupScenario, IntroDriveStartsTheMapWithItsLoadingScreen) {
   EXPECT_EQ(LoadingScreen_Master::instance->LoadingSceneName, "DesertEnvironment");
   EXPECT_EQ(engine->activeSceneName(), "DesertEnvironment") << "the home scene made way for the map";
   EXPECT_FALSE(Master()) << "the home scene's driver went with it";
+  Run(0.5f);
+  EXPECT_TRUE(Gameplay_Master::instance) << "the map's managers are in";
+  EXPECT_FALSE(engine->FindAll<StartPosition_Ref>(true).empty()) << "the map's start spots are in";
 }
 
 TEST_F(StartupScenario, SecondSceneCreatesNoSecondPersistentObject) {
