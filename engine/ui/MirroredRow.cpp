@@ -19,13 +19,7 @@ void MirroredRow::SetRightToLeft(bool rightToLeft) {
 void MirroredRow::Mirror() {
   for (Transform* child : transform()->children()) {
     GameObject* o = child->gameObject();
-    if (auto* box = o->GetComponent<RectTransform>()) {
-      const float min = box->anchorMin.x;
-      box->anchorMin.x = 1.0f - box->anchorMax.x;
-      box->anchorMax.x = 1.0f - min;
-      box->pivot.x = 1.0f - box->pivot.x;
-      box->anchoredPosition.x = -box->anchoredPosition.x;
-    }
+    if (auto* box = o->GetComponent<RectTransform>()) box->MirrorHorizontally();
     if (auto* text = o->GetComponent<Text>()) {
       if (text->horizontalAlignment() == HorizontalAlignment::Left) text->SetHorizontalAlignment(HorizontalAlignment::Right);
       else if (text->horizontalAlignment() == HorizontalAlignment::Right) text->SetHorizontalAlignment(HorizontalAlignment::Left);

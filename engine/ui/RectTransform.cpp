@@ -31,6 +31,14 @@ glm::vec2 RectTransform::PivotInParent() const {
   return anchorRef + anchoredPosition;
 }
 
+void RectTransform::MirrorHorizontally() {
+  const float min = anchorMin.x;
+  anchorMin.x = 1.0f - anchorMax.x;
+  anchorMax.x = 1.0f - min;
+  pivot.x = 1.0f - pivot.x;
+  anchoredPosition.x = -anchoredPosition.x;
+}
+
 UiRect RectTransform::rect() const {
   glm::vec2 span(0.0f);
   if (RectTransform* p = parentRect()) span = p->rect().size * (anchorMax - anchorMin);

@@ -42,6 +42,10 @@ class RectTransform : public Component {
   // This box's pivot expressed in another box's local space (relative to that one's pivot).
   glm::vec2 PositionIn(const RectTransform& space) const;
 
+  // Puts the box on the other side of its parent's vertical middle line, the same size and
+  // height: a box on the left moves to the right; doing it twice puts it back exactly.
+  void MirrorHorizontally();
+
   // The nearest RectTransform above this one, or null at a canvas root.
   RectTransform* parentRect() const;
 

@@ -31,19 +31,27 @@ void Slider::SetValue(float v) {
   if (value != before) onValueChanged.Invoke(value);
 }
 
+void Slider::SetRightToLeft(bool rightToLeft) {
+  rightToLeft_ = rightToLeft;
+  UpdateVisuals();
+}
+
 void Slider::UpdateVisuals() {
-  float n = normalizedValue();
+  const float n = normalizedValue();
+  // Where the fill ends, as a fraction of the slider from its left edge.
+  const float end = rightToLeft_ ? 1.0f - n : n;
   if (fillRect) {
-    fillRect->anchorMin.x = 0.0f;
-    fillRect->anchorMax.x = n;
+    fillRect->anchorMin.x = rightToLeft_ ? end : 0.0f;
+    fillRect->anchorMax.x = rightToLeft_ ? 1.0f : end;
   }
-  if (handleRect) handleRect->anchorMin.x = handleRect->anchorMax.x = n;
+  if (handleRect) handleRect->anchorMin.x = handleRect->anchorMax.x = end;
 }
 
 bool Slider::OnMove(MoveDirection d) {
   if (!IsInteractable() || (d != MoveDirection::Left && d != MoveDirection::Right)) return false;
   float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
-  SetValue(value + (d == MoveDirection::Right ? step : -step));
+  const MoveDirection raises = rightToLeft_ ? MoveDirection::Left : MoveDirection::Right;
+  SetValue(value + (d == raises ? step : -step));
   return true;
 }
 
@@ -52,7 +60,8 @@ void Slider::SetFromPointer(glm::vec2 canvasPoint) {
   if (!r || !IsInteractable()) return;
   UiRect box = r->CanvasRect();
   if (box.size.x <= 0.0f) return;
-  float n = glm::clamp((canvasPoint.x - box.min.x) / box.size.x, 0.0f, 1.0f);
+  const float fromLeft = glm::clamp((canvasPoint.x - box.min.x) / box.size.x, 0.0f, 1.0f);
+  const float n = rightToLeft_ ? 1.0f - fromLeft : fromLeft;
   SetValue(minValue + n * (maxValue - minValue));
 }
 

@@ -8,8 +8,10 @@
 
 namespace velmora {
 
-// A value between two bounds, set by pressing or dragging across the slider (left to right)
-// or by left and right steps while selected. The fill rect's right anchor follows the value.
+// A value between two bounds, set by pressing or dragging across the slider or by left and right
+// steps while selected. Left to right, the fill grows from the left and its right anchor follows
+// the value; right to left (for right-to-left languages) it grows from the right. Either way the
+// value rises towards the side the fill grows to, under the pointer and the arrow keys alike.
 class Slider : public Selectable, public PointerHandler, public DragHandler {
  public:
   float minValue = 0.0f;
@@ -25,6 +27,8 @@ class Slider : public Selectable, public PointerHandler, public DragHandler {
   // Sets the value without telling the listeners (pages loading a stored value).
   void SetValueWithoutNotify(float v);
   float normalizedValue() const;
+  bool rightToLeft() const { return rightToLeft_; }
+  void SetRightToLeft(bool rightToLeft);
 
   void Start() override;
   bool OnMove(MoveDirection d) override;
@@ -35,6 +39,7 @@ class Slider : public Selectable, public PointerHandler, public DragHandler {
   float Clamp(float v) const;
   void UpdateVisuals();
   void SetFromPointer(glm::vec2 canvasPoint);
+  bool rightToLeft_ = false;
 };
 
 }  // namespace velmora

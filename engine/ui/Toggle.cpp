@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 
@@ -20,6 +21,14 @@ void Toggle::SetIsOn(bool on) {
 void Toggle::SetIsOnWithoutNotify(bool on) {
   if (graphic) graphic->SetActive(on);
   isOn = on;
+}
+
+void Toggle::SetRightToLeft(bool rightToLeft) {
+  if (rightToLeft == rightToLeft_) return;
+  rightToLeft_ = rightToLeft;
+  // Each box inside is mirrored within its own parent; the toggle's own box is its row's to place.
+  for (RectTransform* box : gameObject()->GetComponentsInChildren<RectTransform>(true))
+    if (box->gameObject() != gameObject()) box->MirrorHorizontally();
 }
 
 void Toggle::OnSubmit() {

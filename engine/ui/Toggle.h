@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-// An on/off switch; its graphic (a check mark) is shown while on.
+// An on/off switch; its graphic (a check mark, or the lit half of a switch) is shown while on.
+// Right to left (for right-to-left languages) everything drawn inside it trades sides, so a
+// switch's knob sits on the left when on and on the right when off.
 class Toggle : public Selectable {
  public:
   bool isOn = false;
@@ -20,6 +22,14 @@ class Toggle : public Selectable {
   // A click or a submit flips it.
   void OnSubmit() override;
   void Start() override;
+
+  bool rightToLeft() const { return rightToLeft_; }
+  // Mirrors what lies inside the toggle when the direction changes; the same direction again
+  // changes nothing.
+  void SetRightToLeft(bool rightToLeft);
+
+ private:
+  bool rightToLeft_ = false;
 };
 
 }  // namespace velmora

@@ -6,7 +6,9 @@
 #include "engine/io/Assets.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/MirroredRow.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/texts/ExpectedFixedText.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/LanguageTable.h"
@@ -142,8 +144,13 @@ void Languages_Master::ApplyPass() {
   // Start alignment: the side a line of this language begins on.
   const HorizontalAlignment start =
       direction == TextDirection::RightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left;
-  for (MirroredRow* row : Engine::current()->FindAll<MirroredRow>(true))
-    row->SetRightToLeft(direction == TextDirection::RightToLeft);
+  // Rows, sliders and switches read the language's way: captions on its start side, fills
+  // growing from it, a switch's "on" knob towards its end.
+  const bool rightToLeft = direction == TextDirection::RightToLeft;
+  Engine* engine = Engine::current();
+  for (MirroredRow* row : engine->FindAll<MirroredRow>(true)) row->SetRightToLeft(rightToLeft);
+  for (Slider* slider : engine->FindAll<Slider>(true)) slider->SetRightToLeft(rightToLeft);
+  for (Toggle* toggle : engine->FindAll<Toggle>(true)) toggle->SetRightToLeft(rightToLeft);
   const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
   for (const Ref<Text_Ref>& ref : TextsInGame) {
     Text_Ref* t = ref.get();

@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/MirroredRow.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/ui/cards/Card_TextData_Ref.h"
 #include "game/shell/texts/ExpectedFixedText.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
@@ -177,6 +179,8 @@ TEST_F(LocalisationTest, EachLanguageGivesItsLabelsItsDirectionStartSideAndTag) 
   brand->ForceAlignmentToLanguage = true;
   Text* shown = brand->gameObject()->GetComponent<Text>();
   auto* row = GameObject::Create("Row")->AddComponent<MirroredRow>();
+  auto* slider = GameObject::Create("Slider")->AddComponent<Slider>();
+  auto* toggle = GameObject::Create("Switch")->AddComponent<Toggle>();
   LanguageSettings_Master* page = Page(1);
   struct Case {
     int language;
@@ -199,7 +203,10 @@ TEST_F(LocalisationTest, EachLanguageGivesItsLabelsItsDirectionStartSideAndTag) 
     EXPECT_EQ(shown->direction, c.direction) << c.language;
     EXPECT_EQ(shown->language, c.tag) << c.language;
     EXPECT_EQ(shown->horizontalAlignment(), c.start) << c.language;
-    EXPECT_EQ(row->rightToLeft(), c.direction == TextDirection::RightToLeft) << c.language << ": rows follow";
+    const bool rightToLeft = c.direction == TextDirection::RightToLeft;
+    EXPECT_EQ(row->rightToLeft(), rightToLeft) << c.language << ": rows follow";
+    EXPECT_EQ(slider->rightToLeft(), rightToLeft) << c.language << ": sliders follow";
+    EXPECT_EQ(toggle->rightToLeft(), rightToLeft) << c.language << ": switches follow";
     float latinLeft = 1e9f, latinRight = -1e9f, otherLeft = 1e9f, otherRight = -1e9f;
     for (const GlyphQuad& q : shown->Layout({900, 120}).quads) {
       const bool latin = q.source < 7;  // "Velmora"
