@@ -3,43 +3,117 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
+#include "engine/io/SaveJournal.h"
 #include "engine/reflect/Fields.h"
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Active_TireTypeProfileDatabase.h"
 #include "game/customisation/records/Active_TireTypeProfile_List_Database.h"
+#include "game/customisation/records/Tires_Database.h"
 
 namespace velmora {
 
-// The tyres of the player's own car: the equipped type, the set it drives on, the sets it has
-// had, and the player's bought types and spare sets (read from and kept in the player's tyre
-// files); renews the worn set from the spares.
+class Car;
+class Car_Customizations_Database;
+
+// The tyres of the player's own car: the equipped sizes, type and brand, the set it drives on
+// and the sets it has had (kept in the car's customisation file), the player's bought types and
+// spare sets (the two player-wide tyre files), renewal from the spares, and on the map the wear
+// of the set with the HUD's usage gauge.
 class CarTiresData : public Component {
  public:
+  static constexpr float kSetupWait = 2.0f;
+  static constexpr float kReadWait = 0.25f;
+  static constexpr float kStockSetWait = 2.0f;
+  static constexpr float kStoreWait = 0.35f;
+  static constexpr float kGripRestoreWait = 1.0f;
+  static constexpr float kBlinkHalf = 0.35f;
+  static constexpr float kHintWait = 0.2f;
+  static constexpr float kDisableWait = 4.0f;
+  static constexpr float kWornGrip = 0.5f;
+  // Wear is counted against this frame rate, so a point lasts as long on every machine.
+  static constexpr float kWearFrameRate = 60.0f;
+  static constexpr const char* kRenewHint =
+      "Need new tires? Open the Tires Quick Menu and watch a short ad to renew your current set.";
+
+  Ref<Car> _Car;
   std::string PlayerData_Path;
   std::string PurchasedTires_Database_EndPoint, TiresTypesPacks_Database_EndPoint;
-  int EquipedTiresTypeIndx = 0;
-  int NewTiresTypeIndx = 0;
-  TyreStock stock;
+  std::string CarName, CarID;
+  bool SetupPathNow = false;
+
+  int EquipedTiresTypeIndx = 0, EquipedTiresBrandIndx = 0;
+  int initial_EquipedFrontTiresSize = 0, initial_EquipedRearTiresSize = 0;
+  int EquipedFrontTiresSize = 0, EquipedRearTiresSize = 0;
   Active_TireTypeProfileDatabase activeTireType;
   Active_TireTypeProfile_List_Database activeTireTypesList;
-  // The set is worn to the renewal level.
-  bool isTiresWarningActive = false;
-  bool SetupPathNow = false;
-  bool RenewTireTypeNow = false;
+  // The bought types and brands and the spare sets: the player-wide files.
+  TyreStock stock;
+  int NewTiresTypeIndx = 0;
+  int NewTiresSetPack = 1;
 
-  VELMORA_FIELDS(CarTiresData, EquipedTiresTypeIndx, NewTiresTypeIndx, isTiresWarningActive, SetupPathNow,
-                 RenewTireTypeNow)
+  bool ApplyNewTires = false, ApplyActiveTiresTypesData = false, ApplyActiveTiresTypes_List_Data = false,
+       ApplyActiveTiresTypes_PacksData = false, ApplyTiresTypesPacksData = false, ApplyPurchasedTires = false;
+  bool isFirstTimeApplyTiresPacksData = false;
+  bool TiresFileSearching = false;
+  bool ActiveTires_TiresSpecs_FileSearching = false;
+  Tires_Database ReadTires_Database_Json;
+  Active_TireTypeProfileDatabase ReadActiveTires_Database_Json;
+  Active_TireTypeProfile_List_Database ReadActiveTires_List_Database_Json;
+  bool AddNewTiresNow = false, ApplyNewTiresTypeNow = false, RenewTireTypeNow = false;
+
+  // Wear and the HUD gauge.
+  int activeTireUsage = 100;
+  float TiresTime_MultiplierFactor = 1.0f;
+  float timer = 0.0f;
+  bool TiresUsageActive = false;
+  bool enableTiresUsage = false, disableTiresUsage = false;
+  int setTiresUsageFirstTime_InGameplayIndx = 0;
+  bool isTiresWarningActive = false;
+  bool isTiresWarningDisabled = false;
+  int isTiresWarningActiveIndx = 0;
+  float redAlertTimer = 0.0f, whiteAlertTimer = 0.0f;
+
+  VELMORA_FIELDS(CarTiresData, SetupPathNow, EquipedTiresTypeIndx, EquipedTiresBrandIndx, EquipedFrontTiresSize,
+                 EquipedRearTiresSize, NewTiresTypeIndx, NewTiresSetPack, ApplyNewTires, ApplyActiveTiresTypesData,
+                 ApplyActiveTiresTypes_List_Data, ApplyActiveTiresTypes_PacksData, ApplyTiresTypesPacksData,
+                 ApplyPurchasedTires, AddNewTiresNow, ApplyNewTiresTypeNow, RenewTireTypeNow, activeTireUsage,
+                 TiresTime_MultiplierFactor, TiresUsageActive, enableTiresUsage, disableTiresUsage,
+                 isTiresWarningActive, isTiresWarningDisabled)
 
   std::string PurchasedFile() const { return PlayerData_Path + PurchasedTires_Database_EndPoint + ".json"; }
   std::string PacksFile() const { return PlayerData_Path + TiresTypesPacks_Database_EndPoint + ".json"; }
+  // The car's customisation file, where its tyre parts are kept.
+  Car_Customizations_Database* Record() const;
+  // Puts the car's three tyre parts into its record and writes them with the player-wide files
+  // of next in one step, so spare sets and the car's sets can't disagree after a kill; stock
+  // becomes next once kept.
+  bool KeepWithStock(const TyreStock& next);
 
   void Awake() override;
   void Update() override;
 
  private:
   void PathSetup();
-  void StockSet();
+  void GaugeFirstTime();
+  void Wear();
+  void WarningBlink();
+  void WarningReset();
+  void EnableUsage();
+  void DisableUsage();
+  void Storing();
+  void TakeOver();
+  void ReadTyreFiles();
+  void AddNewTires();
+  void ConfirmSwitch();
   void Renewal();
+  void StockSet();
+  void GripRestore();
+  void Hint();
+  void PutParts(bool tires, bool active, bool list);
+  void WriteStockFile(const SaveJournal::Entry& file);
+  bool OnMap() const;
+  bool OwnCar() const;
+  void ShowGauge(float fill, const std::string& text, bool white);
 };
 
 }  // namespace velmora

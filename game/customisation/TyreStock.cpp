@@ -83,7 +83,7 @@ void TyreStock::Read(const std::string& purchasedFile, const std::string& packsF
       ok = known && k.TiresPacksProfiles[i].TireTypeName == name &&
            std::count(k.TiresPacksProfilesTypes.begin(), k.TiresPacksProfilesTypes.end(), name) == 1;
       for (const TireTypeProfile& set : k.TiresPacksProfiles[i].TireProfile)
-        ok = ok && set.TireType == name && set.TireUsage >= 0.0f && set.TireUsage <= 100.0f;
+        ok = ok && set.TireType == name && set.TireUsageWaitingTime > 0.0f;
     }
     if (ok) {
       packs = k;

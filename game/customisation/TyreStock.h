@@ -6,14 +6,15 @@
 #include "game/customisation/records/PurchasedTires_Database.h"
 #include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"
 #include "game/customisation/records/TireTypeProfile.h"
+#include "game/customisation/records/Tires_Database.h"
 
 namespace velmora {
 
 // The player's tyres across cars: which types and brands are bought and the spare sets of each
 // type, kept in the purchased-tyres and tyre-packs files.
 struct TyreStock {
-  static constexpr int kTypes = 6;
-  static constexpr int kBrands = 5;
+  static constexpr int kTypes = Tires_Database::kTypes;
+  static constexpr int kBrands = Tires_Database::kBrands;
 
   PurchasedTires_Database purchased{{1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
   Purchased_TirePacksProfilesDatabase packs;

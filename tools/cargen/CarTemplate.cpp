@@ -198,7 +198,9 @@ Json CarTemplate::Car(const CarSpec& spec) {
   // The own car's customisation, switched on by the switchboard for the player's own cars only.
   children.push_back({{"name", "Customizations"},
                       {"active", false},
-                      {"components", Json::array({Json{{"type", "Customizations_Ref"}}, Json{{"type", "CarTiresData"}}})}});
+                      {"components", Json::array({Json{{"type", "Customizations_Ref"}},
+                                                  Json{{"type", "Car_Customizations_Database"}},
+                                                  Json{{"type", "CarTiresData"}}})}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.
   children.push_back({{"name", "CarArrow"},

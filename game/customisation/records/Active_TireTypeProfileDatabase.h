@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Fields.h"
 #include "game/customisation/records/TireTypeProfile.h"
+#include "game/customisation/records/Tires_Database.h"
 
 namespace velmora {
 
@@ -13,6 +14,9 @@ struct Active_TireTypeProfileDatabase {
   Active_TireTypeProfileDatabase(int tireTypeIndx, velmora::TireTypeProfile profile)
       : TireTypeIndx(tireTypeIndx), TireTypeProfile(std::move(profile)) {}
   bool operator==(const Active_TireTypeProfileDatabase&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    reflect::Clamp(ctx, "TireTypeIndx", TireTypeIndx, 0, Tires_Database::kTypes - 1);
+  }
   VELMORA_FIELDS(Active_TireTypeProfileDatabase, TireTypeIndx, TireTypeProfile)
 };
 

@@ -13,6 +13,10 @@ struct CarBuilds_Database {
   CarBuilds_Database(std::vector<int> buildsPurchased, int activeBuild)
       : BuildsPurchased(std::move(buildsPurchased)), ActiveBuild(activeBuild) {}
   bool operator==(const CarBuilds_Database&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    for (int& f : BuildsPurchased) reflect::Clamp(ctx, "BuildsPurchased", f, 0, 1);
+    reflect::AtLeast(ctx, "ActiveBuild", ActiveBuild, 0);
+  }
   VELMORA_FIELDS(CarBuilds_Database, BuildsPurchased, ActiveBuild)
 };
 

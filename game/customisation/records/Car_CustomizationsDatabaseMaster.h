@@ -39,6 +39,7 @@ struct Car_CustomizationsDatabaseMaster {
         active_TireTypeProfile_List_Database(std::move(activeTireTypes)), tires_Database(std::move(tires)),
         carSkills_Database(std::move(carSkills)), carBuilds_Database(std::move(carBuilds)) {}
   bool operator==(const Car_CustomizationsDatabaseMaster&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) { reflect::AtLeast(ctx, "CarID", CarID, 0); }
   VELMORA_FIELDS(Car_CustomizationsDatabaseMaster, CarName, CarID, paints_Database, skins_Database,
                  plates_Database, rims_Database, active_TireTypeProfileDatabase,
                  active_TireTypeProfile_List_Database, tires_Database, carSkills_Database, carBuilds_Database)

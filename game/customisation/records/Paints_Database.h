@@ -18,6 +18,10 @@ struct Paints_Database {
       : PartTag(std::move(partTag)), EquipedPaintType(std::move(paintType)),
         EquipedPaintTypeIndx(std::move(paintTypeIndx)), EquipedPaintIndx(std::move(paintIndx)) {}
   bool operator==(const Paints_Database&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    for (int& i : EquipedPaintTypeIndx) reflect::AtLeast(ctx, "EquipedPaintTypeIndx", i, 0);
+    for (int& i : EquipedPaintIndx) reflect::AtLeast(ctx, "EquipedPaintIndx", i, 0);
+  }
   VELMORA_FIELDS(Paints_Database, PartTag, EquipedPaintType, EquipedPaintTypeIndx, EquipedPaintIndx)
 };
 

@@ -13,6 +13,10 @@ struct Plates_Database {
   Plates_Database(int plateSkinIndx, std::vector<int> charactersIndxs)
       : PlateSkinIndx(plateSkinIndx), PlateCharactersIndxs(std::move(charactersIndxs)) {}
   bool operator==(const Plates_Database&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    reflect::AtLeast(ctx, "PlateSkinIndx", PlateSkinIndx, 0);
+    for (int& c : PlateCharactersIndxs) reflect::AtLeast(ctx, "PlateCharactersIndxs", c, 0);
+  }
   VELMORA_FIELDS(Plates_Database, PlateSkinIndx, PlateCharactersIndxs)
 };
 

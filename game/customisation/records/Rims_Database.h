@@ -20,6 +20,11 @@ struct Rims_Database {
         EquipedRearRimsName(std::move(rearName)), EquipedRearRimsIndx(rearIndx),
         PurchasedRims(std::move(purchasedRims)) {}
   bool operator==(const Rims_Database&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    reflect::AtLeast(ctx, "EquipedFrontRimsIndx", EquipedFrontRimsIndx, 0);
+    reflect::AtLeast(ctx, "EquipedRearRimsIndx", EquipedRearRimsIndx, 0);
+    for (int& f : PurchasedRims) reflect::Clamp(ctx, "PurchasedRims", f, 0, 1);
+  }
   VELMORA_FIELDS(Rims_Database, EquipedFrontRimsName, EquipedFrontRimsIndx, EquipedRearRimsName,
                  EquipedRearRimsIndx, PurchasedRims)
 };

@@ -13,6 +13,10 @@ struct Skins_Database {
   Skins_Database(int equipedSkin, std::vector<int> purchasedSkins)
       : EquipedSkin(equipedSkin), PurchasedSkins(std::move(purchasedSkins)) {}
   bool operator==(const Skins_Database&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    reflect::AtLeast(ctx, "EquipedSkin", EquipedSkin, -1);
+    for (int& f : PurchasedSkins) reflect::Clamp(ctx, "PurchasedSkins", f, 0, 1);
+  }
   VELMORA_FIELDS(Skins_Database, EquipedSkin, PurchasedSkins)
 };
 

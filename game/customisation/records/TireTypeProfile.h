@@ -16,6 +16,11 @@ struct TireTypeProfile {
       : TireType(std::move(tireType)), TireUsage(usage), TireUsageWaitingTime(usageWaitingTime),
         TirePrice(price) {}
   bool operator==(const TireTypeProfile&) const = default;
+  void CheckRead(reflect::ReadContext& ctx) {
+    reflect::Clamp(ctx, "TireUsage", TireUsage, 0.0f, 100.0f);
+    reflect::Clamp(ctx, "TireUsageWaitingTime", TireUsageWaitingTime, 0.0f, 10.0f);
+    reflect::AtLeast(ctx, "TirePrice", TirePrice, 0);
+  }
   VELMORA_FIELDS(TireTypeProfile, TireType, TireUsage, TireUsageWaitingTime, TirePrice)
 };
 

@@ -747,28 +747,39 @@ void GameplayGasStation_Master::GPGSM_SwitchTires() {
     return;
   }
   CarTiresData* tyres = Tyres();
-  Paths_Master* paths = Paths_Master::instance.get();
   if (!tyres || !tyres->stock.Bought(NewTiresTypeIndx) || NewTiresTypeIndx == tyres->EquipedTiresTypeIndx) return;
   const std::string name = TyreStock::TypeName(NewTiresTypeIndx);
-  Active_TireTypeProfileDatabase* own = nullptr;
-  for (auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)
-    if (set.TireTypeProfile.TireType == name) own = &set;
+  auto& list = tyres->activeTireTypesList.Active_TireTypeProfile_List;
+  auto own = std::find_if(list.begin(), list.end(), [&](const auto& set) { return set.TireTypeProfile.TireType == name; });
+  const Active_TireTypeProfile_List_Database wasList = tyres->activeTireTypesList;
+  const Active_TireTypeProfileDatabase wasActive = tyres->activeTireType;
+  const int wasEquipped = tyres->EquipedTiresTypeIndx;
   // The worn set going off keeps its wear in the car's list.
-  for (auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)
+  for (auto& set : list)
     if (set.TireTypeProfile.TireType == tyres->activeTireType.TireTypeProfile.TireType)
       set.TireTypeProfile = tyres->activeTireType.TireTypeProfile;
-  if (!own) {
-    TyreStock next = tyres->stock;
-    if (!next.Take(NewTiresTypeIndx) || !paths ||
-        !SaveJournal::WriteTogether(paths->PendingSavesJournal(), paths->MainPlayerData_Path,
-                                    next.Files(tyres->PurchasedFile(), tyres->PacksFile())))
-      return;
-    tyres->stock = next;
-    tyres->activeTireTypesList.Active_TireTypeProfile_List.emplace_back(NewTiresTypeIndx, TyreStock::NewSet(NewTiresTypeIndx));
-    own = &tyres->activeTireTypesList.Active_TireTypeProfile_List.back();
+  const bool firstFit = own == list.end();
+  if (firstFit) {
+    list.emplace_back(NewTiresTypeIndx, TyreStock::NewSet(NewTiresTypeIndx));
+    own = list.end() - 1;
   }
   tyres->activeTireType = *own;
   tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx = NewTiresTypeIndx;
+  tyres->NewTiresTypeIndx = NewTiresTypeIndx;
+  if (firstFit) {
+    // A type's first fitting costs a spare set: the spare and the car's new set are kept together.
+    TyreStock next = tyres->stock;
+    if (!next.Take(NewTiresTypeIndx) || !tyres->KeepWithStock(next)) {
+      tyres->activeTireTypesList = wasList;
+      tyres->activeTireType = wasActive;
+      tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx = wasEquipped;
+      tyres->ApplyNewTires = tyres->ApplyActiveTiresTypesData = tyres->ApplyActiveTiresTypes_List_Data = true;
+      return;
+    }
+  } else {
+    tyres->ApplyNewTires = tyres->ApplyActiveTiresTypesData = tyres->ApplyActiveTiresTypes_List_Data = true;
+  }
+  tyres->ApplyNewTiresTypeNow = true;
   tyres->isTiresWarningActive = tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage;
   Invoke(0.1f, [this] { SetNewTiresTypeData = true; });
 }

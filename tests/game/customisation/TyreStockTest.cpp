@@ -43,9 +43,12 @@ TEST_F(TyreStockFiles, WhatIsNoStockIsSetAside) {
       {"a type nobody sells", nullptr,
        R"({"TiresPacksProfilesTypes":["Ice"],"TiresPacksProfiles":[{"TireTypeName":"Ice","TireProfile":[]}]})"},
       {"names and packs apart", nullptr, R"({"TiresPacksProfilesTypes":["Grip"],"TiresPacksProfiles":[]})"},
-      {"a spare worn past nothing", nullptr,
+      {"a spare that would wear every frame", nullptr,
        R"({"TiresPacksProfilesTypes":["Grip"],"TiresPacksProfiles":[{"TireTypeName":"Grip","TireProfile":)"
-       R"([{"TireType":"Grip","TireUsage":-5,"TireUsageWaitingTime":0.5,"TirePrice":500}]}]})"},
+       R"([{"TireType":"Grip","TireUsage":100,"TireUsageWaitingTime":0,"TirePrice":500}]}]})"},
+      {"a spare of another type", nullptr,
+       R"({"TiresPacksProfilesTypes":["Grip"],"TiresPacksProfiles":[{"TireTypeName":"Grip","TireProfile":)"
+       R"([{"TireType":"Drift","TireUsage":100,"TireUsageWaitingTime":0.4,"TirePrice":3500}]}]})"},
   };
   for (const Case& c : cases) {
     const std::string file = c.purchased ? Purchased() : Packs();
@@ -58,6 +61,20 @@ TEST_F(TyreStockFiles, WhatIsNoStockIsSetAside) {
     EXPECT_TRUE(Files::Exists(file + ".corrupt")) << c.name;
     Files::RemoveAll(file + ".corrupt");
   }
+}
+
+// Numbers out of range are brought into it as they are read; the pack is kept.
+TEST_F(TyreStockFiles, ASpareWornPastNothingIsReadAsWornOut) {
+  ASSERT_TRUE(Files::WriteAtomic(
+      Packs(), R"({"TiresPacksProfilesTypes":["Grip"],"TiresPacksProfiles":[{"TireTypeName":"Grip","TireProfile":)"
+               R"([{"TireType":"Grip","TireUsage":-5,"TireUsageWaitingTime":20,"TirePrice":-500}]}]})"));
+  TyreStock stock;
+  stock.Read(Purchased(), Packs());
+  ASSERT_EQ(stock.Count(1), 1);
+  const TireTypeProfile& set = stock.packs.TiresPacksProfiles[0].TireProfile[0];
+  EXPECT_FLOAT_EQ(set.TireUsage, 0.0f);
+  EXPECT_FLOAT_EQ(set.TireUsageWaitingTime, 10.0f);
+  EXPECT_EQ(set.TirePrice, 0);
 }
 
 }  // namespace

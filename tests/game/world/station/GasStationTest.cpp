@@ -347,6 +347,34 @@ TEST_F(TyreStation, BuyingAPackThenSwitchingToIt) {
   EXPECT_EQ(Stock(1), "1 Pack");
 }
 
+// A switch is the car's for good: after the game starts again on the same account the car drives
+// on the switched-to set, the set it left keeps its wear and the spare it used stays used.
+TEST_F(TyreStation, ASwitchSurvivesARestart) {
+  Open(1200);
+  tyres->stock.Add(2, 2);
+  tyres->activeTireType.TireTypeProfile.TireUsage = 60.0f;
+  Pick(2);
+  Action()->Click();
+  Run(0.2f);
+  ASSERT_EQ(tyres->EquipedTiresTypeIndx, 2);
+
+  engine.reset();
+  engine = std::make_unique<Engine>(options);
+  ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
+  Run(8.0f);
+  station = GameplayGasStation_Master::instance.get();
+  ASSERT_TRUE(station && station->Player);
+  tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
+  ASSERT_NE(tyres, nullptr);
+  EXPECT_EQ(tyres->EquipedTiresTypeIndx, 2);
+  EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Drift");
+  EXPECT_EQ(tyres->stock.Count(2), 1);
+  const auto& sets = tyres->activeTireTypesList.Active_TireTypeProfile_List;
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[0].TireTypeProfile.TireType, "Street");
+  EXPECT_FLOAT_EQ(sets[0].TireTypeProfile.TireUsage, 60.0f);
+}
+
 // Every answer to the purchase box leads back to the station, and only Yes with the money
 // charges anything.
 TEST_F(TyreStation, EveryWayThroughThePurchaseEndsAtTheStation) {

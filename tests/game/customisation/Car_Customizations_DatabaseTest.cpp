@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/customisation/CarTiresData.h"
+#include "game/customisation/Car_Customizations_Database.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+// A bare own car (no model) of the account "G1", its customisation holder on.
+class CarRecord : public EngineFixture {
+ protected:
+  std::string Folder() const { return dataDir + "/Resources/G1/PlayerCars/CarsCustomizations/"; }
+  void Spawn(const std::string& name, int id) {
+    auto* paths = GameObject::Create("Paths")->AddComponent<Paths_Master>();
+    paths->ActivePlayerProfile_ID = "G1";
+    paths->setupPaths = true;
+    GameObject* car = GameObject::Create(name);
+    car->AddComponent<Car>();
+    auto* profile = car->AddComponent<Car_Profile>();
+    profile->CarName = name;
+    profile->CarID = id;
+    GameObject* holder = GameObject::Create("Customizations");
+    holder->transform()->SetParent(car->transform());
+    record = holder->AddComponent<Car_Customizations_Database>();
+    tyres = holder->AddComponent<CarTiresData>();
+  }
+  void Write(const std::string& file, const std::string& text) {
+    Files::CreateDirectories(Folder());
+    ASSERT_TRUE(Files::WriteAtomic(Folder() + file, text));
+  }
+  Car_CustomizationsDatabaseMaster Stored(const std::string& file) {
+    Car_CustomizationsDatabaseMaster_Profile read;
+    EXPECT_EQ(SaveFile::Read(Folder() + file, read), LoadResult::Loaded) << file;
+    return read.car_CustomizationsDatabaseMaster;
+  }
+  // A record of GT 3 on a grip set worn to 40, with a paint and a skin no component owns yet.
+  static std::string GripRecord(const std::string& gripName = "Grip", int type = 1) {
+    return R"({"car_CustomizationsDatabaseMaster":{"CarName":"GT","CarID":3,)"
+           R"("paints_Database":{"PartTag":["Body"],"EquipedPaintType":["Metallic"],"EquipedPaintTypeIndx":[2],"EquipedPaintIndx":[7]},)"
+           R"("skins_Database":{"EquipedSkin":4,"PurchasedSkins":[1,0,0,0,1]},)"
+           R"("active_TireTypeProfileDatabase":{"TireTypeIndx":)" + std::to_string(type) +
+           R"(,"TireTypeProfile":{"TireType":")" + gripName + R"(","TireUsage":40,"TireUsageWaitingTime":0.5,"TirePrice":500}},)"
+           R"("active_TireTypeProfile_List_Database":{"Active_TireTypeProfile_List":[)"
+           R"({"TireTypeIndx":0,"TireTypeProfile":{"TireType":"Street","TireUsage":70,"TireUsageWaitingTime":0.4,"TirePrice":250}},)"
+           R"({"TireTypeIndx":)" + std::to_string(type) +
+           R"(,"TireTypeProfile":{"TireType":")" + gripName + R"(","TireUsage":40,"TireUsageWaitingTime":0.5,"TirePrice":500}}]},)"
+           R"("tires_Database":{"EquipedFrontTyresSize":3,"EquipedRearTyresSize":12,"EquipedTyresType":1,"EquipedTyresBrand":2}}})";
+  }
+  Car_Customizations_Database* record = nullptr;
+  CarTiresData* tyres = nullptr;
+};
+
+// Only "<name>_<id>_CarCustomization.json" is the car's file: the name is compared whole and
+// exactly; its tyre parts reach the tyres, and a later save keeps the parts nobody owns yet.
+TEST_F(CarRecord, TheCarsOwnFileIsReadAndHandedOut) {
+  Write("GT_30_CarCustomization.json", GripRecord("Drift", 2));
+  Write("gt_3_CarCustomization.json", GripRecord("Drift", 2));
+  Write("GT_3_CarCustomization.bak", GripRecord("Drift", 2));
+  Write("GT_3_CarCustomization.json", GripRecord());
+  Spawn("GT", 3);
+  Run(6.0f);
+  EXPECT_FALSE(record->cars_Customizations_Master_File.empty());
+  EXPECT_EQ(tyres->EquipedTiresTypeIndx, 1);
+  EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Grip");
+  EXPECT_FLOAT_EQ(tyres->activeTireType.TireTypeProfile.TireUsage, 40.0f);
+  EXPECT_EQ(tyres->activeTireTypesList.Active_TireTypeProfile_List.size(), 2u) << "no stock set over a stored list";
+  EXPECT_EQ(tyres->EquipedRearTiresSize, Tires_Database::kLastSize) << "a size beyond the models is brought into range";
+  EXPECT_EQ(tyres->EquipedTiresBrandIndx, 2);
+
+  tyres->EquipedFrontTiresSize = 5;
+  tyres->ApplyNewTires = true;
+  Run(0.1f);
+  const Car_CustomizationsDatabaseMaster stored = Stored("GT_3_CarCustomization.json");
+  EXPECT_EQ(stored.tires_Database.EquipedFrontTyresSize, 5);
+  EXPECT_EQ(stored.paints_Database.EquipedPaintIndx, std::vector<int>{7});
+  EXPECT_EQ(stored.skins_Database.EquipedSkin, 4);
+  EXPECT_EQ(Stored("GT_30_CarCustomization.json").active_TireTypeProfileDatabase.TireTypeProfile.TireType, "Drift")
+      << "another car's file is left alone";
+}
+
+// A new car: its stock set is stored once the read is settled, and the file carries its name and id.
+TEST_F(CarRecord, ANewCarGetsItsFileWithTheStockSet) {
+  Spawn("GT", 3);
+  record->SaveNewCarsProfilesNow = true;  // an owner in a hurry: written once the folder is known
+  Run(Car_Customizations_Database::kFreshFileWait + 1.0f);
+  EXPECT_TRUE(record->cars_Customizations_Master_File.empty());
+  const Car_CustomizationsDatabaseMaster stored = Stored("GT_3_CarCustomization.json");
+  EXPECT_EQ(stored.CarName, "GT");
+  EXPECT_EQ(stored.CarID, 3);
+  ASSERT_EQ(stored.active_TireTypeProfile_List_Database.Active_TireTypeProfile_List.size(), 1u);
+  EXPECT_EQ(stored.active_TireTypeProfileDatabase.TireTypeProfile.TireType, "Street");
+  EXPECT_TRUE(tyres->TiresUsageActive) << "the stock set starts wearing";
+}
+
+// A save asked for before the read waits for it, so the stored parts are never replaced by the
+// template's.
+TEST_F(CarRecord, AnEarlySaveDoesNotOverwriteTheStoredFile) {
+  Write("GT_3_CarCustomization.json", GripRecord());
+  Spawn("GT", 3);
+  record->SaveNewCarsProfilesNow = true;
+  Run(0.1f);
+  EXPECT_EQ(Stored("GT_3_CarCustomization.json").skins_Database.EquipedSkin, 4);
+  Run(1.0f);
+  EXPECT_FALSE(record->SaveNewCarsProfilesNow);
+  EXPECT_EQ(Stored("GT_3_CarCustomization.json").skins_Database.EquipedSkin, 4);
+}
+
+// A file that does not parse is set aside under the next free number, never overwritten; the
+// car keeps what it had, and is read no more.
+TEST_F(CarRecord, AFileThatDoesNotParseIsSetAside) {
+  Write("GT_3_CarCustomization.json.corrupt", "an earlier one");
+  Write("GT_3_CarCustomization.json", "{\"car_CustomizationsDatabaseMaster\": ");
+  Spawn("GT", 3);
+  Run(1.0f);
+  EXPECT_TRUE(record->cars_Customizations_Master_File.empty());
+  EXPECT_EQ(*Files::ReadText(Folder() + "GT_3_CarCustomization.json.corrupt"), "an earlier one");
+  EXPECT_EQ(*Files::ReadText(Folder() + "GT_3_CarCustomization.json.corrupt.2"),
+            "{\"car_CustomizationsDatabaseMaster\": ");
+  EXPECT_FALSE(record->GetCarsProfilesDataNow);
+  Run(5.0f);
+  EXPECT_EQ(Stored("GT_3_CarCustomization.json").active_TireTypeProfileDatabase.TireTypeProfile.TireType, "Street");
+}
+
+// Stored sets that are not of the type they name are refused whole; the car keeps its stock set.
+TEST_F(CarRecord, SetsNotOfTheirTypeAreRefused) {
+  Write("GT_3_CarCustomization.json", GripRecord("Slick", 1));
+  Spawn("GT", 3);
+  Run(6.0f);
+  EXPECT_EQ(tyres->EquipedTiresTypeIndx, 0);
+  EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Street");
+}
+
+// A car name that could make a path names no file: nothing is read or written, anywhere.
+TEST_F(CarRecord, ANameThatWouldMakeAPathIsRefused) {
+  for (const char* name : {"../GT", "a/b", "..", ""}) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    Write("x_CarCustomization.json", "{}");
+    Spawn(name, 3);
+    Run(Car_Customizations_Database::kFreshFileWait + 1.0f);
+    EXPECT_TRUE(record->FilePath().empty());
+    EXPECT_EQ(Files::ListFiles(Folder()), std::vector<std::string>{"x_CarCustomization.json"});
+    EXPECT_EQ(Files::ListFiles(dataDir + "/Resources/G1/PlayerCars/"), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
