@@ -646,6 +646,18 @@ void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Open() {
   isTires_QuickMenuStage = true;
   Show(TiresQuickMenu_Container, true);
   MarkEquippedTyreCards();
+  // The renew hint has done its work once the player opens the menu over a worn set.
+  Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+  if (!Tyres()->isTiresWarningActive || !tutorial) return;
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
+    Show(ui->GameGuideContainer, false);
+    if (auto* pointer = ui->TiresUsage_Container_Button ? ui->TiresUsage_Container_Button->GetComponent<ButtonSwitcher>() : nullptr)
+      Show(pointer->PointerObject, false);
+  }
+  if (tutorial->TiresRenewTutorialsIndx == 0) {
+    tutorial->TiresRenewTutorialsIndx = 1;
+    tutorial->Tutorial_SaveNow = true;
+  }
 }
 
 void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Close() {
@@ -726,6 +738,9 @@ void GameplayGasStation_Master::SetActionButton(Button* b, bool renew, bool enab
   if (!b) return;
   b->onClick.RemoveAllListeners();
   b->onClick.AddListener([this, renew] { renew ? GPGSM_RenewTires() : GPGSM_SwitchTires(); });
+  // The quick menu's Renew also asks for its video; the renewal does not wait for it.
+  if (auto* video = b->gameObject()->GetComponent<RewardedAdType_Manager>(); video && renew)
+    b->onClick.AddListener([video] { video->OnClick(); });
   b->interactable = enabled;
   const std::string key = renew ? "Renew" : "Switch";
   if (auto* label = b->gameObject()->GetComponentInChildren<Text_Ref>(true)) {
@@ -984,6 +999,7 @@ void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
   if (Player) {
     if (auto* skills = Player->GetComponentInChildren<Car_Skills>(true)) skills->Enable_CarsSkills = true;
     if (Car_Gas* gas = CarGas()) gas->enableGasUsage = true;
+    if (CarTiresData* tyres = Tyres()) tyres->enableTiresUsage = true;
   }
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (ui && t->Tutorials.size() > 8) {

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
+#include "game/customisation/CarTiresData.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/shell/saves/Paths_Master.h"
@@ -282,12 +283,13 @@ void Tutorial_Master::ShowCollectPointsStep(const Tutorial_DataProfile& step) {
   ShowObjective(step.ObjectiveMessage);
 }
 
-// Lessons run on a car that neither earns skill points nor burns fuel.
+// Lessons run on a car that neither earns skill points, burns fuel nor wears its tyres.
 void Tutorial_Master::StopCarSystemsForLesson() {
   GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
   if (!car) return;
   if (auto* skills = car->GetComponentInChildren<Car_Skills>(true)) skills->Enable_CarsSkills = false;
   if (auto* gas = car->GetComponentInChildren<Car_Gas>(true)) gas->disableGasUsage = true;
+  if (auto* tyres = car->GetComponentInChildren<CarTiresData>(true)) tyres->disableTiresUsage = true;
 }
 
 void Tutorial_Master::Complete() {

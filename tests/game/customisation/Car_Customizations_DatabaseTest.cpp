@@ -1,46 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
-#include "game/cars/physics/Car.h"
-#include "game/cars/profiles/Car_Profile.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
-#include "game/shell/saves/Paths_Master.h"
-#include "support/EngineFixture.h"
+#include "support/OwnCarFixture.h"
 
 using namespace velmora;
 
 namespace {
 
-// A bare own car (no model) of the account "G1", its customisation holder on.
-class CarRecord : public EngineFixture {
+class CarRecord : public OwnCarFixture {
  protected:
-  std::string Folder() const { return dataDir + "/Resources/G1/PlayerCars/CarsCustomizations/"; }
-  void Spawn(const std::string& name, int id) {
-    auto* paths = GameObject::Create("Paths")->AddComponent<Paths_Master>();
-    paths->ActivePlayerProfile_ID = "G1";
-    paths->setupPaths = true;
-    GameObject* car = GameObject::Create(name);
-    car->AddComponent<Car>();
-    auto* profile = car->AddComponent<Car_Profile>();
-    profile->CarName = name;
-    profile->CarID = id;
-    GameObject* holder = GameObject::Create("Customizations");
-    holder->transform()->SetParent(car->transform());
-    record = holder->AddComponent<Car_Customizations_Database>();
-    tyres = holder->AddComponent<CarTiresData>();
-  }
-  void Write(const std::string& file, const std::string& text) {
-    Files::CreateDirectories(Folder());
-    ASSERT_TRUE(Files::WriteAtomic(Folder() + file, text));
-  }
-  Car_CustomizationsDatabaseMaster Stored(const std::string& file) {
-    Car_CustomizationsDatabaseMaster_Profile read;
-    EXPECT_EQ(SaveFile::Read(Folder() + file, read), LoadResult::Loaded) << file;
-    return read.car_CustomizationsDatabaseMaster;
-  }
   // A record of GT 3 on a grip set worn to 40, with a paint and a skin no component owns yet.
   static std::string GripRecord(const std::string& gripName = "Grip", int type = 1) {
     return R"({"car_CustomizationsDatabaseMaster":{"CarName":"GT","CarID":3,)"
@@ -54,8 +24,6 @@ class CarRecord : public EngineFixture {
            R"(,"TireTypeProfile":{"TireType":")" + gripName + R"(","TireUsage":40,"TireUsageWaitingTime":0.5,"TirePrice":500}}]},)"
            R"("tires_Database":{"EquipedFrontTyresSize":3,"EquipedRearTyresSize":12,"EquipedTyresType":1,"EquipedTyresBrand":2}}})";
   }
-  Car_Customizations_Database* record = nullptr;
-  CarTiresData* tyres = nullptr;
 };
 
 // Only "<name>_<id>_CarCustomization.json" is the car's file: the name is compared whole and

@@ -15,6 +15,7 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/texts/Languages_Master.h"
+#include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/markers/GasStation_Ref.h"
 #include "game/world/start/DirectSceneStart.h"
@@ -533,6 +534,27 @@ TEST_F(QuickTyreMenu, RenewingTheWornSetTheFrameAfterThePress) {
   EXPECT_EQ(QuickStock(0), "1 Pack");
   EXPECT_FALSE(ads->GotReward);
   EXPECT_FALSE(ads->isAdComplete);
+
+  tyres->activeTireType.TireTypeProfile.TireUsage = 15.0f;
+  PickQuick(1);
+  PickQuick(0);
+  QuickAction()->Click();
+  Run(0.3f);
+  EXPECT_EQ(ads->_ShowRewardedAdID, "TiresRefill") << "the button asks for its video";
+  EXPECT_FLOAT_EQ(tyres->activeTireType.TireTypeProfile.TireUsage, 100.0f);
+}
+
+// The HUD's gauge shows the set; opening the menu over a worn set ends the renew hint for good.
+TEST_F(QuickTyreMenu, OpeningTheMenuOverAWornSetEndsTheRenewHint) {
+  OpenMenu(0);
+  EXPECT_EQ(Ui()->TiresUsageText->text, "100 %");
+  EXPECT_FLOAT_EQ(Ui()->TiresUsageIcon->fillAmount, 1.0f);
+  Click(std::string(kQuick) + "/CloseButton");
+  tyres->isTiresWarningActive = true;
+  Click("DesertEnvironmentManagers/Canvas/HUDContainer/TiresQuickMenuButton");
+  Run(0.2f);
+  EXPECT_EQ(Tutorial_Master::instance->TiresRenewTutorialsIndx, 1);
+  EXPECT_FALSE(Ui()->TiresUsage_Container_Button->GetComponent<ButtonSwitcher>()->PointerObject->activeSelf());
 }
 
 }  // namespace
