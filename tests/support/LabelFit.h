@@ -31,33 +31,53 @@ class LabelFit {
     std::vector<std::string> out;
     auto row = rows_.find(key);
     if (row == rows_.end()) return {"no row \"" + key + "\""};
-    const glm::vec2 size = box.rect().size;
     const std::vector<std::string>& fonts = page_.languagesKeysFontAsset;
     for (size_t language = 0; language < fonts.size() && language + 1 < row->second.size(); ++language) {
       const int index = static_cast<int>(language);
-      velmora::TextLayoutSettings s;
+      velmora::TextLayoutSettings s = Settings(text, box);
       s.text = velmora::LanguageTable::LineBreaks(row->second[language + 1]);
       if (index == velmora::LanguageTable::kRightToLeftLanguage) s.text = velmora::ArabicText::Prepare(s.text, false, true);
       s.direction = page_.LanguageDirection(index);
       s.language = page_.LanguageTag(index);
       s.font = fonts[language];
-      s.fontSize = text.fontSize;
-      s.wrap = text.wrap;
-      s.size = size;
-      velmora::TextLayoutResult r = velmora::TextLayout::Build(s);
-      const std::string where = key + " in language " + std::to_string(language) + " (" +
-                                std::to_string(static_cast<int>(r.extent.x)) + " x " +
-                                std::to_string(static_cast<int>(r.extent.y)) + " in " +
-                                std::to_string(static_cast<int>(size.x)) + " x " +
-                                std::to_string(static_cast<int>(size.y)) + ")";
-      if (r.extent.x > size.x + 0.5f) out.push_back(where + " is too wide");
-      if (r.extent.y > size.y + 0.5f)
-        out.push_back(where + " is too tall in " + std::to_string(r.lines.size()) + " line(s)");
+      Check(s, key + " in language " + std::to_string(language), out);
     }
     return out;
   }
 
+  // Whether a text the game writes as it stands (in no language of the table) fits the label,
+  // laid out in the label's own font and direction.
+  std::vector<std::string> MisfitsOfText(const velmora::Text& text, const velmora::RectTransform& box,
+                                         const std::string& shown) const {
+    std::vector<std::string> out;
+    velmora::TextLayoutSettings s = Settings(text, box);
+    s.text = shown;
+    s.direction = text.direction;
+    s.language = text.language;
+    s.font = text.font;
+    Check(s, "\"" + shown + "\"", out);
+    return out;
+  }
+
  private:
+  static velmora::TextLayoutSettings Settings(const velmora::Text& text, const velmora::RectTransform& box) {
+    velmora::TextLayoutSettings s;
+    s.fontSize = text.fontSize;
+    s.wrap = text.wrap;
+    s.size = box.rect().size;
+    return s;
+  }
+  static void Check(const velmora::TextLayoutSettings& s, const std::string& what, std::vector<std::string>& out) {
+    velmora::TextLayoutResult r = velmora::TextLayout::Build(s);
+    const std::string where = what + " (" + std::to_string(static_cast<int>(r.extent.x)) + " x " +
+                              std::to_string(static_cast<int>(r.extent.y)) + " in " +
+                              std::to_string(static_cast<int>(s.size.x)) + " x " +
+                              std::to_string(static_cast<int>(s.size.y)) + ")";
+    if (r.extent.x > s.size.x + 0.5f) out.push_back(where + " is too wide");
+    if (r.extent.y > s.size.y + 0.5f)
+      out.push_back(where + " is too tall in " + std::to_string(r.lines.size()) + " line(s)");
+  }
+
   const velmora::LanguageSettings_Master& page_;
   std::map<std::string, std::vector<std::string>> rows_;
 };

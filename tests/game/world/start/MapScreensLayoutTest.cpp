@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/shell/texts/LanguageSettings_Master.h"
+#include "game/shell/texts/Languages_Master.h"
+#include "game/shell/texts/Message_Key.h"
+#include "game/shell/texts/Text_Ref.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/start/DirectSceneStart.h"
+#include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
+#include "support/GarageSceneFixture.h"
+#include "support/LabelFit.h"
+
+using namespace velmora;
+
+namespace {
+
+class MapScreensLayout : public GarageSceneFixture {
+ protected:
+  void SetUp() override {
+    GarageSceneFixture::SetUp();
+    ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
+    Run(1.0f);
+    ASSERT_NE(LanguageSettings_Master::instance.get(), nullptr);
+    fit = std::make_unique<LabelFit>(*LanguageSettings_Master::instance);
+  }
+  // Fails for each language whose text of the key overflows the label's box.
+  void ExpectFits(const Text* label, const std::string& key) {
+    ASSERT_NE(label, nullptr) << key;
+    auto* box = label->gameObject()->GetComponent<RectTransform>();
+    ASSERT_NE(box, nullptr) << label->transform()->Path() << " has no box";
+    for (const std::string& misfit : fit->Misfits(*label, *box, key))
+      ADD_FAILURE() << label->transform()->Path() << ": " << misfit;
+  }
+  std::unique_ptr<LabelFit> fit;
+};
+
+}  // namespace
+
+// Every localised label of the map's screens (HUD, speed cameras, station, tyre menu, car switch,
+// navigator, pause, settings) keeps its text inside its box in every language, hidden ones too.
+TEST_F(MapScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
+  int labels = 0;
+  for (Text_Ref* ref : engine->FindAll<Text_Ref>(true)) {
+    const Text* text = ref->gameObject()->GetComponent<Text>();
+    if (!text) continue;  // message objects hold their text for the message box
+    ASSERT_TRUE(fit->HasKey(ref->label)) << ref->transform()->Path() << ": " << ref->label;
+    ExpectFits(text, ref->label);
+    ++labels;
+  }
+  EXPECT_GT(labels, 100);
+}
+
+// The texts the map puts into a label as it runs: the station's action button in both of its
+// roles, every message of the message box, and every lesson objective in the banner.
+TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
+  auto* station = GameplayGasStation_Master::instance.get();
+  ASSERT_NE(station, nullptr);
+  for (const Ref<Button>& button : {station->Switch_Renew_Button, station->TiresQuickMenu_Switch_Renew_Button}) {
+    ASSERT_TRUE(button);
+    for (const char* key : {"Switch", "Renew"}) ExpectFits(button->gameObject()->GetComponentInChildren<Text>(true), key);
+  }
+
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  ASSERT_TRUE(ui && ui->MessagesText && ui->ObjectivesMessageText);
+  ASSERT_TRUE(Languages_Master::instance);
+  int messages = 0;
+  for (const Ref<Message_Key>& key : Languages_Master::instance->MessagesKeys) {
+    const Text_Ref* ref = key ? key->gameObject()->GetComponent<Text_Ref>() : nullptr;
+    ASSERT_NE(ref, nullptr);
+    ExpectFits(ui->MessagesText.get(), ref->label);
+    ++messages;
+  }
+  EXPECT_GT(messages, 5);
+  EXPECT_EQ(Languages_Master::instance->GetMessage(Languages_Master::MessageKey::NoCredits), "You do not have enough money")
+      << "the map's message box says the table's text, not its key";
+
+  ASSERT_TRUE(Tutorial_Master::instance);
+  const Text& banner = *ui->ObjectivesMessageText;
+  const RectTransform& box = *banner.gameObject()->GetComponent<RectTransform>();
+  EXPECT_FALSE(Tutorial_Master::instance->Tutorials.empty());
+  for (const auto& step : Tutorial_Master::instance->Tutorials)
+    for (const std::string& misfit : fit->MisfitsOfText(banner, box, step.ObjectiveMessage))
+      ADD_FAILURE() << banner.transform()->Path() << ": " << misfit;
+}
