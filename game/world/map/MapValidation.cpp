@@ -13,12 +13,12 @@
 #include "game/world/markers/Boarder_Ref.h"
 #include "game/world/markers/GasStation_Ref.h"
 #include "game/world/markers/Gameplay_MyGarage_Ref.h"
-#include "game/world/markers/ObjectivesTrigger.h"
+#include "game/world/story/ObjectivesTrigger.h"
 #include "game/world/markers/RespawnPoints_Ref.h"
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 #include "game/world/speedcams/SpeedTrap_Icon_Ref.h"
 #include "game/world/markers/StartPosition_Ref.h"
-#include "game/world/markers/StoryDialogueTrigger.h"
+#include "game/world/story/StoryDialogueTrigger.h"
 #include "game/world/markers/WorldObstacle_Ref.h"
 
 namespace velmora {

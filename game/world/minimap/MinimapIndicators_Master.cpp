@@ -8,6 +8,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/markers/Gameplay_MyGarage_Ref.h"
 #include "game/world/markers/GasStation_Ref.h"
+#include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
@@ -88,6 +89,11 @@ void MinimapIndicators_Master::Adopt(Kind k) {
   }
   k.setup = false;
   k.active = true;
+}
+
+Billboard_MinimapIcon_RectTransform* MinimapIndicators_Master::FirstFixedPlaceIcon() const {
+  RectTransform* icon = staticIndicatorRectTransforms.empty() ? nullptr : staticIndicatorRectTransforms[0].get();
+  return icon ? icon->gameObject()->GetComponent<Billboard_MinimapIcon_RectTransform>() : nullptr;
 }
 
 glm::vec2 MinimapIndicators_Master::EdgePosition(float dx, float dz, glm::vec2 size) {

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class Billboard_MinimapIcon_RectTransform;
+
 // The minimap's edge icons: for places too far away to be in the minimap's picture, an icon on
 // the ellipse inscribed in the HUD container shows their bearing; the container turns with the
 // car. Fixed places (the gas station first, then the garage spot) show from 250 m on, race icons
@@ -43,6 +45,8 @@ class MinimapIndicators_Master : public Component {
   // Where an item's icon sits on the ellipse inscribed in a container of that size, for an item
   // offset by (dx, dz) from the car.
   static glm::vec2 EdgePosition(float dx, float dz, glm::vec2 containerSize);
+  // The pulse of the first fixed place's icon (the gas station the lessons point at), if any.
+  Billboard_MinimapIcon_RectTransform* FirstFixedPlaceIcon() const;
 
   void Awake() override;
   void Start() override;

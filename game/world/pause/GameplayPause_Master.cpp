@@ -20,6 +20,8 @@
 #include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/story/Objectives_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 
 namespace velmora {
 
@@ -60,6 +62,21 @@ const LiveItem kLiveItems[] = {
      [] {
        auto* g = Gameplay_PlayerCars_Master::instance.get();
        return g && g->isGameplay_MyGarage_OnHold;
+     }},
+    {[] { return SharedUi(&Shared_Ui_Master::ObjectivesMessagesContainer); },
+     [] {
+       auto* o = Objectives_Master::instance.get();
+       return o && o->isObjectivesActive;
+     }},
+    {[] { return SharedUi(&Shared_Ui_Master::StoryContainer); },
+     [] {
+       auto* d = StoryDialogues_Master::instance.get();
+       return d && d->isGameDialogeActive;
+     }},
+    {[] { return SharedUi(&Shared_Ui_Master::GameGuideContainer); },
+     [] {
+       auto* d = StoryDialogues_Master::instance.get();
+       return d && d->isGameGuideActive;
      }},
 };
 

@@ -33,10 +33,14 @@
 #include "game/shell/saves/WalletFold.h"
 #include "engine/io/SaveJournal.h"
 #include "game/world/markers/GasStation_Ref.h"
+#include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
+#include "game/world/minimap/MinimapIndicators_Master.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
 #include "game/world/station/StationPurchase.h"
+#include "game/world/story/Objectives_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/cars/mechanics/Car_Skills.h"
@@ -328,6 +332,8 @@ void GameplayGasStation_Master::GPGSM_GasStationBack() {
   Show(ui->GasStationContainer, false);
   Show(ui->GasStationInfoContainer, true);
   ShowDriving(true);
+  if (Objectives_Master* banner = Objectives_Master::instance.get(); banner && banner->isObjectivesActive)
+    Show(ui->ObjectivesMessagesContainer, true);
   if (ChainCompleted()) {
     if (auto* settings = Settings_Master::instance.get()) {
       settings->Fetch_ControlsSettings = true;
@@ -1001,10 +1007,13 @@ void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
     if (Car_Gas* gas = CarGas()) gas->enableGasUsage = true;
     if (CarTiresData* tyres = Tyres()) tyres->enableTiresUsage = true;
   }
-  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
-  if (ui && t->Tutorials.size() > 8) {
-    if (ui->ObjectivesMessageText) ui->ObjectivesMessageText->text = t->Tutorials[8].ObjectiveMessage;
-    Show(ui->ObjectivesMessagesContainer, true);
+  // The station's minimap icon stops pulsing once the car is on its way.
+  Invoke(kHighlightEndDelay, [] {
+    if (MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get())
+      if (auto* icon = minimap->FirstFixedPlaceIcon()) icon->DisableHighlighting = true;
+  });
+  if (t->Tutorials.size() > 8) {
+    Objectives_Master::Show(t->Tutorials[8].ObjectiveMessage);
     Show(t->Tutorials[8].TutorialObjectToDisable_1, false);
     Show(t->Tutorials[8].TutorialObjectToDisable_2, false);
     Show(t->Tutorials[8].TutorialObjectToDisable_3, false);
@@ -1031,6 +1040,8 @@ void GameplayGasStation_Master::Skip_GasStationTutorial() {
     Show(ui->StoryContainer, false);
     Show(ui->GameGuideContainer, false);
   }
+  // The lesson's pages end with it, without their end events.
+  if (StoryDialogues_Master* runner = StoryDialogues_Master::instance.get()) runner->CloseRange();
   t->isTutorialsStage = false;
   t->GameplayTutorialsIndx = 7;
   Invoke(1.0f, [this] { Tutorial_ActivateGasStation_Back_NewTutorial(); });

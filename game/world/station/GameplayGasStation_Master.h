@@ -27,6 +27,7 @@ class GameplayGasStation_Master : public Component {
   static constexpr float kGaugeFill = 0.425f;
   static constexpr float kWarningLitres = 5.0f;
   static constexpr float kBlinkHalfPeriod = 0.35f;
+  static constexpr float kHighlightEndDelay = 2.0f;
   static constexpr const char* kRefillPlacement = "GasRefill";
 
   static inline Ref<GameplayGasStation_Master> instance;

@@ -10,7 +10,8 @@
 #include "game/world/markers/Boarder_Ref.h"
 #include "game/world/markers/Gameplay_MyGarage_Ref.h"
 #include "game/world/markers/GasStation_Ref.h"
-#include "game/world/markers/ObjectivesTrigger.h"
+#include "game/world/story/ObjectivesTrigger.h"
+#include "game/world/story/StoryDialogueTrigger.h"
 #include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/respawn/GameplayPlayerRespawn_Master.h"
 #include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
@@ -68,6 +69,9 @@ void Car_ActionsTrigger::OnTriggerEnter(Collider* other) {
     ShowPrompt(&Shared_Ui_Master::Gameplay_Garage_InfoContainer, true);
   if (auto* objective = other ? other->gameObject()->GetComponent<ObjectivesTrigger>() : nullptr)
     objective->ActivateObjective = true;
+  // Dialogue triggers of the open world; a race's own triggers are its race trigger's.
+  if (auto* dialogue = other ? other->gameObject()->GetComponent<StoryDialogueTrigger>() : nullptr)
+    dialogue->activateStoryDialogueNow = true;
   if (Carries<Boarder_Ref>(other))
     if (auto* respawn = GameplayPlayerRespawn_Master::instance.get()) respawn->isCrossBoarderWarning = true;
   // A switched-off speed-camera master takes no pass (it would run stale when switched on again).

@@ -8,12 +8,17 @@
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/startup/Velmora_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
 #include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/story/Objectives_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/triggers/Car_ActionsTrigger.h"
 
 namespace velmora {
@@ -195,22 +200,37 @@ void Tutorial_Master::SwitchStepObjects(const Tutorial_DataProfile& step) {
   Show(step.TutorialObjectToDisable_3, false);
 }
 
-void Tutorial_Master::ShowObjective(const std::string& message) {
+void Tutorial_Master::ShowObjective(const std::string& messageKey) { Objectives_Master::Show(messageKey); }
+
+// The step's pages go to the dialogue runner; a step without pages closes whatever range is up.
+void Tutorial_Master::RunStepDialogue(const Tutorial_DataProfile& step) {
+  StoryDialogues_Master* runner = StoryDialogues_Master::instance.get();
+  if (step.isDialoge_Guide_Needed && runner) {
+    runner->Request(step.Dialoge_Guide_Initial_Indx, step.Dialoge_Guide_Start_Indx, step.Dialoge_Guide_End_Indx);
+    return;
+  }
+  if (runner) runner->CloseRange();
+  if (Shared_Ui_Master* ui = Ui()) {
+    Show(ui->StoryContainer, false);
+    Show(ui->GameGuideContainer, false);
+  }
+}
+
+// The skip button shows with a skippable step's pages and runs that lesson's own skip only.
+void Tutorial_Master::BindSkip(const Tutorial_DataProfile& step, std::function<void()> skip) {
   Shared_Ui_Master* ui = Ui();
-  if (!ui) return;
-  if (ui->ObjectivesMessageText) ui->ObjectivesMessageText->text = message;
-  Show(ui->ObjectivesMessagesContainer, true);
+  if (!ui || !ui->DialogueSkipButton) return;
+  Show(ui->DialogueSkipButton->gameObject(), step.isDialoge_Guide_Needed && step.isSkippable && skip);
+  if (!skip) return;
+  ui->DialogueSkipButton->onClick.RemoveAllListeners();
+  ui->DialogueSkipButton->onClick.AddListener(std::move(skip));
 }
 
 void Tutorial_Master::ShowHomeStep(const Tutorial_DataProfile& step) {
   const int g = GarageTutorialsIndx;
   Shared_Ui_Master* ui = Ui();
   SwitchStepObjects(step);
-  // Guide pages go to the dialogue runner; a step without them shows no dialogue.
-  if (!step.isDialoge_Guide_Needed && ui) {
-    Show(ui->StoryContainer, false);
-    Show(ui->GameGuideContainer, false);
-  }
+  RunStepDialogue(step);
   if (g == 0 || g == 1) {
     Show(tutorialSettingsDataContainer, true);
     if (g == 1) isOpenGarageTutorial = true;
@@ -231,8 +251,8 @@ void Tutorial_Master::ShowHomeStep(const Tutorial_DataProfile& step) {
       Show(ui->HomeMenu, false);
       Show(ui->HomeHeaderMenu, false);
     }
-  } else if (g == 0 && GameplayTutorialsIndx == 8 && ui && ui->GameGuideDialogue) {
-    ui->GameGuideDialogue->text = "Continue Tutorial";
+  } else if (g == 0 && GameplayTutorialsIndx == 8 && ui) {
+    OptionLists::ShowKey(ui->GameGuideDialogue, kContinueTutorialKey);
   }
   Show(tutorialVisualDataContainer, true);
 }
@@ -241,10 +261,13 @@ void Tutorial_Master::ShowMapStep(const Tutorial_DataProfile& step) {
   Shared_Ui_Master* ui = Ui();
   SwitchStepObjects(step);
   if (step.isObjectiveNeeded) ShowObjective(step.ObjectiveMessage);
-  if (!step.isDialoge_Guide_Needed && ui) {
-    Show(ui->StoryContainer, false);
-    Show(ui->GameGuideContainer, false);
-  }
+  RunStepDialogue(step);
+  std::function<void()> skip;
+  if (GameplayTutorialsIndx >= kGasStationStep && GameplayTutorialsIndx < kCollectPointsStep)
+    skip = [] {
+      if (auto* station = GameplayGasStation_Master::instance.get()) station->Skip_GasStationTutorial();
+    };
+  BindSkip(step, std::move(skip));
   if (GameplayTutorialsIndx == kGasStationStep) ShowGasStationStep();
   if (GameplayTutorialsIndx == kCollectPointsStep) ShowCollectPointsStep(step);
   // Speed cameras would pay out in the middle of a lesson.
@@ -267,6 +290,7 @@ bool Tutorial_Master::ShowFirstRaceStep() {
 void Tutorial_Master::ShowGasStationStep() {
   isGasStationTutorial = true;
   if (MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get()) {
+    if (auto* icon = minimap->FirstFixedPlaceIcon()) icon->Highlight();
     minimap->disableDynamicMapIndicatorItems = true;
     minimap->enableStaticMapIndicatorItems = true;
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +24,8 @@ class Tutorial_Master : public Component {
   static constexpr float kFirstShowDelay = 0.75f;
   // Steps of the map list that other screens read directly.
   static constexpr int kFirstRaceStep = 0, kGasStationStep = 1, kCollectPointsStep = 8;
+  // The guide's line at home while the map's points lesson waits.
+  static constexpr const char* kContinueTutorialKey = "ContinueTutorial";
 
   static inline Ref<Tutorial_Master> instance;
 
@@ -90,7 +94,9 @@ class Tutorial_Master : public Component {
   void ShowCollectPointsStep(const Tutorial_DataProfile& step);
   void Complete();
   static void SwitchStepObjects(const Tutorial_DataProfile& step);
-  static void ShowObjective(const std::string& message);
+  static void ShowObjective(const std::string& messageKey);
+  static void RunStepDialogue(const Tutorial_DataProfile& step);
+  static void BindSkip(const Tutorial_DataProfile& step, std::function<void()> skip);
   static void StopCarSystemsForLesson();
   static bool OnMap();
 };

@@ -6,7 +6,7 @@
 #include "game/world/markers/Boarder_Ref.h"
 #include "game/world/markers/Gameplay_MyGarage_Ref.h"
 #include "game/world/markers/GasStation_Ref.h"
-#include "game/world/markers/ObjectivesTrigger.h"
+#include "game/world/story/ObjectivesTrigger.h"
 #include "game/world/respawn/GameplayPlayerRespawn_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 #include "support/MapWorldFixture.h"

@@ -14,6 +14,8 @@ class StoryDialogueTrigger : public Component {
   int activateStoryDialogueIndx = 0;  // 1 once used
   VELMORA_FIELDS(StoryDialogueTrigger, StoryDialogues_StartIndx, StoryDialogues_EndIndx, checkCarUiComponents,
                  activateStoryDialogueNow, activateStoryDialogueIndx)
+
+  void Update() override;
 };
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 namespace velmora {
 
 // A world trigger that shows or clears the objectives banner, or slows time, when the player's
-// car enters it.
+// car enters it. The enable and slow-motion options work once; the message is a language key.
 class ObjectivesTrigger : public HiddenMarker {
  public:
   bool EnableObjective = false;
@@ -17,6 +17,8 @@ class ObjectivesTrigger : public HiddenMarker {
   bool ActivateObjective = false;
   VELMORA_FIELDS(ObjectivesTrigger, EnableObjective, DisableObjective, EnableSlowMotion, ObjectiveMessage,
                  ActivateObjective)
+
+  void Update() override;
 };
 
 }  // namespace velmora

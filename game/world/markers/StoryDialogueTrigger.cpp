@@ -1,9 +1,0 @@
-#include "game/world/markers/StoryDialogueTrigger.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-
-VELMORA_COMPONENT(StoryDialogueTrigger);
-
-}  // namespace velmora
