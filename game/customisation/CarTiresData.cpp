@@ -24,6 +24,7 @@
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
@@ -210,20 +211,7 @@ void CarTiresData::Hint() {
   Tutorial_Master* tutorial = Tutorial_Master::instance.get();
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (!tutorial || tutorial->TiresRenewTutorialsIndx != 0 || !ui) return;
-  const auto& keys = ui->GameGuideCharactersKeys;
-  const auto it = std::find(keys.begin(), keys.end(), Shared_Ui_Master::GameCharactersKeys::Mechanic);
-  const size_t k = static_cast<size_t>(it - keys.begin());
-  if (it != keys.end() && k < ui->GameGuideCharacters.size()) {
-    for (Image* portrait : {ui->DialogueCharacter.get(), ui->GameGuideCharacter.get()})
-      if (portrait) portrait->sprite = ui->GameGuideCharacters[k];
-  }
-  if (it != keys.end() && k < ui->GameGuideCharactersNames.size()) {
-    for (Text* name : {ui->CharacterName.get(), ui->GameGuideCharacterName.get()})
-      if (name) name->text = ui->GameGuideCharactersNames[k];
-  }
-  for (Text* line : {ui->CharacterDialogue.get(), ui->GameGuideDialogue.get()})
-    if (line) line->text = kRenewHint;
-  if (ui->GameGuideContainer) ui->GameGuideContainer->SetActive(true);
+  StoryDialogues_Master::ShowGuideLine(Shared_Ui_Master::GameCharactersKeys::Mechanic, kRenewHint);
   if (ui->TiresUsage_Container_Button)
     if (auto* pointer = ui->TiresUsage_Container_Button->GetComponent<ButtonSwitcher>();
         pointer && pointer->PointerObject)

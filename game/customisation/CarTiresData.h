@@ -32,8 +32,8 @@ class CarTiresData : public Component {
   static constexpr float kWornGrip = 0.5f;
   // Wear is counted against this frame rate, so a point lasts as long on every machine.
   static constexpr float kWearFrameRate = 60.0f;
-  static constexpr const char* kRenewHint =
-      "Need new tires? Open the Tires Quick Menu and watch a short ad to renew your current set.";
+  // The renew hint's language-table key.
+  static constexpr const char* kRenewHint = "TyresRenewHint";
 
   Ref<Car> _Car;
   std::string PlayerData_Path;

@@ -191,17 +191,13 @@ void StoryDialogues_Master::ShowGuideLine(Shared_Ui_Master::GameCharactersKeys s
   const auto& keys = ui->GameGuideCharactersKeys;
   size_t i = 0;
   while (i < keys.size() && keys[i] != speaker) ++i;
-  if (i == keys.size() || i >= ui->GameGuideCharacters.size() || i >= ui->GameGuideCharactersNames.size()) {
-    Log::Error("no picture and name for speaker ", static_cast<int>(speaker), " in the character table");
-    return;
-  }
-  ShowPage(ui->GameGuideCharacters[i], ui->GameGuideCharactersNames[i], textKey);
+  // A speaker missing from the table still says the line, without a picture or a name.
+  const bool known = i < keys.size() && i < ui->GameGuideCharacters.size() && i < ui->GameGuideCharactersNames.size();
+  if (!known) Log::Error("no picture and name for speaker ", static_cast<int>(speaker), " in the character table");
+  ShowPage(known ? ui->GameGuideCharacters[i] : std::string(), known ? ui->GameGuideCharactersNames[i] : std::string(),
+           textKey);
   SetActive(ui->StoryContainer, false);
   SetActive(ui->GameGuideContainer, true);
-  if (StoryDialogues_Master* runner = instance.get()) {
-    runner->isGameDialogeActive = false;
-    runner->isGameGuideActive = true;
-  }
 }
 
 }  // namespace velmora

@@ -50,7 +50,7 @@ class StoryDialogues_Master : public Component {
   void CloseRange();
 
   // One line in the guide box by a speaker of the character table, outside any range (the
-  // mechanic's tyre hint). The text is a language-table key.
+  // mechanic's tyre hint); its caller hides it. The text is a language-table key.
   static void ShowGuideLine(Shared_Ui_Master::GameCharactersKeys speaker, const std::string& textKey);
   // Fills both boxes with a picture, a name key and a text key.
   static void ShowPage(const std::string& picture, const std::string& nameKey, const std::string& textKey);
