@@ -45,17 +45,14 @@ class LabelFit {
     return out;
   }
 
-  // Whether a text the game writes as it stands (in no language of the table) fits the label,
-  // laid out in the label's own font and direction.
-  std::vector<std::string> MisfitsOfText(const velmora::Text& text, const velmora::RectTransform& box,
-                                         const std::string& shown) const {
-    std::vector<std::string> out;
-    velmora::TextLayoutSettings s = Settings(text, box);
-    s.text = shown;
-    s.direction = text.direction;
-    s.language = text.language;
-    s.font = text.font;
-    Check(s, "\"" + shown + "\"", out);
+  // The same for a label the game fills with a key as it runs, each misfit led by the label's path.
+  std::vector<std::string> MisfitsOf(const velmora::Text* label, const std::string& key) const {
+    if (!label) return {"no label for \"" + key + "\""};
+    const auto* box = label->gameObject()->GetComponent<velmora::RectTransform>();
+    const std::string path = label->transform()->Path();
+    if (!box) return {path + " has no box"};
+    std::vector<std::string> out = Misfits(*label, *box, key);
+    for (std::string& misfit : out) misfit = path + ": " + misfit;
     return out;
   }
 

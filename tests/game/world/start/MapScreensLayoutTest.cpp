@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/customisation/CarTiresData.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/texts/Message_Key.h"
@@ -11,7 +11,9 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
+#include "support/DialogueFit.h"
 #include "support/GarageSceneFixture.h"
 #include "support/LabelFit.h"
 
@@ -30,11 +32,7 @@ class MapScreensLayout : public GarageSceneFixture {
   }
   // Fails for each language whose text of the key overflows the label's box.
   void ExpectFits(const Text* label, const std::string& key) {
-    ASSERT_NE(label, nullptr) << key;
-    auto* box = label->gameObject()->GetComponent<RectTransform>();
-    ASSERT_NE(box, nullptr) << label->transform()->Path() << " has no box";
-    for (const std::string& misfit : fit->Misfits(*label, *box, key))
-      ADD_FAILURE() << label->transform()->Path() << ": " << misfit;
+    for (const std::string& misfit : fit->MisfitsOf(label, key)) ADD_FAILURE() << misfit;
   }
   std::unique_ptr<LabelFit> fit;
 };
@@ -42,7 +40,8 @@ class MapScreensLayout : public GarageSceneFixture {
 }  // namespace
 
 // Every localised label of the map's screens (HUD, speed cameras, station, tyre menu, car switch,
-// navigator, pause, settings) keeps its text inside its box in every language, hidden ones too.
+// navigator, pause, settings, dialogue boxes) keeps its text inside its box in every language,
+// hidden ones too.
 TEST_F(MapScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   int labels = 0;
   for (Text_Ref* ref : engine->FindAll<Text_Ref>(true)) {
@@ -55,8 +54,9 @@ TEST_F(MapScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   EXPECT_GT(labels, 100);
 }
 
-// The texts the map puts into a label as it runs: the station's action button in both of its
-// roles, every message of the message box, and every lesson objective in the banner.
+// The keys the map puts into a label as it runs: the station's action button in both of its
+// roles, every message of the message box, every lesson objective in the banner, every dialogue
+// page in its box and the mechanic's tyre hint in the guide box.
 TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
   auto* station = GameplayGasStation_Master::instance.get();
   ASSERT_NE(station, nullptr);
@@ -66,8 +66,7 @@ TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
   }
 
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
-  ASSERT_TRUE(ui && ui->MessagesText && ui->ObjectivesMessageText);
-  ASSERT_TRUE(Languages_Master::instance);
+  ASSERT_TRUE(ui && Languages_Master::instance);
   int messages = 0;
   for (const Ref<Message_Key>& key : Languages_Master::instance->MessagesKeys) {
     const Text_Ref* ref = key ? key->gameObject()->GetComponent<Text_Ref>() : nullptr;
@@ -76,14 +75,17 @@ TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
     ++messages;
   }
   EXPECT_GT(messages, 5);
-  EXPECT_EQ(Languages_Master::instance->GetMessage(Languages_Master::MessageKey::NoCredits), "You do not have enough money")
+  EXPECT_EQ(Languages_Master::instance->GetMessage(Languages_Master::MessageKey::NoCredits),
+            "You do not have enough money")
       << "the map's message box says the table's text, not its key";
 
   ASSERT_TRUE(Tutorial_Master::instance);
-  const Text& banner = *ui->ObjectivesMessageText;
-  const RectTransform& box = *banner.gameObject()->GetComponent<RectTransform>();
   EXPECT_FALSE(Tutorial_Master::instance->Tutorials.empty());
   for (const auto& step : Tutorial_Master::instance->Tutorials)
-    for (const std::string& misfit : fit->MisfitsOfText(banner, box, step.ObjectiveMessage))
-      ADD_FAILURE() << banner.transform()->Path() << ": " << misfit;
+    if (step.isObjectiveNeeded) ExpectFits(ui->ObjectivesMessageText.get(), step.ObjectiveMessage);
+
+  ASSERT_TRUE(StoryDialogues_Master::instance);
+  EXPECT_FALSE(StoryDialogues_Master::instance->DialogueProfiles.empty());
+  for (const std::string& misfit : DialogueMisfits(*fit, *StoryDialogues_Master::instance, *ui)) ADD_FAILURE() << misfit;
+  ExpectFits(ui->GameGuideDialogue.get(), CarTiresData::kRenewHint);
 }
