@@ -161,6 +161,18 @@ void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, flo
   } else if (shape == "frame") {
     float t = sprite->thickness > 0 ? sprite->thickness * scale : 2.0f * scale;
     batch_->RadialRect(min, max, c, sprite->radius * scale, t, radial, start, image.fillClockwise);
+  } else if (shape == "stripes") {
+    // Parallel bars radius apart across the rect, running at the sprite's rotation: a hatch.
+    float gap = std::max(sprite->radius, 1.0f) * scale;
+    float t = sprite->thickness > 0 ? sprite->thickness * scale : gap * 0.4f;
+    float a = glm::radians(sprite->rotation);
+    glm::vec2 along(std::cos(a), std::sin(a)), across(-along.y, along.x), centre = min + half;
+    float reach = glm::length(half);
+    glm::vec2 lo = clip.on ? glm::max(min, clip.min) : min, hi = clip.on ? glm::min(max, clip.max) : max;
+    batch_->SetClip(lo, hi, true);
+    for (float o = -reach; o <= reach; o += gap)
+      batch_->Bar(centre + across * o - along * reach, centre + across * o + along * reach, t, c);
+    batch_->SetClip(clip.min, clip.max, clip.on);
   } else if (const Icon* icon = IconFor(shape)) {
     float a = glm::radians(sprite->rotation);
     glm::mat2 rot(std::cos(a), std::sin(a), -std::sin(a), std::cos(a));

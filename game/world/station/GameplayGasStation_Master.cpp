@@ -185,6 +185,8 @@ bool GameplayGasStation_Master::CardListsMatchTables() const {
       {"one tyre card per tyre type", TiresTypesBoxes.size(),
        SharedDatabaseProfiles_Master::tiresPacksProfilesData().size()},
       {"one pack card per pack size", TiresTypesPacksBoxes.size(), TiresTypesSetPacks.size()},
+      {"one tyre background per tyre type", TiresBackgrounds.size(),
+       SharedDatabaseProfiles_Master::tiresPacksProfilesData().size()},
       {"one quick-menu tyre card per tyre type",
        TiresQuickMenu_TiresTypesContainer ? TiresQuickMenu_TiresTypesBoxes.size() : TiresTypesBoxes.size(),
        SharedDatabaseProfiles_Master::tiresPacksProfilesData().size()},
@@ -632,18 +634,27 @@ void GameplayGasStation_Master::MarkEquippedTyreCards() {
   };
   Mark(TiresTypesBoxes, TiresType_OldButton);
   Mark(TiresQuickMenu_TiresTypesBoxes, TiresQuickMenu_TiresType_OldButton);
+  ShowTyreBackgrounds();
   SetNewTiresTypeData = true;
 }
 
 void GameplayGasStation_Master::GPGSM_GetNewTiresTypes() {
-  PickCard(TiresType_activeButton, TiresType_OldButton, NewTiresTypeIndx);
+  if (PickCard(TiresType_activeButton, TiresType_OldButton, NewTiresTypeIndx)) ShowTyreBackgrounds();
   SetNewTiresTypeData = true;
   CalculatingTiresTotalPrice = true;
 }
 
 void GameplayGasStation_Master::GPGSM_TiresQuickMenu_GetNewTiresTypes() {
-  PickCard(TiresQuickMenu_TiresType_activeButton, TiresQuickMenu_TiresType_OldButton, NewTiresTypeIndx);
+  if (PickCard(TiresQuickMenu_TiresType_activeButton, TiresQuickMenu_TiresType_OldButton, NewTiresTypeIndx))
+    ShowTyreBackgrounds();
   SetNewTiresTypeData = true;
+}
+
+void GameplayGasStation_Master::ShowTyreBackgrounds() {
+  if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= static_cast<int>(TiresBackgrounds.size())) return;
+  for (const Ref<GameObject>& background : {TiresBackground, TiresQuickMenu_TiresBackgrounds})
+    if (auto* picture = background ? background->GetComponent<Image>() : nullptr)
+      picture->sprite = TiresBackgrounds[static_cast<size_t>(NewTiresTypeIndx)];
 }
 
 // Opened from the HUD while driving, never over the station's screen or during its lesson.

@@ -50,6 +50,8 @@ class GameplayGasStation_Master : public Component {
   Ref<GameObject> TiresOptionsContainer, TiresTypesPacksContainer;
   std::vector<Ref<ListCard>> TiresTypesBoxes, TiresTypesPacksBoxes;
   std::vector<int> TiresTypesSetPacks;
+  // The picture behind the type cards, one sprite per row of the tyre-types table.
+  std::vector<std::string> TiresBackgrounds;
   Ref<Text> TiresTypeText, TiresUsageText;
   Ref<Image> TiresUsageBar, TiresGripBar, TiresDriftBar;
   Ref<Button> Switch_Renew_Button;
@@ -61,7 +63,8 @@ class GameplayGasStation_Master : public Component {
 
   // The HUD's quick tyre menu: twins of the type cards, the set panel and the action button, at
   // the same positions and driven by the same steps; its renewal goes the rewarded-video way.
-  Ref<GameObject> TiresQuickMenu_Container, TiresQuickMenu_TiresTypesContainer, TiresQuickMenu_TiresTypesUsageContainer;
+  Ref<GameObject> TiresQuickMenu_Container, TiresQuickMenu_TiresTypesContainer, TiresQuickMenu_TiresTypesUsageContainer,
+      TiresQuickMenu_TiresBackgrounds;
   std::vector<Ref<ListCard>> TiresQuickMenu_TiresTypesBoxes;
   Ref<Text> TiresQuickMenu_TiresTypeText, TiresQuickMenu_TiresUsageText;
   Ref<Image> TiresQuickMenu_TiresUsageBar, TiresQuickMenu_TiresGripBar, TiresQuickMenu_TiresDriftBar;
@@ -120,7 +123,7 @@ class GameplayGasStation_Master : public Component {
                  TiresQuickMenu_Container, TiresQuickMenu_TiresTypesContainer, TiresQuickMenu_TiresTypesUsageContainer,
                  TiresQuickMenu_TiresTypeText, TiresQuickMenu_TiresUsageText, TiresQuickMenu_TiresUsageBar,
                  TiresQuickMenu_TiresGripBar, TiresQuickMenu_TiresDriftBar, TiresQuickMenu_Switch_Renew_Button,
-                 isTires_QuickMenuStage, RenewTires_ByRewardedAdNow)
+                 isTires_QuickMenuStage, RenewTires_ByRewardedAdNow, TiresBackgrounds, TiresQuickMenu_TiresBackgrounds)
 
   // Scene buttons.
   void GPGSM_GasStationGo();
@@ -186,6 +189,7 @@ class GameplayGasStation_Master : public Component {
   void WireTyreCards();
   void ShowTyreType();
   void MarkEquippedTyreCards();
+  void ShowTyreBackgrounds();
   void ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usage, Image* bar,
                     const Active_TireTypeProfileDatabase* own);
   void SetActionButtons(bool renew, bool enabled);

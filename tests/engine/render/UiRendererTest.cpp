@@ -144,6 +144,22 @@ TEST_F(UiRendererTest, VectorSpritesTakeTheirShapes) {
   EXPECT_GT(lit, 5 * 100);
 }
 
+// Stripes cross their box at their angle, a gap apart, and stop at its edges.
+TEST_F(UiRendererTest, StripesHatchTheirBox) {
+  Box("Hatch", canvas, {960, 540}, {600, 300})->AddComponent<Image>()->sprite = "Tires/Backgrounds/Street";
+  Screenshot::Image img = Frame("stripes.png");
+  int edges = 0;
+  bool lit = At(img, 662, 540).x > 128;
+  for (float x = 662; x < 1258; x += 2) {
+    const bool now = At(img, x, 540).x > 128;
+    edges += now != lit;
+    lit = now;
+  }
+  EXPECT_GE(edges, 16) << "upright bars every 48 across 600";
+  for (float y = 392; y < 690; y += 8) EXPECT_EQ(At(img, 640, y).x > 128, At(img, 640, 540).x > 128) << y;
+  EXPECT_EQ(At(img, 960, 700), glm::u8vec3(0, 0, 0)) << "nothing beyond the box";
+}
+
 TEST_F(UiRendererTest, TurnedImagesAndRadialFillsTurnWithTheirBox) {
   // A thin upright bar turned a quarter anticlockwise about its foot lies to the left of it.
   GameObject* needle = Box("Needle", canvas, {600, 540}, {20, 300});

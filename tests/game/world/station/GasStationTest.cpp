@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/GasDatabase.h"
@@ -488,6 +489,8 @@ TEST_F(QuickTyreMenu, SwitchingToABoughtTypeAndClosing) {
   EXPECT_FALSE(station->TiresQuickMenu_TiresTypesUsageContainer->activeSelf());
   PickQuick(2);
   EXPECT_EQ(QuickStock(2), "1 Pack");
+  for (const auto& background : {station->TiresBackground, station->TiresQuickMenu_TiresBackgrounds})
+    EXPECT_EQ(background->GetComponent<Image>()->sprite, "Tires/Backgrounds/Drift") << "the picked type's picture";
   ASSERT_TRUE(QuickAction()->interactable);
   EXPECT_FLOAT_EQ(station->TiresQuickMenu_TiresDriftBar->fillAmount,
                   SharedDatabaseProfiles_Master::tiresPacksProfilesData()[2].TireTypeProfileData.TireDriftPercentage);
