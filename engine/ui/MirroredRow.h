@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-// A row of a form (a caption and its control) that reads the other way in a right-to-left
-// language: its children's boxes are mirrored about its middle, their texts' left and right
+// A row of a form (a caption and its control), or a form's columns, that reads the other way in
+// a right-to-left language: its children's boxes are mirrored about its middle, their texts' left and right
 // alignments swap and their pictures face the other way, so an arrow points to the side it
 // leads to. What lies inside the children keeps its own layout (sliders and toggles take the
 // direction themselves).

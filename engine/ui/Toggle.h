@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-// An on/off switch; its graphic (a check mark, or the lit half of a switch) is shown while on.
+// An on/off switch; its graphic (a check mark, or a switch's lit face) is shown while on.
 // Right to left (for right-to-left languages) everything drawn inside it trades sides, so a
 // switch's knob sits on the left when on and on the right when off.
 class Toggle : public Selectable {

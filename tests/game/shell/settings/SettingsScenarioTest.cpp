@@ -3,6 +3,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/settings/AudioSettings_Master.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
@@ -105,4 +106,17 @@ TEST_F(SettingsScenario, ChoicesMadeInTheMenuLastAcrossARestartAndTakeEffect) {
   EXPECT_EQ(QualitySettings::targetFrameRate, 30) << "applied from the file";
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 4);
   EXPECT_EQ(Languages_Master::instance->targetedLanguageIndx, 3);
+
+  // Urdu reads from the right: the first columns of the audio and graphics pages stand on the
+  // right, and the music slider's fill and the device-demand meter grow from the right end.
+  const std::string rows = std::string(kMenu) + "/AudioSettingsMenu/Rows/";
+  auto centre = [&](const std::string& row) { return Find(row)->GetComponent<RectTransform>()->CanvasRect().center().x; };
+  EXPECT_GT(centre(rows + "MasterVolume"), centre(rows + "GearboxVolume"));
+  EXPECT_GT(centre(std::string(kGraphics) + "Preset"), centre(std::string(kGraphics) + "Foliage"));
+  ASSERT_TRUE(QualitySettings_Master::instance->DeviceDemandsBar);
+  EXPECT_TRUE(QualitySettings_Master::instance->DeviceDemandsBar->mirrored);
+  auto* music = Find(rows + "MusicVolume/Slider")->GetComponent<Slider>();
+  EXPECT_TRUE(music->rightToLeft());
+  EXPECT_FLOAT_EQ(music->fillRect->anchorMin.x, 0.75f);
+  EXPECT_FLOAT_EQ(music->fillRect->anchorMax.x, 1.0f);
 }
