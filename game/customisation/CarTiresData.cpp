@@ -259,6 +259,7 @@ void CarTiresData::Storing() {
     PutParts(false, true, false);
     ApplyTiresTypesPacksData = true;
   }
+  if (!ApplyTiresTypesPacksData && !ApplyPurchasedTires) return;
   const auto files = stock.Files(PurchasedFile(), PacksFile());
   if (ApplyTiresTypesPacksData) {
     ApplyTiresTypesPacksData = false;

@@ -172,6 +172,22 @@ TEST_F(TyreWear, RenewingTheSetWornByDriving) {
   EXPECT_FLOAT_EQ(Usage(), 12.0f);
 }
 
+// A set that comes in worn from the car's file blinks at once; the hint waits for its next point.
+TEST_F(TyreWear, ASetStoredWornBlinksAtOnceWithoutTheHint) {
+  Active_TireTypeProfileDatabase worn(0, TyreStock::NewSet(0));
+  worn.TireTypeProfile.TireUsage = 12.0f;
+  tyres->ReadActiveTires_Database_Json = worn;
+  tyres->ReadActiveTires_List_Database_Json = Active_TireTypeProfile_List_Database({worn});
+  tyres->ActiveTires_TiresSpecs_FileSearching = true;
+  Run(0.5f);
+  EXPECT_TRUE(tyres->isTiresWarningActive);
+  EXPECT_EQ(Gauge(), "12 %");
+  EXPECT_FALSE(ui->GameGuideContainer->activeSelf());
+  DriveHard();
+  LoseAPoint();
+  EXPECT_TRUE(ui->GameGuideContainer->activeSelf());
+}
+
 TEST_F(TyreWear, StoppedAndStartedAgain) {
   tyres->disableTiresUsage = true;
   DriveHard();
