@@ -107,10 +107,12 @@ TEST_F(SettingsScenario, ChoicesMadeInTheMenuLastAcrossARestartAndTakeEffect) {
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 4);
   EXPECT_EQ(Languages_Master::instance->targetedLanguageIndx, 3);
 
-  // Urdu reads from the right: the first columns of the audio and graphics pages stand on the
-  // right, and the music slider's fill and the device-demand meter grow from the right end.
+  // Urdu reads from the right: the tabs stand right of the pages, the first columns of the audio
+  // and graphics pages on the right, and the music slider's fill and the device-demand meter grow
+  // from the right end.
   const std::string rows = std::string(kMenu) + "/AudioSettingsMenu/Rows/";
   auto centre = [&](const std::string& row) { return Find(row)->GetComponent<RectTransform>()->CanvasRect().center().x; };
+  EXPECT_GT(centre(std::string(kMenu) + "/Tabs"), centre(std::string(kMenu) + "/AudioSettingsMenu"));
   EXPECT_GT(centre(rows + "MasterVolume"), centre(rows + "GearboxVolume"));
   EXPECT_GT(centre(std::string(kGraphics) + "Preset"), centre(std::string(kGraphics) + "Foliage"));
   ASSERT_TRUE(QualitySettings_Master::instance->DeviceDemandsBar);
