@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +20,7 @@
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/customisation/Car_Customizations_Database.h"
+#include "game/customisation/TireComponent.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
@@ -62,9 +65,11 @@ void CarTiresData::Update() {
   WarningReset();
   EnableUsage();
   DisableUsage();
+  WheelDiscovery();
   Storing();
   TakeOver();
   ReadTyreFiles();
+  Fitting();
   AddNewTires();
   ConfirmSwitch();
   Renewal();
@@ -105,6 +110,8 @@ void CarTiresData::PathSetup() {
   PlayerData_Path = paths->PlayerData_Database_Path;
   PurchasedTires_Database_EndPoint = paths->PurchasedTires_EndPoint;
   TiresTypesPacks_Database_EndPoint = paths->TiresTypesPacks_EndPoint;
+  TiresTypePath = paths->inGame_Customizations_TiresTypes_Database_Path;
+  ClearWheelsComponentsNow = true;
   Invoke(kStockSetWait, [this] { StockSet(); });
   if (Files::IsDirectory(PlayerData_Path)) Invoke(kReadWait, [this] { TiresFileSearching = true; });
   else Files::CreateDirectories(PlayerData_Path);
@@ -296,7 +303,7 @@ bool CarTiresData::KeepWithStock(const TyreStock& next) {
 // The parts handed over from the car's file; sets that are not of the type they name are no
 // sets of ours, and the car keeps what it has.
 void CarTiresData::TakeOver() {
-  if (!ActiveTires_TiresSpecs_FileSearching) return;
+  if (!ActiveTires_TiresSpecs_FileSearching || !isWheelsComponentsReady) return;
   ActiveTires_TiresSpecs_FileSearching = false;
   const auto& list = ReadActiveTires_List_Database_Json.Active_TireTypeProfile_List;
   bool ok = list.empty() || IsSetOfItsType(ReadActiveTires_Database_Json);
@@ -325,8 +332,48 @@ void CarTiresData::TakeOver() {
       ShowGauge(activeTireUsage / 100.0f, Percent(activeTireUsage, true), false);
     }
   }
-  // Nothing on the car's model is swapped yet; wear starts when the fitting would have ended.
-  Invoke(kStoreWait, [this] { TiresUsageActive = true; });
+  Invoke(kStoreWait, [this] { ApplyStoredTiresNow = true; });
+}
+
+// ---- The tyres on the car's model.
+
+// Wheels ahead of the car's middle are front wheels.
+void CarTiresData::WheelDiscovery() {
+  if (ClearWheelsComponentsNow) {
+    ClearWheelsComponentsNow = false;
+    FrontTyres.clear();
+    RearTyres.clear();
+    Invoke(0.15f, [this] { GetWheelsComponentsNow = true; });
+  }
+  if (!GetWheelsComponentsNow) return;
+  GetWheelsComponentsNow = false;
+  if (_Car)
+    for (TireComponent* tyre : _Car->gameObject()->GetComponentsInChildren<TireComponent>(true)) {
+      if (!tyre->Tire) continue;
+      const glm::vec3 at = _Car->transform()->InverseTransformPoint(tyre->transform()->position());
+      (at.z >= 0.0f ? FrontTyres : RearTyres).push_back(tyre->Tire);
+    }
+  isWheelsComponentsReady = true;
+}
+
+void CarTiresData::ShowTypeOnTyres(int type) {
+  if (type < 0 || type >= TyreStock::kTypes || TiresTypePath.empty()) return;
+  std::shared_ptr<Material> material = Material::Load(TiresTypePath + std::to_string(type));
+  if (!material) return;
+  for (const auto* tyres : {&FrontTyres, &RearTyres})
+    for (const Ref<GameObject>& tyre : *tyres)
+      if (auto* renderer = tyre ? tyre->GetComponent<MeshRenderer>() : nullptr) {
+        if (renderer->sharedMaterials.empty()) renderer->sharedMaterials.push_back(material);
+        else renderer->sharedMaterials[0] = material;
+      }
+}
+
+// Sizes and brands have no models to swap; the type is the tyres' material.
+void CarTiresData::Fitting() {
+  if (!ApplyStoredTiresNow) return;
+  ApplyStoredTiresNow = false;
+  ShowTypeOnTyres(EquipedTiresTypeIndx);
+  TiresUsageActive = true;
 }
 
 void CarTiresData::ReadTyreFiles() {

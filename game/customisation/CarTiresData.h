@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
@@ -14,6 +15,7 @@ namespace velmora {
 
 class Car;
 class Car_Customizations_Database;
+class GameObject;
 
 // The tyres of the player's own car: the equipped sizes, type and brand, the set it drives on
 // and the sets it has had (kept in the car's customisation file), the player's bought types and
@@ -39,7 +41,15 @@ class CarTiresData : public Component {
   std::string PlayerData_Path;
   std::string PurchasedTires_Database_EndPoint, TiresTypesPacks_Database_EndPoint;
   std::string CarName, CarID;
+  // Type materials by row: this prefix and the row's number.
+  std::string TiresTypePath;
   bool SetupPathNow = false;
+  // The tyre meshes of the car's front and rear wheels, found below the car.
+  std::vector<Ref<GameObject>> FrontTyres, RearTyres;
+  bool ClearWheelsComponentsNow = false, GetWheelsComponentsNow = false;
+  bool isWheelsComponentsReady = false;
+  // Request: show the equipped type on the tyres again (after a preview) and let the set wear.
+  bool ApplyStoredTiresNow = false;
 
   int EquipedTiresTypeIndx = 0, EquipedTiresBrandIndx = 0;
   int initial_EquipedFrontTiresSize = 0, initial_EquipedRearTiresSize = 0;
@@ -82,6 +92,8 @@ class CarTiresData : public Component {
 
   std::string PurchasedFile() const { return PlayerData_Path + PurchasedTires_Database_EndPoint + ".json"; }
   std::string PacksFile() const { return PlayerData_Path + TiresTypesPacks_Database_EndPoint + ".json"; }
+  // Puts the type's material on every tyre; the tyres keep theirs when it does not load.
+  void ShowTypeOnTyres(int type);
   // The car's customisation file, where its tyre parts are kept.
   Car_Customizations_Database* Record() const;
   // Puts the car's three tyre parts into its record and writes them with the player-wide files
@@ -100,9 +112,11 @@ class CarTiresData : public Component {
   void WarningReset();
   void EnableUsage();
   void DisableUsage();
+  void WheelDiscovery();
   void Storing();
   void TakeOver();
   void ReadTyreFiles();
+  void Fitting();
   void AddNewTires();
   void ConfirmSwitch();
   void Renewal();

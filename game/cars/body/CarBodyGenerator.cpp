@@ -10,6 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
 #include "game/cars/markers/Car_Lights_Ref.h"
+#include "game/customisation/TireComponent.h"
 
 namespace velmora {
 
@@ -208,7 +209,9 @@ void AddWheel(GameObject& wheel, Dimensions d, bool right, bool rearAxle, const 
   }
   Tyre(t, d);
   Rim(r, d);
-  G::AddPart(wheel, "Tyre", t.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f));
+  // The tyre is marked so the car's tyre component finds it and shows its type on it.
+  G::AddPart(wheel, "Tyre", t.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f))
+      ->AddComponent<TireComponent>();
   G::AddPart(wheel, "Rim", r.Build("Rim"), G::MakeMaterial(G::Colour(p, "rim", Color(0.78f, 0.79f, 0.8f)), 0.8f, 0.9f));
 }
 

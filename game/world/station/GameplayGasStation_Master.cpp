@@ -346,6 +346,7 @@ void GameplayGasStation_Master::GPGSM_GasStationBack() {
   ShowTab(kTyreTypes);
   isTires_TypesStage = isGas_Stage = isPlayerCars_Stage = false;
   ActiveGasStationContainer = nullptr;
+  RestoreStoredTyres();
   if (Car_Gas* gas = CarGas()) gas->OnFuelFreezing = false;
   if (auto* nitrous = Player ? Player->GetComponentInChildren<Car_Nitrous>(true) : nullptr)
     nitrous->OnGasStationStop = false;
@@ -682,6 +683,13 @@ void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Close() {
   isTires_QuickMenuStage = false;
   RenewTires_ByRewardedAdNow = false;
   Show(TiresQuickMenu_Container, false);
+  RestoreStoredTyres();
+}
+
+void GameplayGasStation_Master::RestoreStoredTyres() {
+  Invoke(0.2f, [this] {
+    if (CarTiresData* tyres = Tyres()) tyres->ApplyStoredTiresNow = true;
+  });
 }
 
 void GameplayGasStation_Master::GPGSM_SetTiresTypes() {
@@ -706,6 +714,8 @@ void GameplayGasStation_Master::ShowTyreType() {
     }
   if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= static_cast<int>(types.size())) return;
   const TireTypeProfileData& row = types[static_cast<size_t>(NewTiresTypeIndx)].TireTypeProfileData;
+  // The picked type is shown on the car until a switch keeps it or leaving puts the equipped one back.
+  tyres->ShowTypeOnTyres(NewTiresTypeIndx);
 
   const Active_TireTypeProfileDatabase* own = nullptr;
   for (const auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)

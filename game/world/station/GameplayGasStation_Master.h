@@ -190,6 +190,7 @@ class GameplayGasStation_Master : public Component {
   void ShowTyreType();
   void MarkEquippedTyreCards();
   void ShowTyreBackgrounds();
+  void RestoreStoredTyres();
   void ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usage, Image* bar,
                     const Active_TireTypeProfileDatabase* own);
   void SetActionButtons(bool renew, bool enabled);

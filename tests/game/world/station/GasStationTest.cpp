@@ -4,6 +4,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -294,6 +295,20 @@ class TyreStation : public GasStation {
     return engine->FindByPath(std::string(kTyres) + "/TireCard" + std::to_string(type) + "/Stock")->GetComponent<Text>()->text;
   }
   Button* Action() { return station->Switch_Renew_Button.get(); }
+  // The material on the car's tyres, the same on all four.
+  std::string TyreLook() {
+    std::string look;
+    EXPECT_EQ(tyres->FrontTyres.size(), 2u);
+    EXPECT_EQ(tyres->RearTyres.size(), 2u);
+    for (const auto* axle : {&tyres->FrontTyres, &tyres->RearTyres})
+      for (const auto& tyre : *axle) {
+        const auto& m = tyre->GetComponent<MeshRenderer>()->sharedMaterials;
+        const std::string name = m.empty() ? "" : m[0]->name;
+        if (look.empty()) look = name;
+        EXPECT_EQ(name, look);
+      }
+    return look;
+  }
   std::string ActionLabel() { return Action()->gameObject()->GetComponentInChildren<Text>(true)->text; }
   CarTiresData* tyres = nullptr;
 };
@@ -337,6 +352,7 @@ TEST_F(TyreStation, BuyingAPackThenSwitchingToIt) {
   EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Grip");
   EXPECT_FLOAT_EQ(tyres->activeTireType.TireTypeProfile.TireUsage, 100.0f);
   EXPECT_EQ(Stock(1), "1 Pack");
+  EXPECT_EQ(TyreLook(), "Customizations/Tires/TireType-1");
   ASSERT_EQ(SaveFile::Read(Folder() + "TiresTypesPacks.json", packs), LoadResult::Loaded);
   EXPECT_EQ(packs.TiresPacksProfiles[0].TireProfile.size(), 1u);
 
@@ -347,6 +363,14 @@ TEST_F(TyreStation, BuyingAPackThenSwitchingToIt) {
   Run(0.2f);
   EXPECT_EQ(tyres->EquipedTiresTypeIndx, 0);
   EXPECT_EQ(Stock(1), "1 Pack");
+
+  // A pick only tries a type on; leaving puts the equipped one back.
+  Pick(4);
+  EXPECT_EQ(TyreLook(), "Customizations/Tires/TireType-4");
+  Click(std::string(kScreen) + "/BackButton");
+  Run(0.3f);
+  EXPECT_FALSE(station->isGasStationStage);
+  EXPECT_EQ(TyreLook(), "Customizations/Tires/TireType-0");
 }
 
 // A switch is the car's for good: after the game starts again on the same account the car drives
@@ -370,6 +394,7 @@ TEST_F(TyreStation, ASwitchSurvivesARestart) {
   ASSERT_NE(tyres, nullptr);
   EXPECT_EQ(tyres->EquipedTiresTypeIndx, 2);
   EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Drift");
+  EXPECT_EQ(TyreLook(), "Customizations/Tires/TireType-2") << "and on the tyres";
   EXPECT_EQ(tyres->stock.Count(2), 1);
   const auto& sets = tyres->activeTireTypesList.Active_TireTypeProfile_List;
   ASSERT_EQ(sets.size(), 2u);
