@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "game/cars/mechanics/GasDatabase.h"
+#include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
 #include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "support/EngineFixture.h"
@@ -120,6 +121,60 @@ TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreem
     SaveFile::Read(Folder() + "TiresTypesPacks.json", packs);
     EXPECT_EQ(packs.TiresPacksProfiles.empty() ? 0u : packs.TiresPacksProfiles[0].TireProfile.size(), c.gripSets);
     EXPECT_FALSE(Files::Exists(Saves() + "/Resources/G1/PendingSaves.json"));
+  }
+}
+
+// A renewal takes a spare set and makes the car's set new: killed while saving it, the next start finds
+// either the spare still stored and the set still worn, or neither.
+TEST_F(StationPurchaseKill, AKillWhileSavingARenewalKeepsTheSpareAndTheSetInAgreement) {
+  const std::string cars = Saves() + "/Resources/G1/PlayerCars/CarsCustomizations/";
+  const std::string carFile = cars + "Sandstorm_0_CarCustomization.json";
+  const std::string worn =
+      R"({"TireTypeIndx":0,"TireTypeProfile":{"TireType":"Street","TireUsage":12,"TireUsageWaitingTime":0.4,"TirePrice":250}})";
+  const std::string renew = Script("renew.txt",
+                                   "7 set CarTiresData.NewTiresTypeIndx 0\n"
+                                   "7 set CarTiresData.RenewTireTypeNow true\n"
+                                   "30 quit\n");
+  struct Case {
+    const char* name;
+    const char* heldAt;
+    float usage;
+    size_t spares;
+  } cases[] = {
+      {"before the renewal is written down", "../PendingSaves.json", 12.0f, 1},
+      {"after it is written down, before the files are", "TiresTypesPacks.json", 100.0f, 0},
+  };
+  const std::string again = Script("again.txt", "6 quit\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Saves());
+    Seed();
+    Files::CreateDirectories(cars);
+    ASSERT_TRUE(Files::WriteAtomic(carFile, R"({"car_CustomizationsDatabaseMaster":{"CarName":"Sandstorm","CarID":0,)"
+                                            R"("active_TireTypeProfileDatabase":)" + worn +
+                                                R"(,"active_TireTypeProfile_List_Database":{"Active_TireTypeProfile_List":[)" +
+                                                worn + "]}}}"));
+    ASSERT_TRUE(Files::WriteAtomic(Folder() + "TiresTypesPacks.json",
+                                   R"({"TiresPacksProfilesTypes":["Street"],"TiresPacksProfiles":[{"TireTypeName":"Street",)"
+                                   R"("TireProfile":[{"TireType":"Street","TireUsage":100,"TireUsageWaitingTime":0.4,"TirePrice":250}]}]})"));
+    const std::string pipe = Folder() + c.heldAt + Files::kTempSuffix;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const pid_t game = Start(renew);
+    ASSERT_GT(game, 0);
+    const bool held = Blocked(game);
+    ::kill(game, SIGKILL);
+    Wait(game);
+    ASSERT_TRUE(held) << "the game never reached the save";
+    ::unlink(pipe.c_str());
+
+    ASSERT_EQ(Wait(Start(again)), 0);
+    velmora::Car_CustomizationsDatabaseMaster_Profile car;
+    velmora::Purchased_TirePacksProfilesDatabase packs;
+    ASSERT_EQ(SaveFile::Read(carFile, car), velmora::LoadResult::Loaded);
+    ASSERT_EQ(SaveFile::Read(Folder() + "TiresTypesPacks.json", packs), velmora::LoadResult::Loaded);
+    EXPECT_FLOAT_EQ(car.car_CustomizationsDatabaseMaster.active_TireTypeProfileDatabase.TireTypeProfile.TireUsage, c.usage);
+    ASSERT_EQ(packs.TiresPacksProfiles.size(), 1u);
+    EXPECT_EQ(packs.TiresPacksProfiles[0].TireProfile.size(), c.spares);
   }
 }
 
