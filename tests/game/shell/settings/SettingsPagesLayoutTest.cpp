@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/online/accounts/PlayerProfilesMaster.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/settings/QualitySettings_Master.h"
@@ -12,15 +13,15 @@ using namespace velmora;
 
 using SettingsPagesLayout = GarageSceneFixture;
 
-// The labels whose key the pages and menus change as the player steps through a list: every key
-// each can show fits its box in every language.
+// The labels whose key the pages and menus change as the player steps through a list (and the
+// account card's type): every key each can show fits its box in every language.
 TEST_F(SettingsPagesLayout, EveryKeyAPageCanShowFitsItsLabel) {
   StartGarage();
   Run(0.1f);
   auto* q = QualitySettings_Master::instance.get();
   auto* c = ControlsSettings_Master::instance.get();
   auto* g = GameplaySettings_Master::instance.get();
-  ASSERT_TRUE(q && c && g && Shared_Ui_Master::instance);
+  ASSERT_TRUE(q && c && g && Shared_Ui_Master::instance && PlayerProfilesMaster::instance);
   std::vector<std::string> presets;
   for (const auto& p : q->Presets) presets.push_back(p.Preset_Lvl);
   GameObject* back = Shared_Ui_Master::instance->Multiplayer_Public_Freeroam_RankedRaces_Settings_BackButton.get();
@@ -41,6 +42,7 @@ TEST_F(SettingsPagesLayout, EveryKeyAPageCanShowFitsItsLabel) {
       {g->UnitType.get(), g->UnitTypes},
       {g->FollowingCameraSensitivityValueText.get(), g->FollowingCameraSensitivityLvls},
       {back->GetComponentInChildren<Text>(true), {"PublicRoom", "RankedRaces", "PrivateRoom", "PrivateRaces"}},
+      {PlayerProfilesMaster::instance->AccountTypeText.get(), {"Guest Account", "Synced Account"}},
   };
   LabelFit fit(*LanguageSettings_Master::instance);
   int checked = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Text_Ref.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "support/DialogueFit.h"
 #include "support/GarageSceneFixture.h"
 #include "support/LabelFit.h"
@@ -14,7 +15,8 @@ using namespace velmora;
 using StartupScreensLayout = GarageSceneFixture;
 
 // Every localised label of the home scene and its persistent screens keeps its text inside
-// its own box in every language, with that language's font; so does every dialogue page.
+// its own box in every language, with that language's font; so does every dialogue page and the
+// lesson's resume line.
 TEST_F(StartupScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   StartGarage();
   Run(0.1f);  // the persistent screens come on the second frame
@@ -40,5 +42,8 @@ TEST_F(StartupScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   ASSERT_TRUE(StoryDialogues_Master::instance && Shared_Ui_Master::instance);
   EXPECT_FALSE(StoryDialogues_Master::instance->DialogueProfiles.empty());
   for (const std::string& misfit : DialogueMisfits(fit, *StoryDialogues_Master::instance, *Shared_Ui_Master::instance))
+    ADD_FAILURE() << misfit;
+  for (const std::string& misfit :
+       fit.MisfitsOf(Shared_Ui_Master::instance->GameGuideDialogue.get(), Tutorial_Master::kContinueTutorialKey))
     ADD_FAILURE() << misfit;
 }

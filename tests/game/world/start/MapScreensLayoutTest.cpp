@@ -56,7 +56,7 @@ TEST_F(MapScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
 
 // The keys the map puts into a label as it runs: the station's action button in both of its
 // roles, every message of the message box, every lesson objective in the banner, every dialogue
-// page in its box and the mechanic's tyre hint in the guide box.
+// page in its box, and the mechanic's tyre hint and the lesson's resume line in the guide box.
 TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
   auto* station = GameplayGasStation_Master::instance.get();
   ASSERT_NE(station, nullptr);
@@ -88,4 +88,5 @@ TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
   EXPECT_FALSE(StoryDialogues_Master::instance->DialogueProfiles.empty());
   for (const std::string& misfit : DialogueMisfits(*fit, *StoryDialogues_Master::instance, *ui)) ADD_FAILURE() << misfit;
   ExpectFits(ui->GameGuideDialogue.get(), CarTiresData::kRenewHint);
+  ExpectFits(ui->GameGuideDialogue.get(), Tutorial_Master::kContinueTutorialKey);
 }
