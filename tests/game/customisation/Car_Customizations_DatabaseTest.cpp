@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "support/OwnCarFixture.h"
@@ -66,6 +67,30 @@ TEST_F(CarRecord, ANewCarGetsItsFileWithTheStockSet) {
   ASSERT_EQ(stored.active_TireTypeProfile_List_Database.Active_TireTypeProfile_List.size(), 1u);
   EXPECT_EQ(stored.active_TireTypeProfileDatabase.TireTypeProfile.TireType, "Street");
   EXPECT_TRUE(tyres->TiresUsageActive) << "the stock set starts wearing";
+  PurchasedTires_Database bought;
+  ASSERT_EQ(SaveFile::Read(tyres->PurchasedFile(), bought), LoadResult::Loaded);
+  EXPECT_EQ(bought.PurchasedTyresTypes, (std::vector<int>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(bought.PurchasedTyresBrands, (std::vector<int>{1, 0, 0, 0, 0}));
+  EXPECT_FALSE(Files::Exists(tyres->PacksFile())) << "the stock set is no spare";
+}
+
+// A bought pack stores exactly its sets, in a new entry or the type's own, and both tyre files
+// follow a moment later.
+TEST_F(CarRecord, APackAddsItsSets) {
+  Spawn("GT", 3);
+  Run(5.0f);
+  for (int sets : {2, 3}) {
+    tyres->NewTiresTypeIndx = 3;
+    tyres->NewTiresSetPack = sets;
+    tyres->AddNewTiresNow = true;
+    Run(0.5f);
+  }
+  EXPECT_EQ(tyres->NewTiresSetPack, 1);
+  TyreStock stored;
+  stored.Read(tyres->PurchasedFile(), tyres->PacksFile());
+  EXPECT_EQ(stored.Count(3), 5);
+  EXPECT_TRUE(stored.Bought(3));
+  EXPECT_EQ(stored.packs.TiresPacksProfilesTypes, std::vector<std::string>{"Racing"});
 }
 
 // A save asked for before the read waits for it, so the stored parts are never replaced by the
