@@ -254,7 +254,7 @@ void CarTiresData::Storing() {
     PutParts(false, true, false);
     if (isFirstTimeApplyTiresPacksData) {
       isFirstTimeApplyTiresPacksData = false;
-      Invoke(1.5f, [this] { TiresUsageActive = true; });
+      Invoke(kFirstWearWait, [this] { TiresUsageActive = true; });
     }
   }
   if (ApplyActiveTiresTypes_List_Data) {
@@ -343,7 +343,7 @@ void CarTiresData::WheelDiscovery() {
     ClearWheelsComponentsNow = false;
     FrontTyres.clear();
     RearTyres.clear();
-    Invoke(0.15f, [this] { GetWheelsComponentsNow = true; });
+    Invoke(kDiscoveryWait, [this] { GetWheelsComponentsNow = true; });
   }
   if (!GetWheelsComponentsNow) return;
   GetWheelsComponentsNow = false;
@@ -416,7 +416,7 @@ void CarTiresData::AddNewTires() {
 void CarTiresData::ConfirmSwitch() {
   if (!ApplyNewTiresTypeNow) return;
   ApplyNewTiresTypeNow = false;
-  Invoke(0.5f, [this] {
+  Invoke(kSwitchWait, [this] {
     Invoke(kGripRestoreWait, [this] { GripRestore(); });
     isTiresWarningDisabled = true;
     ApplyActiveTiresTypesData = true;

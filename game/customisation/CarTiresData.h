@@ -28,6 +28,9 @@ class CarTiresData : public Component {
   static constexpr float kStockSetWait = 2.0f;
   static constexpr float kStoreWait = 0.35f;
   static constexpr float kGripRestoreWait = 1.0f;
+  static constexpr float kFirstWearWait = 1.5f;
+  static constexpr float kSwitchWait = 0.5f;
+  static constexpr float kDiscoveryWait = 0.15f;
   static constexpr float kBlinkHalf = 0.35f;
   static constexpr float kHintWait = 0.2f;
   static constexpr float kDisableWait = 4.0f;
