@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/cars/mechanics/Car_Handler.h"
 #include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -143,6 +144,20 @@ TEST_F(TyreWear, TheWarningTheHintAndTheWornOutSet) {
   EXPECT_EQ(Gauge(), "08%");
   EXPECT_FLOAT_EQ(ui->TiresUsageIcon->fillAmount, 0.08f);
   EXPECT_FLOAT_EQ(tyres->_Car->wheelsRear.grip, CarTiresData::kWornGrip);
+
+  // A renewal gives the grip of the car's tuning back a second later.
+  auto* tuning = tyres->_Car->gameObject()->AddComponent<NewStockPerformanceData>();
+  tuning->stockPerformanceProfile.RearWheelsGrip = 1.3f;
+  Run(1.0f);
+  Drive(0, true, 0.0f, 0.0f);
+  Run(1.2f);
+  ASSERT_FLOAT_EQ(tyres->_Car->wheelsRear.grip, CarTiresData::kWornGrip) << "worn until renewed";
+  tyres->stock.Add(0, 1);
+  tyres->NewTiresTypeIndx = 0;
+  tyres->RenewTireTypeNow = true;
+  Run(1.2f);
+  EXPECT_FLOAT_EQ(Usage(), 100.0f);
+  EXPECT_FLOAT_EQ(tyres->_Car->wheelsRear.grip, 1.3f);
 }
 
 // A spare set renews the worn one: full again, the warning ends, and the spare and the car's set
