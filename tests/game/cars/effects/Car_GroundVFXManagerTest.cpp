@@ -102,17 +102,17 @@ TEST_F(GroundEffectsTest, AWheelChangingGroundKeepsTheMarksAlreadyLaid) {
   const int laid = Asphalt().numMarks;
   ASSERT_GT(laid, 0);
   CarWheel& wheel = *car->wheels[2];
-  GameObject* oldSmoke = wheel.smoke_VFXObj.get();
+  Ref<GameObject> oldSmoke = wheel.smoke_VFXObj;
   wheel.groundIndx = 1;  // as if it had been on dirt
   wheel.lastSkid = 7;
   Drive(0, 0);
   engine->Step(1.0f / 60.0f);
   EXPECT_EQ(wheel.groundIndx, 0);
   EXPECT_GE(Asphalt().numMarks, laid);
-  EXPECT_NE(wheel.smoke_VFXObj.get(), oldSmoke);
   ASSERT_NE(oldSmoke, nullptr);
+  EXPECT_NE(wheel.smoke_VFXObj.get(), oldSmoke.get());
   Run(2.6f);
-  EXPECT_EQ(engine->FindByPath(oldSmoke->transform()->Path()), nullptr);
+  EXPECT_EQ(oldSmoke, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
@@ -146,7 +147,7 @@ TEST_F(HomeMenus, EachHandlerLeadsWhereTheChainSays) {
   };
   int i = 0;
   for (const Step& s : steps) {
-    (handler->*s.press)();
+    std::invoke(s.press, handler);
     EXPECT_EQ(Shown(), s.shown) << "step " << i;
     GameObject* back = ui->Multiplayer_Public_Freeroam_RankedRaces_Settings_BackButton.get();
     EXPECT_EQ(back->activeSelf(), *s.backLabel != 0) << "step " << i;
