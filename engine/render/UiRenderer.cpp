@@ -128,7 +128,6 @@ void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, flo
       batch_->Picture(min, max, tex->Handle(), {0, 0}, {1, 1}, c);
       return;
     }
-  std::string shape = sprite ? sprite->shape : "rect";
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   bool filled = image.type == Image::Type::Filled;
   if (filled && fill <= 0.0f) return;
@@ -148,24 +147,46 @@ void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, flo
     }
     batch_->SetClip(a, b, true);
   }
-  float radial = filled && image.fillMethod == Image::FillMethod::Radial360 ? fill : 1.0f;
-  float start = RadialStart(image.fillOrigin);
+  Fill f;
+  f.radial = filled && image.fillMethod == Image::FillMethod::Radial360 ? fill : 1.0f;
+  f.start = RadialStart(image.fillOrigin);
+  f.clockwise = image.fillClockwise;
+  f.mirrored = image.mirrored;
+  if (sprite && !sprite->parts.empty()) {
+    const glm::vec2 size = max - min;
+    for (const SpritePart& part : sprite->parts) {
+      Color pc = part.color;
+      pc.r *= c.r, pc.g *= c.g, pc.b *= c.b, pc.a *= c.a;
+      const glm::vec2 a = min + size * glm::vec2(part.box.x, part.box.y);
+      const glm::vec2 b = min + size * glm::vec2(part.box.z, part.box.w);
+      DrawShape({part.shape, part.radius, part.thickness, part.rotation}, a, b, pc, scale, f, clip);
+    }
+  } else if (sprite) {
+    DrawShape({sprite->shape, sprite->radius, sprite->thickness, sprite->rotation}, min, max, c, scale, f, clip);
+  } else {
+    DrawShape({}, min, max, c, scale, f, clip);
+  }
+  if (cut) batch_->SetClip(clip.min, clip.max, clip.on);
+}
+
+void UiRenderer::DrawShape(const Shape& s, glm::vec2 min, glm::vec2 max, Color c, float scale, const Fill& f,
+                           const Clip& clip) {
   glm::vec2 half = (max - min) * 0.5f;
-  if (shape == "roundedRect") {
-    batch_->RadialRect(min, max, c, sprite->radius * scale, 0, radial, start, image.fillClockwise);
-  } else if (shape == "circle") {
-    batch_->RadialRect(min, max, c, std::min(half.x, half.y), 0, radial, start, image.fillClockwise);
-  } else if (shape == "ring") {
-    float t = sprite->thickness > 0 ? sprite->thickness * scale : std::min(half.x, half.y) * 0.2f;
-    batch_->RadialRect(min, max, c, std::min(half.x, half.y), t, radial, start, image.fillClockwise);
-  } else if (shape == "frame") {
-    float t = sprite->thickness > 0 ? sprite->thickness * scale : 2.0f * scale;
-    batch_->RadialRect(min, max, c, sprite->radius * scale, t, radial, start, image.fillClockwise);
-  } else if (shape == "stripes") {
+  if (s.shape == "roundedRect") {
+    batch_->RadialRect(min, max, c, s.radius * scale, 0, f.radial, f.start, f.clockwise);
+  } else if (s.shape == "circle") {
+    batch_->RadialRect(min, max, c, std::min(half.x, half.y), 0, f.radial, f.start, f.clockwise);
+  } else if (s.shape == "ring") {
+    float t = s.thickness > 0 ? s.thickness * scale : std::min(half.x, half.y) * 0.2f;
+    batch_->RadialRect(min, max, c, std::min(half.x, half.y), t, f.radial, f.start, f.clockwise);
+  } else if (s.shape == "frame") {
+    float t = s.thickness > 0 ? s.thickness * scale : 2.0f * scale;
+    batch_->RadialRect(min, max, c, s.radius * scale, t, f.radial, f.start, f.clockwise);
+  } else if (s.shape == "stripes") {
     // Parallel bars radius apart across the rect, running at the sprite's rotation: a hatch.
-    float gap = std::max(sprite->radius, 1.0f) * scale;
-    float t = sprite->thickness > 0 ? sprite->thickness * scale : gap * 0.4f;
-    float a = glm::radians(sprite->rotation);
+    float gap = std::max(s.radius, 1.0f) * scale;
+    float t = s.thickness > 0 ? s.thickness * scale : gap * 0.4f;
+    float a = glm::radians(s.rotation);
     glm::vec2 along(std::cos(a), std::sin(a)), across(-along.y, along.x), centre = min + half;
     float reach = glm::length(half);
     glm::vec2 lo = clip.on ? glm::max(min, clip.min) : min, hi = clip.on ? glm::min(max, clip.max) : max;
@@ -173,19 +194,18 @@ void UiRenderer::DrawImage(const Image& image, glm::vec2 min, glm::vec2 max, flo
     for (float o = -reach; o <= reach; o += gap)
       batch_->Bar(centre + across * o - along * reach, centre + across * o + along * reach, t, c);
     batch_->SetClip(clip.min, clip.max, clip.on);
-  } else if (const Icon* icon = IconFor(shape)) {
-    float a = glm::radians(sprite->rotation);
+  } else if (const Icon* icon = IconFor(s.shape)) {
+    float a = glm::radians(s.rotation);
     glm::mat2 rot(std::cos(a), std::sin(a), -std::sin(a), std::cos(a));
     glm::vec2 centre = min + half;
-    const glm::vec2 face(image.mirrored ? -1.0f : 1.0f, 1.0f);
+    const glm::vec2 face(f.mirrored ? -1.0f : 1.0f, 1.0f);
     auto at = [&](glm::vec2 p) { return centre + face * (rot * (p * half)); };
-    float t = sprite->thickness > 0 ? sprite->thickness * scale : std::min(half.x, half.y) * 0.28f;
+    float t = s.thickness > 0 ? s.thickness * scale : std::min(half.x, half.y) * 0.28f;
     for (const auto& [p, q] : icon->bars) batch_->Bar(at(p), at(q), t, c);
     for (const auto& tri : icon->triangles) batch_->Triangle(at(tri[0]), at(tri[1]), at(tri[2]), c);
   } else {
-    batch_->RadialRect(min, max, c, 0, 0, radial, start, image.fillClockwise);
+    batch_->RadialRect(min, max, c, 0, 0, f.radial, f.start, f.clockwise);
   }
-  if (cut) batch_->SetClip(clip.min, clip.max, clip.on);
 }
 
 void UiRenderer::DrawText(Text& text, glm::vec2 origin, glm::vec2 size, float scale, float alpha) {

@@ -32,9 +32,13 @@ void UiEvent::Invoke() const {
     }
     action->call(*c, call.argument);
   }
-  // Copied: a handler may replace the handlers.
+  // Copied: a handler may replace the handlers. One removed by an earlier handler of the same
+  // press is not run; one added is run from the next press on.
   auto runtime = runtime_;
-  for (auto& [id, fn] : runtime) fn();
+  for (auto& [id, fn] : runtime) {
+    const bool still = std::any_of(runtime_.begin(), runtime_.end(), [id = id](auto& p) { return p.first == id; });
+    if (still) fn();
+  }
 }
 
 }  // namespace velmora

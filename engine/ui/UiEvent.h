@@ -26,6 +26,8 @@ class UiEvent {
   void RemoveListener(int id);
   // Removes only the handlers code added.
   void RemoveAllListeners();
+  // The document's handlers, then code's in the order added; a handler removed during the call
+  // is not run.
   void Invoke() const;
   int runtimeCount() const { return static_cast<int>(runtime_.size()); }
 

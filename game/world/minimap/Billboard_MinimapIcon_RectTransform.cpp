@@ -12,13 +12,16 @@ VELMORA_COMPONENT(Billboard_MinimapIcon_RectTransform);
 void Billboard_MinimapIcon_RectTransform::Highlight() {
   SetupHighlightingIndx = 0;
   SetupHighlighting = true;
+  DisableHighlighting = false;
 }
 
 void Billboard_MinimapIcon_RectTransform::Update() { MinimapIcon_Highlighting(); }
 
-// Pulses between 0.65 and 1 of its size; both halves may run in one frame.
+// Pulses between 0.65 and 1 of its size; both halves may run in one frame. An icon that is not
+// showing takes its requests when it shows again: a stop asked after the pulse was asked for
+// wins, so the pulse does not start then.
 void Billboard_MinimapIcon_RectTransform::MinimapIcon_Highlighting() {
-  if (SetupHighlighting && SetupHighlightingIndx == 0) {
+  if (SetupHighlighting && SetupHighlightingIndx == 0 && !DisableHighlighting) {
     SetupHighlighting = false;
     ObjectScale = 1.0f;
     SetupHighlightingIndx = 1;

@@ -20,7 +20,7 @@ class Billboard_MinimapIcon_RectTransform : public Component {
   VELMORA_FIELDS(Billboard_MinimapIcon_RectTransform, ObjectScale, ScalingFactor, SetupHighlighting,
                  SetupHighlightingIndx, ActivateHighlighting, ScaleDown, ScaleUp, DisableHighlighting)
 
-  // Starts a fresh pulse, also over one that runs.
+  // Starts a fresh pulse, also over one that runs or a stop not yet taken.
   void Highlight();
 
   void Update() override;

@@ -23,6 +23,7 @@
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/ListCard.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/shell/ui/cards/Card_Animator_Ref.h"
 #include "game/shell/ui/cards/Card_Currency_Ref.h"
 #include "game/shell/ui/cards/Card_Header_Ref.h"
 #include "game/shell/ui/cards/Card_Price_Ref.h"
@@ -422,6 +423,7 @@ void GameplayGasStation_Master::GPGSM_Gas_Setup() {
   }
   CheckGasPercentage();
   GasWarningBlink();
+  RefillCardReady();
   if (FillGasNow) {
     FillGas();
     FillGasNow = false;
@@ -443,8 +445,7 @@ void GameplayGasStation_Master::CheckGasPercentage() {
       isGasWarningActiveIndx = 0;
       redAlertTimer = whiteAlertTimer = 0.0f;
     }
-    SetRefillCard(false);
-    Show(Quick_Gas_Refill_Container, false);
+    if (isRefillCardOpen()) CloseRefillCard();
     if (theme) {
       Paint(GasIcon, theme->ThemeColor);
       Paint(GasUsageBar, theme->ThemeColor);
@@ -452,8 +453,7 @@ void GameplayGasStation_Master::CheckGasPercentage() {
     }
   } else {
     if (isGasWarningActiveIndx == 0) {
-      Show(Quick_Gas_Refill_Container, true);
-      SetRefillCard(true);
+      OpenRefillCard();
       isGasWarningActive = true;
       isGasWarningActiveIndx = 1;
     }
@@ -480,6 +480,58 @@ void GameplayGasStation_Master::GasWarningBlink() {
   } else {
     redAlertTimer = 0.0f;
   }
+}
+
+Card_Animator_Ref* GameplayGasStation_Master::RefillCard() const {
+  return Quick_Gas_Refill_Container ? Quick_Gas_Refill_Container->GetComponent<Card_Animator_Ref>() : nullptr;
+}
+
+// The card slides in and can be pressed only once it is fully in.
+void GameplayGasStation_Master::OpenRefillCard() {
+  Show(Quick_Gas_Refill_Container, true);
+  Card_Animator_Ref* card = RefillCard();
+  if (!card) {
+    SetRefillCard(true);
+    return;
+  }
+  SetRefillCard(false);
+  if (card->animator) card->animator->SetEnabled(true);
+  card->DisableThisAnimatorNow = false;
+  card->ActivateThisAnimatorNow = true;
+  Enable_GasQuick_Refill_Animator = true;
+}
+
+// Open: fully in (its animator stopped there), or shown without an animator.
+bool GameplayGasStation_Master::isRefillCardOpen() const {
+  if (!Quick_Gas_Refill_Container || !Quick_Gas_Refill_Container->activeSelf()) return false;
+  Card_Animator_Ref* card = RefillCard();
+  return !card || (card->isOpened && !card->ActivateThisAnimatorNow);
+}
+
+void GameplayGasStation_Master::CloseRefillCard() {
+  SetRefillCard(false);
+  Card_Animator_Ref* card = RefillCard();
+  if (!card) {
+    Show(Quick_Gas_Refill_Container, false);
+    return;
+  }
+  if (card->animator) card->animator->SetEnabled(true);
+  card->ActivateThisAnimatorNow = false;
+  card->DisableThisAnimatorNow = true;
+}
+
+// Once fully in, the card can be pressed; a tank filled meanwhile closes it instead, so it never
+// stays up over a tank that is no longer low.
+void GameplayGasStation_Master::RefillCardReady() {
+  Card_Animator_Ref* card = RefillCard();
+  // Fully out: put away, so the invisible card catches no presses.
+  if (card && card->isClosed && !card->DisableThisAnimatorNow && !card->ActivateThisAnimatorNow)
+    Show(Quick_Gas_Refill_Container, false);
+  if (!Enable_GasQuick_Refill_Animator) return;
+  if (card && card->MotionTime < 1.0f) return;
+  Enable_GasQuick_Refill_Animator = false;
+  if (GasTank > kWarningLitres) CloseRefillCard();
+  else SetRefillCard(true);
 }
 
 void GameplayGasStation_Master::SetRefillCard(bool usable) {
@@ -564,8 +616,7 @@ void GameplayGasStation_Master::GPGSM_Refill_Gas_By_RewardedAd() {
   if (!FillGasNow_ByRewardedAdNow || !ads || !ads->RewardedAndClosedFor(kRefillPlacement)) return;
   Car_Gas* gas = CarGas();
   if (!gas) return;
-  SetRefillCard(false);
-  Show(Quick_Gas_Refill_Container, false);
+  CloseRefillCard();
   gas->GasTank = gas->BaseGasTank;
   GasTank = static_cast<int>(gas->GasTank);
   gas->ApplyGasTank = true;

@@ -13,6 +13,7 @@
 
 namespace velmora {
 
+class Card_Animator_Ref;
 class Car_Gas;
 class CarTiresData;
 class ListCard;
@@ -79,9 +80,10 @@ class GameplayGasStation_Master : public Component {
   bool isGasWarningActive = false;
   int isGasWarningActiveIndx = 0;
   float redAlertTimer = 0.0f, whiteAlertTimer = 0.0f;
-  // The HUD's refill card: shown while the fuel is low, pressable once it is up.
+  // The HUD's refill card: slides in while the fuel is low, pressable once it is fully in.
   Ref<GameObject> Quick_Gas_Refill_Container;
   Ref<Button> Quick_Gas_Refill_Button;
+  bool Enable_GasQuick_Refill_Animator = false;
 
   // The station's prompt is up during a stop; its screen is open; which tab shows.
   bool isGasStationOnHold = false;
@@ -183,6 +185,11 @@ class GameplayGasStation_Master : public Component {
   void FillGas();
   void ShowShortage(const std::string& text);
   void SetRefillCard(bool usable);
+  Card_Animator_Ref* RefillCard() const;
+  void OpenRefillCard();
+  void CloseRefillCard();
+  bool isRefillCardOpen() const;
+  void RefillCardReady();
   void ShowDriving(bool on);
   Car_Gas* CarGas() const;
   CarTiresData* Tyres() const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,4 +39,21 @@ TEST_F(ButtonTest, DocumentHandlersSurviveRemovalOfCodeHandlers) {
   b->interactable = false;
   EXPECT_FALSE(b->Click());
   EXPECT_EQ(target->clicks, 1);
+}
+
+// A handler that replaces the handlers during a press: the ones it removed do not run in that
+// press, and the one it added runs from the next press on.
+TEST_F(ButtonTest, APressRunsNoHandlerRemovedDuringIt) {
+  auto* b = GameObject::Create("o")->AddComponent<Button>();
+  std::vector<std::string> ran;
+  b->onClick.AddListener([&] {
+    ran.push_back("replace");
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([&] { ran.push_back("new"); });
+  });
+  b->onClick.AddListener([&] { ran.push_back("stale"); });
+  b->Click();
+  EXPECT_EQ(ran, (std::vector<std::string>{"replace"}));
+  b->Click();
+  EXPECT_EQ(ran, (std::vector<std::string>{"replace", "new"}));
 }

@@ -10,6 +10,8 @@
 #include "game/world/pause/Gameplay_Time_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/story/Objectives_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 #include "support/MapWorldFixture.h"
 
 using namespace velmora;
@@ -106,6 +108,26 @@ TEST_F(Pause, HidesAndRestoresOnlyTheLiveContainers) {
     EXPECT_EQ(Shown(ui->GasStationInfoContainer), c.stationLive);
     EXPECT_EQ(Shown(ui->Gameplay_Garage_InfoContainer), c.garageLive);
     EXPECT_EQ(pause->CheckOtherComponentsIndx, 0);
+    Run(0.3f);
+  }
+}
+
+// The objectives banner and the guide box come back after a pause only when their owners say they
+// were up.
+TEST_F(Pause, RestoresTheBannerAndTheGuideBoxWhenTheyWereUp) {
+  auto* banner = GameObject::Create("Objectives")->AddComponent<Objectives_Master>();
+  auto* runner = GameObject::Create("Story")->AddComponent<StoryDialogues_Master>();
+  for (bool live : {true, false}) {
+    banner->isObjectivesActive = runner->isGameGuideActive = live;
+    ui->ObjectivesMessagesContainer->SetActive(live);
+    ui->GameGuideContainer->SetActive(live);
+    pause->GPPM_Pause();
+    Frame();
+    EXPECT_FALSE(Shown(ui->ObjectivesMessagesContainer) || Shown(ui->GameGuideContainer));
+    pause->GPPM_Continue();
+    Frame();
+    EXPECT_EQ(Shown(ui->ObjectivesMessagesContainer), live);
+    EXPECT_EQ(Shown(ui->GameGuideContainer), live);
     Run(0.3f);
   }
 }

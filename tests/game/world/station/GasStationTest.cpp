@@ -12,6 +12,7 @@
 #include "game/cars/mechanics/GasDatabase.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
+#include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
@@ -19,11 +20,15 @@
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/shell/ui/cards/Card_Animator_Ref.h"
 #include "game/world/markers/GasStation_Ref.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
+#include "game/world/minimap/MinimapIndicators_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"
 
@@ -228,6 +233,40 @@ TEST_F(GasStation, AChargeIsAddedToWhatIsPendingNotWrittenOverIt) {
 }
 
 // The refill card completes only with a video rewarded and closed for it after its press.
+// The refill card slides in at 5 L and can be pressed only once it is fully in; a full tank
+// slides it out and puts it away, also when the tank fills while it is still sliding in.
+TEST_F(GasStation, TheRefillCardSlidesInAndOut) {
+  Start(1000, 6.0f);
+  Card_Animator_Ref* card = station->Quick_Gas_Refill_Container->GetComponent<Card_Animator_Ref>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(station->Quick_Gas_Refill_Container->activeInHierarchy());
+  auto Tank = [&](float litres) {
+    gas->GasTank = litres;
+    station->GasTank = static_cast<int>(litres);
+    station->CheckGasPercentageNow = true;
+    engine->Step(1.0f / 60.0f);
+  };
+  Button* button = station->Quick_Gas_Refill_Button.get();
+  Tank(5.0f);
+  EXPECT_TRUE(station->Quick_Gas_Refill_Container->activeInHierarchy());
+  EXPECT_FALSE(button->interactable) << "not while it slides in";
+  EXPECT_LT(card->MotionTime, 1.0f);
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(card->MotionTime, 1.0f);
+  EXPECT_TRUE(button->interactable);
+  Tank(50.0f);
+  EXPECT_FALSE(button->interactable);
+  EXPECT_TRUE(station->Quick_Gas_Refill_Container->activeInHierarchy()) << "it slides out";
+  Run(1.0f);
+  EXPECT_FALSE(station->Quick_Gas_Refill_Container->activeInHierarchy());
+
+  Tank(4.0f);
+  Tank(50.0f);
+  Run(1.0f);
+  EXPECT_FALSE(station->Quick_Gas_Refill_Container->activeInHierarchy()) << "filled while it slid in";
+  EXPECT_FALSE(button->interactable);
+}
+
 TEST_F(GasStation, TheRefillCardNeedsItsOwnFreshReward) {
   Start(1000, 4.0f);
   Run(0.2f);
@@ -309,6 +348,8 @@ class TyreStation : public GasStation {
       }
     return look;
   }
+  // The guest's save lists no owned car, and the chain shows no step to a player without one.
+  void OwnsTheCar() { PlayerCarsMaster::instance->NoPlayerCars = false; }
   std::string ActionLabel() { return Action()->gameObject()->GetComponentInChildren<Text>(true)->text; }
   CarTiresData* tyres = nullptr;
 };
@@ -590,24 +631,53 @@ TEST_F(QuickTyreMenu, OpeningTheMenuOverAWornSetEndsTheRenewHint) {
 namespace {
 
 constexpr const char* kTabs = "DesertEnvironmentManagers/Canvas/GasStationContainer/Tabs";
+constexpr const char* kDialogues = "DesertEnvironmentManagers/Canvas/DialoguesContainer";
 
-// The gas-station lesson walked through the station's own buttons: each press moves it one step,
-// nothing is bought, and every step leaves a way on.
+// The gas-station lesson as the chain starts it: its pages in the dialogue box and then the
+// guide box, the station's minimap icon pulsing, each press of the station's own buttons moving
+// it one step; nothing is bought, and it ends with the car free to drive on.
 TEST_F(TyreStation, TheLessonWalksThroughTheStation) {
   Start(1000, 30.0f);
   tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
   Tutorial_Master* lesson = Tutorial_Master::instance.get();
-  ASSERT_NE(lesson, nullptr);
-  lesson->isGasStationTutorial = true;
-  lesson->GameplayTutorialsIndx = 1;
+  StoryDialogues_Master* runner = StoryDialogues_Master::instance.get();
+  ASSERT_TRUE(lesson && runner);
   auto At = [&] { return lesson->GameplayTutorialsIndx; };
+  auto Guide = [&] { return Ui()->GameGuideContainer->activeInHierarchy() ? Ui()->GameGuideDialogue->text : ""; };
+  OwnsTheCar();
+  // Far from the station, where its icon sits on the minimap's edge.
+  const glm::vec3 atStation = station->Player->transform()->position();
+  auto Far = [&] {
+    station->Player->transform()->SetPosition(atStation + glm::vec3(0.0f, 0.0f, 500.0f));
+    Run(0.3f);
+  };
+  Far();
+  lesson->GameplayTutorialsIndx = 1;
+  lesson->checkTutorialsList = true;
+  Run(0.3f);
+  ASSERT_TRUE(lesson->isGasStationTutorial);
+  ASSERT_TRUE(Ui()->StoryContainer->activeInHierarchy());
+  EXPECT_EQ(Ui()->CharacterDialogue->text,
+            "Your tank is nearly empty. Drive to the gas station on the minimap and stop in it.");
+  EXPECT_EQ(Ui()->CharacterName->text, "Omar");
+  EXPECT_TRUE(Ui()->DialogueSkipButton->gameObject()->activeInHierarchy());
+  auto* icon = MinimapIndicators_Master::instance->FirstFixedPlaceIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->ActivateHighlighting) << "the station's icon points the way";
+  Click(std::string(kDialogues) + "/StoryContainer/DialogueContinueButton");
+  Run(0.1f);
+  EXPECT_FALSE(Ui()->StoryContainer->activeInHierarchy());
+  station->Player->transform()->SetPosition(atStation);
+  ASSERT_TRUE(RunUntil([&] { return station->isGasStationOnHold; }, 3.0f));
 
   Click(kGo);
   Run(0.5f);
   EXPECT_EQ(At(), 2);
+  EXPECT_EQ(Guide(), "Here you get tyres and fuel. Open the tyre packs.");
   Click(std::string(kScreen) + "/TiresPacksApply_Change_Buy_Container/BuyPacksButton");
   Run(0.2f);
   EXPECT_EQ(At(), 3);
+  EXPECT_EQ(Guide(), "Pick a pack and order it. This one is on us.");
   Click(std::string(kPacks) + "/OrderButton");
   Run(0.1f);
   ASSERT_TRUE(Ui()->MessageContainer->activeInHierarchy());
@@ -615,6 +685,7 @@ TEST_F(TyreStation, TheLessonWalksThroughTheStation) {
   Click(std::string(kBox) + "/Yes_No_Container/YesButton");
   Run(0.2f);
   EXPECT_EQ(At(), 4);
+  EXPECT_EQ(Guide(), "Now fit the new tyres to your car.");
   EXPECT_FALSE(Ui()->MessageContainer->activeInHierarchy());
   EXPECT_TRUE(Ui()->GasStationContainer->activeInHierarchy());
   EXPECT_EQ(tyres->stock.Count(1), 0) << "nothing bought";
@@ -622,40 +693,71 @@ TEST_F(TyreStation, TheLessonWalksThroughTheStation) {
   Action()->Click();
   Run(0.1f);
   EXPECT_EQ(At(), 5);
+  EXPECT_EQ(Guide(), "Open the fuel tab.");
   Click(std::string(kTabs) + "/GasTab");
   Run(0.2f);
   EXPECT_EQ(At(), 6);
+  EXPECT_EQ(Guide(), "Fill up the tank. It is free today.");
   Click(std::string(kScreen) + "/Gas_BuyButtonsContainer/BuyButton");
   Run(0.2f);
   EXPECT_EQ(At(), 7);
+  EXPECT_EQ(Guide(), "All set. Leave the station and hit the road.");
   EXPECT_EQ(Stored().Player_Money, 1000) << "nothing charged";
   const int points = PlayerDataProfile::instance->Rewarded_Skills_Points;
   Click(std::string(kScreen) + "/BackButton");
-  Run(0.2f);
+  Run(0.3f);
   EXPECT_EQ(At(), 8);
   EXPECT_FALSE(lesson->isGasStationTutorial);
   EXPECT_FALSE(station->isGasStationStage) << "out of the station";
+  EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy());
   EXPECT_EQ(PlayerDataProfile::instance->Rewarded_Skills_Points, points + 2);
   EXPECT_FLOAT_EQ(gas->GasTank, 50.0f);
+  EXPECT_FALSE(Ui()->DialogueSkipButton->gameObject()->activeInHierarchy()) << "the next lesson has no skip";
+  EXPECT_EQ(Ui()->ObjectivesMessageText->text, "Collect 10000 points: drift and jump and drive fast");
+  Run(GameplayGasStation_Master::kHighlightEndDelay);
+  Far();
+  EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(icon->ActivateHighlighting) << "the pulse ends after the lesson";
+  EXPECT_FLOAT_EQ(icon->ObjectScale, 1.0f);
 }
 
+// The skip button at any step of the lesson, in or out of the station: the pages close, the
+// tank is full, and a second later the lesson has ended with its points.
 TEST_F(TyreStation, ASkipAtAnyStepEndsTheLessonWithAFullTank) {
-  for (int step : {2, 4, 6}) {
+  for (int step : {1, 2, 4, 6}) {
     SCOPED_TRACE(step);
     TearDown();
     SetUp();
     Start(1000, 30.0f);
     Tutorial_Master* lesson = Tutorial_Master::instance.get();
+    StoryDialogues_Master* runner = StoryDialogues_Master::instance.get();
+    OwnsTheCar();
+    if (step > 1) {
+      Click(kGo);
+      Run(0.5f);
+    }
     lesson->isGasStationTutorial = true;
     lesson->GameplayTutorialsIndx = step;
+    lesson->checkTutorialsList = true;
+    Run(0.3f);
+    ASSERT_TRUE(runner->isRangeUp());
     const int points = PlayerDataProfile::instance->Rewarded_Skills_Points;
-    station->Skip_GasStationTutorial();
+    Click(std::string(kDialogues) + "/DialogueSkipButton");
     Run(0.1f);
     EXPECT_FLOAT_EQ(gas->GasTank, 50.0f);
+    EXPECT_FALSE(runner->isRangeUp());
+    EXPECT_FALSE(Ui()->StoryContainer->activeInHierarchy() || Ui()->GameGuideContainer->activeInHierarchy());
+    EXPECT_FALSE(Ui()->DialogueSkipButton->gameObject()->activeInHierarchy());
     Run(1.0f);
     EXPECT_EQ(lesson->GameplayTutorialsIndx, 8);
     EXPECT_FALSE(lesson->isGasStationTutorial);
     EXPECT_EQ(PlayerDataProfile::instance->Rewarded_Skills_Points, points + 2);
+    if (step > 1) {
+      Click(std::string(kScreen) + "/BackButton");
+      Run(0.2f);
+    }
+    EXPECT_FALSE(station->isGasStationStage);
+    EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy()) << "the car drives on";
   }
 }
 
