@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
 
@@ -12,6 +13,11 @@ namespace velmora {
 // the queue of feat names to show and the flags the car's skill detector drives.
 class PlayerPointsCollector_Master : public Component {
  public:
+  // The map's points lesson ends at this many points collected since it began.
+  static constexpr int kLessonPoints = 10000;
+  static constexpr float kSkipDelay = 1.0f;
+  static constexpr float kLessonEndCheckDelay = 2.0f;
+
   static inline Ref<PlayerPointsCollector_Master> instance;
 
   std::vector<std::string> SkillTags_OnHold;
@@ -40,9 +46,16 @@ class PlayerPointsCollector_Master : public Component {
   void add_TopSpeed(int amount) { Add("TopSpeed", amount); }
   void add_Wreckage(int amount) { Add("Wreckage", amount); }
 
+  // The points lesson's skip button.
+  void Skip_XPPointsCollectingTutorial();
+  VELMORA_ACTIONS(PlayerPointsCollector_Master, Skip_XPPointsCollectingTutorial)
+
   void Awake() override;
+  void Update() override;
 
  private:
+  void CollectingTutorial();
+  void Tutorial_Activate_XP_Points_CollectingComplete_NewTutorial();
   // Adds the points and queues the feat's name unless it is the one shown or last queued.
   void Add(const char* tag, int amount);
 };

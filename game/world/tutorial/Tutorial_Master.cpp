@@ -6,6 +6,7 @@
 #include "game/customisation/CarTiresData.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/Car_Skills.h"
+#include "game/garage/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/settings/OptionLists.h"
@@ -267,6 +268,10 @@ void Tutorial_Master::ShowMapStep(const Tutorial_DataProfile& step) {
     skip = [] {
       if (auto* station = GameplayGasStation_Master::instance.get()) station->Skip_GasStationTutorial();
     };
+  else if (GameplayTutorialsIndx == kCollectPointsStep)
+    skip = [] {
+      if (auto* points = PlayerPointsCollector_Master::instance.get()) points->Skip_XPPointsCollectingTutorial();
+    };
   BindSkip(step, std::move(skip));
   if (GameplayTutorialsIndx == kGasStationStep) ShowGasStationStep();
   if (GameplayTutorialsIndx == kCollectPointsStep) ShowCollectPointsStep(step);
@@ -305,6 +310,11 @@ void Tutorial_Master::ShowCollectPointsStep(const Tutorial_DataProfile& step) {
   }
   if (Shared_Ui_Master* ui = Ui()) Show(ui->TutorialGasStationInfoContainer, false);
   ShowObjective(step.ObjectiveMessage);
+  // The lesson counts from here.
+  if (auto* points = PlayerPointsCollector_Master::instance.get()) {
+    points->TotalSkillPoints = points->TotalSkillPointsInSession = 0;
+    points->SetEnabled(true);
+  }
 }
 
 // Lessons run on a car that neither earns skill points, burns fuel nor wears its tyres.

@@ -24,6 +24,8 @@ class Tutorial_Master : public Component {
   static constexpr float kFirstShowDelay = 0.75f;
   // Steps of the map list that other screens read directly.
   static constexpr int kFirstRaceStep = 0, kGasStationStep = 1, kCollectPointsStep = 8;
+  // The map's page that closes the points lesson.
+  static constexpr int kPointsLessonEndPage = 9;
   // The guide's line at home while the map's points lesson waits.
   static constexpr const char* kContinueTutorialKey = "ContinueTutorial";
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/cars/physics/CarController.h"
+#include "game/garage/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/DirectSceneStart.h"
@@ -79,6 +81,59 @@ TEST_F(StoryScenes, AWorldDialogueTriggerFiresOnce) {
       Continue();
       EXPECT_FALSE(DialogueUp());
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The map's points lesson, finished by collecting and by its skip: the closing page holds the
+// car until Continue, and the chain then points back to the garage.
+TEST_F(StoryScenes, ThePointsLessonEndsByItsPointsOrItsSkip) {
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "collected");
+    TearDown();
+    SetUp();
+    SeedGuest("G1");
+    ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
+    Run(8.0f);
+    Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+    auto* points = PlayerPointsCollector_Master::instance.get();
+    ASSERT_TRUE(tutorial && points && Gameplay_Master::instance);
+    PlayerCarsMaster::instance->NoPlayerCars = false;  // the guest drives a car it owns
+    points->TotalSkillPointsInSession = 20000;  // points from before the lesson do not count
+    tutorial->GameplayTutorialsIndx = Tutorial_Master::kCollectPointsStep;
+    tutorial->checkTutorialsList = true;
+    Run(0.3f);
+    ASSERT_TRUE(tutorial->isCollectingXP_PointsTutorial);
+    EXPECT_LT(points->TotalSkillPointsInSession, 1000) << "counted from the lesson on";
+    ASSERT_TRUE(DialogueUp());
+    EXPECT_TRUE(Ui()->DialogueSkipButton->gameObject()->activeInHierarchy());
+    if (skip) {
+      ASSERT_TRUE(Ui()->DialogueSkipButton->Click());
+      Run(0.1f);
+      EXPECT_FALSE(DialogueUp());
+      EXPECT_EQ(tutorial->GameplayTutorialsIndx, Tutorial_Master::kCollectPointsStep);
+      Run(PlayerPointsCollector_Master::kSkipDelay);
+    } else {
+      Continue();
+      points->add_Drifting(6000);
+      Run(0.1f);
+      EXPECT_EQ(tutorial->GameplayTutorialsIndx, Tutorial_Master::kCollectPointsStep);
+      points->add_Airborne(4000);
+      Run(0.1f);
+    }
+    EXPECT_EQ(tutorial->GameplayTutorialsIndx, Tutorial_Master::kCollectPointsStep + 1);
+    ASSERT_TRUE(DialogueUp());
+    EXPECT_EQ(Ui()->CharacterDialogue->text, "Nice driving! Head back to the garage to spend what you earned.");
+    auto* hub = Gameplay_Master::instance->Player->GetComponentInChildren<CarController>(true);
+    EXPECT_TRUE(hub->AiInput) << "held while the page shows";
+    Continue();
+    EXPECT_FALSE(hub->AiInput);
+    Run(PlayerPointsCollector_Master::kLessonEndCheckDelay + 0.5f);
+    EXPECT_EQ(Ui()->ObjectivesMessageText->text, "Go back to the garage");
+    EXPECT_TRUE(Ui()->GameGuideContainer->activeInHierarchy());
   }
 }
 
