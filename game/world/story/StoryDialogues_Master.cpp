@@ -119,13 +119,7 @@ void StoryDialogues_Master::DisableStoryDialogue() {
     for (const Ref<GameObject>& o : page->Hide_Components) SetActive(o, false);
     for (const Ref<GameObject>& o : page->Show_Components) SetActive(o, true);
   }
-  if (Shared_Ui_Master* ui = Ui()) {
-    SetActive(ui->BlurBackground, false);
-    SetActive(ui->StoryContainer, false);
-    SetActive(ui->GameGuideContainer, false);
-  }
-  if (heldCar_) GiveCarBack();
-  checkCarUiComponents = false;
+  EndShowing();
   if (Tutorial_Master* tutorial = Tutorial_Master::instance.get()) tutorial->isTutorialsStage = false;
   if (page) page->storyEvent.Invoke();
 }
@@ -135,6 +129,11 @@ void StoryDialogues_Master::CloseRange() {
   activateStoryDialogueNow = disableStoryDialogueNow = false;
   endingPage_ = -1;
   isGameDialogeActive = isGameGuideActive = false;
+  EndShowing();
+}
+
+// Both boxes and the blur away, a held car given back, the hold option spent.
+void StoryDialogues_Master::EndShowing() {
   if (Shared_Ui_Master* ui = Ui()) {
     SetActive(ui->BlurBackground, false);
     SetActive(ui->StoryContainer, false);

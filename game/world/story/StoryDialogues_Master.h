@@ -63,6 +63,7 @@ class StoryDialogues_Master : public Component {
   void SetupStoryDialogue();
   void DisableStoryDialogue();
   void ActivateStoryDialogue();
+  void EndShowing();
   void HoldCar();
   void GiveCarBack();
 

@@ -210,8 +210,9 @@ void Tutorial_Master::RunStepDialogue(const Tutorial_DataProfile& step) {
     runner->Request(step.Dialoge_Guide_Initial_Indx, step.Dialoge_Guide_Start_Indx, step.Dialoge_Guide_End_Indx);
     return;
   }
-  if (runner) runner->CloseRange();
-  if (Shared_Ui_Master* ui = Ui()) {
+  if (runner) {
+    runner->CloseRange();
+  } else if (Shared_Ui_Master* ui = Ui()) {
     Show(ui->StoryContainer, false);
     Show(ui->GameGuideContainer, false);
   }

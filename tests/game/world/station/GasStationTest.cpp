@@ -712,7 +712,7 @@ TEST_F(TyreStation, TheLessonWalksThroughTheStation) {
   EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy());
   EXPECT_EQ(PlayerDataProfile::instance->Rewarded_Skills_Points, points + 2);
   EXPECT_FLOAT_EQ(gas->GasTank, 50.0f);
-  EXPECT_FALSE(Ui()->DialogueSkipButton->gameObject()->activeInHierarchy()) << "the next lesson has no skip";
+  EXPECT_TRUE(Ui()->DialogueSkipButton->gameObject()->activeInHierarchy()) << "now the points lesson's skip";
   EXPECT_EQ(Ui()->ObjectivesMessageText->text, "Collect 10000 points: drift and jump and drive fast");
   Run(GameplayGasStation_Master::kHighlightEndDelay);
   Far();
