@@ -22,6 +22,7 @@
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
@@ -252,6 +253,11 @@ void Settings_Master::Settings_Back() {
            {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu, &ui->ControllersSettingsMenu,
             &ui->GameplaySettingsMenu, &ui->PlayerProfileSyncSettingsMenu, &ui->AboutUsMenu})
         Show(*page, false);
+      // A dialogue or guide page the menu covered comes back.
+      if (StoryDialogues_Master* story = StoryDialogues_Master::instance.get()) {
+        if (story->isGameDialogeActive) Show(ui->StoryContainer, true);
+        if (story->isGameGuideActive) Show(ui->GameGuideContainer, true);
+      }
     }
   }
   isSettingsStage = false;

@@ -5,6 +5,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/garage/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -135,6 +136,28 @@ TEST_F(StoryScenes, ThePointsLessonEndsByItsPointsOrItsSkip) {
     EXPECT_EQ(Ui()->ObjectivesMessageText->text, "Go back to the garage");
     EXPECT_TRUE(Ui()->GameGuideContainer->activeInHierarchy());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// At home the settings menu covers the guide box; closing it puts the box back, and only a box
+// that was up.
+TEST_F(StoryScenes, SettingsGiveTheHomeGuideBoxBack) {
+  StartGarage();
+  Run(StoryDialogues_Master::kSetupDelay + 0.5f);
+  StoryDialogues_Master* runner = StoryDialogues_Master::instance.get();
+  Settings_Master* settings = Settings_Master::instance.get();
+  ASSERT_TRUE(runner && settings);
+  runner->Request(3, 3, 3);  // a guide page
+  Run(0.1f);
+  ASSERT_TRUE(Ui()->GameGuideContainer->activeInHierarchy());
+  settings->Settings_Go();
+  EXPECT_FALSE(Ui()->GameGuideContainer->activeInHierarchy());
+  settings->Settings_Back();
+  EXPECT_TRUE(Ui()->GameGuideContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->StoryContainer->activeInHierarchy());
 }
 
 }  // namespace
