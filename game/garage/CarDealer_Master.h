@@ -9,6 +9,10 @@ namespace velmora {
 // The car dealer: the requests and objects the start-up drives.
 class CarDealer_Master : public Component {
  public:
+  // The welcome on the first visit, a while after the screen went black for it.
+  static constexpr float kWelcomeDelay = 2.0f;
+  static constexpr int kWelcomePage = 0;
+
   static inline Ref<CarDealer_Master> instance;
 
   bool isGoingToDealer = false;
@@ -20,6 +24,10 @@ class CarDealer_Master : public Component {
   VELMORA_FIELDS(CarDealer_Master, isGoingToDealer, isGoingToDealer_FirstTime, DontFadeOutByCarDealer, BuyNewCarCinematicsContainer, CarDealerBackButton)
 
   void Awake() override;
+  void Update() override;
+
+ private:
+  void FirstCarVisit();
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/startup/Velmora_Master.h"
 #include "game/shell/startup/WaterMark.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/online/Network_Master.h"
 #include "game/racing/RacingDataProfile.h"
 #include "game/world/markers/StartPosition_Ref.h"
@@ -97,6 +98,10 @@ TEST_F(StartupScenario, IntroDoneWithoutCarTakesTheDealerRoute) {
   EXPECT_FLOAT_EQ(Fade()->FadeValue, 1.0f);
   Run(0.4f);
   EXPECT_LE(Fade()->FadeValue, 0.0f);
+  // The dealer's welcome waits for Continue.
+  EXPECT_FALSE(dealer->isGoingToDealer_FirstTime) << "taken by the first visit";
+  EXPECT_TRUE(Shown("Canvas/DialoguesContainer/StoryContainer"));
+  EXPECT_EQ(Shared_Ui_Master::instance->CharacterDialogue->text, "Welcome to Velmora! Pick your first car here.");
 }
 
 TEST_F(StartupScenario, OwnedCarShowsHomeAndRestartRedecidesWithLongerLoadingScreen) {
