@@ -25,9 +25,10 @@ class LabelFit {
   }
   bool HasKey(const std::string& key) const { return rows_.count(key) > 0; }
 
-  // What does not fit, one line per language; empty when the key fits everywhere.
+  // What does not fit, one line per language; empty when the key fits everywhere (fill goes in
+  // place of the text's "{0}").
   std::vector<std::string> Misfits(const velmora::Text& text, const velmora::RectTransform& box,
-                                   const std::string& key) const {
+                                   const std::string& key, const std::string& fill = {}) const {
     std::vector<std::string> out;
     auto row = rows_.find(key);
     if (row == rows_.end()) return {"no row \"" + key + "\""};
@@ -35,7 +36,7 @@ class LabelFit {
     for (size_t language = 0; language < fonts.size() && language + 1 < row->second.size(); ++language) {
       const int index = static_cast<int>(language);
       velmora::TextLayoutSettings s = Settings(text, box);
-      s.text = velmora::LanguageTable::LineBreaks(row->second[language + 1]);
+      s.text = velmora::LanguageTable::Fill(velmora::LanguageTable::LineBreaks(row->second[language + 1]), fill);
       if (index == velmora::LanguageTable::kRightToLeftLanguage) s.text = velmora::ArabicText::Prepare(s.text, false, true);
       s.direction = page_.LanguageDirection(index);
       s.language = page_.LanguageTag(index);
@@ -46,12 +47,13 @@ class LabelFit {
   }
 
   // The same for a label the game fills with a key as it runs, each misfit led by the label's path.
-  std::vector<std::string> MisfitsOf(const velmora::Text* label, const std::string& key) const {
+  std::vector<std::string> MisfitsOf(const velmora::Text* label, const std::string& key,
+                                     const std::string& fill = {}) const {
     if (!label) return {"no label for \"" + key + "\""};
     const auto* box = label->gameObject()->GetComponent<velmora::RectTransform>();
     const std::string path = label->transform()->Path();
     if (!box) return {path + " has no box"};
-    std::vector<std::string> out = Misfits(*label, *box, key);
+    std::vector<std::string> out = Misfits(*label, *box, key, fill);
     for (std::string& misfit : out) misfit = path + ": " + misfit;
     return out;
   }

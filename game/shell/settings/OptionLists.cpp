@@ -26,14 +26,15 @@ const std::string& OptionLists::At(const std::vector<std::string>& list, int ind
 
 // The pages show their values every frame while open: a key already on the label is left as
 // it stands, or the bare key would overwrite its translation again each frame.
-void OptionLists::ShowKey(const Ref<Text>& label, const std::string& key) {
+void OptionLists::ShowKey(const Ref<Text>& label, const std::string& key, const std::string& fill) {
   Text* t = label.get();
   if (!t) return;
   auto* ref = t->gameObject()->GetComponent<Text_Ref>();
-  if (ref && ref->label == key && !t->text.empty()) return;
+  if (ref && ref->label == key && ref->fill == fill && !t->text.empty()) return;
   t->text = key;
   if (ref) {
     ref->label = key;
+    ref->fill = fill;
     ref->GetTextNow = true;
   }
 }

@@ -21,8 +21,8 @@ class OptionLists {
   // The entry at index, or "" outside the list.
   static const std::string& At(const std::vector<std::string>& list, int index);
   // Shows a language-table key on a label: the key at once, its text once the label's
-  // localisation has run again.
-  static void ShowKey(const Ref<Text>& label, const std::string& key);
+  // localisation has run again, with fill in place of the text's "{0}".
+  static void ShowKey(const Ref<Text>& label, const std::string& key, const std::string& fill = {});
   // Shows plain text that is not translated.
   static void ShowPlain(const Ref<Text>& label, const std::string& text);
 };

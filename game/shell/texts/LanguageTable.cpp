@@ -46,4 +46,11 @@ std::string LanguageTable::LineBreaks(std::string_view text) {
   return out;
 }
 
+std::string LanguageTable::Fill(std::string text, std::string_view value) {
+  constexpr std::string_view slot = "{0}";
+  for (size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size()))
+    text.replace(at, slot.size(), value);
+  return text;
+}
+
 }  // namespace velmora

@@ -17,6 +17,8 @@ class LanguageTable {
   static std::vector<std::string> CutCells(std::string_view row, char separator = ',');
   // Cuts at "+", trims each piece of white space (a row's carriage return too), joins with "\n".
   static std::string LineBreaks(std::string_view text);
+  // A text with "{0}" puts a value (a count, litres) where its language wants it.
+  static std::string Fill(std::string text, std::string_view value);
 };
 
 }  // namespace velmora

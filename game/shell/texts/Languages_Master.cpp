@@ -172,7 +172,7 @@ void Languages_Master::ApplyPass() {
           t->newText = "";
           continue;
         }
-        std::string text = LanguageTable::LineBreaks(targetedLanguageData[i]);
+        std::string text = LanguageTable::Fill(LanguageTable::LineBreaks(targetedLanguageData[i]), t->fill);
         if (t->isLowerCaseDisplay) text = TextCase::ToLowerInvariant(text);
         if (t->isUpperCaseDisplay) text = TextCase::ToUpperInvariant(text);
         t->newText = t->additionalText + text;
@@ -184,7 +184,8 @@ void Languages_Master::ApplyPass() {
         auto* fix = t->gameObject()->GetComponent<ExpectedFixedText>();
         if (!fix) fix = t->gameObject()->AddComponent<ExpectedFixedText>();
         fix->text = shown;
-        fix->UnfixedText = LanguageTable::LineBreaks(targetedLanguageData[i]) + t->additionalText;
+        fix->UnfixedText =
+            LanguageTable::Fill(LanguageTable::LineBreaks(targetedLanguageData[i]), t->fill) + t->additionalText;
         fix->FixNow = true;
         if (shown) {
           if (!font.empty()) shown->font = font;

@@ -13,12 +13,14 @@ class Text_Ref : public Component {
   std::string additionalText;
   std::string additional_SecondText;
   std::string newText;
+  // Put in place of the text's "{0}".
+  std::string fill;
   bool GetTextNow = false;
   bool DontGetText = false;
   bool isLowerCaseDisplay = false;
   bool isUpperCaseDisplay = false;
   bool ForceAlignmentToLanguage = false;
-  VELMORA_FIELDS(Text_Ref, label, additionalText, additional_SecondText, newText, GetTextNow, DontGetText,
+  VELMORA_FIELDS(Text_Ref, label, fill, additionalText, additional_SecondText, newText, GetTextNow, DontGetText,
                  isLowerCaseDisplay, isUpperCaseDisplay, ForceAlignmentToLanguage)
 
   void Update() override;

@@ -18,6 +18,7 @@
 #include "game/online/ads/Rewarded_Ads_Master.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -82,10 +83,17 @@ Part* PartOf(ListCard* card) {
   return card ? card->gameObject()->GetComponentInChildren<Part>(true) : nullptr;
 }
 
-void SetText(Component* part, const std::string& text) {
-  if (!part) return;
+Text* Shown(Component* part) {
+  if (!part) return nullptr;
   part->gameObject()->SetActive(true);
-  if (auto* t = part->gameObject()->GetComponent<Text>()) t->text = text;
+  return part->gameObject()->GetComponent<Text>();
+}
+
+void SetText(Component* part, const std::string& text) { OptionLists::ShowPlain(Shown(part), text); }
+
+// The label shows a language-table key, with fill in place of its "{0}".
+void SetKey(Component* part, const std::string& key, const std::string& fill = {}) {
+  OptionLists::ShowKey(Shown(part), key, fill);
 }
 
 // The station's zone stops noticing the car while its screen is open.
@@ -105,6 +113,10 @@ std::string Usage(float usage) {
 bool ChainCompleted() {
   auto* t = Tutorial_Master::instance.get();
   return t && (t->isTutorialsCompleted_Indx == 1 || t->GameplayTutorialsIndx == 8);
+}
+
+void ShowStock(Component* label, int sets) {
+  SetKey(label, GameplayGasStation_Master::StockKey(sets), std::to_string(std::max(sets, 0)));
 }
 
 }  // namespace
@@ -236,9 +248,9 @@ void GameplayGasStation_Master::WireCards() {
       SetText(price, std::to_string(pack.GasGoldPrice));
     } else if (pack.isVideoAdPrice && !pack.isGoldPrice) {
       ShowCurrency(settings ? settings->WatchAdIcon : std::string());
-      SetText(price, "Watch Ad");
+      SetKey(price, "WatchAd");
     }
-    SetText(PartOf<Card_Header_Ref>(card), pack.GasPacks);
+    SetKey(PartOf<Card_Header_Ref>(card), "GasPack" + pack.GasPacks);
   }
 }
 
@@ -432,7 +444,7 @@ void GameplayGasStation_Master::GPGSM_Gas_Setup() {
 
 void GameplayGasStation_Master::ShowTankPanel() {
   if (GasUsageBar) GasUsageBar->fillAmount = static_cast<float>(GasTank) / kGaugeLitres;
-  if (GasUsageText) GasUsageText->text = std::to_string(GasTank) + "L";
+  OptionLists::ShowKey(GasUsageText, "FuelLitres", std::to_string(GasTank));
 }
 
 void GameplayGasStation_Master::CheckGasPercentage() {
@@ -629,9 +641,7 @@ void GameplayGasStation_Master::GPGSM_Refill_Gas_By_RewardedAd() {
 
 // ---- Tyre types: cards, the picked type's set, switching and renewal.
 
-std::string GameplayGasStation_Master::StockText(int sets) {
-  return sets == 1 ? "1 Pack" : std::to_string(std::max(sets, 0)) + " Packs";
-}
+std::string GameplayGasStation_Master::StockKey(int sets) { return sets == 1 ? "TyrePackOne" : "TyrePacks"; }
 
 int GameplayGasStation_Master::PackPrice(int type, int packCard) const {
   const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
@@ -664,7 +674,7 @@ void GameplayGasStation_Master::WireTyreCards() {
   const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
   for (const auto* cards : {&TiresTypesBoxes, &TiresQuickMenu_TiresTypesBoxes})
     for (size_t i = 0; i < cards->size() && i < types.size(); ++i)
-      SetText(PartOf<Card_Header_Ref>((*cards)[i].get()), types[i].TireTypeProfileData.TireType);
+      SetKey(PartOf<Card_Header_Ref>((*cards)[i].get()), "TireType" + types[i].TireTypeProfileData.TireType);
   NewTiresSetPackIndx = 0;
   MarkEquippedTyreCards();
   ResetPurchased_TiresPacksNow = true;
@@ -759,7 +769,7 @@ void GameplayGasStation_Master::ShowTyreType() {
   for (const auto* cards : {&TiresTypesBoxes, &TiresQuickMenu_TiresTypesBoxes})
     for (size_t i = 0; i < cards->size() && i < types.size(); ++i) {
       ListCard* card = (*cards)[i].get();
-      SetText(PartOf<Card_UserData_Ref>(card), StockText(tyres->stock.Count(static_cast<int>(i))));
+      ShowStock(PartOf<Card_UserData_Ref>(card), tyres->stock.Count(static_cast<int>(i)));
       if (auto* status = PartOf<Card_Status_Ref>(card))
         status->gameObject()->SetActive(static_cast<int>(i) == EquipedTiresTypeIndx);
     }
@@ -798,7 +808,7 @@ void GameplayGasStation_Master::ShowSetPanel(const Ref<GameObject>& container, T
   Show(container, own != nullptr && !isPlayerCars_Stage);
   if (!own) return;
   const float usage = own->TireTypeProfile.TireUsage;
-  if (type) type->text = own->TireTypeProfile.TireType + " Tire";
+  OptionLists::ShowKey(type, "TireSet" + own->TireTypeProfile.TireType);
   if (usageText) usageText->text = Usage(usage) + " %";
   if (!bar) return;
   bar->fillAmount = usage / 100.0f;
@@ -925,7 +935,7 @@ void GameplayGasStation_Master::GPGSM_RefereshTiresTypesPacks() {
   for (size_t i = 0; i < TiresTypesPacksBoxes.size(); ++i) {
     ListCard* card = TiresTypesPacksBoxes[i].get();
     SetText(PartOf<Card_Price_Ref>(card), std::to_string(PackPrice(NewTiresTypeIndx, static_cast<int>(i))));
-    SetText(PartOf<Card_Header_Ref>(card), StockText(i < TiresTypesSetPacks.size() ? TiresTypesSetPacks[i] : 0));
+    ShowStock(PartOf<Card_Header_Ref>(card), i < TiresTypesSetPacks.size() ? TiresTypesSetPacks[i] : 0);
     GameObject* o = card ? card->gameObject() : nullptr;
     if (i == 0) {
       TiresTypePack_OldButton = o;

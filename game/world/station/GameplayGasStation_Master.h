@@ -158,8 +158,8 @@ class GameplayGasStation_Master : public Component {
   void GPGSM_OrderingTires_Cancel();
   void GPGSM_Okay_NoEnoughMoney();
 
-  // A type's spare sets as the cards show them.
-  static std::string StockText(int sets);
+  // The table key of a type's spare sets as the cards show them ("{0}" is the count).
+  static std::string StockKey(int sets);
   int PackPrice(int type, int packCard) const;
 
   void Awake() override;

@@ -41,6 +41,9 @@ TEST(LanguageTable, CutsRowsCellsAndLineBreaksByTheTableRules) {
   for (const Case& c : cases) EXPECT_EQ(LanguageTable::CutCells(c.row), c.cells) << c.row;
   EXPECT_EQ(LanguageTable::LineBreaks("Buy + this car\r"), "Buy\nthis car");
   EXPECT_EQ(LanguageTable::LineBreaks("plain"), "plain");
+  EXPECT_EQ(LanguageTable::Fill("{0} حزم", "12"), "12 حزم");
+  EXPECT_EQ(LanguageTable::Fill("{0}L of {0}", "{0}"), "{0}L of {0}") << "a fill holding the slot is put once";
+  EXPECT_EQ(LanguageTable::Fill("no slot", "3"), "no slot");
 }
 
 namespace {

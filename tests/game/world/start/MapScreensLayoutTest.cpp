@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/customisation/CarTiresData.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/texts/Message_Key.h"
@@ -31,8 +32,8 @@ class MapScreensLayout : public GarageSceneFixture {
     fit = std::make_unique<LabelFit>(*LanguageSettings_Master::instance);
   }
   // Fails for each language whose text of the key overflows the label's box.
-  void ExpectFits(const Text* label, const std::string& key) {
-    for (const std::string& misfit : fit->MisfitsOf(label, key)) ADD_FAILURE() << misfit;
+  void ExpectFits(const Text* label, const std::string& key, const std::string& fill = {}) {
+    for (const std::string& misfit : fit->MisfitsOf(label, key, fill)) ADD_FAILURE() << misfit;
   }
   std::unique_ptr<LabelFit> fit;
 };
@@ -46,9 +47,10 @@ TEST_F(MapScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   int labels = 0;
   for (Text_Ref* ref : engine->FindAll<Text_Ref>(true)) {
     const Text* text = ref->gameObject()->GetComponent<Text>();
-    if (!text) continue;  // message objects hold their text for the message box
+    // Message objects hold their text for the message box; a label without a key shows a price.
+    if (!text || ref->label.empty()) continue;
     ASSERT_TRUE(fit->HasKey(ref->label)) << ref->transform()->Path() << ": " << ref->label;
-    ExpectFits(text, ref->label);
+    ExpectFits(text, ref->label, ref->fill);
     ++labels;
   }
   EXPECT_GT(labels, 100);
@@ -64,6 +66,30 @@ TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
     ASSERT_TRUE(button);
     for (const char* key : {"Switch", "Renew"}) ExpectFits(button->gameObject()->GetComponentInChildren<Text>(true), key);
   }
+  // The station's cards and panels: every tyre type, fuel pack and count in its label, with the
+  // widest numbers they show (a full tank, a large stock).
+  const auto Label = [&](const std::string& path) {
+    GameObject* o = engine->FindByPath("DesertEnvironmentManagers/Canvas/" + path);
+    return o ? o->GetComponent<Text>() : nullptr;
+  };
+  ASSERT_FALSE(SharedDatabaseProfiles_Master::tiresPacksProfilesData().empty());
+  for (const std::string card : {"GasStationContainer/TiresTypesContainer/TiresOptionsContainer/TireCard0/",
+                                  "TiresQuickMenu_Container/TiresQuickMenu_TiresTypesContainer/TireCard0/"}) {
+    for (const auto& type : SharedDatabaseProfiles_Master::tiresPacksProfilesData())
+      ExpectFits(Label(card + "Header"), "TireType" + type.TireTypeProfileData.TireType);
+    ExpectFits(Label(card + "Stock"), GameplayGasStation_Master::StockKey(1), "1");
+    ExpectFits(Label(card + "Stock"), GameplayGasStation_Master::StockKey(88), "88");
+  }
+  for (const Ref<Text>& set : {station->TiresTypeText, station->TiresQuickMenu_TiresTypeText})
+    for (const auto& type : SharedDatabaseProfiles_Master::tiresPacksProfilesData())
+      ExpectFits(set.get(), "TireSet" + type.TireTypeProfileData.TireType);
+  ExpectFits(Label("GasStationContainer/TiresTypesPacksContainer/PackCard0/Header"),
+             GameplayGasStation_Master::StockKey(88), "88");
+  ASSERT_FALSE(SharedDatabaseProfiles_Master::gasProfiles().empty());
+  for (const GasProfile& pack : SharedDatabaseProfiles_Master::gasProfiles())
+    ExpectFits(Label("GasStationContainer/GasContainer/GasCard0/Header"), "GasPack" + pack.GasPacks);
+  ExpectFits(Label("GasStationContainer/GasContainer/GasCard0/Price"), "WatchAd");
+  ExpectFits(station->GasUsageText.get(), "FuelLitres", "50");
 
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   ASSERT_TRUE(ui && Languages_Master::instance);

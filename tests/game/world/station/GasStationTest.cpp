@@ -17,6 +17,7 @@
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/saves/PlayerData_Database.h"
+#include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -146,6 +147,24 @@ TEST_F(GasStation, OpeningAndClosingTheScreen) {
   EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy());
   EXPECT_FALSE(gas->OnFuelFreezing);
   for (BoxCollider* box : zone->GetComponents<BoxCollider>()) EXPECT_TRUE(box->enabled());
+}
+
+// In Urdu the station's cards and gauge read in Urdu, the numbers put where the language has them.
+TEST_F(GasStation, TheScreenReadsInThePlayersLanguage) {
+  Start(1000, 20.0f);
+  LanguageSettings_Master::instance->Active_LanguageIndx = 2;
+  Languages_Master::instance->targetedLanguageIndx = 3;
+  Languages_Master::instance->DetectLanguageNow = true;
+  OpenFuelTab();
+  const auto Shown = [&](const std::string& label) {
+    return engine->FindByPath(std::string(kScreen) + label)->GetComponent<Text>()->text;
+  };
+  EXPECT_EQ(station->GasUsageText->text, "20 \u0644\u06CC\u0679\u0631");
+  EXPECT_EQ(Shown("/GasContainer/GasCard0/Header"), "10 \u0644\u06CC\u0679\u0631");
+  EXPECT_EQ(Shown("/GasContainer/GasCard0/Price"), "300") << "a price stays a number";
+  EXPECT_EQ(Shown("/GasContainer/GasCard2/Price"), "\u0627\u0634\u062A\u06C1\u0627\u0631 \u062F\u06CC\u06A9\u06BE\u06CC\u06BA");
+  EXPECT_EQ(Shown("/TiresTypesContainer/TiresOptionsContainer/TireCard1/Header"), "\u06AF\u0631\u067E");
+  EXPECT_EQ(Shown("/TiresTypesContainer/TiresOptionsContainer/TireCard1/Stock"), "0 \u067E\u06CC\u06A9");
 }
 
 // Each purchase leaves the wallet and the tank on disk as the game shows them.
@@ -355,9 +374,9 @@ class TyreStation : public GasStation {
 };
 
 TEST(TyreStock, CountsAsTheCardsShowThem) {
-  EXPECT_EQ(GameplayGasStation_Master::StockText(0), "0 Packs");
-  EXPECT_EQ(GameplayGasStation_Master::StockText(1), "1 Pack");
-  EXPECT_EQ(GameplayGasStation_Master::StockText(3), "3 Packs");
+  EXPECT_EQ(GameplayGasStation_Master::StockKey(0), "TyrePacks");
+  EXPECT_EQ(GameplayGasStation_Master::StockKey(1), "TyrePackOne");
+  EXPECT_EQ(GameplayGasStation_Master::StockKey(3), "TyrePacks");
 }
 
 // Buying two sets of grip tyres: charged once with the sets, saved together, the cards show
