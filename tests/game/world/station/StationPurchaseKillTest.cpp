@@ -66,6 +66,20 @@ class StationPurchaseKill : public EngineFixture {
     }
     return false;
   }
+  // Runs the script until the game blocks writing `heldAt` (a pipe in place of its temporary
+  // file), kills it there, then lets `again` start the game once more on the same saves.
+  void KillWhileWriting(const std::string& heldAt, const std::string& script, const std::string& again) {
+    const std::string pipe = Folder() + heldAt + Files::kTempSuffix;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const pid_t game = Start(script);
+    ASSERT_GT(game, 0);
+    const bool held = Blocked(game);
+    ::kill(game, SIGKILL);
+    Wait(game);
+    ASSERT_TRUE(held) << "the game never reached the save";
+    ::unlink(pipe.c_str());
+    ASSERT_EQ(Wait(Start(again)), 0);
+  }
 };
 
 TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreement) {
@@ -100,17 +114,7 @@ TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreem
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(Saves());
     Seed();
-    const std::string pipe = Folder() + c.heldAt + Files::kTempSuffix;
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    const pid_t game = Start(c.script);
-    ASSERT_GT(game, 0);
-    const bool held = Blocked(game);
-    ::kill(game, SIGKILL);
-    Wait(game);
-    ASSERT_TRUE(held) << "the game never reached the save";
-    ::unlink(pipe.c_str());
-
-    ASSERT_EQ(Wait(Start(again)), 0);
+    ASSERT_NO_FATAL_FAILURE(KillWhileWriting(c.heldAt, c.script, again));
     velmora::PlayerData_Database wallet;
     velmora::GasDatabase gas;
     ASSERT_EQ(SaveFile::Read(Folder() + "PlayerData.json", wallet), velmora::LoadResult::Loaded);
@@ -157,17 +161,7 @@ TEST_F(StationPurchaseKill, AKillWhileSavingARenewalKeepsTheSpareAndTheSetInAgre
     ASSERT_TRUE(Files::WriteAtomic(Folder() + "TiresTypesPacks.json",
                                    R"({"TiresPacksProfilesTypes":["Street"],"TiresPacksProfiles":[{"TireTypeName":"Street",)"
                                    R"("TireProfile":[{"TireType":"Street","TireUsage":100,"TireUsageWaitingTime":0.4,"TirePrice":250}]}]})"));
-    const std::string pipe = Folder() + c.heldAt + Files::kTempSuffix;
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    const pid_t game = Start(renew);
-    ASSERT_GT(game, 0);
-    const bool held = Blocked(game);
-    ::kill(game, SIGKILL);
-    Wait(game);
-    ASSERT_TRUE(held) << "the game never reached the save";
-    ::unlink(pipe.c_str());
-
-    ASSERT_EQ(Wait(Start(again)), 0);
+    ASSERT_NO_FATAL_FAILURE(KillWhileWriting(c.heldAt, renew, again));
     velmora::Car_CustomizationsDatabaseMaster_Profile car;
     velmora::Purchased_TirePacksProfilesDatabase packs;
     ASSERT_EQ(SaveFile::Read(carFile, car), velmora::LoadResult::Loaded);
