@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/GasDatabase.h"
@@ -165,6 +166,19 @@ TEST_F(GasStation, TheScreenReadsInThePlayersLanguage) {
   EXPECT_EQ(Shown("/GasContainer/GasCard2/Price"), "\u0627\u0634\u062A\u06C1\u0627\u0631 \u062F\u06CC\u06A9\u06BE\u06CC\u06BA");
   EXPECT_EQ(Shown("/TiresTypesContainer/TiresOptionsContainer/TireCard1/Header"), "\u06AF\u0631\u067E");
   EXPECT_EQ(Shown("/TiresTypesContainer/TiresOptionsContainer/TireCard1/Stock"), "0 \u067E\u06CC\u06A9");
+
+  // Tabs and card rows read from the right: the first of each on the right.
+  const auto X = [&](const std::string& o) {
+    return engine->FindByPath("DesertEnvironmentManagers/Canvas/" + o)->GetComponent<RectTransform>()->CanvasRect().center().x;
+  };
+  for (const auto& [first, last] : std::vector<std::pair<std::string, std::string>>{
+           {"Tabs/TiresTab", "Tabs/CarsTab"},
+           {"GasContainer/GasCard0", "GasContainer/GasCard2"},
+           {"TiresTypesContainer/TiresOptionsContainer/TireCard0", "TiresTypesContainer/TiresOptionsContainer/TireCard5"},
+           {"TiresTypesPacksContainer/PackCard0", "TiresTypesPacksContainer/PackCard2"}})
+    EXPECT_GT(X("GasStationContainer/" + first), X("GasStationContainer/" + last)) << first;
+  EXPECT_GT(X("TiresQuickMenu_Container/TiresQuickMenu_TiresTypesContainer/TireCard0"),
+            X("TiresQuickMenu_Container/TiresQuickMenu_TiresTypesContainer/TireCard5"));
 }
 
 // Each purchase leaves the wallet and the tank on disk as the game shows them.
