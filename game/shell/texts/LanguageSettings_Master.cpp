@@ -68,7 +68,7 @@ std::string LanguageSettings_Master::LanguageTag(int language) const {
 TextDirection LanguageSettings_Master::LanguageDirection(int language) const {
   const std::string tag = LanguageTag(language);
   if (!tag.empty()) return TextLanguage::Direction(tag);
-  return language == LanguageTable::kRightToLeftLanguage ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+  return LanguageTable::UntaggedDirection(language);
 }
 
 void LanguageSettings_Master::SetupCards() {

@@ -53,4 +53,8 @@ std::string LanguageTable::Fill(std::string text, std::string_view value) {
   return text;
 }
 
+TextDirection LanguageTable::UntaggedDirection(int language) {
+  return language == kRightToLeftLanguage ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+}
+
 }  // namespace velmora

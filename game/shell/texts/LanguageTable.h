@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/Bidi.h"
+
 namespace velmora {
 
 // The language table's text format: rows end at every newline and every ";", row 0 is a
@@ -19,6 +21,8 @@ class LanguageTable {
   static std::string LineBreaks(std::string_view text);
   // A text with "{0}" puts a value (a count, litres) where its language wants it.
   static std::string Fill(std::string text, std::string_view value);
+  // The direction of a column's language when no tag names it: right to left for the first only.
+  static TextDirection UntaggedDirection(int language);
 };
 
 }  // namespace velmora

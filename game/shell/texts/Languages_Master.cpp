@@ -138,9 +138,7 @@ void Languages_Master::ApplyPass() {
   }
   const std::string font = L < static_cast<int>(fonts.size()) ? fonts[L] : std::string();
   const std::string tag = page ? page->LanguageTag(L) : std::string();
-  const TextDirection direction = page ? page->LanguageDirection(L)
-                                  : L == LanguageTable::kRightToLeftLanguage ? TextDirection::RightToLeft
-                                                                             : TextDirection::LeftToRight;
+  const TextDirection direction = page ? page->LanguageDirection(L) : LanguageTable::UntaggedDirection(L);
   // Start alignment: the side a line of this language begins on.
   const HorizontalAlignment start =
       direction == TextDirection::RightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left;
