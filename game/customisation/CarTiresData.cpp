@@ -96,6 +96,12 @@ void CarTiresData::ShowGauge(float fill, const std::string& text, bool white) {
     ui->TiresUsageText->color = theme->WhiteColor;
 }
 
+// The gauge starts over from the set on the car, in white.
+void CarTiresData::ShowSetOnGauge() {
+  activeTireUsage = static_cast<int>(activeTireType.TireTypeProfile.TireUsage);
+  ShowGauge(activeTireUsage / 100.0f, Percent(activeTireUsage, true), true);
+}
+
 // Once the account's folders are known: the player-wide tyre files are read a moment later,
 // and a car that has no set yet gets the stock one.
 void CarTiresData::PathSetup() {
@@ -122,10 +128,7 @@ void CarTiresData::PathSetup() {
 
 void CarTiresData::GaugeFirstTime() {
   if (!OnMap() || setTiresUsageFirstTime_InGameplayIndx != 0) return;
-  if (OwnCar()) {
-    activeTireUsage = static_cast<int>(activeTireType.TireTypeProfile.TireUsage);
-    ShowGauge(activeTireUsage / 100.0f, Percent(activeTireUsage, true), true);
-  }
+  if (OwnCar()) ShowSetOnGauge();
   setTiresUsageFirstTime_InGameplayIndx = 1;
 }
 
@@ -195,10 +198,7 @@ void CarTiresData::WarningReset() {
 
 void CarTiresData::EnableUsage() {
   if (!enableTiresUsage) return;
-  if (OwnCar()) {
-    activeTireUsage = static_cast<int>(activeTireType.TireTypeProfile.TireUsage);
-    ShowGauge(activeTireUsage / 100.0f, Percent(activeTireUsage, true), true);
-  }
+  if (OwnCar()) ShowSetOnGauge();
   TiresUsageActive = true;
   enableTiresUsage = false;
 }

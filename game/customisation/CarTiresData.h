@@ -131,6 +131,7 @@ class CarTiresData : public Component {
   bool OnMap() const;
   bool OwnCar() const;
   void ShowGauge(float fill, const std::string& text, bool white);
+  void ShowSetOnGauge();
 };
 
 }  // namespace velmora
