@@ -390,8 +390,6 @@ void GameplayGasStation_Master::ShowTab(int tab) {
 
 void GameplayGasStation_Master::GPGSM_OpenTiresTypes() {
   ShowTab(kTyreTypes);
-  Show(TiresOptionsContainer, true);
-  Show(TiresTypesPacksContainer, false);
   ActiveGasStationContainer = TiresTypesContainer;
   if (CarTiresData* tyres = Tyres()) EquipedTiresTypeIndx = tyres->EquipedTiresTypeIndx;
   NewTiresTypeIndx = EquipedTiresTypeIndx;
