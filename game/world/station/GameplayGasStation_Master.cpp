@@ -557,13 +557,7 @@ void GameplayGasStation_Master::GPGSM_GasPacks_Buy() {
     FillGasNow = true;
     return;
   }
-  if (!LessonStep(6, 7)) return;
-  auto* t = Tutorial_Master::instance.get();
-  if (t->Tutorials.size() > 7 && t->Tutorials[7].TutorialButton)
-    if (auto* b = t->Tutorials[7].TutorialButton->GetComponent<Button>()) {
-      b->onClick.RemoveAllListeners();
-      b->onClick.AddListener([this] { Tutorial_ActivateGasStation_Back_NewTutorial(); });
-    }
+  if (LessonStep(6, 7)) BindLessonButton(7, [this] { Tutorial_ActivateGasStation_Back_NewTutorial(); });
 }
 
 // The litres that fit are paid for and saved with the wallet in one step.
@@ -990,15 +984,8 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
     GPGSM_OpenTiresTypesPacks_Back();
     if (!LessonStep(3, 4)) return;
     SetNewTiresTypeData = true;
-    auto* t = Tutorial_Master::instance.get();
     if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->GameGuideContainer, true);
-    Button* next = t->Tutorials.size() > 4 && t->Tutorials[4].TutorialButton
-                       ? t->Tutorials[4].TutorialButton->GetComponent<Button>()
-                       : nullptr;
-    if (next) {
-      next->onClick.RemoveAllListeners();
-      next->onClick.AddListener([this] { Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial(); });
-    }
+    BindLessonButton(4, [this] { Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial(); });
   });
   if (ui->NoButton) {
     ui->NoButton->onClick.RemoveAllListeners();
@@ -1065,6 +1052,16 @@ bool GameplayGasStation_Master::LessonStep(int from, int to) {
   t->GarageTutorialsIndx = 0;
   t->checkTutorialsList = true;
   return true;
+}
+
+// The button of the lesson's step leads to this screen's next step only.
+void GameplayGasStation_Master::BindLessonButton(size_t step, std::function<void()> next) {
+  auto* t = Tutorial_Master::instance.get();
+  if (!t || t->Tutorials.size() <= step || !t->Tutorials[step].TutorialButton) return;
+  if (auto* b = t->Tutorials[step].TutorialButton->GetComponent<Button>()) {
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(std::move(next));
+  }
 }
 
 void GameplayGasStation_Master::Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial() { LessonStep(4, 5); }

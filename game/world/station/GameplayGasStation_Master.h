@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,7 @@ class GameplayGasStation_Master : public Component {
   // Lesson steps: each acts only at its own step of the map's chain.
   static bool InLesson();
   static bool LessonStep(int from, int to);
+  static void BindLessonButton(size_t step, std::function<void()> next);
   void Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial();
   void Tutorial_ActivateGasStation_Back_NewTutorial();
   bool PickCard(Ref<GameObject>& active, Ref<GameObject>& old, int& index);
