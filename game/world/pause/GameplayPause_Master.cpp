@@ -187,6 +187,13 @@ void GameplayPause_Master::GPPM_Continue() {
 
 void GameplayPause_Master::GPPM_Home() {
   Gameplay_Master::Finish_FirstDrive();
+  PrepareHomeLoading();
+  EnableTimeScaleNow = true;
+  Trigger_LoadHomeScene(1.5f);
+  Force_DisableBlurscreen(0.1f);
+}
+
+void GameplayPause_Master::PrepareHomeLoading() {
   if (auto* loading = LoadingScreen_Master::instance.get()) {
     loading->LoadingSceneName = "Garage";
     loading->Load_BackgroundImageNow = true;
@@ -198,9 +205,11 @@ void GameplayPause_Master::GPPM_Home() {
     Show(ui->Controllers_Container, false);
     Show(ui->PointsCollectorContainer, false);
   }
-  EnableTimeScaleNow = true;
-  Trigger_LoadHomeScene(1.5f);
-  Force_DisableBlurscreen(0.1f);
+}
+
+std::string GameplayPause_Master::HomeScene() {
+  Paths_Master* paths = Paths_Master::instance.get();
+  return paths && !paths->Garage_Scene.empty() ? paths->Garage_Scene : "Garage";
 }
 
 void GameplayPause_Master::Force_DisableBlurscreen(float seconds) {
@@ -222,8 +231,7 @@ void GameplayPause_Master::Trigger_LoadHomeScene(float seconds) {
 void GameplayPause_Master::LoadHomeScene() {
   if (Camera* main = Camera::main())
     if (auto* listener = main->gameObject()->GetComponent<AudioListener>()) listener->SetEnabled(false);
-  Paths_Master* paths = Paths_Master::instance.get();
-  Engine::current()->LoadScene(paths && !paths->Garage_Scene.empty() ? paths->Garage_Scene : "Garage", false);
+  Engine::current()->LoadScene(HomeScene(), false);
   if (Gameplay_Master* driver = Gameplay_Master::instance.get()) Destroy(driver->Player.get());
 }
 

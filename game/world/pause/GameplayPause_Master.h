@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DocumentContext.h"
@@ -39,6 +41,10 @@ class GameplayPause_Master : public Component {
 
   // The car HUD's extra settings menu, hidden while the drive is interrupted.
   static void ShowCarHudSettings(bool on);
+  // Leaving the map for the garage: the loading screen set for it and the map's UI put away.
+  static void PrepareHomeLoading();
+  // The garage scene's name, as the paths give it.
+  static std::string HomeScene();
 
   void Awake() override;
   void Start() override;
