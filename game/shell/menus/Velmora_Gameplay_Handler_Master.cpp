@@ -20,10 +20,6 @@ VELMORA_COMPONENT(Velmora_Gameplay_Handler_Master);
 namespace {
 using Ui = Shared_Ui_Master;
 
-void Show(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 std::string MapScene() {
   Paths_Master* paths = Paths_Master::instance.get();
   return paths && !paths->ZIZ_Map_Scene.empty() ? paths->ZIZ_Map_Scene : std::string("DesertEnvironment");
@@ -42,8 +38,8 @@ void Velmora_Gameplay_Handler_Master::Awake() {
 void Velmora_Gameplay_Handler_Master::Switch(Menu from, Menu to) {
   Ui* ui = Ui::instance.get();
   if (!ui) return;
-  Show(ui->*from, false);
-  Show(ui->*to, true);
+  SetActive(ui->*from, false);
+  SetActive(ui->*to, true);
   ui->ActiveMenu = ui->*to;
 }
 
@@ -68,20 +64,20 @@ void Velmora_Gameplay_Handler_Master::OpenPreparation(Menu root, Menu preparatio
 void Velmora_Gameplay_Handler_Master::BackFromPreparation(Menu preparation) {
   Ui* ui = Ui::instance.get();
   if (!ui) return;
-  Show(ui->*preparation, false);
-  Show(ui->Multiplayer_Public_Freeroam_RankedRaces_Settings_BackButton, false);
-  Show(ui->RootMenu, true);
+  SetActive(ui->*preparation, false);
+  SetActive(ui->Multiplayer_Public_Freeroam_RankedRaces_Settings_BackButton, false);
+  SetActive(ui->RootMenu, true);
   ui->ActiveMenu = ui->RootMenu;
 }
 
 void Velmora_Gameplay_Handler_Master::VMGameplay_GameplayTypes_Open() {
   Switch(&Ui::HomeMenu, &Ui::VelmoraGameplayTypes_Menu);
-  if (Ui* ui = Ui::instance.get()) Show(ui->BlurBackground, true);
+  if (Ui* ui = Ui::instance.get()) SetActive(ui->BlurBackground, true);
 }
 
 void Velmora_Gameplay_Handler_Master::VMGameplay_GameplayTypes_Back() {
   Switch(&Ui::VelmoraGameplayTypes_Menu, &Ui::HomeMenu);
-  if (Ui* ui = Ui::instance.get()) Show(ui->BlurBackground, false);
+  if (Ui* ui = Ui::instance.get()) SetActive(ui->BlurBackground, false);
 }
 
 void Velmora_Gameplay_Handler_Master::VMGameplay_SinglePlayer_Open() {
@@ -166,8 +162,8 @@ void Velmora_Gameplay_Handler_Master::Environments_Load_ZIZ_Map() {
   }
   mapLoading_ = true;
   if (Ui* ui = Ui::instance.get()) {
-    Show(ui->HomeMenu, false);
-    Show(ui->HomeHeaderMenu, false);
+    SetActive(ui->HomeMenu, false);
+    SetActive(ui->HomeHeaderMenu, false);
   }
   Tutorial_ActivateGameplayFirstTutorial();
   Invoke(1.0f, [this] { Trigger_Load_ZIZ_Scene(); });
@@ -195,8 +191,8 @@ void Velmora_Gameplay_Handler_Master::Trigger_Load_ZIZ_Scene() {
     Log::Error("open map: the active car or the player profile went away; staying at home");
     mapLoading_ = false;
     if (Ui* ui = Ui::instance.get()) {
-      Show(ui->HomeMenu, true);
-      Show(ui->HomeHeaderMenu, true);
+      SetActive(ui->HomeMenu, true);
+      SetActive(ui->HomeHeaderMenu, true);
     }
     return;
   }

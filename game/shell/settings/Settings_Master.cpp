@@ -29,12 +29,6 @@ namespace velmora {
 
 VELMORA_COMPONENT(Settings_Master);
 
-namespace {
-void Show(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-}  // namespace
-
 void Settings_Master::Awake() {
   if (!instance) instance = this;
 }
@@ -207,21 +201,21 @@ void Settings_Master::Settings_Go() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (ui) {
     if (Gameplay_Master::instance) {
-      Show(ui->SettingsMenu, true);
-      Show(ui->PauseContainer, false);
+      SetActive(ui->SettingsMenu, true);
+      SetActive(ui->PauseContainer, false);
       if (auto* g = GameplaySettings_Master::instance.get())
-        Show(g->GameplaySettings_CarHUD_AdditionalSettingsMenu, false);
+        SetActive(g->GameplaySettings_CarHUD_AdditionalSettingsMenu, false);
     } else {
       Tutorial_Master* tutorial = Tutorial_Master::instance.get();
       if (!tutorial || tutorial->GarageTutorialsIndx == -1) {
-        Show(ui->HomeMenu, false);
-        Show(ui->HomeHeaderMenu, false);
+        SetActive(ui->HomeMenu, false);
+        SetActive(ui->HomeHeaderMenu, false);
       } else {
-        Show(ui->TutorialsMainContainer, false);
+        SetActive(ui->TutorialsMainContainer, false);
       }
-      Show(ui->BlurBackground, true);
-      Show(ui->GameGuideContainer, false);
-      Show(ui->SettingsMenu, true);
+      SetActive(ui->BlurBackground, true);
+      SetActive(ui->GameGuideContainer, false);
+      SetActive(ui->SettingsMenu, true);
     }
     if (ui->SettingsMenu) ui->SettingsMenu->transform()->localScale = glm::vec3(1.0f);
   }
@@ -236,27 +230,27 @@ void Settings_Master::Settings_Back() {
   if (ui) {
     if (ui->SettingsMenu) ui->SettingsMenu->transform()->localScale = glm::vec3(0.0f);
     if (Gameplay_Master::instance) {
-      Show(ui->PauseContainer, true);
+      SetActive(ui->PauseContainer, true);
       for (const auto* page : {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu,
                                &ui->ControllersSettingsMenu, &ui->GameplaySettingsMenu, &ui->AboutUsMenu})
-        Show(*page, false);
+        SetActive(*page, false);
     } else {
       Tutorial_Master* tutorial = Tutorial_Master::instance.get();
       if (!tutorial || tutorial->GarageTutorialsIndx == -1) {
-        Show(ui->HomeMenu, true);
-        Show(ui->HomeHeaderMenu, true);
+        SetActive(ui->HomeMenu, true);
+        SetActive(ui->HomeHeaderMenu, true);
       } else {
-        Show(ui->TutorialsMainContainer, true);
+        SetActive(ui->TutorialsMainContainer, true);
       }
-      Show(ui->BlurBackground, false);
+      SetActive(ui->BlurBackground, false);
       for (const auto* page :
            {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu, &ui->ControllersSettingsMenu,
             &ui->GameplaySettingsMenu, &ui->PlayerProfileSyncSettingsMenu, &ui->AboutUsMenu})
-        Show(*page, false);
+        SetActive(*page, false);
       // A dialogue or guide page the menu covered comes back.
       if (StoryDialogues_Master* story = StoryDialogues_Master::instance.get()) {
-        if (story->isGameDialogeActive) Show(ui->StoryContainer, true);
-        if (story->isGameGuideActive) Show(ui->GameGuideContainer, true);
+        if (story->isGameDialogeActive) SetActive(ui->StoryContainer, true);
+        if (story->isGameGuideActive) SetActive(ui->GameGuideContainer, true);
       }
     }
   }

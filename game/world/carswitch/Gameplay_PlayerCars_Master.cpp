@@ -30,10 +30,6 @@ VELMORA_COMPONENT(Gameplay_PlayerCars_Master);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 void Bind(GameObject* o, std::function<void()> fn) {
   if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->onClick.AddListener(std::move(fn));
 }
@@ -70,8 +66,8 @@ void Gameplay_PlayerCars_Master::OpenGarage() {
   if (Gameplay_Master::instance) Player = Gameplay_Master::instance->Player;
   isGameplay_MyGarage_Stage = true;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->Gameplay_Garage_InfoContainer, false);
-    Show(ui->Gameplay_Garage_Container, true);
+    SetActive(ui->Gameplay_Garage_InfoContainer, false);
+    SetActive(ui->Gameplay_Garage_Container, true);
   }
 }
 
@@ -79,8 +75,8 @@ void Gameplay_PlayerCars_Master::OpenGarage() {
 void Gameplay_PlayerCars_Master::CloseGarage() {
   isGameplay_MyGarage_Stage = false;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->Gameplay_Garage_Container, false);
-    Show(ui->Gameplay_Garage_InfoContainer, isGameplay_MyGarage_OnHold);
+    SetActive(ui->Gameplay_Garage_Container, false);
+    SetActive(ui->Gameplay_Garage_InfoContainer, isGameplay_MyGarage_OnHold);
   }
 }
 

@@ -16,10 +16,6 @@ VELMORA_COMPONENT(GamePlayMap_Master);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 void Bind(const Ref<GameObject>& o, std::function<void()> fn) {
   if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->onClick.AddListener(std::move(fn));
 }
@@ -45,10 +41,10 @@ void GamePlayMap_Master::GPMM_OpenMapNavigator_Go() {
   if (MapNavigatorActive || !car || !MapNavigatorCamera) return;
   MapNavigatorActive = true;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->HUDContainer, false);
-    Show(ui->Controllers_Container, false);
-    Show(ui->PointsCollectorContainer, false);
-    Show(ui->WorldRacingContainer, false);
+    SetActive(ui->HUDContainer, false);
+    SetActive(ui->Controllers_Container, false);
+    SetActive(ui->PointsCollectorContainer, false);
+    SetActive(ui->WorldRacingContainer, false);
   }
   if (ScreenFade_Master* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
   MapNavigatorCameraSpeed = kFlightSpeed;
@@ -77,10 +73,10 @@ void GamePlayMap_Master::Flight() {
 }
 
 void GamePlayMap_Master::ShowMapView() {
-  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->MiniMapNavigationContainer, true);
-  Show(GameplayCameraObject, false);
-  Show(MinimapCameraObject, false);
-  Show(MapNavigatorCamera, true);
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->MiniMapNavigationContainer, true);
+  SetActive(GameplayCameraObject, false);
+  SetActive(MinimapCameraObject, false);
+  SetActive(MapNavigatorCamera, true);
   if (ScreenFade_Master* fade = ScreenFade_Master::instance.get()) fade->WaitFadeOut = true;
   mapViewShown_ = true;
 }
@@ -88,8 +84,8 @@ void GamePlayMap_Master::ShowMapView() {
 void GamePlayMap_Master::GPMM_OpenMapNavigator_Back() {
   if (!MapNavigatorActive) return;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->MiniMapNavigationContainer, false);
-    Show(ui->WorldRacingContainer, false);
+    SetActive(ui->MiniMapNavigationContainer, false);
+    SetActive(ui->WorldRacingContainer, false);
   }
   ScreenFade_Master* fade = ScreenFade_Master::instance.get();
   if (fade) fade->FadeIn = true;
@@ -107,20 +103,20 @@ void GamePlayMap_Master::JoinRace() {
   if (!DisableMapNavigator_ToJoinRaceNow) return;
   DisableMapNavigator_ToJoinRaceNow = false;
   if (!MapNavigatorActive) return;
-  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->MiniMapNavigationContainer, false);
+  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->MiniMapNavigationContainer, false);
   RestoreDrivingView();
   MapNavigatorActive = false;
   OpenMapNavigator = false;
 }
 
 void GamePlayMap_Master::RestoreDrivingView() {
-  Show(MapNavigatorCamera, false);
+  SetActive(MapNavigatorCamera, false);
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->HUDContainer, true);
-    Show(ui->PointsCollectorContainer, true);
+    SetActive(ui->HUDContainer, true);
+    SetActive(ui->PointsCollectorContainer, true);
   }
-  Show(GameplayCameraObject, true);
-  Show(MinimapCameraObject, true);
+  SetActive(GameplayCameraObject, true);
+  SetActive(MinimapCameraObject, true);
   if (Settings_Master* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
 }
 

@@ -29,10 +29,6 @@ VELMORA_COMPONENT(GameplayPause_Master);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 // An in-drive UI item and whether its owner says it is up.
 struct LiveItem {
   GameObject* (*item)();
@@ -95,7 +91,7 @@ constexpr MenuLayout kFreeDrive{Shown::Shown, Shown::Unchanged, Shown::Unchanged
                                 Shown::Hidden};
 
 void Apply(const Ref<GameObject>& button, Shown s) {
-  if (s != Shown::Unchanged) Show(button, s == Shown::Shown);
+  if (s != Shown::Unchanged) SetActive(button, s == Shown::Shown);
 }
 
 void Bind(GameObject* o, std::function<void()> fn) {
@@ -105,7 +101,7 @@ void Bind(GameObject* o, std::function<void()> fn) {
 }  // namespace
 
 void GameplayPause_Master::ShowCarHudSettings(bool on) {
-  if (auto* page = GameplaySettings_Master::instance.get()) Show(page->GameplaySettings_CarHUD_AdditionalSettingsMenu, on);
+  if (auto* page = GameplaySettings_Master::instance.get()) SetActive(page->GameplaySettings_CarHUD_AdditionalSettingsMenu, on);
 }
 
 void GameplayPause_Master::Awake() {
@@ -150,15 +146,15 @@ void GameplayPause_Master::GPPM_Pause() {
   CheckOtherComponentsNow = true;
   isPause = true;
   if (auto* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->PauseContainer, true);
-    Show(ui->HUDContainer, false);
-    Show(ui->ObjectivesMessagesContainer, false);
-    Show(ui->GameGuideContainer, false);
+    SetActive(ui->PauseContainer, true);
+    SetActive(ui->HUDContainer, false);
+    SetActive(ui->ObjectivesMessagesContainer, false);
+    SetActive(ui->GameGuideContainer, false);
     ShowCarHudSettings(false);
-    Show(ui->Controllers_Container, false);
-    Show(ui->PointsCollectorContainer, false);
-    Show(ui->BlurBackground, true);
-    if (inRacing) Show(ui->RacingShared_UiContainer, false);
+    SetActive(ui->Controllers_Container, false);
+    SetActive(ui->PointsCollectorContainer, false);
+    SetActive(ui->BlurBackground, true);
+    if (inRacing) SetActive(ui->RacingShared_UiContainer, false);
   }
   DisableTimeScaleNow = true;
 }
@@ -168,15 +164,15 @@ void GameplayPause_Master::GPPM_Continue() {
   CheckComponentsOnRacingNow = true;
   CheckOtherComponentsNow = true;
   if (auto* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->PauseContainer, false);
-    Show(ui->HUDContainer, true);
+    SetActive(ui->PauseContainer, false);
+    SetActive(ui->HUDContainer, true);
     if (!isForcedToDisableComponents_OnContinue) ShowCarHudSettings(true);
     // Keyboard and pad controls show nothing on the screen.
     ControlsSettings_Master* controls = ControlsSettings_Master::instance.get();
-    if (!controls || controls->ActiveControls_Ui_Indx != 3) Show(ui->Controllers_Container, true);
-    Show(ui->PointsCollectorContainer, true);
-    Show(ui->BlurBackground, false);
-    if (inRacing) Show(ui->RacingShared_UiContainer, true);
+    if (!controls || controls->ActiveControls_Ui_Indx != 3) SetActive(ui->Controllers_Container, true);
+    SetActive(ui->PointsCollectorContainer, true);
+    SetActive(ui->BlurBackground, false);
+    if (inRacing) SetActive(ui->RacingShared_UiContainer, true);
   }
   if (!inRacing)
     if (auto* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
@@ -199,11 +195,11 @@ void GameplayPause_Master::PrepareHomeLoading() {
     loading->Load_BackgroundImageNow = true;
   }
   if (auto* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->BlurBackground, false);
-    Show(ui->PauseContainer, false);
-    Show(ui->HUDContainer, false);
-    Show(ui->Controllers_Container, false);
-    Show(ui->PointsCollectorContainer, false);
+    SetActive(ui->BlurBackground, false);
+    SetActive(ui->PauseContainer, false);
+    SetActive(ui->HUDContainer, false);
+    SetActive(ui->Controllers_Container, false);
+    SetActive(ui->PointsCollectorContainer, false);
   }
 }
 
@@ -214,7 +210,7 @@ std::string GameplayPause_Master::HomeScene() {
 
 void GameplayPause_Master::Force_DisableBlurscreen(float seconds) {
   Invoke(seconds, [] {
-    if (auto* ui = Shared_Ui_Master::instance.get()) Show(ui->BlurBackground, false);
+    if (auto* ui = Shared_Ui_Master::instance.get()) SetActive(ui->BlurBackground, false);
   });
 }
 
@@ -259,7 +255,7 @@ void GameplayPause_Master::HideOrRestoreLiveUi() {
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get(); ui && (CheckOtherComponentsIndx == 0 || CheckOtherComponentsIndx == 1)) {
     bool restore = CheckOtherComponentsIndx == 1;
     for (const LiveItem& i : kLiveItems)
-      if (i.live()) Show(i.item(), restore);
+      if (i.live()) SetActive(i.item(), restore);
     CheckOtherComponentsIndx = restore ? 0 : 1;
   }
   CheckOtherComponentsNow = false;

@@ -16,10 +16,6 @@ VELMORA_COMPONENT(Gameplay_SpeedTrap_Master);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 void Write(const Ref<Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
@@ -127,10 +123,10 @@ void Gameplay_SpeedTrap_Master::Setup_SpeedTrapCamera_Levels(const Pass& pass) {
     Write(SpeedTrap_CurrentRecordText, SpeedInHudUnit(pass.speedKmh));
     Invoke(1.0f, [this, pass] { Display_BestRecord(pass); });
   }
-  Show(SpeedTrap_NewRecordContainer, record);
-  Show(SpeedTrap_CurrentRecordContainer, !record);
-  Show(SpeedTrap_BestRecordContainer, false);
-  Show(SpeedTrap_CameraContainer, true);
+  SetActive(SpeedTrap_NewRecordContainer, record);
+  SetActive(SpeedTrap_CurrentRecordContainer, !record);
+  SetActive(SpeedTrap_BestRecordContainer, false);
+  SetActive(SpeedTrap_CameraContainer, true);
   isSpeedTrapCamera_Stage = true;
 }
 
@@ -145,18 +141,18 @@ void Gameplay_SpeedTrap_Master::Display_BestRecord(const Pass& pass) {
   SpeedTrapCamera_Ref* camera = pass.camera.get();
   if (!camera || pass.id != lastPass_) return;
   Write(SpeedTrap_BestRecordText, SpeedInHudUnit(camera->RecordedSpeed));
-  Show(SpeedTrap_BestRecordContainer, true);
-  Show(SpeedTrap_CurrentRecordContainer, false);
-  Show(SpeedTrap_NewRecordContainer, false);
+  SetActive(SpeedTrap_BestRecordContainer, true);
+  SetActive(SpeedTrap_CurrentRecordContainer, false);
+  SetActive(SpeedTrap_NewRecordContainer, false);
 }
 
 // A later pass keeps the panel for itself.
 void Gameplay_SpeedTrap_Master::Reset_SpeedTrapCamera_Levels(const Pass& pass) {
   if (pass.id != lastPass_) return;
   ColourLevels(0);
-  Show(SpeedTrap_CameraContainer, false);
-  Show(SpeedTrap_BestRecordContainer, false);
-  Show(SpeedTrap_CurrentRecordContainer, false);
+  SetActive(SpeedTrap_CameraContainer, false);
+  SetActive(SpeedTrap_BestRecordContainer, false);
+  SetActive(SpeedTrap_CurrentRecordContainer, false);
   isSpeedTrapCamera_Stage = false;
 }
 

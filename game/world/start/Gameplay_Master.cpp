@@ -33,10 +33,6 @@ void SetKinematic(GameObject* car, bool on) {
   if (auto* body = car->GetComponent<RigidBody>()) body->isKinematic = on;
 }
 
-void Show(const Ref<GameObject>& o) {
-  if (o) o->SetActive(true);
-}
-
 }  // namespace
 
 void Gameplay_Master::Awake() {
@@ -248,9 +244,9 @@ void Gameplay_Master::Disable_Player_isKinematic() { SetKinematic(Player.get(), 
 void Gameplay_Master::Enable_GameplayComponents() {
   if (!Setup_WithoutCarFullReset)
     if (auto* ui = Shared_Ui_Master::instance.get()) {
-      Show(ui->HUDContainer);
-      Show(ui->PointsCollectorContainer);
-      Show(ui->Controllers_Container);
+      SetActive(ui->HUDContainer, true);
+      SetActive(ui->PointsCollectorContainer, true);
+      SetActive(ui->Controllers_Container, true);
     }
   if (auto* hud = Gameplay_HUD_Master::instance.get()) hud->Setup = true;
   if (auto* camera = Camera_Master::instance.get()) camera->Setup = true;

@@ -61,10 +61,6 @@ void Paint(const Ref<Image>& i, const Color& c) {
   if (i) i->color = c;
 }
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 ButtonSwitcher* SwitcherOf(GameObject* o) { return o ? o->GetComponent<ButtonSwitcher>() : nullptr; }
 
 void Select(GameObject* o) {
@@ -281,14 +277,14 @@ bool GameplayGasStation_Master::PickCard(Ref<GameObject>& active, Ref<GameObject
 
 void GameplayGasStation_Master::GPGSM_GasPacks_Get() {
   if (!PickCard(Gas_activeButton, Gas_OldButton, NewGasIndx)) return;
-  Show(GalonBackground, NewGasIndx == 0);
-  Show(GasBackground, NewGasIndx != 0);
+  SetActive(GalonBackground, NewGasIndx == 0);
+  SetActive(GasBackground, NewGasIndx != 0);
 }
 
 void GameplayGasStation_Master::ShowDriving(bool on) {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (!ui) return;
-  Show(ui->HUDContainer, on);
+  SetActive(ui->HUDContainer, on);
   GameplayPause_Master::ShowCarHudSettings(on);
 }
 
@@ -297,16 +293,16 @@ void GameplayGasStation_Master::GPGSM_GasStationGo() {
   if (isGasStationStage || !ui || cardsRefused_) return;
   GPGSM_TiresQuickMenu_Close();
   isGasStationStage = true;
-  Show(GasContainer, false);
-  Show(PlayerCarsContainer, false);
+  SetActive(GasContainer, false);
+  SetActive(PlayerCarsContainer, false);
   SetZoneColliders(false);
-  Show(ui->Controllers_Container, false);
+  SetActive(ui->Controllers_Container, false);
   ShowDriving(false);
-  Show(ui->PointsCollectorContainer, false);
-  Show(ui->GasStationInfoContainer, false);
-  Show(ui->ObjectivesMessagesContainer, false);
-  Show(ui->GasStationContainer, true);
-  Show(ui->BlurBackground, true);
+  SetActive(ui->PointsCollectorContainer, false);
+  SetActive(ui->GasStationInfoContainer, false);
+  SetActive(ui->ObjectivesMessagesContainer, false);
+  SetActive(ui->GasStationContainer, true);
+  SetActive(ui->BlurBackground, true);
 
   GameObject* first = GasStationViewTabs.empty() || !GasStationViewTabs[0] ? nullptr
                                                                             : GasStationViewTabs[0]->gameObject();
@@ -325,9 +321,9 @@ void GameplayGasStation_Master::GPGSM_GasStationGo() {
   if (auto* g = Gameplay_PlayerCars_Master::instance.get()) g->Player = Player;
   if (InLesson()) {
     if (LessonStep(1, 2))
-      if (auto* t = Tutorial_Master::instance.get()) Show(t->tutorialVisualDataContainer, true);
+      if (auto* t = Tutorial_Master::instance.get()) SetActive(t->tutorialVisualDataContainer, true);
   } else {
-    Show(ui->PlayerVisualDataContainer, true);
+    SetActive(ui->PlayerVisualDataContainer, true);
   }
   Invoke(0.25f, [this] { CheckFoucsedSelectionNow = true; });
   if (Car_Gas* gas = CarGas()) gas->OnFuelFreezing = true;
@@ -342,19 +338,19 @@ void GameplayGasStation_Master::GPGSM_GasStationBack() {
   if (InLesson() && Tutorial_Master::instance->GameplayTutorialsIndx == 7) Tutorial_ActivateGasStation_Back_NewTutorial();
   isGasStationStage = false;
   SetZoneColliders(true);
-  Show(ui->BlurBackground, false);
-  Show(ui->PlayerVisualDataContainer, false);
-  Show(ui->GasStationContainer, false);
-  Show(ui->GasStationInfoContainer, true);
+  SetActive(ui->BlurBackground, false);
+  SetActive(ui->PlayerVisualDataContainer, false);
+  SetActive(ui->GasStationContainer, false);
+  SetActive(ui->GasStationInfoContainer, true);
   ShowDriving(true);
   if (Objectives_Master* banner = Objectives_Master::instance.get(); banner && banner->isObjectivesActive)
-    Show(ui->ObjectivesMessagesContainer, true);
+    SetActive(ui->ObjectivesMessagesContainer, true);
   if (ChainCompleted()) {
     if (auto* settings = Settings_Master::instance.get()) {
       settings->Fetch_ControlsSettings = true;
       settings->Fetch_GameplaySettings = true;
     }
-    Show(ui->PointsCollectorContainer, true);
+    SetActive(ui->PointsCollectorContainer, true);
   }
   ShowTab(kTyreTypes);
   isTires_TypesStage = isGas_Stage = isPlayerCars_Stage = false;
@@ -367,19 +363,19 @@ void GameplayGasStation_Master::GPGSM_GasStationBack() {
 
 // Each tab shows exactly its own containers.
 void GameplayGasStation_Master::ShowTab(int tab) {
-  Show(TiresTypesContainer, tab == kTyreTypes);
-  Show(TiresTypesUsageContainer, tab == kTyreTypes);
-  Show(TiresTypesBalanceContainer, tab == kTyreTypes);
-  Show(TiresPacksApply_Change_Buy_Container, tab == kTyreTypes);
-  Show(TiresBackground, tab == kTyreTypes);
-  Show(GasContainer, tab == kFuel);
-  Show(GasUsageContainer, tab == kFuel);
-  Show(Gas_BuyButtonsContainer, tab == kFuel);
-  Show(GalonBackground, tab == kFuel);
-  Show(GasBackground, false);
-  Show(PlayerCarsContainer, tab == kPlayerCars);
-  Show(TiresOptionsContainer, tab == kTyreTypes);
-  Show(TiresTypesPacksContainer, false);
+  SetActive(TiresTypesContainer, tab == kTyreTypes);
+  SetActive(TiresTypesUsageContainer, tab == kTyreTypes);
+  SetActive(TiresTypesBalanceContainer, tab == kTyreTypes);
+  SetActive(TiresPacksApply_Change_Buy_Container, tab == kTyreTypes);
+  SetActive(TiresBackground, tab == kTyreTypes);
+  SetActive(GasContainer, tab == kFuel);
+  SetActive(GasUsageContainer, tab == kFuel);
+  SetActive(Gas_BuyButtonsContainer, tab == kFuel);
+  SetActive(GalonBackground, tab == kFuel);
+  SetActive(GasBackground, false);
+  SetActive(PlayerCarsContainer, tab == kPlayerCars);
+  SetActive(TiresOptionsContainer, tab == kTyreTypes);
+  SetActive(TiresTypesPacksContainer, false);
   isTires_TypesStage = tab == kTyreTypes;
   isGas_Stage = tab == kFuel;
   isPlayerCars_Stage = tab == kPlayerCars;
@@ -498,7 +494,7 @@ Card_Animator_Ref* GameplayGasStation_Master::RefillCard() const {
 
 // The card slides in and can be pressed only once it is fully in.
 void GameplayGasStation_Master::OpenRefillCard() {
-  Show(Quick_Gas_Refill_Container, true);
+  SetActive(Quick_Gas_Refill_Container, true);
   Card_Animator_Ref* card = RefillCard();
   if (!card) {
     SetRefillCard(true);
@@ -522,7 +518,7 @@ void GameplayGasStation_Master::CloseRefillCard() {
   SetRefillCard(false);
   Card_Animator_Ref* card = RefillCard();
   if (!card) {
-    Show(Quick_Gas_Refill_Container, false);
+    SetActive(Quick_Gas_Refill_Container, false);
     return;
   }
   if (card->animator) card->animator->SetEnabled(true);
@@ -536,7 +532,7 @@ void GameplayGasStation_Master::RefillCardReady() {
   Card_Animator_Ref* card = RefillCard();
   // Fully out: put away, so the invisible card catches no presses.
   if (card && card->isClosed && !card->DisableThisAnimatorNow && !card->ActivateThisAnimatorNow)
-    Show(Quick_Gas_Refill_Container, false);
+    SetActive(Quick_Gas_Refill_Container, false);
   if (!Enable_GasQuick_Refill_Animator) return;
   if (card && card->MotionTime < 1.0f) return;
   Enable_GasQuick_Refill_Animator = false;
@@ -590,18 +586,18 @@ void GameplayGasStation_Master::FillGas() {
 void GameplayGasStation_Master::ShowShortage(const std::string& text) {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (!ui) return;
-  Show(ui->MessageContainer, true);
-  Show(ui->Yes_No_Container, false);
-  Show(ui->Okay_Container, false);
-  Show(ui->Delete_Cancel_Container, false);
+  SetActive(ui->MessageContainer, true);
+  SetActive(ui->Yes_No_Container, false);
+  SetActive(ui->Okay_Container, false);
+  SetActive(ui->Delete_Cancel_Container, false);
   if (ui->MessagesText) ui->MessagesText->text = text;
-  Show(ui->GasStationContainer, false);
+  SetActive(ui->GasStationContainer, false);
   actveContainer = ui->GasStationContainer;
   Invoke(3.0f, [this] {
     Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
     if (!ui) return;
-    if (isGasStationStage) Show(actveContainer, true);
-    Show(ui->MessageContainer, false);
+    if (isGasStationStage) SetActive(actveContainer, true);
+    SetActive(ui->MessageContainer, false);
     if (ui->MessagesText) ui->MessagesText->text.clear();
   });
 }
@@ -715,15 +711,15 @@ void GameplayGasStation_Master::ShowTyreBackgrounds() {
 void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Open() {
   if (isTires_QuickMenuStage || isGasStationStage || cardsRefused_ || InLesson() || !Tyres()) return;
   isTires_QuickMenuStage = true;
-  Show(TiresQuickMenu_Container, true);
+  SetActive(TiresQuickMenu_Container, true);
   MarkEquippedTyreCards();
   // The renew hint has done its work once the player opens the menu over a worn set.
   Tutorial_Master* tutorial = Tutorial_Master::instance.get();
   if (!Tyres()->isTiresWarningActive || !tutorial) return;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->GameGuideContainer, false);
+    SetActive(ui->GameGuideContainer, false);
     if (auto* pointer = ui->TiresUsage_Container_Button ? ui->TiresUsage_Container_Button->GetComponent<ButtonSwitcher>() : nullptr)
-      Show(pointer->PointerObject, false);
+      SetActive(pointer->PointerObject, false);
   }
   if (tutorial->TiresRenewTutorialsIndx == 0) {
     tutorial->TiresRenewTutorialsIndx = 1;
@@ -735,7 +731,7 @@ void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Close() {
   if (!isTires_QuickMenuStage) return;
   isTires_QuickMenuStage = false;
   RenewTires_ByRewardedAdNow = false;
-  Show(TiresQuickMenu_Container, false);
+  SetActive(TiresQuickMenu_Container, false);
   RestoreStoredTyres();
 }
 
@@ -797,7 +793,7 @@ void GameplayGasStation_Master::ShowTyreType() {
 // The car's own set of the picked type; nothing when the car never had one.
 void GameplayGasStation_Master::ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usageText, Image* bar,
                                              const Active_TireTypeProfileDatabase* own) {
-  Show(container, own != nullptr && !isPlayerCars_Stage);
+  SetActive(container, own != nullptr && !isPlayerCars_Stage);
   if (!own) return;
   const float usage = own->TireTypeProfile.TireUsage;
   OptionLists::ShowKey(type, "TireSet" + own->TireTypeProfile.TireType);
@@ -909,17 +905,17 @@ void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Go() {
   if (InLesson() && !LessonStep(2, 3)) return;
   ResetPurchased_TiresPacksNow = true;
   CalculatingTiresTotalPrice = true;
-  Show(TiresOptionsContainer, false);
-  Show(TiresPacksApply_Change_Buy_Container, false);
-  Show(TiresTypesPacksContainer, true);
+  SetActive(TiresOptionsContainer, false);
+  SetActive(TiresPacksApply_Change_Buy_Container, false);
+  SetActive(TiresTypesPacksContainer, true);
 }
 
 void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Back() {
   NewTiresSetPackIndx = 0;
   CalculatingTiresTotalPrice = true;
-  Show(TiresOptionsContainer, true);
-  Show(TiresPacksApply_Change_Buy_Container, true);
-  Show(TiresTypesPacksContainer, false);
+  SetActive(TiresOptionsContainer, true);
+  SetActive(TiresPacksApply_Change_Buy_Container, true);
+  SetActive(TiresTypesPacksContainer, false);
 }
 
 void GameplayGasStation_Master::GPGSM_RefereshTiresTypesPacks() {
@@ -965,8 +961,8 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   Languages_Master* texts = Languages_Master::instance.get();
   if (!purchase || !ui || !texts) return;
-  Show(ui->GasStationContainer, false);
-  Show(ui->BlurBackground, true);
+  SetActive(ui->GasStationContainer, false);
+  SetActive(ui->BlurBackground, true);
   if (StationPurchase::Available(StationPurchase::Currency::Money) < TiresPrice) {
     ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, texts->GetMessage(Languages_Master::MessageKey::NoCredits),
                     [this] { GPGSM_Okay_NoEnoughMoney(); });
@@ -984,7 +980,7 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
     GPGSM_OpenTiresTypesPacks_Back();
     if (!LessonStep(3, 4)) return;
     SetNewTiresTypeData = true;
-    if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->GameGuideContainer, true);
+    if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->GameGuideContainer, true);
     BindLessonButton(4, [this] { Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial(); });
   });
   if (ui->NoButton) {
@@ -993,8 +989,8 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
     if (auto* label = ui->NoButton->gameObject()->GetComponentInChildren<Text>(true))
       if (GameThemes_Master* theme = GameThemes_Master::instance.get()) label->color = theme->DarkGrayColor;
   }
-  if (auto* t = Tutorial_Master::instance.get(); t->Tutorials.size() > 3) Show(t->Tutorials[3].TutorialObjectToHighlight, false);
-  Show(ui->GameGuideContainer, false);
+  if (auto* t = Tutorial_Master::instance.get(); t->Tutorials.size() > 3) SetActive(t->Tutorials[3].TutorialObjectToHighlight, false);
+  SetActive(ui->GameGuideContainer, false);
 }
 
 // The sets and the charge are saved in one step; buying does not fit them.
@@ -1013,8 +1009,8 @@ void GameplayGasStation_Master::GPGSM_OrderingTires_BuyAndEquip() {
                                          next.Files(tyres->PurchasedFile(), tyres->PacksFile()), false);
   if (paid) tyres->stock = next;
   const auto key = paid ? Languages_Master::MessageKey::TiresPurchased : Languages_Master::MessageKey::NoCredits;
-  Show(ui->MessageContainer, true);
-  Show(ui->BlurBackground, true);
+  SetActive(ui->MessageContainer, true);
+  SetActive(ui->BlurBackground, true);
   if (ui->MessagesText && texts) ui->MessagesText->text = texts->GetMessage(key);
   Invoke(2.5f, [this] {
     BackToStation();
@@ -1027,8 +1023,8 @@ void GameplayGasStation_Master::BackToStation() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (!ui) return;
   ui->CloseMessage();
-  Show(ui->BlurBackground, isGasStationStage);
-  Show(ui->GasStationContainer, isGasStationStage);
+  SetActive(ui->BlurBackground, isGasStationStage);
+  SetActive(ui->GasStationContainer, isGasStationStage);
 }
 
 void GameplayGasStation_Master::GPGSM_OrderingTires_Cancel() { BackToStation(); }
@@ -1091,11 +1087,11 @@ void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
   });
   if (t->Tutorials.size() > 8) {
     Objectives_Master::Show(t->Tutorials[8].ObjectiveMessage);
-    Show(t->Tutorials[8].TutorialObjectToDisable_1, false);
-    Show(t->Tutorials[8].TutorialObjectToDisable_2, false);
-    Show(t->Tutorials[8].TutorialObjectToDisable_3, false);
+    SetActive(t->Tutorials[8].TutorialObjectToDisable_1, false);
+    SetActive(t->Tutorials[8].TutorialObjectToDisable_2, false);
+    SetActive(t->Tutorials[8].TutorialObjectToDisable_3, false);
   }
-  Show(t->tutorialVisualDataContainer, false);
+  SetActive(t->tutorialVisualDataContainer, false);
   t->isGasStationTutorial = false;
   t->Tutorial_SaveNow = true;
   t->checkTutorialsList = true;
@@ -1112,10 +1108,10 @@ void GameplayGasStation_Master::Skip_GasStationTutorial() {
     CheckGasPercentageNow = true;
   }
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->BlurBackground, false);
+    SetActive(ui->BlurBackground, false);
     if (ui->DialogueSkipButton) ui->DialogueSkipButton->gameObject()->SetActive(false);
-    Show(ui->StoryContainer, false);
-    Show(ui->GameGuideContainer, false);
+    SetActive(ui->StoryContainer, false);
+    SetActive(ui->GameGuideContainer, false);
   }
   // The lesson's pages end with it, without their end events.
   if (StoryDialogues_Master* runner = StoryDialogues_Master::instance.get()) runner->CloseRange();

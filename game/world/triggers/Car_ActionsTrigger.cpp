@@ -24,15 +24,11 @@ VELMORA_COMPONENT(Car_ActionsTrigger);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 // The prompt of a stop zone: the nitrous button makes room for it.
 void ShowPrompt(Ref<GameObject> Shared_Ui_Master::*prompt, bool on) {
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    Show(ui->Controller_Nitrous, !on);
-    Show(ui->*prompt, on);
+    SetActive(ui->Controller_Nitrous, !on);
+    SetActive(ui->*prompt, on);
   }
 }
 
@@ -102,7 +98,7 @@ void Car_ActionsTrigger::OnTriggerExit(Collider* other) {
   if (!Listening()) return;
   if (Carries<GasStation_Ref>(other) && !disableGasStationTrigger) {
     ShowPrompt(&Shared_Ui_Master::GasStationInfoContainer, false);
-    if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) Show(ui->TutorialGasStationInfoContainer, false);
+    if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->TutorialGasStationInfoContainer, false);
     if (auto* station = GameplayGasStation_Master::instance.get()) station->isGasStationOnHold = false;
   }
   if (Carries<Gameplay_MyGarage_Ref>(other)) {

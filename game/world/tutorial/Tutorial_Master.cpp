@@ -28,10 +28,6 @@ VELMORA_COMPONENT(Tutorial_Master);
 
 namespace {
 
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
 
 std::string ProgressFile() {
@@ -101,7 +97,7 @@ void Tutorial_Master::Tutorial_Master_Path_Folders() {
   if (Files::IsDirectory(folder)) {
     // No pause while the progress is read, so the car start sees the stored progress.
     if (OnMap())
-      if (Shared_Ui_Master* ui = Ui()) Show(ui->Pause_Button, false);
+      if (Shared_Ui_Master* ui = Ui()) SetActive(ui->Pause_Button, false);
     isTutorialsDataLoading = true;
     Trigger_Get_Stored_TutorialsData(OnMap() ? kMapLoadDelay : kHomeLoadDelay);
   } else {
@@ -139,7 +135,7 @@ void Tutorial_Master::Tutorial_Master_RetriveData() {
   if (OnMap()) {
     Delay_CheckTutorialsList(kCheckDelay);
     checkTutorialsList_FirstTimeOnLoadData = true;
-    if (Shared_Ui_Master* ui = Ui()) Show(ui->Pause_Button, true);
+    if (Shared_Ui_Master* ui = Ui()) SetActive(ui->Pause_Button, true);
   } else {
     Invoke(kHomeCheckDelay, [this] {
       PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
@@ -195,10 +191,10 @@ void Tutorial_Master::Evaluate() {
 }
 
 void Tutorial_Master::SwitchStepObjects(const Tutorial_DataProfile& step) {
-  Show(step.TutorialObjectToHighlight, true);
-  Show(step.TutorialObjectToDisable_1, false);
-  Show(step.TutorialObjectToDisable_2, false);
-  Show(step.TutorialObjectToDisable_3, false);
+  SetActive(step.TutorialObjectToHighlight, true);
+  SetActive(step.TutorialObjectToDisable_1, false);
+  SetActive(step.TutorialObjectToDisable_2, false);
+  SetActive(step.TutorialObjectToDisable_3, false);
 }
 
 void Tutorial_Master::ShowObjective(const std::string& messageKey) { Objectives_Master::Show(messageKey); }
@@ -213,8 +209,8 @@ void Tutorial_Master::RunStepDialogue(const Tutorial_DataProfile& step) {
   if (runner) {
     runner->CloseRange();
   } else if (Shared_Ui_Master* ui = Ui()) {
-    Show(ui->StoryContainer, false);
-    Show(ui->GameGuideContainer, false);
+    SetActive(ui->StoryContainer, false);
+    SetActive(ui->GameGuideContainer, false);
   }
 }
 
@@ -222,7 +218,7 @@ void Tutorial_Master::RunStepDialogue(const Tutorial_DataProfile& step) {
 void Tutorial_Master::BindSkip(const Tutorial_DataProfile& step, std::function<void()> skip) {
   Shared_Ui_Master* ui = Ui();
   if (!ui || !ui->DialogueSkipButton) return;
-  Show(ui->DialogueSkipButton->gameObject(), step.isDialoge_Guide_Needed && step.isSkippable && skip);
+  SetActive(ui->DialogueSkipButton->gameObject(), step.isDialoge_Guide_Needed && step.isSkippable && skip);
   if (!skip) return;
   ui->DialogueSkipButton->onClick.RemoveAllListeners();
   ui->DialogueSkipButton->onClick.AddListener(std::move(skip));
@@ -234,7 +230,7 @@ void Tutorial_Master::ShowHomeStep(const Tutorial_DataProfile& step) {
   SwitchStepObjects(step);
   RunStepDialogue(step);
   if (g == 0 || g == 1) {
-    Show(tutorialSettingsDataContainer, true);
+    SetActive(tutorialSettingsDataContainer, true);
     if (g == 1) isOpenGarageTutorial = true;
     else isFirstRaceTutorial = true;
   }
@@ -248,15 +244,15 @@ void Tutorial_Master::ShowHomeStep(const Tutorial_DataProfile& step) {
     checkTutorialsList = true;
   } else if (g == 4) {
     isCarBuildsUpgradeTutorial = true;
-    Show(tutorialSettingsDataContainer, false);
+    SetActive(tutorialSettingsDataContainer, false);
     if (ui) {
-      Show(ui->HomeMenu, false);
-      Show(ui->HomeHeaderMenu, false);
+      SetActive(ui->HomeMenu, false);
+      SetActive(ui->HomeHeaderMenu, false);
     }
   } else if (g == 0 && GameplayTutorialsIndx == 8 && ui) {
     OptionLists::ShowKey(ui->GameGuideDialogue, kContinueTutorialKey);
   }
-  Show(tutorialVisualDataContainer, true);
+  SetActive(tutorialVisualDataContainer, true);
 }
 
 void Tutorial_Master::ShowMapStep(const Tutorial_DataProfile& step) {
@@ -278,7 +274,7 @@ void Tutorial_Master::ShowMapStep(const Tutorial_DataProfile& step) {
   if (GameplayTutorialsIndx == kCollectPointsStep) ShowCollectPointsStep(step);
   // Speed cameras would pay out in the middle of a lesson.
   if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) cameras->SetEnabled(false);
-  if (ui) Show(ui->Pause_Button, true);
+  if (ui) SetActive(ui->Pause_Button, true);
 }
 
 // The first race step points at the first race icon, so it waits until the minimap has one.
@@ -309,7 +305,7 @@ void Tutorial_Master::ShowCollectPointsStep(const Tutorial_DataProfile& step) {
     minimap->disableDynamicMapIndicatorItems = true;
     minimap->enableStaticMapIndicatorItems = true;
   }
-  if (Shared_Ui_Master* ui = Ui()) Show(ui->TutorialGasStationInfoContainer, false);
+  if (Shared_Ui_Master* ui = Ui()) SetActive(ui->TutorialGasStationInfoContainer, false);
   ShowObjective(step.ObjectiveMessage);
   // The lesson counts from here.
   if (auto* points = PlayerPointsCollector_Master::instance.get()) {
