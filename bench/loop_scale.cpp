@@ -146,14 +146,21 @@ bool RunRow(Row& row, const std::string& dataDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A quick run (--quick) plays a tenth of the game time per row.
-  const double scale = argc > 1 && std::string(argv[1]) == "--quick" ? 0.1 : 1.0;
+  // --quick plays a tenth of the game time per row; --cars N runs only the rows of N cars.
+  double scale = 1.0;
+  int only = 0;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--quick") scale = 0.1;
+    else if (a == "--cars" && i + 1 < argc) only = std::atoi(argv[++i]);
+  }
   Log::SetQuiet(true);
   char tmpl[] = "/tmp/velmora-loop-scale-XXXXXX";
   const char* made = mkdtemp(tmpl);
   if (!made) return 1;
   const std::string dir = made;
   std::vector<Row> rows = {{1, 0, 300}, {8, 0, 60}, {38, 0, 30}, {38, 30, 30}, {80, 0, 20}};
+  if (only) std::erase_if(rows, [&](const Row& r) { return r.cars != only; });
   for (Row& row : rows) {
     row.gameSeconds *= scale;
     if (!RunRow(row, dir + "/data")) {
@@ -168,6 +175,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir);
   // The cost of one more car between the full rows: even when the cost grows linearly.
   std::printf("loop_scale: ms_per_extra_car");
+  if (rows.empty()) return 0;
   const Row* last = &rows[0];
   for (const Row& row : rows) {
     if (row.kinematic || row.cars == last->cars) continue;

@@ -504,8 +504,47 @@ struct PhysicsWorld::Impl {
     world.updateSingleAabb(b.body.get());
   }
 
-  // Brings the Bullet world in line with the components: membership, shapes, poses.
+  // The chain of local values from a collider's object up, as the last sync saw it.
+  static void Remember(ColliderState& st, BodyState* body) {
+    st.chain.clear();
+    st.bodyLevel = 0;
+    bool below = true;
+    for (const Transform* t = st.owner->transform(); t; t = t->parent()) {
+      if (body && t == body->owner->transform()) below = false;
+      if (below) ++st.bodyLevel;
+      st.chain.push_back({t, t->localPosition, t->localScale, t->localRotation});
+    }
+    st.foundBody = body;
+  }
+
+  static bool Unmoved(const ColliderState& st) {
+    size_t i = 0;
+    for (const Transform* t = st.owner->transform(); t; t = t->parent(), ++i) {
+      if (i == st.chain.size()) return false;
+      const ColliderState::Link& l = st.chain[i];
+      if (t != l.transform || t->localScale != l.scale) return false;
+      if (i < st.bodyLevel && (t->localPosition != l.position || t->localRotation != l.rotation)) return false;
+    }
+    return i == st.chain.size();
+  }
+
+  // Whether a collider is as the last sync left it: same membership, parents, local values,
+  // shape, trigger flag and surface.
+  static bool Unchanged(const ColliderState& st, const Collider::Shape& spec) {
+    const Collider* c = st.owner;
+    if (st.synced == ColliderState::Synced::No || c->isTrigger != st.trigger || !(spec == st.spec)) return false;
+    if (st.foundBody && st.foundBody->owner->IsDestroyPending()) return false;
+    if (st.object && (st.object->getFriction() != c->material.friction ||
+                      st.object->getRestitution() != c->material.bounciness))
+      return false;
+    return Unmoved(st);
+  }
+
+  // Brings the Bullet world in line with the components: membership, shapes, poses. A static
+  // collider is placed again only when it changed, a body's collider rebuilt only when it moved
+  // on its body.
   void Sync() {
+    const bool full = dirty;
     dirty = false;
     for (BodyState* b : bodies) b->next.clear();
     for (ColliderState* st : colliders) {
@@ -516,10 +555,17 @@ struct PhysicsWorld::Impl {
         Repair(st->object.get());
         if (st->body) Repair(st->body->body.get());
       }
+      Collider::Shape spec = c->shape();
+      if (!full && Unchanged(*st, spec)) {
+        if (st->synced == ColliderState::Synced::Static) continue;
+        if (st->synced == ColliderState::Synced::Child) {
+          st->foundBody->next.push_back({st, st->childPose, st->shape.get()});
+          continue;
+        }
+      }
       st->trigger = c->isTrigger;
       BodyState* b = FindBody(c);
       bool child = b && !st->trigger;
-      Collider::Shape spec = c->shape();
       glm::vec3 scale = c->transform()->lossyScale();
       using Kind = Collider::Shape::Kind;
       bool hullOnBody = spec.kind == Kind::TriangleMesh && child;
@@ -529,16 +575,20 @@ struct PhysicsWorld::Impl {
         TakeOutOwnObject(*st);
         BuildShape(*st, spec, scale, child);
       }
+      Remember(*st, b);
       if (!st->shape) {
         TakeOutOwnObject(*st);
+        st->synced = ColliderState::Synced::Static;
         continue;
       }
       if (child) {
         TakeOutOwnObject(*st);
-        Pose rel = RelativePose(c->transform(), b->owner->transform()) * st->offset;
-        b->next.push_back({st, rel, st->shape.get()});
+        st->childPose = RelativePose(c->transform(), b->owner->transform()) * st->offset;
+        b->next.push_back({st, st->childPose, st->shape.get()});
+        st->synced = ColliderState::Synced::Child;
       } else {
         PlaceOwnObject(*st, b);
+        st->synced = b ? ColliderState::Synced::Follows : ColliderState::Synced::Static;
       }
     }
     for (BodyState* b : bodies) SyncBody(*b);
