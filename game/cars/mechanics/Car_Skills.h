@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
 #include "game/cars/mechanics/SkillsProfile.h"
-#include "game/customisation/records/CarSkills_Database.h"
+#include "game/cars/mechanics/CarSkills_Database.h"
 
 namespace velmora {
 
