@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/racing/icons/RaceIconMarkers.h"
+#include "game/racing/icons/Markers.h"
 #include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
-#include "game/racing/icons/RaceIconMarkers.h"
+#include "game/racing/icons/Markers.h"
 #include "game/racing/icons/RaceIconProfile.h"
 #include "game/racing/series/ChallengeSeries_Racing.h"
 #include "game/shell/saves/Paths_Master.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
-#include "game/racing/template/RaceTemplateMarkers.h"
+#include "game/racing/template/Markers.h"
 
 namespace velmora {
 

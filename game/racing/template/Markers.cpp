@@ -1,4 +1,4 @@
-#include "game/racing/template/RaceTemplateMarkers.h"
+#include "game/racing/template/Markers.h"
 
 #include "engine/core/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/racing/icons/RaceIconMarkers.h"
+#include "game/racing/icons/Markers.h"
 
 #include "engine/core/ComponentRegistry.h"
 
