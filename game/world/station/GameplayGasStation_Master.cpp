@@ -32,6 +32,7 @@
 #include "game/shell/ui/cards/Card_UserData_Ref.h"
 #include "game/shell/texts/Text_Ref.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/shell/saves/WalletFold.h"
 #include "engine/io/SaveJournal.h"
 #include "game/world/markers/GasStation_Ref.h"
@@ -40,7 +41,6 @@
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
-#include "game/world/station/StationPurchase.h"
 #include "game/world/story/Objectives_Master.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
@@ -566,10 +566,9 @@ void GameplayGasStation_Master::FillGas() {
   if (sale.kind != FuelSale::Kind::Cash && sale.kind != FuelSale::Kind::Golds) return;
   const bool cash = sale.kind == FuelSale::Kind::Cash;
   const float tank = std::fmin(gas->GasTank + sale.litres, gas->BaseGasTank);
-  const auto currency = cash ? StationPurchase::Currency::Money : StationPurchase::Currency::Golds;
-  if (!StationPurchase::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}},
-                            true)) {
-    if (StationPurchase::Available(currency) < sale.price) {
+  const auto currency = cash ? Wallet::Currency::Money : Wallet::Currency::Golds;
+  if (!Wallet::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}})) {
+    if (Wallet::Available(currency) < sale.price) {
       auto* texts = Languages_Master::instance.get();
       using Key = Languages_Master::MessageKey;
       ShowShortage(texts ? texts->GetMessage(cash ? Key::NoCredits : Key::NoGolds) : std::string());
@@ -963,7 +962,7 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
   if (!purchase || !ui || !texts) return;
   SetActive(ui->GasStationContainer, false);
   SetActive(ui->BlurBackground, true);
-  if (StationPurchase::Available(StationPurchase::Currency::Money) < TiresPrice) {
+  if (Wallet::Available(Wallet::Currency::Money) < TiresPrice) {
     ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, texts->GetMessage(Languages_Master::MessageKey::NoCredits),
                     [this] { GPGSM_Okay_NoEnoughMoney(); });
     return;
@@ -1005,8 +1004,8 @@ void GameplayGasStation_Master::GPGSM_OrderingTires_BuyAndEquip() {
   }
   TyreStock next = tyres->stock;
   next.Add(NewTiresTypeIndx, TiresTypesSetPacks[static_cast<size_t>(NewTiresSetPackIndx)]);
-  const bool paid = StationPurchase::Pay(StationPurchase::Currency::Money, TiresPrice,
-                                         next.Files(tyres->PurchasedFile(), tyres->PacksFile()), false);
+  const bool paid =
+      Wallet::Pay(Wallet::Currency::Money, TiresPrice, next.Files(tyres->PurchasedFile(), tyres->PacksFile()));
   if (paid) tyres->stock = next;
   const auto key = paid ? Languages_Master::MessageKey::TiresPurchased : Languages_Master::MessageKey::NoCredits;
   SetActive(ui->MessageContainer, true);
@@ -1067,10 +1066,7 @@ void GameplayGasStation_Master::Tutorial_ActivateGasStation_ChangeTiresPack_NewT
 void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
   auto* t = Tutorial_Master::instance.get();
   if (!LessonStep(7, 8)) return;
-  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
-    profile->Rewarded_Skills_Points = WalletFold::Add(profile->Rewarded_Skills_Points, 2);
-    profile->CheckNewPlayer_Data = true;
-  }
+  Wallet::Post({.skillsPoints = kLessonSkillsPoints});
   if (auto* points = PlayerPointsCollector_Master::instance.get()) {
     points->TotalSkillPoints = 0;
     points->SetEnabled(true);
