@@ -10,7 +10,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/NamedComponents.h"
-#include "game/garage/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {

@@ -19,7 +19,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
-#include "game/world/markers/StartPosition_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/start/WorldStreamer.h"
 
 namespace velmora {

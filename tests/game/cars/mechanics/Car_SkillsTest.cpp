@@ -8,7 +8,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/garage/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "tests/support/EngineFixture.h"
 

@@ -23,7 +23,7 @@
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
-#include "game/world/markers/GasStation_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
