@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/world/markers/RespawnPoints_Ref.h"
+#include "game/world/markers/Markers.h"
 
 // The desert map's ring highway lane as its respawn points line it, by distance along it, and a
 // pure-pursuit driver's steering and pedals for it. Shared by the map's tests and benchmarks.
