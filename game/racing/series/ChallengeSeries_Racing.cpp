@@ -11,6 +11,8 @@
 #include "game/racing/series/BillboardsEditor.h"
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
 
@@ -53,7 +55,17 @@ std::string ChallengeSeries_Racing::FilePath() const {
 void ChallengeSeries_Racing::ChallengeSeries_Racing_Data_Setup() {
   if (!SetupPathNow) return;
   Paths_Master* paths = Paths_Master::instance.get();
-  if (!paths || paths->Races_Database_Path.empty()) return;
+  if (!paths || paths->Races_Database_Path.empty()) {
+    // A drive without an account (nothing of it is saved) still has its races.
+    const Gameplay_Master* driver = Gameplay_Master::instance.get();
+    const PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+    if (driver && driver->inGameplay && profile && profile->Player_ID.empty()) {
+      Log::Warning("challenge series: no account, so the series' progress is not kept");
+      SetupPathNow = false;
+      ActivateFirstBoss();
+    }
+    return;
+  }
   if (!SafePath::IsSafeName(ChallengeSeriesName)) {
     Log::Error("challenge series: the name \"", ChallengeSeriesName, "\" cannot name a file; its progress is not kept");
     SetupPathNow = false;
