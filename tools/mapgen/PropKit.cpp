@@ -323,16 +323,4 @@ std::shared_ptr<Mesh> PropKit::StartFlags(float halfWidth) const {
   return b.Build("race_start_flags");
 }
 
-std::shared_ptr<Mesh> PropKit::RouteArrow() const {
-  MeshBuilder b;
-  b.SetColor(Color::white());
-  // Two slanted bars meeting at the front, just above the ground.
-  const glm::vec3 l0{-0.9f, 0.02f, -0.5f}, l1{-0.55f, 0.02f, -0.5f}, tip0{0, 0.02f, 0.55f}, tip1{0, 0.02f, 0.15f};
-  const glm::vec3 r0{0.9f, 0.02f, -0.5f}, r1{0.55f, 0.02f, -0.5f};
-  const glm::vec3 below{0, -10, 0};
-  b.QuadFacingAway(l0, tip0, tip1, l1, below);
-  b.QuadFacingAway(tip0, r0, r1, tip1, below);
-  return b.Build("route_arrow");
-}
-
 }  // namespace velmora::mapgen

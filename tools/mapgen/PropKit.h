@@ -44,8 +44,7 @@ class PropKit {
   std::shared_ptr<Mesh> RaceDone() const;
   // Two chequered flags on poles either side of a road of that half width, across x.
   std::shared_ptr<Mesh> StartFlags(float halfWidth) const;
-  // A chevron lying flat, pointing +z, white so a material's colour tints it.
-  std::shared_ptr<Mesh> RouteArrow() const;
+
 
   // Zones of the station and garage in their own frame: centre and size.
   static constexpr glm::vec3 kStationZone{0, 2.5f, 14}, kStationZoneSize{26, 5, 12};

@@ -252,12 +252,6 @@ void RaceGenerator::Build(Json& root, MeshPack& pack, const PropKit& kit, std::m
   Quick(holder, pack, kit, documents);
   W::Child(root, std::move(holder));
   Intro(documents);
-  Json arrow = W::Object("Route Arrow Object");
-  W::Add(arrow, W::Component("MapMesh", {{"mesh", Mesh(pack, "route_arrow", kit.RouteArrow())}}));
-  W::Add(arrow, W::Component("MeshRenderer", {{"materialPaths", {src_.arrowMaterial}}, {"castShadows", false}}));
-  W::Add(arrow, W::Component("SphereCollider", {{"isTrigger", true}, {"radius", 0.5}}));
-  W::Add(arrow, W::Component("RouteArrow_Ref"));
-  documents[kArrowTemplate] = {{"objects", Json::array({std::move(arrow)})}};
 }
 
 }  // namespace velmora::mapgen

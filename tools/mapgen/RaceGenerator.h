@@ -15,13 +15,12 @@
 namespace velmora::mapgen {
 
 // Every race of the map from its source: one template per race at its packaged path, the intro's
-// template, the route arrow, and under the map's root the races holder with the challenge series,
+// template, and under the map's root the races holder with the challenge series,
 // each boss's race icons in stage order (the king race last) and the quick races' icons.
 class RaceGenerator {
  public:
   using Json = reflect::Json;
 
-  static constexpr const char* kArrowTemplate = "Races/Route Arrow Object";
   static constexpr const char* kIntroTemplate = "GameIntro/GameIntroContainer";
   static constexpr const char* kIndicatorTemplate = "UI/Gameplay/Minimap/RaceIndicator";
   static constexpr float kIconSetback = 2.5f;  // the icon's stop zone, beyond the road's edge

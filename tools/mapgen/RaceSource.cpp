@@ -120,7 +120,6 @@ std::optional<RaceSource> RaceSource::Parse(const Json& doc, std::vector<MapViol
   if (r.Has("materials")) {
     SourceReader m(r.Get("materials"), "races.materials", faults);
     m.String("pin", s.pinMaterial, true);
-    m.String("arrow", s.arrowMaterial, true);
   } else {
     r.Fault("materials", "is missing");
   }

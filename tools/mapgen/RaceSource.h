@@ -72,7 +72,7 @@ struct IntroSource {
 };
 
 struct RaceSource {
-  std::string pinMaterial, arrowMaterial;  // a pin fades, an arrow takes its own colour
+  std::string pinMaterial;  // a pin fades
   std::string series;
   std::string quickSeries;
   std::map<std::string, RouteSource> routes;
