@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/cars/mechanics/SkillsProfile.h"
+#include "game/shell/saves/SkillsProfile.h"
 
 namespace velmora {
 
