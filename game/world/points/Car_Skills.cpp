@@ -88,6 +88,10 @@ bool Car_Skills::Bought(size_t entry) const {
   return entry < isSkillPurchased.size() && isSkillPurchased[entry] == 1;
 }
 
+int Car_Skills::FirstSkillFactor(StaticSkills kind) const {
+  return !Skills.empty() && Skills[0].SkillName == kind && Bought(0) ? static_cast<int>(Skills[0].SkillPoints) : 1;
+}
+
 // The points grow with the length of the list: each entry adds the base once.
 void Car_Skills::Award(StaticSkills feat, int base) {
   auto* collector = PlayerPointsCollector_Master::instance.get();

@@ -45,6 +45,10 @@ class Car_Skills : public Component {
 
   void Update() override;
 
+  // The reward multiplier of the list: the whole SkillPoints of the first skill when it is of this
+  // kind and bought, else 1. Only the first skill's multiplier ever counts.
+  int FirstSkillFactor(StaticSkills kind) const;
+
  private:
   void Setup();
   void Detection();

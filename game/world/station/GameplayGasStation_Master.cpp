@@ -24,6 +24,7 @@
 #include "game/shell/ui/cards/Markers.h"
 #include "game/shell/texts/Text_Ref.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
@@ -31,7 +32,6 @@
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
 #include "game/world/station/StationCards.h"
-#include "game/world/station/StationPurchase.h"
 #include "game/world/story/Objectives_Master.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
@@ -517,10 +517,9 @@ void GameplayGasStation_Master::FillGas() {
   if (sale.kind != FuelSale::Kind::Cash && sale.kind != FuelSale::Kind::Golds) return;
   const bool cash = sale.kind == FuelSale::Kind::Cash;
   const float tank = std::fmin(gas->GasTank + sale.litres, gas->BaseGasTank);
-  const auto currency = cash ? StationPurchase::Currency::Money : StationPurchase::Currency::Golds;
-  if (!StationPurchase::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}},
-                            true)) {
-    if (StationPurchase::Available(currency) < sale.price) {
+  const auto currency = cash ? Wallet::Currency::Money : Wallet::Currency::Golds;
+  if (!Wallet::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}})) {
+    if (Wallet::Available(currency) < sale.price) {
       auto* texts = Languages_Master::instance.get();
       using Key = Languages_Master::MessageKey;
       ShowShortage(texts ? texts->GetMessage(cash ? Key::NoCredits : Key::NoGolds) : std::string());

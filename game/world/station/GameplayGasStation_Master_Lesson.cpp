@@ -3,16 +3,14 @@
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/shell/saves/WalletFold.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
-#include "game/world/station/StationPurchase.h"
 #include "game/world/story/Objectives_Master.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/points/Car_Skills.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
-#include "game/shell/saves/PlayerDataProfile.h"
 
 namespace velmora {
 
@@ -51,10 +49,7 @@ void GameplayGasStation_Master::Tutorial_ActivateGasStation_ChangeTiresPack_NewT
 void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
   auto* t = Tutorial_Master::instance.get();
   if (!LessonStep(7, 8)) return;
-  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
-    profile->Rewarded_Skills_Points = WalletFold::Add(profile->Rewarded_Skills_Points, 2);
-    profile->CheckNewPlayer_Data = true;
-  }
+  Wallet::Post({.skillsPoints = kLessonSkillsPoints});
   if (auto* points = PlayerPointsCollector_Master::instance.get()) {
     points->TotalSkillPoints = 0;
     points->SetEnabled(true);

@@ -8,9 +8,9 @@
 #include "game/shell/ui/ListCard.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Markers.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/shell/saves/WalletFold.h"
 #include "game/world/station/StationCards.h"
-#include "game/world/station/StationPurchase.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 
@@ -82,7 +82,7 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
   if (!purchase || !ui || !texts) return;
   SetActive(ui->GasStationContainer, false);
   SetActive(ui->BlurBackground, true);
-  if (StationPurchase::Available(StationPurchase::Currency::Money) < TiresPrice) {
+  if (Wallet::Available(Wallet::Currency::Money) < TiresPrice) {
     ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, texts->GetMessage(Languages_Master::MessageKey::NoCredits),
                     [this] { GPGSM_Okay_NoEnoughMoney(); });
     return;
@@ -124,8 +124,8 @@ void GameplayGasStation_Master::GPGSM_OrderingTires_BuyAndEquip() {
   }
   TyreStock next = tyres->stock;
   next.Add(NewTiresTypeIndx, TiresTypesSetPacks[static_cast<size_t>(NewTiresSetPackIndx)]);
-  const bool paid = StationPurchase::Pay(StationPurchase::Currency::Money, TiresPrice,
-                                         next.Files(tyres->PurchasedFile(), tyres->PacksFile()), false);
+  const bool paid =
+      Wallet::Pay(Wallet::Currency::Money, TiresPrice, next.Files(tyres->PurchasedFile(), tyres->PacksFile()));
   if (paid) tyres->stock = next;
   const auto key = paid ? Languages_Master::MessageKey::TiresPurchased : Languages_Master::MessageKey::NoCredits;
   SetActive(ui->MessageContainer, true);

@@ -174,7 +174,7 @@ TEST_F(CarSkillsTest, SavedSkillsAreFittedToTheListAndAnEmptyRecordOpensTheFirst
   EXPECT_EQ(skills->isSkillUnlocked[0], 1);
   EXPECT_EQ(skills->isSkillUnlocked.size(), 6u);
   engine->Step(1.0f / 60.0f);
-  EXPECT_EQ(skills->carSkills_Database.isSkillUnlocked[0], 1) << "saved";
+  EXPECT_EQ(skills->carSkills_Database.isSkillUnlocked[0], 1) << "in its part, for the record to store";
 
   skills->carSkills_Database = CarSkills_Database({1, 1, 7}, {1, -3, 0, 0, 0, 0, 1, 1});
   skills->SkillsFileSearching = true;

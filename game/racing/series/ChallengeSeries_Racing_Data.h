@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/reflect/Fields.h"
-#include "game/racing/ChallengeSeries_Racing_Profile.h"
+#include "game/racing/series/ChallengeSeries_Racing_Profile.h"
 
 namespace velmora {
 
