@@ -6,7 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/text/NumberFormat.h"
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"

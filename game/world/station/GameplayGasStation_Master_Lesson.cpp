@@ -9,7 +9,7 @@
 #include "game/world/story/Objectives_Master.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 
 namespace velmora {

@@ -19,7 +19,7 @@
 #include "game/shell/texts/Text_Ref.h"
 #include "game/shell/saves/WalletFold.h"
 #include "game/world/tutorial/Tutorial_Master.h"
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/world/station/StationCards.h"
 
 namespace velmora {

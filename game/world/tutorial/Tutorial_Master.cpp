@@ -5,7 +5,7 @@
 #include "engine/io/SaveFile.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/cars/mechanics/Car_Gas.h"
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/garage/PlayerCarsMaster.h"

@@ -2,7 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "support/OwnCarFixture.h"

@@ -6,7 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Text.h"
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/garage/GamePlay_PlayerData_Updater_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"

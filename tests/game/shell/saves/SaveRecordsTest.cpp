@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/cars/mechanics/GasDatabase.h"
-#include "game/shell/saves/SkillsProfile.h"
+#include "game/cars/mechanics/SkillsProfile.h"
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
 #include "game/customisation/records/PurchasedTires_Database.h"
 #include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/cars/mechanics/Car_DriftingProfile.h"
 #include "game/cars/mechanics/Car_Handler.h"
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
-#include "game/shell/saves/SkillsProfile.h"
-#include "game/shell/saves/CarSkills_Database.h"
+#include "game/cars/mechanics/SkillsProfile.h"
+#include "game/cars/mechanics/CarSkills_Database.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "game/world/points/Car_Skills.h"
+#include "game/cars/mechanics/Car_Skills.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
