@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
@@ -10,6 +11,7 @@
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/BillboardsEditor.h"
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
+#include "game/racing/template/RaceTemplateValidation.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -34,7 +36,11 @@ void ChallengeSeries_Racing::Awake() {
   if (!instance) instance = this;
 }
 
+// The races the map tool checked are checked again as the map loads; a broken one is logged, and
+// the series only ever indexes what it holds.
 void ChallengeSeries_Racing::Start() {
+  for (const MapViolation& v : RaceTemplateValidation::CheckSeries(Engine::current()->RootObjects()))
+    Log::Error("races: ", v.Text());
   kingRewardLowered_.assign(ChallengeSeries_BossProfiles.size(), false);
   SetupPathNow = true;
 }
