@@ -707,11 +707,14 @@ void GameplayGasStation_Master::ShowTyreBackgrounds() {
       picture->sprite = TiresBackgrounds[static_cast<size_t>(NewTiresTypeIndx)];
 }
 
-// Opened from the HUD while driving, never over the station's screen or during its lesson.
+// Opened from the HUD while driving once the tutorial chain is done, never over the station's
+// screen; it covers the driving screen while it is open.
 void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Open() {
-  if (isTires_QuickMenuStage || isGasStationStage || cardsRefused_ || InLesson() || !Tyres()) return;
+  if (isTires_QuickMenuStage || isGasStationStage || cardsRefused_ || !ChainCompleted() || InLesson() || !Tyres())
+    return;
   isTires_QuickMenuStage = true;
   SetActive(TiresQuickMenu_Container, true);
+  ShowUnderQuickMenu(false);
   MarkEquippedTyreCards();
   // The renew hint has done its work once the player opens the menu over a worn set.
   Tutorial_Master* tutorial = Tutorial_Master::instance.get();
@@ -732,7 +735,25 @@ void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Close() {
   isTires_QuickMenuStage = false;
   RenewTires_ByRewardedAdNow = false;
   SetActive(TiresQuickMenu_Container, false);
+  ShowUnderQuickMenu(true);
+  if (auto* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
   RestoreStoredTyres();
+}
+
+// What the quick menu covers: the controls, the HUD and the panels up over the drive.
+void GameplayGasStation_Master::ShowUnderQuickMenu(bool driving) {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui) return;
+  SetActive(ui->BlurBackground, !driving);
+  SetActive(ui->PlayerVisualDataContainer, !driving);
+  SetActive(ui->Controllers_Container, driving);
+  ShowDriving(driving);
+  SetActive(ui->PointsCollectorContainer, driving);
+  if (isGasStationOnHold) SetActive(ui->GasStationInfoContainer, driving);
+  if (auto* garage = Gameplay_PlayerCars_Master::instance.get(); garage && garage->isGameplay_MyGarage_OnHold)
+    SetActive(ui->Gameplay_Garage_InfoContainer, driving);
+  if (Objectives_Master* banner = Objectives_Master::instance.get(); banner && banner->isObjectivesActive)
+    SetActive(ui->ObjectivesMessagesContainer, driving);
 }
 
 void GameplayGasStation_Master::RestoreStoredTyres() {
@@ -983,12 +1004,8 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
     if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->GameGuideContainer, true);
     BindLessonButton(4, [this] { Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial(); });
   });
-  if (ui->NoButton) {
-    ui->NoButton->onClick.RemoveAllListeners();
-    ui->NoButton->interactable = false;
-    if (auto* label = ui->NoButton->gameObject()->GetComponentInChildren<Text>(true))
-      if (GameThemes_Master* theme = GameThemes_Master::instance.get()) label->color = theme->DarkGrayColor;
-  }
+  const GameThemes_Master* theme = GameThemes_Master::instance.get();
+  ui->GreyOutSecondButton(theme ? theme->DarkGrayColor : Color(0.25f, 0.25f, 0.25f));
   if (auto* t = Tutorial_Master::instance.get(); t->Tutorials.size() > 3) SetActive(t->Tutorials[3].TutorialObjectToHighlight, false);
   SetActive(ui->GameGuideContainer, false);
 }

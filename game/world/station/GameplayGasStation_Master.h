@@ -192,6 +192,7 @@ class GameplayGasStation_Master : public Component {
   bool isRefillCardOpen() const;
   void RefillCardReady();
   void ShowDriving(bool on);
+  void ShowUnderQuickMenu(bool driving);
   Car_Gas* CarGas() const;
   CarTiresData* Tyres() const;
   void WireTyreCards();
