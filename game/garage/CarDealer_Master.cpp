@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/shell/startup/ScreenFade_Master.h"
-#include "game/shell/startup/SystemsHandler_Master.h"
+#include "game/garage/SystemsHandler_Master.h"
 #include "game/world/story/StoryDialogues_Master.h"
 
 namespace velmora {

@@ -30,6 +30,8 @@ class GameplayGasStation_Master : public Component {
   static constexpr float kWarningLitres = 5.0f;
   static constexpr float kBlinkHalfPeriod = 0.35f;
   static constexpr float kHighlightEndDelay = 2.0f;
+  // What the station lesson pays when the car leaves.
+  static constexpr int kLessonSkillsPoints = 2;
   static constexpr const char* kRefillPlacement = "GasRefill";
 
   static inline Ref<GameplayGasStation_Master> instance;
@@ -208,6 +210,8 @@ class GameplayGasStation_Master : public Component {
   void BackToStation();
   // Lesson steps: each acts only at its own step of the map's chain.
   static bool InLesson();
+  // The tutorial chain is done (or at its last step, past the station).
+  static bool ChainCompleted();
   static bool LessonStep(int from, int to);
   static void BindLessonButton(size_t step, std::function<void()> next);
   void Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial();
