@@ -31,7 +31,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/world/markers/AsphaltRef.h"
+#include "game/cars/markers/Markers.h"
 
 using namespace velmora;
 

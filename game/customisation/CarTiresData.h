@@ -132,6 +132,8 @@ class CarTiresData : public Component {
   bool OwnCar() const;
   void ShowGauge(float fill, const std::string& text, bool white);
   void ShowSetOnGauge();
+  // A usage as the gauge and the cards show it: 07% or, spaced, 07 %.
+  static std::string Percent(int usage, bool spaced);
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/customisation/CarTiresData.h"
@@ -31,9 +32,10 @@ std::string Car_Customizations_Database::FilePath() const {
          PlayerCarsCustomizations_Database_EndPoint + ".json";
 }
 
-std::optional<SaveJournal::Entry> Car_Customizations_Database::FileEntry() const {
+std::optional<SaveJournal::Entry> Car_Customizations_Database::FileEntry() {
   const std::string path = FilePath();
   if (!readSettled_ || path.empty()) return std::nullopt;
+  Collect();
   return SaveJournal::Entry{path, reflect::WriteText(car_CustomizationsDatabaseMaster)};
 }
 
@@ -115,12 +117,24 @@ void Car_Customizations_Database::CarCustomizationsDataMaster_RetriveCarsCustomi
 void Car_Customizations_Database::HandOut() {
   if (!_Car) return;
   Car_CustomizationsDatabaseMaster& record = Record();
+  if (auto* skills = _Car->gameObject()->GetComponentInChildren<Car_Skills>(true)) {
+    skills->carSkills_Database = record.carSkills_Database;
+    skills->SkillsFileSearching = true;
+  }
   if (auto* tyres = _Car->gameObject()->GetComponentInChildren<CarTiresData>()) {
     tyres->ReadTires_Database_Json = record.tires_Database;
     tyres->ReadActiveTires_Database_Json = record.active_TireTypeProfileDatabase;
     tyres->ReadActiveTires_List_Database_Json = record.active_TireTypeProfile_List_Database;
     tyres->ActiveTires_TiresSpecs_FileSearching = true;
   }
+}
+
+// The skills component keeps its part up to date, from this record's hand-out or its own changes;
+// before either it has nothing that could be newer than the record.
+void Car_Customizations_Database::Collect() {
+  if (!_Car) return;
+  if (const auto* skills = _Car->gameObject()->GetComponentInChildren<Car_Skills>(true))
+    if (!skills->carSkills_Database.isSkillPurchased.empty()) Record().carSkills_Database = skills->carSkills_Database;
 }
 
 void Car_Customizations_Database::Trigger_CreateCarCustomizationsData_FirstTime() {

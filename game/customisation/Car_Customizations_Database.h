@@ -16,7 +16,8 @@ class Car;
 // The own car's customisation file "<CarName>_<CarID>_CarCustomization.json" in the account's
 // customisation folder: read once when the car comes alive, each part handed to the component
 // that owns it, and rewritten whole whenever an owner puts a new part in. Parts whose owner is
-// not on the car stay as read, so a rewrite keeps them.
+// not on the car stay as read, so a rewrite keeps them. The car's skills (whose component can't
+// see this one) are taken from it at every write.
 class Car_Customizations_Database : public Component {
  public:
   static constexpr float kReadWait = 0.25f;
@@ -47,7 +48,7 @@ class Car_Customizations_Database : public Component {
   bool isReadSettled() const { return readSettled_; }
   // The whole record as the file's next text, for a save that must change together with other
   // files; none while a save would still have to wait.
-  std::optional<SaveJournal::Entry> FileEntry() const;
+  std::optional<SaveJournal::Entry> FileEntry();
 
   void Awake() override;
   void Update() override;
@@ -58,6 +59,8 @@ class Car_Customizations_Database : public Component {
   void CarCustomizationsDataMaster_RetriveCarsCustomizationsProfiles();
   void Trigger_CreateCarCustomizationsData_FirstTime();
   void HandOut();
+  // The parts of owners that can't put them in themselves, taken into the record.
+  void Collect();
 
   bool readSettled_ = false;
   bool nameRefused_ = false;

@@ -10,7 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
 #include "game/cars/markers/Car_Lights_Ref.h"
-#include "game/customisation/TireComponent.h"
+#include "game/cars/body/TireComponent.h"
 
 namespace velmora {
 

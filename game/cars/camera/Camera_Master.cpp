@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/cars/camera/Car_CamsProfile.h"
-#include "game/cars/camera/PlayerCam_Ref.h"
+#include "game/cars/markers/Markers.h"
 #include "game/cars/mechanics/SmoothedFrameRate.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"

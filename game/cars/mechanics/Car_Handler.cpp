@@ -9,11 +9,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/effects/Car_GroundVFXManager.h"
-#include "game/cars/markers/CarDrivingSensor_Ref.h"
+#include "game/cars/markers/Markers.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/world/markers/GroundRef.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/NamedComponents.h"
-#include "game/garage/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
@@ -86,6 +86,10 @@ void Car_Skills::CollectTrafficCars() {
 
 bool Car_Skills::Bought(size_t entry) const {
   return entry < isSkillPurchased.size() && isSkillPurchased[entry] == 1;
+}
+
+int Car_Skills::FirstSkillFactor(StaticSkills kind) const {
+  return !Skills.empty() && Skills[0].SkillName == kind && Bought(0) ? static_cast<int>(Skills[0].SkillPoints) : 1;
 }
 
 // The points grow with the length of the list: each entry adds the base once.

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
 #include "game/cars/mechanics/SkillsProfile.h"
-#include "game/customisation/records/CarSkills_Database.h"
+#include "game/cars/mechanics/CarSkills_Database.h"
 
 namespace velmora {
 
@@ -44,6 +44,10 @@ class Car_Skills : public Component {
                  isAirborne, isHighSpeed, isTopSpeed, isCloseCalls, isWreckage, SkillsFileSearching, ApplyNew_Skills)
 
   void Update() override;
+
+  // The reward multiplier of the list: the whole SkillPoints of the first skill when it is of this
+  // kind and bought, else 1. Only the first skill's multiplier ever counts.
+  int FirstSkillFactor(StaticSkills kind) const;
 
  private:
   void Setup();

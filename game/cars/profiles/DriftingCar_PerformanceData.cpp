@@ -11,8 +11,8 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/TuningRanges.h"
-#include "game/customisation/LeftWheelComponent.h"
-#include "game/customisation/RightWheelComponent.h"
+#include "game/cars/body/LeftWheelComponent.h"
+#include "game/cars/body/RightWheelComponent.h"
 
 namespace velmora {
 

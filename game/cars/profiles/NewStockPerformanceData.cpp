@@ -14,8 +14,8 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/TuningRanges.h"
-#include "game/customisation/LeftWheelComponent.h"
-#include "game/customisation/RightWheelComponent.h"
+#include "game/cars/body/LeftWheelComponent.h"
+#include "game/cars/body/RightWheelComponent.h"
 #include "game/online/Network_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 

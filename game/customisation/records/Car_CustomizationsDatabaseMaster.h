@@ -5,7 +5,7 @@
 #include "game/customisation/records/Active_TireTypeProfileDatabase.h"
 #include "game/customisation/records/Active_TireTypeProfile_List_Database.h"
 #include "game/customisation/records/CarBuilds_Database.h"
-#include "game/customisation/records/CarSkills_Database.h"
+#include "game/cars/mechanics/CarSkills_Database.h"
 #include "game/customisation/records/Paints_Database.h"
 #include "game/customisation/records/Plates_Database.h"
 #include "game/customisation/records/Rims_Database.h"

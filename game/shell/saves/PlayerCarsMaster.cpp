@@ -11,12 +11,12 @@
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
-#include "game/customisation/Customizations_Ref.h"
+#include "game/cars/markers/Markers.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/CarIdRecovery.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/shell/startup/SystemsHandler_Master.h"
+#include "game/garage/SystemsHandler_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
+#include "game/shell/saves/PlayerData_Database.h"
+#include "game/shell/saves/WalletDelta.h"
 
 namespace velmora {
 
@@ -44,6 +46,13 @@ class PlayerDataProfile : public Component {
                  is_OnMultiplayerGameplayCheck)
 
   void Awake() override;
+
+  // The six stored values of the wallet, and their replacement.
+  PlayerData_Database Wallet() const;
+  void SetWallet(const PlayerData_Database& wallet);
+  // The four pending changes, and their clearing.
+  WalletDelta Pending() const { return {Rewarded_Golds, Rewarded_Money, Rewarded_XP_Points, Rewarded_Skills_Points}; }
+  void ClearPending() { Rewarded_Golds = Rewarded_Money = Rewarded_XP_Points = Rewarded_Skills_Points = 0; }
 };
 
 }  // namespace velmora

@@ -23,6 +23,7 @@ void Show(const Ref<Text>& label, int value) {
 
 void PlayerData_Master::Awake() {
   if (!instance) instance = this;
+  Register(this);
 }
 
 void PlayerData_Master::Start() { SetupPathNow = true; }
@@ -55,6 +56,7 @@ void PlayerData_Master::PlayerData_Path_Folders() {
     if (!Files::IsDirectory(PlayerData_Database_Path)) {
       Files::CreateDirectories(PlayerData_Database_Path);
       UpdatePlayerData_Active = true;
+      walletRead_ = true;
     } else {
       Invoke(0.1f, [this] { PlayerDataFileSearching = true; });
     }
@@ -95,18 +97,14 @@ void PlayerData_Master::PlayerData_Update() {
   Player_XP_Points = WalletFold::Add(Player_XP_Points, Rewarded_XP_Points);
   Player_Skills_Points = WalletFold::Add(Player_Skills_Points, Rewarded_Skills_Points);
   Rewarded_Golds = Rewarded_Moeny = Rewarded_XP_Points = Rewarded_Skills_Points = 0;
+  ShowWallet();
+  PlayerData_UpdateNow = false;
+  Save_PlayerDataNow = true;
+}
 
-  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
-    profile->Player_Golds = Player_Golds;
-    profile->Player_Money = Player_Money;
-    profile->Player_XP_Points = Player_XP_Points;
-    profile->CurrentPlayer_XP_Points = CurrentPlayer_XP_Points;
-    profile->Player_Skills_Points = Player_Skills_Points;
-    profile->Player_Rank = Player_Rank;
-  }
-  if (AccountServices* accounts = AccountServices::current())
-    accounts->ShowWallet(velmora::PlayerData_Database(Player_Golds, Player_Money, Player_XP_Points, CurrentPlayer_XP_Points,
-                                             Player_Skills_Points, Player_Rank));
+void PlayerData_Master::ShowWallet() {
+  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) profile->SetWallet(StoredWallet());
+  if (AccountServices* accounts = AccountServices::current()) accounts->ShowWallet(StoredWallet());
   if (PlayerRank_Master* rank = PlayerRank_Master::instance.get()) {
     rank->Rank = Player_Rank;
     rank->CurrentPlayerRank = Player_Rank;
@@ -117,15 +115,41 @@ void PlayerData_Master::PlayerData_Update() {
   Show(Tutorial_PlayerMoneyText, Player_Money);
   Show(Tutorial_PlayerGoldsText, Player_Golds);
   Show(Tutorial_PlayerSkillsPointsText, Player_Skills_Points);
+}
 
-  PlayerData_UpdateNow = false;
-  Save_PlayerDataNow = true;
+velmora::PlayerData_Database PlayerData_Master::StoredWallet() const {
+  return velmora::PlayerData_Database(Player_Golds, Player_Money, Player_XP_Points, CurrentPlayer_XP_Points,
+                                      Player_Skills_Points, Player_Rank);
+}
+
+// The home fold adds to the stored wallet, as the scene's own fold does, without its hold: what is
+// paid now can't wait for a fold that a later change might overtake.
+bool PlayerData_Master::FoldNow(const WalletDelta& plain, const std::vector<SaveJournal::Entry>& goods) {
+  Paths_Master* paths = Paths_Master::instance.get();
+  if (!isWalletRead() || !paths || paths->PendingSavesJournal().empty()) return false;
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  const velmora::PlayerData_Database next =
+      WalletFold::Fold(StoredWallet(), profile ? WalletFold::Sum(profile->Pending(), plain) : plain);
+  std::vector<SaveJournal::Entry> files = goods;
+  files.push_back({FilePath(), reflect::WriteText(next)});
+  if (!SaveJournal::WriteTogether(paths->PendingSavesJournal(), paths->MainPlayerData_Path, files)) return false;
+  Player_Golds = next.Player_Golds;
+  Player_Money = next.Player_Money;
+  Player_XP_Points = next.Player_XP_Points;
+  Player_Skills_Points = next.Player_Skills_Points;
+  StorePlayer_Data = files.back().text;
+  if (profile) {
+    profile->ClearPending();
+    profile->CheckNewPlayer_Data = false;
+  }
+  Log::Info("player data saved: ", StorePlayer_Data);
+  ShowWallet();
+  return true;
 }
 
 void PlayerData_Master::PlayerData_SaveData() {
   if (!Save_PlayerDataNow || PlayerData_Database_Path.empty()) return;
-  velmora::PlayerData_Database record(Player_Golds, Player_Money, Player_XP_Points, CurrentPlayer_XP_Points,
-                             Player_Skills_Points, Player_Rank);
+  const velmora::PlayerData_Database record = StoredWallet();
   StorePlayer_Data = reflect::WriteText(record);
   if (SaveFile::Write(FilePath(), record)) Log::Info("player data saved: ", StorePlayer_Data);
   else Log::Error("player data could not be written to ", FilePath());
@@ -140,6 +164,7 @@ void PlayerData_Master::PlayerData_RetriveData() {
     GetPlayerDataNow = true;
   }
   if (!GetPlayerDataNow) return;
+  walletRead_ = true;
   if (!PlayerData_DatabaseFiles.empty()) {
     // Only the file of the one real name is read: a stray copy beside it is not the wallet.
     velmora::PlayerData_Database record;

@@ -7,12 +7,13 @@
 #include "engine/reflect/Fields.h"
 #include "engine/ui/Text.h"
 #include "game/shell/saves/PlayerData_Database.h"
+#include "game/shell/saves/WalletOwner.h"
 
 namespace velmora {
 
 // The home scene's owner of the player data file: reads it when the account folder is ready,
 // folds the profile's pending changes into the wallet once and rewrites the file.
-class PlayerData_Master : public Component {
+class PlayerData_Master : public Component, public WalletOwner {
  public:
   static inline Ref<PlayerData_Master> instance;
 
@@ -63,6 +64,10 @@ class PlayerData_Master : public Component {
   void Start() override;
   void Update() override;
 
+  bool isWalletRead() const override { return walletRead_ && !PlayerData_Database_Path.empty(); }
+  velmora::PlayerData_Database StoredWallet() const override;
+  bool FoldNow(const WalletDelta& plain, const std::vector<SaveJournal::Entry>& goods) override;
+
  private:
   void PlayerData_Path_Folders();
   void PlayerData_Setup();
@@ -72,7 +77,11 @@ class PlayerData_Master : public Component {
   void PlayerData_RetriveData();
   void ResetProfileData();
   void Trigger_Ready_To_Update_PlayerData();
+  // The wallet as the rest of the home scene shows it: profile, accounts, rank and labels.
+  void ShowWallet();
   std::string FilePath() const;
+
+  bool walletRead_ = false;
 };
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ui/ButtonSwitcher.h"
-#include "game/shell/ui/cards/Card_TextData_Ref.h"
+#include "game/shell/ui/cards/Markers.h"
 #include "game/shell/texts/ExpectedFixedText.h"
 #include "game/shell/texts/LanguageTable.h"
 #include "game/shell/settings/Settings_Master.h"

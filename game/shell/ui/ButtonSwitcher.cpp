@@ -5,7 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/shell/ui/cards/Card_Selection_Ref.h"
+#include "game/shell/ui/cards/Markers.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"

@@ -3,8 +3,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ui/BrandTextInfo_Ref.h"
-#include "game/shell/ui/PriceTextInfo_Ref.h"
+#include "game/shell/ui/Markers.h"
 
 namespace velmora {
 

@@ -5,8 +5,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
 #include "engine/ui/Animator.h"
-#include "game/shell/ui/cards/Card_FunctionA_Ref.h"
-#include "game/shell/ui/cards/Card_FunctionB_Ref.h"
+#include "game/shell/ui/cards/Markers.h"
 
 namespace velmora {
 

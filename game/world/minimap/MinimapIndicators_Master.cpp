@@ -6,8 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/markers/Gameplay_MyGarage_Ref.h"
-#include "game/world/markers/GasStation_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/start/Gameplay_Master.h"
 

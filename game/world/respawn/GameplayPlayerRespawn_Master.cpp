@@ -9,7 +9,7 @@
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/markers/RespawnPoints_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 

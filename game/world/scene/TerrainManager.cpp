@@ -6,8 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/InstancedRenderer.h"
-#include "game/world/markers/Grass_Ref.h"
-#include "game/world/markers/Trees_Ref.h"
+#include "game/world/markers/Markers.h"
 
 namespace velmora {
 

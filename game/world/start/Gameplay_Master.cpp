@@ -13,12 +13,13 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
-#include "game/world/markers/StartPosition_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/start/WorldStreamer.h"
 
 namespace velmora {
@@ -233,8 +234,7 @@ void Gameplay_Master::Finish_FirstDrive() {
     tutorials->IntroRaceTutorialsIndx = 1;
     tutorials->Tutorial_SaveNow = true;
   }
-  profile->Rewarded_Money += kFirstDriveReward;
-  profile->CheckNewPlayer_Data = true;
+  Wallet::Post({.money = kFirstDriveReward});
   profile->is_OnIntroGameplay = false;
   profile->is_IntroGameplayComplete = true;
 }

@@ -1,9 +1,5 @@
 #include "game/world/station/GameplayGasStation_Master.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,31 +21,28 @@
 #include "game/shell/ui/ListCard.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
-#include "game/shell/ui/cards/Card_Currency_Ref.h"
-#include "game/shell/ui/cards/Card_Header_Ref.h"
-#include "game/shell/ui/cards/Card_Price_Ref.h"
-#include "game/shell/ui/cards/Card_Status_Ref.h"
-#include "game/shell/ui/cards/Card_UserData_Ref.h"
+#include "game/shell/ui/cards/Markers.h"
 #include "game/shell/texts/Text_Ref.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/shell/saves/WalletFold.h"
-#include "engine/io/SaveJournal.h"
-#include "game/world/markers/GasStation_Ref.h"
+#include "game/shell/saves/Wallet.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
-#include "game/world/station/StationPurchase.h"
+#include "game/world/station/StationCards.h"
 #include "game/world/story/Objectives_Master.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/cars/mechanics/Car_Skills.h"
-#include "game/garage/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 
 namespace velmora {
+
+using namespace station;
 
 VELMORA_COMPONENT(GameplayGasStation_Master);
 
@@ -61,37 +54,6 @@ void Paint(const Ref<Image>& i, const Color& c) {
   if (i) i->color = c;
 }
 
-ButtonSwitcher* SwitcherOf(GameObject* o) { return o ? o->GetComponent<ButtonSwitcher>() : nullptr; }
-
-void Select(GameObject* o) {
-  if (auto* s = SwitcherOf(o)) s->OptionManualSelection = true;
-}
-
-void Unselect(GameObject* o) {
-  if (auto* s = SwitcherOf(o)) {
-    s->isOptionSelected = true;
-    s->OptionManualDisable = true;
-  }
-}
-
-template <class Part>
-Part* PartOf(ListCard* card) {
-  return card ? card->gameObject()->GetComponentInChildren<Part>(true) : nullptr;
-}
-
-Text* Shown(Component* part) {
-  if (!part) return nullptr;
-  part->gameObject()->SetActive(true);
-  return part->gameObject()->GetComponent<Text>();
-}
-
-void SetText(Component* part, const std::string& text) { OptionLists::ShowPlain(Shown(part), text); }
-
-// The label shows a language-table key, with fill in place of its "{0}".
-void SetKey(Component* part, const std::string& key, const std::string& fill = {}) {
-  OptionLists::ShowKey(Shown(part), key, fill);
-}
-
 // The station's zone stops noticing the car while its screen is open.
 void SetZoneColliders(bool on) {
   if (Engine* e = Engine::current())
@@ -99,20 +61,9 @@ void SetZoneColliders(bool on) {
       for (BoxCollider* box : zone->gameObject()->GetComponents<BoxCollider>()) box->SetEnabled(on);
 }
 
-// A usage as its shortest text: 100, 42.5.
-std::string Usage(float usage) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%g", usage);
-  return t;
-}
-
 bool ChainCompleted() {
   auto* t = Tutorial_Master::instance.get();
   return t && (t->isTutorialsCompleted_Indx == 1 || t->GameplayTutorialsIndx == 8);
-}
-
-void ShowStock(Component* label, int sets) {
-  SetKey(label, GameplayGasStation_Master::StockKey(sets), std::to_string(std::max(sets, 0)));
 }
 
 }  // namespace
@@ -566,10 +517,9 @@ void GameplayGasStation_Master::FillGas() {
   if (sale.kind != FuelSale::Kind::Cash && sale.kind != FuelSale::Kind::Golds) return;
   const bool cash = sale.kind == FuelSale::Kind::Cash;
   const float tank = std::fmin(gas->GasTank + sale.litres, gas->BaseGasTank);
-  const auto currency = cash ? StationPurchase::Currency::Money : StationPurchase::Currency::Golds;
-  if (!StationPurchase::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}},
-                            true)) {
-    if (StationPurchase::Available(currency) < sale.price) {
+  const auto currency = cash ? Wallet::Currency::Money : Wallet::Currency::Golds;
+  if (!Wallet::Pay(currency, sale.price, {{gas->GasFilePath(), reflect::WriteText(GasDatabase(tank))}})) {
+    if (Wallet::Available(currency) < sale.price) {
       auto* texts = Languages_Master::instance.get();
       using Key = Languages_Master::MessageKey;
       ShowShortage(texts ? texts->GetMessage(cash ? Key::NoCredits : Key::NoGolds) : std::string());
@@ -624,500 +574,6 @@ void GameplayGasStation_Master::GPGSM_Refill_Gas_By_RewardedAd() {
   CheckGasPercentageNow = true;
   ads->ClearResultsOf(kRefillPlacement);
   FillGasNow_ByRewardedAdNow = false;
-}
-
-
-// ---- Tyre types: cards, the picked type's set, switching and renewal.
-
-std::string GameplayGasStation_Master::StockKey(int sets) { return sets == 1 ? "TyrePackOne" : "TyrePacks"; }
-
-int GameplayGasStation_Master::PackPrice(int type, int packCard) const {
-  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
-  if (type < 0 || type >= static_cast<int>(types.size()) || packCard < 0 ||
-      packCard >= static_cast<int>(TiresTypesSetPacks.size()))
-    return 0;
-  return WalletFold::Multiply(types[static_cast<size_t>(type)].TireTypeProfileData.TirePrice,
-                              TiresTypesSetPacks[static_cast<size_t>(packCard)]);
-}
-
-void GameplayGasStation_Master::WireTyreCards() {
-  auto Wire = [this](std::vector<Ref<ListCard>>& cards, Ref<GameObject>& active, void (GameplayGasStation_Master::*pick)()) {
-    for (size_t i = 0; i < cards.size(); ++i) {
-      ListCard* card = cards[i].get();
-      if (!card) continue;
-      card->indx = static_cast<int>(i);
-      if (auto* b = card->gameObject()->GetComponent<Button>()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this, card, &active, pick] {
-          active = card->gameObject();
-          (this->*pick)();
-        });
-      }
-    }
-  };
-  Wire(TiresTypesBoxes, TiresType_activeButton, &GameplayGasStation_Master::GPGSM_GetNewTiresTypes);
-  Wire(TiresTypesPacksBoxes, TiresTypePack_activeButton, &GameplayGasStation_Master::GPGSM_GetNewTiresTypesPack);
-  Wire(TiresQuickMenu_TiresTypesBoxes, TiresQuickMenu_TiresType_activeButton,
-       &GameplayGasStation_Master::GPGSM_TiresQuickMenu_GetNewTiresTypes);
-  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
-  for (const auto* cards : {&TiresTypesBoxes, &TiresQuickMenu_TiresTypesBoxes})
-    for (size_t i = 0; i < cards->size() && i < types.size(); ++i)
-      SetKey(PartOf<Card_Header_Ref>((*cards)[i].get()), "TireType" + types[i].TireTypeProfileData.TireType);
-  NewTiresSetPackIndx = 0;
-  MarkEquippedTyreCards();
-  ResetPurchased_TiresPacksNow = true;
-}
-
-// Both lists pick the equipped type's card again.
-void GameplayGasStation_Master::MarkEquippedTyreCards() {
-  if (CarTiresData* tyres = Tyres()) EquipedTiresTypeIndx = NewTiresTypeIndx = tyres->EquipedTiresTypeIndx;
-  auto Mark = [this](const std::vector<Ref<ListCard>>& cards, Ref<GameObject>& old) {
-    for (size_t i = 0; i < cards.size(); ++i) {
-      GameObject* o = cards[i] ? cards[i]->gameObject() : nullptr;
-      if (static_cast<int>(i) == EquipedTiresTypeIndx) {
-        old = o;
-        Select(o);
-      } else {
-        Unselect(o);
-      }
-    }
-  };
-  Mark(TiresTypesBoxes, TiresType_OldButton);
-  Mark(TiresQuickMenu_TiresTypesBoxes, TiresQuickMenu_TiresType_OldButton);
-  ShowTyreBackgrounds();
-  SetNewTiresTypeData = true;
-}
-
-void GameplayGasStation_Master::GPGSM_GetNewTiresTypes() {
-  if (PickCard(TiresType_activeButton, TiresType_OldButton, NewTiresTypeIndx)) ShowTyreBackgrounds();
-  SetNewTiresTypeData = true;
-  CalculatingTiresTotalPrice = true;
-}
-
-void GameplayGasStation_Master::GPGSM_TiresQuickMenu_GetNewTiresTypes() {
-  if (PickCard(TiresQuickMenu_TiresType_activeButton, TiresQuickMenu_TiresType_OldButton, NewTiresTypeIndx))
-    ShowTyreBackgrounds();
-  SetNewTiresTypeData = true;
-}
-
-void GameplayGasStation_Master::ShowTyreBackgrounds() {
-  if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= static_cast<int>(TiresBackgrounds.size())) return;
-  for (const Ref<GameObject>& background : {TiresBackground, TiresQuickMenu_TiresBackgrounds})
-    if (auto* picture = background ? background->GetComponent<Image>() : nullptr)
-      picture->sprite = TiresBackgrounds[static_cast<size_t>(NewTiresTypeIndx)];
-}
-
-// Opened from the HUD while driving, never over the station's screen or during its lesson.
-void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Open() {
-  if (isTires_QuickMenuStage || isGasStationStage || cardsRefused_ || InLesson() || !Tyres()) return;
-  isTires_QuickMenuStage = true;
-  SetActive(TiresQuickMenu_Container, true);
-  MarkEquippedTyreCards();
-  // The renew hint has done its work once the player opens the menu over a worn set.
-  Tutorial_Master* tutorial = Tutorial_Master::instance.get();
-  if (!Tyres()->isTiresWarningActive || !tutorial) return;
-  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    SetActive(ui->GameGuideContainer, false);
-    if (auto* pointer = ui->TiresUsage_Container_Button ? ui->TiresUsage_Container_Button->GetComponent<ButtonSwitcher>() : nullptr)
-      SetActive(pointer->PointerObject, false);
-  }
-  if (tutorial->TiresRenewTutorialsIndx == 0) {
-    tutorial->TiresRenewTutorialsIndx = 1;
-    tutorial->Tutorial_SaveNow = true;
-  }
-}
-
-void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Close() {
-  if (!isTires_QuickMenuStage) return;
-  isTires_QuickMenuStage = false;
-  RenewTires_ByRewardedAdNow = false;
-  SetActive(TiresQuickMenu_Container, false);
-  RestoreStoredTyres();
-}
-
-void GameplayGasStation_Master::RestoreStoredTyres() {
-  Invoke(0.2f, [this] {
-    if (CarTiresData* tyres = Tyres()) tyres->ApplyStoredTiresNow = true;
-  });
-}
-
-void GameplayGasStation_Master::GPGSM_SetTiresTypes() {
-  if (!SetNewTiresTypeData) return;
-  ShowTyreType();
-  SetNewTiresTypeData = false;
-}
-
-// The cards' spare counts and equipped mark, the picked type's own set and balance, and what
-// its action button offers.
-void GameplayGasStation_Master::ShowTyreType() {
-  CarTiresData* tyres = Tyres();
-  if (!tyres) return;
-  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
-  EquipedTiresTypeIndx = tyres->EquipedTiresTypeIndx;
-  for (const auto* cards : {&TiresTypesBoxes, &TiresQuickMenu_TiresTypesBoxes})
-    for (size_t i = 0; i < cards->size() && i < types.size(); ++i) {
-      ListCard* card = (*cards)[i].get();
-      ShowStock(PartOf<Card_UserData_Ref>(card), tyres->stock.Count(static_cast<int>(i)));
-      if (auto* status = PartOf<Card_Status_Ref>(card))
-        status->gameObject()->SetActive(static_cast<int>(i) == EquipedTiresTypeIndx);
-    }
-  if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= static_cast<int>(types.size())) return;
-  const TireTypeProfileData& row = types[static_cast<size_t>(NewTiresTypeIndx)].TireTypeProfileData;
-  // The picked type is shown on the car until a switch keeps it or leaving puts the equipped one back.
-  tyres->ShowTypeOnTyres(NewTiresTypeIndx);
-
-  const Active_TireTypeProfileDatabase* own = nullptr;
-  for (const auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)
-    if (set.TireTypeProfile.TireType == row.TireType) own = &set;
-  const bool equipped = NewTiresTypeIndx == EquipedTiresTypeIndx;
-  if (equipped) own = &tyres->activeTireType;
-  ShowSetPanel(TiresTypesUsageContainer, TiresTypeText.get(), TiresUsageText.get(), TiresUsageBar.get(), own);
-  ShowSetPanel(TiresQuickMenu_TiresTypesUsageContainer, TiresQuickMenu_TiresTypeText.get(),
-               TiresQuickMenu_TiresUsageText.get(), TiresQuickMenu_TiresUsageBar.get(), own);
-  for (Image* grip : {TiresGripBar.get(), TiresQuickMenu_TiresGripBar.get()})
-    if (grip) grip->fillAmount = row.TireGripPercentage;
-  for (Image* drift : {TiresDriftBar.get(), TiresQuickMenu_TiresDriftBar.get()})
-    if (drift) drift->fillAmount = row.TireDriftPercentage;
-
-  const int stocked = tyres->stock.Count(NewTiresTypeIndx);
-  if (!tyres->stock.Bought(NewTiresTypeIndx)) SetActionButtons(false, false);
-  else if (equipped)
-    SetActionButtons(true, tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage &&
-                               stocked > 0);
-  else SetActionButtons(false, stocked > 0 || own != nullptr);
-  // The lesson's step of fitting the new tyres is this button.
-  if (auto* t = Tutorial_Master::instance.get(); InLesson() && t->GameplayTutorialsIndx == 4) SetActionButtons(false, true);
-  CalculatingTiresTotalPrice = true;
-}
-
-// The car's own set of the picked type; nothing when the car never had one.
-void GameplayGasStation_Master::ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usageText, Image* bar,
-                                             const Active_TireTypeProfileDatabase* own) {
-  SetActive(container, own != nullptr && !isPlayerCars_Stage);
-  if (!own) return;
-  const float usage = own->TireTypeProfile.TireUsage;
-  OptionLists::ShowKey(type, "TireSet" + own->TireTypeProfile.TireType);
-  if (usageText) usageText->text = Usage(usage) + " %";
-  if (!bar) return;
-  bar->fillAmount = usage / 100.0f;
-  if (GameThemes_Master* theme = GameThemes_Master::instance.get())
-    bar->color = usage <= SharedDatabaseProfiles_Master::MinimumTiresUsage ? theme->RedColor : theme->ThemeColor;
-}
-
-void GameplayGasStation_Master::SetActionButtons(bool renew, bool enabled) {
-  SetActionButton(Switch_Renew_Button.get(), renew, enabled);
-  SetActionButton(TiresQuickMenu_Switch_Renew_Button.get(), renew, enabled);
-}
-
-// The button is relabelled by its key and re-translated; a disabled one is dimmed.
-void GameplayGasStation_Master::SetActionButton(Button* b, bool renew, bool enabled) {
-  if (!b) return;
-  b->onClick.RemoveAllListeners();
-  b->onClick.AddListener([this, renew] { renew ? GPGSM_RenewTires() : GPGSM_SwitchTires(); });
-  // The quick menu's Renew also asks for its video; the renewal does not wait for it.
-  if (auto* video = b->gameObject()->GetComponent<RewardedAdType_Manager>(); video && renew)
-    b->onClick.AddListener([video] { video->OnClick(); });
-  b->interactable = enabled;
-  const std::string key = renew ? "Renew" : "Switch";
-  if (auto* label = b->gameObject()->GetComponentInChildren<Text_Ref>(true)) {
-    label->label = key;
-    if (auto* text = label->gameObject()->GetComponent<Text>()) {
-      text->text = key;
-      if (GameThemes_Master* theme = GameThemes_Master::instance.get())
-        text->color = enabled ? theme->WhiteColor : theme->WhiteColor_Transparent;
-    }
-  }
-  if (auto* texts = Languages_Master::instance.get()) texts->DetectLanguageNow = true;
-}
-
-// The car drives on its own earlier set of the type, or on a new one that costs a spare set.
-void GameplayGasStation_Master::GPGSM_SwitchTires() {
-  // In the lesson the action button is the step that fits the new tyres.
-  if (InLesson()) {
-    Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial();
-    return;
-  }
-  CarTiresData* tyres = Tyres();
-  if (!tyres || !tyres->stock.Bought(NewTiresTypeIndx) || NewTiresTypeIndx == tyres->EquipedTiresTypeIndx) return;
-  const std::string name = TyreStock::TypeName(NewTiresTypeIndx);
-  auto& list = tyres->activeTireTypesList.Active_TireTypeProfile_List;
-  auto own = std::find_if(list.begin(), list.end(), [&](const auto& set) { return set.TireTypeProfile.TireType == name; });
-  const Active_TireTypeProfile_List_Database wasList = tyres->activeTireTypesList;
-  const Active_TireTypeProfileDatabase wasActive = tyres->activeTireType;
-  const int wasEquipped = tyres->EquipedTiresTypeIndx;
-  // The worn set going off keeps its wear in the car's list.
-  for (auto& set : list)
-    if (set.TireTypeProfile.TireType == tyres->activeTireType.TireTypeProfile.TireType)
-      set.TireTypeProfile = tyres->activeTireType.TireTypeProfile;
-  const bool firstFit = own == list.end();
-  if (firstFit) {
-    list.emplace_back(NewTiresTypeIndx, TyreStock::NewSet(NewTiresTypeIndx));
-    own = list.end() - 1;
-  }
-  tyres->activeTireType = *own;
-  tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx = NewTiresTypeIndx;
-  tyres->NewTiresTypeIndx = NewTiresTypeIndx;
-  if (firstFit) {
-    // A type's first fitting costs a spare set: the spare and the car's new set are kept together.
-    TyreStock next = tyres->stock;
-    if (!next.Take(NewTiresTypeIndx) || !tyres->KeepWithStock(next)) {
-      tyres->activeTireTypesList = wasList;
-      tyres->activeTireType = wasActive;
-      tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx = wasEquipped;
-      tyres->ApplyNewTires = tyres->ApplyActiveTiresTypesData = tyres->ApplyActiveTiresTypes_List_Data = true;
-      return;
-    }
-  } else {
-    tyres->ApplyNewTires = tyres->ApplyActiveTiresTypesData = tyres->ApplyActiveTiresTypes_List_Data = true;
-  }
-  tyres->ApplyNewTiresTypeNow = true;
-  tyres->isTiresWarningActive = tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage;
-  Invoke(0.1f, [this] { SetNewTiresTypeData = true; });
-}
-
-// From the quick menu the renewal runs the next frame by the rewarded-video way, which does not
-// wait for a video's result.
-void GameplayGasStation_Master::GPGSM_RenewTires() {
-  CarTiresData* tyres = Tyres();
-  if (!tyres || tyres->activeTireType.TireTypeProfile.TireUsage > SharedDatabaseProfiles_Master::MinimumTiresUsage) return;
-  if (isTires_QuickMenuStage) RenewTires_ByRewardedAdNow = true;
-  else RenewOnCar();
-}
-
-void GameplayGasStation_Master::RenewOnCar() {
-  CarTiresData* tyres = Tyres();
-  if (!tyres) return;
-  tyres->NewTiresTypeIndx = tyres->EquipedTiresTypeIndx;
-  tyres->RenewTireTypeNow = true;
-  Invoke(0.15f, [this] { SetNewTiresTypeData = true; });
-}
-
-void GameplayGasStation_Master::GPGSM_Renew_Tires_By_RewardedAd() {
-  if (!RenewTires_ByRewardedAdNow) return;
-  RenewOnCar();
-  if (auto* ads = Rewarded_Ads_Master::instance.get()) ads->GotReward = ads->isAdComplete = false;
-  RenewTires_ByRewardedAdNow = false;
-}
-
-// ---- Tyre packs: the pack view, prices and the purchase.
-
-void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Go() {
-  if (InLesson() && !LessonStep(2, 3)) return;
-  ResetPurchased_TiresPacksNow = true;
-  CalculatingTiresTotalPrice = true;
-  SetActive(TiresOptionsContainer, false);
-  SetActive(TiresPacksApply_Change_Buy_Container, false);
-  SetActive(TiresTypesPacksContainer, true);
-}
-
-void GameplayGasStation_Master::GPGSM_OpenTiresTypesPacks_Back() {
-  NewTiresSetPackIndx = 0;
-  CalculatingTiresTotalPrice = true;
-  SetActive(TiresOptionsContainer, true);
-  SetActive(TiresPacksApply_Change_Buy_Container, true);
-  SetActive(TiresTypesPacksContainer, false);
-}
-
-void GameplayGasStation_Master::GPGSM_RefereshTiresTypesPacks() {
-  if (!ResetPurchased_TiresPacksNow) return;
-  for (size_t i = 0; i < TiresTypesPacksBoxes.size(); ++i) {
-    ListCard* card = TiresTypesPacksBoxes[i].get();
-    SetText(PartOf<Card_Price_Ref>(card), std::to_string(PackPrice(NewTiresTypeIndx, static_cast<int>(i))));
-    ShowStock(PartOf<Card_Header_Ref>(card), i < TiresTypesSetPacks.size() ? TiresTypesSetPacks[i] : 0);
-    GameObject* o = card ? card->gameObject() : nullptr;
-    if (i == 0) {
-      TiresTypePack_OldButton = o;
-      Select(o);
-    } else {
-      Unselect(o);
-    }
-  }
-  NewTiresSetPackIndx = 0;
-  ResetPurchased_TiresPacksNow = false;
-}
-
-void GameplayGasStation_Master::GPGSM_GetNewTiresTypesPack() {
-  PickCard(TiresTypePack_activeButton, TiresTypePack_OldButton, NewTiresSetPackIndx);
-  CalculatingTiresTotalPrice = true;
-}
-
-void GameplayGasStation_Master::GPGSM_OrderingTires() {
-  // In the lesson a purchase is offered only at its own step, so no box is left without a way out.
-  if (InLesson() && Tutorial_Master::instance->GameplayTutorialsIndx != 3) return;
-  TiresPrice = 0;
-  CalculatingTiresTotalPrice = true;
-  CalculatingTiresTotalPrice_OnPurchase = true;
-}
-
-// Works out the picked pack's price and, for a purchase, asks: Yes or No, or Okay when the
-// money does not reach. Every answer leads back to the station.
-void GameplayGasStation_Master::GPGSM_PricesManager() {
-  if (!CalculatingTiresTotalPrice) return;
-  CalculatingTiresTotalPrice = false;
-  const bool purchase = CalculatingTiresTotalPrice_OnPurchase;
-  CalculatingTiresTotalPrice_OnPurchase = false;
-  if (!isTires_TypesStage || NewTiresTypeIndx < 0 || NewTiresTypeIndx >= TyreStock::kTypes) return;
-  TiresPrice = PackPrice(NewTiresTypeIndx, NewTiresSetPackIndx);
-  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
-  Languages_Master* texts = Languages_Master::instance.get();
-  if (!purchase || !ui || !texts) return;
-  SetActive(ui->GasStationContainer, false);
-  SetActive(ui->BlurBackground, true);
-  if (StationPurchase::Available(StationPurchase::Currency::Money) < TiresPrice) {
-    ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, texts->GetMessage(Languages_Master::MessageKey::NoCredits),
-                    [this] { GPGSM_Okay_NoEnoughMoney(); });
-    return;
-  }
-  const std::string key = "TiresBuy" + TyreStock::TypeName(NewTiresTypeIndx) + "Tires";
-  if (!InLesson()) {
-    ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, texts->GetMessage(key),
-                    [this] { GPGSM_OrderingTires_BuyAndEquip(); }, [this] { GPGSM_OrderingTires_Cancel(); });
-    return;
-  }
-  // The lesson's purchase: No is grey and does nothing, Yes moves the lesson on and buys nothing.
-  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, texts->GetMessage(key), [this] {
-    BackToStation();
-    GPGSM_OpenTiresTypesPacks_Back();
-    if (!LessonStep(3, 4)) return;
-    SetNewTiresTypeData = true;
-    if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->GameGuideContainer, true);
-    BindLessonButton(4, [this] { Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial(); });
-  });
-  if (ui->NoButton) {
-    ui->NoButton->onClick.RemoveAllListeners();
-    ui->NoButton->interactable = false;
-    if (auto* label = ui->NoButton->gameObject()->GetComponentInChildren<Text>(true))
-      if (GameThemes_Master* theme = GameThemes_Master::instance.get()) label->color = theme->DarkGrayColor;
-  }
-  if (auto* t = Tutorial_Master::instance.get(); t->Tutorials.size() > 3) SetActive(t->Tutorials[3].TutorialObjectToHighlight, false);
-  SetActive(ui->GameGuideContainer, false);
-}
-
-// The sets and the charge are saved in one step; buying does not fit them.
-void GameplayGasStation_Master::GPGSM_OrderingTires_BuyAndEquip() {
-  CarTiresData* tyres = Tyres();
-  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
-  Languages_Master* texts = Languages_Master::instance.get();
-  if (!ui) return;
-  if (!tyres || NewTiresSetPackIndx < 0 || NewTiresSetPackIndx >= static_cast<int>(TiresTypesSetPacks.size())) {
-    BackToStation();
-    return;
-  }
-  TyreStock next = tyres->stock;
-  next.Add(NewTiresTypeIndx, TiresTypesSetPacks[static_cast<size_t>(NewTiresSetPackIndx)]);
-  const bool paid = StationPurchase::Pay(StationPurchase::Currency::Money, TiresPrice,
-                                         next.Files(tyres->PurchasedFile(), tyres->PacksFile()), false);
-  if (paid) tyres->stock = next;
-  const auto key = paid ? Languages_Master::MessageKey::TiresPurchased : Languages_Master::MessageKey::NoCredits;
-  SetActive(ui->MessageContainer, true);
-  SetActive(ui->BlurBackground, true);
-  if (ui->MessagesText && texts) ui->MessagesText->text = texts->GetMessage(key);
-  Invoke(2.5f, [this] {
-    BackToStation();
-    GPGSM_OpenTiresTypesPacks_Back();
-    SetNewTiresTypeData = true;
-  });
-}
-
-void GameplayGasStation_Master::BackToStation() {
-  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
-  if (!ui) return;
-  ui->CloseMessage();
-  SetActive(ui->BlurBackground, isGasStationStage);
-  SetActive(ui->GasStationContainer, isGasStationStage);
-}
-
-void GameplayGasStation_Master::GPGSM_OrderingTires_Cancel() { BackToStation(); }
-
-void GameplayGasStation_Master::GPGSM_Okay_NoEnoughMoney() { BackToStation(); }
-
-
-// ---- The gas-station lesson of the map's chain.
-
-bool GameplayGasStation_Master::InLesson() {
-  auto* t = Tutorial_Master::instance.get();
-  return t && t->isGasStationTutorial;
-}
-
-// Moves the lesson on when it stands at from; the chain then shows the new step.
-bool GameplayGasStation_Master::LessonStep(int from, int to) {
-  auto* t = Tutorial_Master::instance.get();
-  if (!t || !t->isGasStationTutorial || t->GameplayTutorialsIndx != from) return false;
-  t->GameplayTutorialsIndx = to;
-  t->newTutorialActive = 1;
-  t->GarageTutorialsIndx = 0;
-  t->checkTutorialsList = true;
-  return true;
-}
-
-// The button of the lesson's step leads to this screen's next step only.
-void GameplayGasStation_Master::BindLessonButton(size_t step, std::function<void()> next) {
-  auto* t = Tutorial_Master::instance.get();
-  if (!t || t->Tutorials.size() <= step || !t->Tutorials[step].TutorialButton) return;
-  if (auto* b = t->Tutorials[step].TutorialButton->GetComponent<Button>()) {
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(next));
-  }
-}
-
-void GameplayGasStation_Master::Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial() { LessonStep(4, 5); }
-
-// Leaving the station ends the lesson: two skill points pending, the car's systems back on and a
-// full tank, the next objective shown, the progress saved.
-void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
-  auto* t = Tutorial_Master::instance.get();
-  if (!LessonStep(7, 8)) return;
-  if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
-    profile->Rewarded_Skills_Points = WalletFold::Add(profile->Rewarded_Skills_Points, 2);
-    profile->CheckNewPlayer_Data = true;
-  }
-  if (auto* points = PlayerPointsCollector_Master::instance.get()) {
-    points->TotalSkillPoints = 0;
-    points->SetEnabled(true);
-  }
-  if (Player) {
-    if (auto* skills = Player->GetComponentInChildren<Car_Skills>(true)) skills->Enable_CarsSkills = true;
-    if (Car_Gas* gas = CarGas()) gas->enableGasUsage = true;
-    if (CarTiresData* tyres = Tyres()) tyres->enableTiresUsage = true;
-  }
-  // The station's minimap icon stops pulsing once the car is on its way.
-  Invoke(kHighlightEndDelay, [] {
-    if (MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get())
-      if (auto* icon = minimap->FirstFixedPlaceIcon()) icon->DisableHighlighting = true;
-  });
-  if (t->Tutorials.size() > 8) {
-    Objectives_Master::Show(t->Tutorials[8].ObjectiveMessage);
-    SetActive(t->Tutorials[8].TutorialObjectToDisable_1, false);
-    SetActive(t->Tutorials[8].TutorialObjectToDisable_2, false);
-    SetActive(t->Tutorials[8].TutorialObjectToDisable_3, false);
-  }
-  SetActive(t->tutorialVisualDataContainer, false);
-  t->isGasStationTutorial = false;
-  t->Tutorial_SaveNow = true;
-  t->checkTutorialsList = true;
-}
-
-// A skip at any step fills the tank and ends the lesson a second later.
-void GameplayGasStation_Master::Skip_GasStationTutorial() {
-  auto* t = Tutorial_Master::instance.get();
-  if (!t || !t->isGasStationTutorial) return;
-  if (Car_Gas* gas = CarGas()) {
-    gas->GasTank = gas->BaseGasTank;
-    gas->OnFuelFreezing = false;
-    GasTank = static_cast<int>(gas->GasTank);
-    CheckGasPercentageNow = true;
-  }
-  if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    SetActive(ui->BlurBackground, false);
-    if (ui->DialogueSkipButton) ui->DialogueSkipButton->gameObject()->SetActive(false);
-    SetActive(ui->StoryContainer, false);
-    SetActive(ui->GameGuideContainer, false);
-  }
-  // The lesson's pages end with it, without their end events.
-  if (StoryDialogues_Master* runner = StoryDialogues_Master::instance.get()) runner->CloseRange();
-  t->isTutorialsStage = false;
-  t->GameplayTutorialsIndx = 7;
-  Invoke(1.0f, [this] { Tutorial_ActivateGasStation_Back_NewTutorial(); });
 }
 
 }  // namespace velmora

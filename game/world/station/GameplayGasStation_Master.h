@@ -30,6 +30,8 @@ class GameplayGasStation_Master : public Component {
   static constexpr float kWarningLitres = 5.0f;
   static constexpr float kBlinkHalfPeriod = 0.35f;
   static constexpr float kHighlightEndDelay = 2.0f;
+  // What the station lesson pays when the car leaves.
+  static constexpr int kLessonSkillsPoints = 2;
   static constexpr const char* kRefillPlacement = "GasRefill";
 
   static inline Ref<GameplayGasStation_Master> instance;

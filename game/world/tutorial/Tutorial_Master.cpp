@@ -6,7 +6,7 @@
 #include "game/customisation/CarTiresData.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/Car_Skills.h"
-#include "game/garage/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/settings/OptionLists.h"

@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "support/OwnCarFixture.h"
@@ -129,6 +130,41 @@ TEST_F(CarRecord, SetsNotOfTheirTypeAreRefused) {
   Run(6.0f);
   EXPECT_EQ(tyres->EquipedTiresTypeIndx, 0);
   EXPECT_EQ(tyres->activeTireType.TireTypeProfile.TireType, "Street");
+}
+
+// Skills bought are stored in the car's file with its other parts and come back on the next start,
+// whichever of the record's read and the skills' own first look comes first.
+TEST_F(CarRecord, BoughtSkillsAreStoredAndComeBackAfterARestart) {
+  Write("GT_3_CarCustomization.json", GripRecord());
+  for (float lateFolders : {0.0f, 3.0f}) {
+    SCOPED_TRACE(lateFolders);
+    engine.reset();
+    engine = std::make_unique<Engine>(options);
+    GameObject* car = Spawn("GT", 3);
+    auto* paths = Paths_Master::instance.get();
+    paths->setupPaths = lateFolders == 0.0f;
+    GameObject* holder = GameObject::Create("Skills");
+    holder->transform()->SetParent(car->transform());
+    auto* skills = holder->AddComponent<Car_Skills>();
+    skills->Skills.resize(3);
+    Run(lateFolders);
+    paths->setupPaths = true;
+    Run(2.5f);
+    if (lateFolders == 0.0f) {
+      EXPECT_EQ(skills->isSkillUnlocked, (std::vector<int>{1, 0, 0})) << "a car without stored skills opens the first";
+      skills->isSkillPurchased = {1, 0, 0};
+      skills->isSkillUnlocked = {1, 1, 0};
+      skills->ApplyNew_Skills = true;
+      Run(0.1f);
+      EXPECT_EQ(Stored("GT_3_CarCustomization.json").carSkills_Database, CarSkills_Database({1, 1, 0}, {1, 0, 0}));
+    } else {
+      EXPECT_EQ(skills->isSkillPurchased, (std::vector<int>{1, 0, 0}));
+      EXPECT_EQ(skills->isSkillUnlocked, (std::vector<int>{1, 1, 0}));
+      Run(Car_Customizations_Database::kFreshFileWait);
+      EXPECT_EQ(Stored("GT_3_CarCustomization.json").carSkills_Database, CarSkills_Database({1, 1, 0}, {1, 0, 0}));
+      EXPECT_EQ(Stored("GT_3_CarCustomization.json").skins_Database.EquipedSkin, 4) << "the other parts kept";
+    }
+  }
 }
 
 // A car name that could make a path names no file: nothing is read or written, anywhere.

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/cars/camera/Camera_Master.h"
 #include "game/cars/camera/Car_CamsProfile.h"
-#include "game/cars/camera/PlayerCam_Ref.h"
+#include "game/cars/markers/Markers.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/controls/General_Controllers_Master.h"

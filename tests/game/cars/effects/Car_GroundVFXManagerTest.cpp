@@ -8,8 +8,7 @@
 #include "game/cars/mechanics/CarEffect_Master.h"
 #include "game/cars/mechanics/Car_Handler.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/world/markers/AsphaltRef.h"
-#include "game/world/markers/DirtRef.h"
+#include "game/cars/markers/Markers.h"
 #include "tests/support/CarOnFlatGroundFixture.h"
 
 using namespace velmora;

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "game/cars/mechanics/Car_Handler.h"
-#include "game/world/markers/GroundRef.h"
+#include "game/cars/markers/Markers.h"
 #include "tests/support/CarOnFlatGroundFixture.h"
 
 using namespace velmora;

@@ -8,7 +8,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/garage/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "tests/support/EngineFixture.h"
 
@@ -174,7 +174,7 @@ TEST_F(CarSkillsTest, SavedSkillsAreFittedToTheListAndAnEmptyRecordOpensTheFirst
   EXPECT_EQ(skills->isSkillUnlocked[0], 1);
   EXPECT_EQ(skills->isSkillUnlocked.size(), 6u);
   engine->Step(1.0f / 60.0f);
-  EXPECT_EQ(skills->carSkills_Database.isSkillUnlocked[0], 1) << "saved";
+  EXPECT_EQ(skills->carSkills_Database.isSkillUnlocked[0], 1) << "in its part, for the record to store";
 
   skills->carSkills_Database = CarSkills_Database({1, 1, 7}, {1, -3, 0, 0, 0, 0, 1, 1});
   skills->SkillsFileSearching = true;

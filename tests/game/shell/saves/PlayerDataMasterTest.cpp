@@ -10,44 +10,11 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerData_Master.h"
-#include "support/EngineFixture.h"
+#include "support/PlayerDataFixture.h"
 
 using namespace velmora;
 
-namespace {
-class PlayerDataMasterTest : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    folder = dataDir + "/Resources/acct/PlayerData/";
-    file = folder + "PlayerData.json";
-  }
-  void Bring(int startMoney = 0) {
-    profile = GameObject::Create("Profile")->AddComponent<PlayerDataProfile>();
-    paths = GameObject::Create("Paths")->AddComponent<Paths_Master>();
-    owner = GameObject::Create("PlayerData")->AddComponent<PlayerData_Master>();
-    owner->Player_Money = startMoney;
-    owner->PlayerMoneyText = GameObject::Create("Money")->AddComponent<Text>();
-    Run(0.05f);
-    paths->ActivePlayerProfile_ID = "acct";
-    paths->setupPathsActivated = paths->setupPaths = true;
-  }
-  PlayerData_Database Stored() {
-    PlayerData_Database r;
-    EXPECT_EQ(SaveFile::Read(file, r), LoadResult::Loaded);
-    return r;
-  }
-  void Store(const PlayerData_Database& r) {
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(SaveFile::Write(file, r));
-  }
-
-  std::string folder, file;
-  PlayerDataProfile* profile = nullptr;
-  Paths_Master* paths = nullptr;
-  PlayerData_Master* owner = nullptr;
-};
-}  // namespace
+using PlayerDataMasterTest = PlayerDataFixture;
 
 TEST_F(PlayerDataMasterTest, StoredWalletIsLoadedShownAndRewritten) {
   Store(PlayerData_Database(12, 1234567, 300, 40, 9, 2));

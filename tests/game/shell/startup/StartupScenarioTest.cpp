@@ -15,7 +15,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/online/Network_Master.h"
 #include "game/racing/RacingDataProfile.h"
-#include "game/world/markers/StartPosition_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/shell/ui/cards/Card_TextData_Ref.h"
+#include "game/shell/ui/cards/Markers.h"
 #include "game/shell/texts/ExpectedFixedText.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/LanguageTable.h"

@@ -8,7 +8,7 @@
 #include "game/shell/ui/cards/Card_Animator_Arrow_Ref.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
 #include "game/shell/ui/cards/Card_FrameBar_Ref.h"
-#include "game/shell/ui/cards/Card_Selection_Ref.h"
+#include "game/shell/ui/cards/Markers.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/ui/Notifications_Master.h"

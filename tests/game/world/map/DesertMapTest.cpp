@@ -7,11 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "game/world/map/MapNames.h"
 #include "game/world/start/Gameplay_Master.h"
-#include "game/world/markers/AsphaltRef.h"
-#include "game/world/markers/DirtRef.h"
-#include "game/world/markers/GroundRef.h"
-#include "game/world/markers/RespawnPoints_Ref.h"
-#include "game/world/markers/StartPosition_Ref.h"
+#include "game/cars/markers/Markers.h"
+#include "game/world/markers/Markers.h"
 #include "support/CarOnFlatGroundFixture.h"
 
 using namespace velmora;

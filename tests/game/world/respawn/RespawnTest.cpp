@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/camera/Camera_Master.h"
-#include "game/world/markers/RespawnPoints_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/respawn/GameplayPlayerRespawn_Master.h"
 #include "game/world/start/Gameplay_Master.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/cars/camera/Camera_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
-#include "game/world/markers/StartPosition_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/start/SceneManager_Master.h"
 #include "game/world/start/WorldStreamer.h"

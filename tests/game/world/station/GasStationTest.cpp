@@ -23,7 +23,7 @@
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
-#include "game/world/markers/GasStation_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
@@ -736,14 +736,14 @@ TEST_F(TyreStation, TheLessonWalksThroughTheStation) {
   EXPECT_EQ(At(), 7);
   EXPECT_EQ(Guide(), "All set. Leave the station and hit the road.");
   EXPECT_EQ(Stored().Player_Money, 1000) << "nothing charged";
-  const int points = PlayerDataProfile::instance->Rewarded_Skills_Points;
+  const int points = Stored().Player_Skills_Points;
   Click(std::string(kScreen) + "/BackButton");
   Run(0.3f);
   EXPECT_EQ(At(), 8);
   EXPECT_FALSE(lesson->isGasStationTutorial);
   EXPECT_FALSE(station->isGasStationStage) << "out of the station";
   EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy());
-  EXPECT_EQ(PlayerDataProfile::instance->Rewarded_Skills_Points, points + 2);
+  EXPECT_EQ(Stored().Player_Skills_Points, points + 2) << "paid and kept at once";
   EXPECT_FLOAT_EQ(gas->GasTank, 50.0f);
   EXPECT_TRUE(Ui()->DialogueSkipButton->gameObject()->activeInHierarchy()) << "now the points lesson's skip";
   EXPECT_EQ(Ui()->ObjectivesMessageText->text, "Collect 10000 points: drift and jump and drive fast");
@@ -774,7 +774,7 @@ TEST_F(TyreStation, ASkipAtAnyStepEndsTheLessonWithAFullTank) {
     lesson->checkTutorialsList = true;
     Run(0.3f);
     ASSERT_TRUE(runner->isRangeUp());
-    const int points = PlayerDataProfile::instance->Rewarded_Skills_Points;
+    const int points = Stored().Player_Skills_Points;
     Click(std::string(kDialogues) + "/DialogueSkipButton");
     Run(0.1f);
     EXPECT_FLOAT_EQ(gas->GasTank, 50.0f);
@@ -784,7 +784,7 @@ TEST_F(TyreStation, ASkipAtAnyStepEndsTheLessonWithAFullTank) {
     Run(1.0f);
     EXPECT_EQ(lesson->GameplayTutorialsIndx, 8);
     EXPECT_FALSE(lesson->isGasStationTutorial);
-    EXPECT_EQ(PlayerDataProfile::instance->Rewarded_Skills_Points, points + 2);
+    EXPECT_EQ(Stored().Player_Skills_Points, points + 2);
     if (step > 1) {
       Click(std::string(kScreen) + "/BackButton");
       Run(0.2f);

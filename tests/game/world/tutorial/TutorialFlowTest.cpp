@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/world/markers/StartPosition_Ref.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"

@@ -1,0 +1,92 @@
+#include "game/customisation/CarTiresData.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "game/cars/mechanics/Car_LaunchController.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/DriftingCar_PerformanceData.h"
+#include "game/cars/profiles/NewStockPerformanceData.h"
+#include "game/cars/body/TireComponent.h"
+#include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
+
+namespace velmora {
+
+// ---- The spare sets: adding a bought pack, confirming a switch, renewing the worn set.
+
+void CarTiresData::AddNewTires() {
+  if (!AddNewTiresNow) return;
+  AddNewTiresNow = false;
+  if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= TyreStock::kTypes) return;
+  stock.Add(NewTiresTypeIndx, std::max(NewTiresSetPack, 1));
+  Invoke(kStoreWait, [this] {
+    ApplyPurchasedTires = ApplyTiresTypesPacksData = ApplyActiveTiresTypesData = ApplyActiveTiresTypes_List_Data = true;
+  });
+}
+
+void CarTiresData::ConfirmSwitch() {
+  if (!ApplyNewTiresTypeNow) return;
+  ApplyNewTiresTypeNow = false;
+  Invoke(kSwitchWait, [this] {
+    Invoke(kGripRestoreWait, [this] { GripRestore(); });
+    isTiresWarningDisabled = true;
+    ApplyActiveTiresTypesData = true;
+  });
+}
+
+// One spare set of the type renews the set the car drives on; the spare, the car's set and its
+// file change in one step, and without a spare nothing changes.
+void CarTiresData::Renewal() {
+  if (!RenewTireTypeNow) return;
+  RenewTireTypeNow = false;
+  if (NewTiresTypeIndx < 0 || NewTiresTypeIndx >= TyreStock::kTypes) return;
+  TyreStock next = stock;
+  if (!next.Take(NewTiresTypeIndx)) return;
+  const Active_TireTypeProfileDatabase wasActive = activeTireType;
+  const Active_TireTypeProfile_List_Database wasList = activeTireTypesList;
+  activeTireType.TireTypeProfile.TireUsage = 100.0f;
+  for (auto& set : activeTireTypesList.Active_TireTypeProfile_List)
+    if (set.TireTypeProfile.TireType == activeTireType.TireTypeProfile.TireType) {
+      set.TireTypeProfile.TireUsage = 100.0f;
+      break;
+    }
+  if (!KeepWithStock(next)) {
+    activeTireType = wasActive;
+    activeTireTypesList = wasList;
+    PutParts(false, true, true);
+    return;
+  }
+  activeTireUsage = 100;
+  redAlertTimer = whiteAlertTimer = timer = 0.0f;
+  isTiresWarningActive = false;
+  isTiresWarningActiveIndx = 0;
+  if (OnMap() && OwnCar()) {
+    Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+    GameThemes_Master* theme = GameThemes_Master::instance.get();
+    if (ui && ui->TiresUsageIcon && theme) ui->TiresUsageIcon->color = theme->WhiteColor;
+    ShowGauge(1.0f, Percent(activeTireUsage, true), true);
+  }
+  isTiresWarningDisabled = true;
+  Invoke(kGripRestoreWait, [this] { GripRestore(); });
+}
+
+// The worn-out grip is undone from the car's active tuning.
+void CarTiresData::GripRestore() {
+  if (!_Car) return;
+  GameObject* car = _Car->gameObject();
+  if (auto* stockTuning = car->GetComponent<NewStockPerformanceData>(); stockTuning && stockTuning->enabled()) {
+    if (auto* launch = car->GetComponent<Car_LaunchController>())
+      launch->ActiveRearWheelsGrip = stockTuning->stockPerformanceProfile.RearWheelsGrip;
+    _Car->wheelsRear.grip = stockTuning->stockPerformanceProfile.RearWheelsGrip;
+  }
+  if (auto* drift = car->GetComponent<DriftingCar_PerformanceData>(); drift && drift->enabled()) {
+    _Car->wheelsFront.grip = drift->driftPerformanceProfile.FrontWheelsGrip;
+    _Car->wheelsRear.grip = drift->driftPerformanceProfile.RearWheelsGrip;
+  }
+}
+
+}  // namespace velmora

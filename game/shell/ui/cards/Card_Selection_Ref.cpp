@@ -1,7 +1,0 @@
-#include "game/shell/ui/cards/Card_Selection_Ref.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-VELMORA_COMPONENT(Card_Selection_Ref);
-}

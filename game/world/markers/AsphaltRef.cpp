@@ -1,9 +1,0 @@
-#include "game/world/markers/AsphaltRef.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-
-VELMORA_COMPONENT(AsphaltRef);
-
-}  // namespace velmora

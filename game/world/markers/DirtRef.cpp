@@ -1,9 +1,0 @@
-#include "game/world/markers/DirtRef.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-
-VELMORA_COMPONENT(DirtRef);
-
-}  // namespace velmora

@@ -1,9 +1,0 @@
-#include "game/world/markers/GroundRef.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace velmora {
-
-VELMORA_COMPONENT(GroundRef);
-
-}  // namespace velmora

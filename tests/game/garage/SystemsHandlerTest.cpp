@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "game/customisation/CarBuilds_Master.h"
+#include "game/customisation/TiresSystem.h"
+#include "game/garage/CarBrand_Master.h"
+#include "game/garage/Garage_Master.h"
+#include "game/garage/SystemsHandler_Master.h"
+#include "game/shell/startup/Velmora_Master.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+using SystemsHandler = EngineFixture;
+
+TEST_F(SystemsHandler, RequestsWaitWhileTheSaveDownloads) {
+  GameObject* masters = GameObject::Create("Masters");
+  auto* vm = masters->AddComponent<Velmora_Master>();
+  auto* handler = masters->AddComponent<SystemsHandler_Master>();
+  auto* builds = masters->AddComponent<CarBuilds_Master>();
+  auto* tires = masters->AddComponent<TiresSystem>();
+  auto* garage = masters->AddComponent<Garage_Master>();
+  auto* brand = masters->AddComponent<CarBrand_Master>();
+  GameObject* lights = GameObject::Create("Lights");
+  lights->SetActive(false);
+  handler->Systems = {lights};
+
+  vm->isGameDownloading_Updating = true;
+  handler->ActivateSystemsNow = true;
+  handler->TriggerInitializeSystems = true;
+  Run(3.0f);
+  EXPECT_FALSE(lights->activeSelf());
+  EXPECT_TRUE(handler->ActivateSystemsNow && handler->TriggerInitializeSystems);
+
+  vm->isGameDownloading_Updating = false;
+  engine->Step(1 / 60.f);
+  EXPECT_TRUE(lights->activeSelf());
+  EXPECT_FALSE(handler->ActivateSystemsNow || handler->TriggerInitializeSystems);
+  Run(1.9f);
+  EXPECT_FALSE(builds->Initialize);
+  Run(0.2f);
+  EXPECT_TRUE(builds->Initialize && tires->Initialize && garage->Initialize && brand->CarBrand_SetupNow);
+
+  handler->DisableSystemsNow = true;
+  engine->Step(1 / 60.f);
+  EXPECT_FALSE(lights->activeSelf());
+}
+
+}  // namespace
