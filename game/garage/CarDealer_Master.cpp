@@ -19,6 +19,7 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/ScreenFade_Master.h"
@@ -497,14 +498,13 @@ void CarDealer_Master::Tutorial_Activate_CarSpecs_OnComplete_Reading_Car_Purchas
 // The lock is the button's, and the purchase checks it again so no other press gets past it.
 void CarDealer_Master::CarDealer_Purchase() {
   PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
-  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
   Car_Profile* car = ProfileOf(PlayerCar);
-  if (!cars || !cars->isPlayerCarsDataRead || !profile || !car || SaveDataNow) return;
+  if (!cars || !cars->isPlayerCarsDataRead || !car || SaveDataNow) return;
   ClassParts shown = Class(ClassIndx);
   const size_t i = static_cast<size_t>(NewCarIndx);
   if (i < shown.profile->CarsRequiredLvL.size() && PlayerProfileRank < shown.profile->CarsRequiredLvL[i]) return;
   Cars_ID_Count = cars->CarsProfiles_Database.playerCarsID_Database.Car_ID_Count;
-  PlayerProfileMoney = profile->Player_Money;
+  PlayerProfileMoney = Wallet::Available(Wallet::Currency::Money);
   NewCarPrice = car->CarPrice;
   if (PlayerProfileMoney < NewCarPrice) Show_NoEnoughCash = true;
   else Show_PurchasingMessage = true;
@@ -572,25 +572,24 @@ void CarDealer_Master::CarDealer_ShowMessages_Action_Purchase_No() {
 
 void CarDealer_Master::CarDealer_ShowMessages_Action_Okay() { CarDealer_ShowMessages_Action_Purchase_No(); }
 
+// The new car and its charge are written in one step, so neither is kept without the other.
 void CarDealer_Master::CarDealer_Purchase_Save() {
   if (!SaveDataNow) return;
   SaveDataNow = false;
   PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
-  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
   Car_Profile* car = ProfileOf(PlayerCar);
-  if (!cars || !profile || !car) {
+  if (!cars || !car) {
     Log::Error("car dealer: the purchase lost its car or its account; nothing was bought");
+    CancelPurchase();
     return;
   }
-  Cars_ID_Count += 1;
   Player_CarBrand = car->CarBrand;
   Player_CarName = car->CarName;
   Player_CarClass = car->CarClass;
   Player_CarIndx = car->CarIndx;
-  Player_CarID = Cars_ID_Count;
-  car->CarID = Player_CarID;
+  Player_CarID = Cars_ID_Count + 1;
 
-  CarsProfiles_Database& owned = cars->CarsProfiles_Database;
+  CarsProfiles_Database owned = cars->CarsProfiles_Database;
   owned.playerCarsID_Database.Car_ID_Count = Player_CarID;
   PlayerActiveCar_Database& active = owned.playerActiveCar_Database;
   active.ActiveCarBrand = Player_CarBrand;
@@ -600,20 +599,30 @@ void CarDealer_Master::CarDealer_Purchase_Save() {
   active.ActiveCarID = Player_CarID;
   active.ActiveCarGarageIndx = 0;
   owned.playerCars_Profiles.push_back({Player_CarBrand, Player_CarName, Player_CarClass, Player_CarIndx, Player_CarID, 0});
-  cars->SaveNewCarsProfilesNow = true;
+  if (!Wallet::Pay(Wallet::Currency::Money, NewCarPrice, {{cars->FilePath(), reflect::WriteText(owned)}})) {
+    Log::Error("car dealer: the purchase of ", Player_CarName, " was not made; nothing was charged");
+    CancelPurchase();
+    return;
+  }
+  Cars_ID_Count = Player_CarID;
+  car->CarID = Player_CarID;
+  cars->CarsProfiles_Database = owned;
   if (cars->NoPlayerCars) {
     if (auto* back = CarDealerBackButton ? CarDealerBackButton->GetComponent<Button>() : nullptr) back->interactable = true;
     PaintBackButton();
     cars->NoPlayerCars = false;
     cars->isPlayerCarReady = true;
   }
-  // Added to what is pending, so a reward not yet folded is not lost with the charge.
   PlayerProfileMoney -= NewCarPrice;
-  profile->Rewarded_Money -= NewCarPrice;
-  profile->CheckNewPlayer_Data = true;
-  profile->Player_Money -= NewCarPrice;
   cars->Player = PlayerCar;
   cars->isRefreshingCarListNow = true;
+}
+
+// Nothing was bought: no banner, and the dealer comes back once the screen clears.
+void CarDealer_Master::CancelPurchase() {
+  ActivateNewCarCinematics = false;
+  if (ScreenFade_Master* fade = Fade()) fade->WaitFadeOut = true;
+  CarDealer_ShowMessages_Action_Purchase_No();
 }
 
 void CarDealer_Master::CarDealer_ActivateNewCarCinematics() {

@@ -160,6 +160,7 @@ class CarDealer_Master : public Component {
   void PaintBackButton();
   void BindCard(GameObject* card);
   void ShowPurchaseMessages(bool enoughMoney);
+  void CancelPurchase();
 
   Ref<GameObject> pickedCard_;  // the card whose button was pressed, as the event system would select it
 };
