@@ -25,10 +25,7 @@ Component* NamedComponents::FindBelow(GameObject* obj, const char* type, bool in
 
 Component* NamedComponents::FindInScene(const char* type) {
   Engine* engine = Engine::current();
-  if (!engine) return nullptr;
-  for (GameObject* o : engine->AllObjects())
-    if (Component* c = o->GetComponentByName(type)) return c;
-  return nullptr;
+  return engine ? engine->FindByTypeName(type) : nullptr;
 }
 
 bool NamedComponents::SetFlag(Component* c, const char* field, bool value) {

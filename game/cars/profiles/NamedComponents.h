@@ -11,7 +11,7 @@ class NamedComponents {
  public:
   // The first one on the object or below it (on active objects only unless asked).
   static Component* FindBelow(GameObject* obj, const char* type, bool includeInactive);
-  // The first one anywhere in the running scene.
+  // The first one anywhere in the running scene, from the engine's index of names.
   static Component* FindInScene(const char* type);
   // Writes a flag through the component's field list; false when it has no such field.
   static bool SetFlag(Component* c, const char* field, bool value);
