@@ -1,4 +1,4 @@
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 
 #include <algorithm>
 

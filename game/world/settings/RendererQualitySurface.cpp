@@ -1,4 +1,4 @@
-#include "game/shell/settings/RendererQualitySurface.h"
+#include "game/world/settings/RendererQualitySurface.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,11 +1,11 @@
-#include "game/shell/settings/QualitySettingsApplication.h"
+#include "game/world/settings/QualitySettingsApplication.h"
 
 #include <iterator>
 
 #include "engine/render/RenderPath.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/QualitySettings_Master.h"
-#include "game/shell/settings/QualitySurface.h"
+#include "game/world/settings/QualitySurface.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/world/scene/Instancing_Master.h"
 #include "game/world/start/Gameplay_Master.h"
