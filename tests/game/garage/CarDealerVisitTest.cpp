@@ -6,7 +6,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/garage/CarDealer_Master.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"

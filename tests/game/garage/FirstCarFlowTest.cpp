@@ -8,7 +8,7 @@
 #include "game/garage/CarDealer_Master.h"
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/startup/ScreenFade_Master.h"
