@@ -1,6 +1,7 @@
 #include "game/shell/settings/Settings_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -35,6 +36,10 @@ void Settings_Master::Awake() {
 
 void Settings_Master::Start() {
   Invoke(2.5f, [this] { SetupPathNow = true; });
+}
+
+int Settings_Master::GameplayLayers() const {
+  return GameplayCamera_Layers & ~Layers::GetMask({"Minimap"});
 }
 
 std::string Settings_Master::FilePath() const { return Settings_Database_Path + Settings_Database_EndPoint + ".json"; }
