@@ -344,7 +344,7 @@ std::string MapGenerator::Summary::Line() const {
 MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std::string& outputDir,
                                        const std::string& racesText) {
   Result res;
-  Json doc = Json::parse(sourceText, nullptr, false);
+  Json doc = reflect::ParseJson(sourceText);
   if (doc.is_discarded()) {
     res.faults.push_back({"source", "map", "is not valid JSON"});
     return res;
@@ -355,7 +355,7 @@ MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std:
     if (!src->palette.count(name)) res.faults.push_back({"source", "map.palette", std::string("has no colour \"") + name + "\""});
   std::optional<RaceSource> races;
   if (!src->races.empty()) {
-    Json racesDoc = Json::parse(racesText, nullptr, false);
+    Json racesDoc = reflect::ParseJson(racesText);
     if (racesDoc.is_discarded()) res.faults.push_back({"source", "races", "is not valid JSON"});
     else races = RaceSource::Parse(racesDoc, res.faults);
   }
@@ -390,13 +390,13 @@ MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std:
 
 MapGenerator::Result MapGenerator::RunFile(const std::string& sourcePath, const std::string& outputDir) {
   Result res;
-  auto text = Files::ReadText(sourcePath);
+  auto text = Files::ReadText(sourcePath, Files::kAssetLimit);
   if (!text) {
     res.faults.push_back({"source", sourcePath, "cannot be read"});
     return res;
   }
   // The races' source is named inside the map's; a broken map reports itself first.
-  Json doc = Json::parse(*text, nullptr, false);
+  Json doc = reflect::ParseJson(*text);
   std::string races;
   if (doc.is_object() && doc.contains("races") && doc["races"].is_string()) {
     const std::string name = doc["races"].get<std::string>();
@@ -404,7 +404,7 @@ MapGenerator::Result MapGenerator::RunFile(const std::string& sourcePath, const 
       res.faults.push_back({"source", "map.races", "must name a file beside the map's source"});
       return res;
     }
-    auto racesText = Files::ReadText((std::filesystem::path(sourcePath).parent_path() / name).string());
+    auto racesText = Files::ReadText((std::filesystem::path(sourcePath).parent_path() / name).string(), Files::kAssetLimit);
     if (!racesText) {
       res.faults.push_back({"source", "map.races", "cannot read \"" + name + "\""});
       return res;
