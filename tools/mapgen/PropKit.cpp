@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/mapgen/TerrainBuilder.h"
+
 namespace velmora::mapgen {
 
 namespace {
@@ -164,11 +166,22 @@ void PropKit::Building(PropParts& p, Rng& rng, glm::vec3 size) const {
   if (rng.Int(0, 1)) Box(b, "metal", {size.x * 0.2f, size.y + 0.6f, 0}, {1.6f, 1.2f, 1.2f});
 }
 
-void PropKit::GasStation(PropParts& p) const {
+// A concrete slab 2 cm above the road from the road's edge (local z = from) back to z = to. It
+// covers the road's shoulder, and its sides and back slope down into the ground, so a car
+// drives onto it from the road or from the sand around without meeting a step.
+void PropKit::Paving(PropParts& p, float halfWidth, float from, float to) const {
+  const float top = 0.02f, bottom = -TerrainBuilder::kUnderRoad - 0.05f, ramp = 1.5f;
+  const float w = halfWidth, wb = halfWidth + ramp, back = to + ramp;
+  const glm::vec3 c[8] = {{-wb, bottom, from}, {wb, bottom, from}, {wb, bottom, back}, {-wb, bottom, back},
+                          {-w, top, from},     {w, top, from},     {w, top, to},       {-w, top, to}};
+  p.paint.SetColor(C("concrete"));
+  p.paint.Hexahedron(c);
+  p.paved.Hexahedron(c);
+}
+
+void PropKit::GasStation(PropParts& p, float toRoad) const {
   MeshBuilder& b = p.paint;
-  // The forecourt reaches back over the road's shoulder, its top 2 cm above the road.
-  Box(b, "concrete", {0, -0.13f, 16}, {kStationExtent.x, 0.3f, 40});
-  p.paved.Box({0, -0.13f, 16}, {kStationExtent.x, 0.3f, 40});
+  Paving(p, kStationExtent.x * 0.5f, -toRoad, 36);
   // Canopy on six pillars over three pump islands.
   Box(b, "canopy", {0, 5.6f, 14}, {28, 0.8f, 14});
   Box(b, "station_red", {0, 5.95f, 14}, {28.3f, 0.45f, 14.3f});
@@ -202,10 +215,9 @@ void PropKit::GasStation(PropParts& p) const {
   p.solid.Box({-21, 5.5f, 2}, {0.4f, 11, 0.4f});
 }
 
-void PropKit::Garage(PropParts& p) const {
+void PropKit::Garage(PropParts& p, float toRoad) const {
   MeshBuilder& b = p.paint;
-  Box(b, "concrete", {0, -0.13f, 4}, {12, 0.3f, 12});
-  p.paved.Box({0, -0.13f, 4}, {12, 0.3f, 12});
+  Paving(p, 6, -toRoad, 10);
   Box(b, "building_c", {0, 3.5f, 17}, {20, 7, 14});
   p.solid.Box({0, 3.5f, 17}, {20, 7, 14});
   Box(b, "metal", {0, 2.8f, 9.95f}, {9.6f, 5.8f, 0.12f});
@@ -271,6 +283,56 @@ std::shared_ptr<Mesh> PropKit::Icon(const std::string& colour, float radius) con
   };
   for (int i = 0; i < sides; ++i) TwoSided(b, glm::vec3(0), at(i), at(i + 1));
   return b.Build("icon_" + colour);
+}
+
+std::shared_ptr<Mesh> PropKit::RacePin(const std::string& colour) const {
+  MeshBuilder b;
+  b.SetColor(C(colour.c_str()));
+  b.Push(kUpright);
+  b.Lathe({{0.0f, 0.0f}, {0.55f, 1.4f}, {1.0f, 2.2f}, {1.05f, 2.7f}, {0.8f, 3.3f}, {0.0f, 3.6f}}, 14);
+  b.Pop();
+  b.SetColor(C("sign_white"));
+  b.Box({0, 2.7f, 0}, {0.9f, 0.9f, 2.14f});
+  b.Box({0, 2.7f, 0}, {2.14f, 0.9f, 0.9f});
+  return b.Build("race_pin_" + colour);
+}
+
+std::shared_ptr<Mesh> PropKit::RaceBoard(const std::string& colour) const {
+  MeshBuilder b;
+  Box(b, "metal", {0, 1.6f, -0.1f}, {0.18f, 3.2f, 0.18f});
+  Box(b, colour.c_str(), {0, 3.9f, 0}, {3.2f, 1.9f, 0.16f});
+  // A chequered band along the board's foot.
+  for (int i = 0; i < 8; ++i)
+    for (int row = 0; row < 2; ++row)
+      Box(b, (i + row) % 2 ? "sign_white" : "asphalt", {-1.4f + 0.4f * static_cast<float>(i), 3.1f + 0.2f * row, 0.1f},
+          {0.4f, 0.2f, 0.04f});
+  return b.Build("race_board_" + colour);
+}
+
+std::shared_ptr<Mesh> PropKit::RaceDone() const {
+  MeshBuilder b;
+  b.SetColor(C("race_done"));
+  // A tick, a short and a long stroke.
+  b.Push(Move({-0.35f, 4.2f, 0.12f}) * Turn(-45.0f, {0, 0, 1}));
+  b.Box({0, 0, 0}, {0.7f, 0.22f, 0.05f});
+  b.Pop();
+  b.Push(Move({0.25f, 4.35f, 0.12f}) * Turn(50.0f, {0, 0, 1}));
+  b.Box({0, 0, 0}, {1.3f, 0.22f, 0.05f});
+  b.Pop();
+  return b.Build("race_done");
+}
+
+std::shared_ptr<Mesh> PropKit::StartFlags(float halfWidth) const {
+  MeshBuilder b;
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * (halfWidth + 1.5f);
+    Box(b, "metal", {x, 2.75f, 0}, {0.14f, 5.5f, 0.14f});
+    for (int i = 0; i < 4; ++i)
+      for (int row = 0; row < 3; ++row)
+        Box(b, (i + row) % 2 ? "sign_white" : "asphalt",
+            {x - side * (0.25f + 0.35f * static_cast<float>(i)), 4.85f - 0.35f * row, 0}, {0.35f, 0.35f, 0.04f});
+  }
+  return b.Build("race_start_flags");
 }
 
 }  // namespace velmora::mapgen

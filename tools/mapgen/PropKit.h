@@ -27,8 +27,9 @@ class PropKit {
   void RadioMast(PropParts& p) const;
   void Building(PropParts& p, Rng& rng, glm::vec3 size) const;
   // The station and the garage stand with the road along x and their fronts toward -z.
-  void GasStation(PropParts& p) const;
-  void Garage(PropParts& p) const;
+  // The paving of each starts at the road's edge, toRoad metres in front of the site's origin.
+  void GasStation(PropParts& p, float toRoad) const;
+  void Garage(PropParts& p, float toRoad) const;
   void SpeedCameraPole(PropParts& p) const;
 
   // Stand-alone meshes, their origin at the base.
@@ -37,6 +38,14 @@ class PropKit {
   std::shared_ptr<Mesh> Star() const;
   // A flat disc for the minimap, in the xy plane and seen from both sides.
   std::shared_ptr<Mesh> Icon(const std::string& colour, float radius) const;
+  // A race start's pin: a drop standing on its tip at the origin, 3.6 m tall.
+  std::shared_ptr<Mesh> RacePin(const std::string& colour) const;
+  // A race start's board on its post, facing +z, and the mark it shows once the race is won.
+  std::shared_ptr<Mesh> RaceBoard(const std::string& colour) const;
+  std::shared_ptr<Mesh> RaceDone() const;
+  // Two chequered flags on poles either side of a road of that half width, across x.
+  std::shared_ptr<Mesh> StartFlags(float halfWidth) const;
+
 
   // Zones of the station and garage in their own frame: centre and size.
   static constexpr glm::vec3 kStationZone{0, 2.5f, 14}, kStationZoneSize{26, 5, 12};
@@ -46,6 +55,7 @@ class PropKit {
  private:
   Color C(const char* name) const { return s_.Colour(name); }
   void Box(MeshBuilder& b, const char* colour, glm::vec3 centre, glm::vec3 size) const;
+  void Paving(PropParts& p, float halfWidth, float from, float to) const;
   const MapSource& s_;
 };
 

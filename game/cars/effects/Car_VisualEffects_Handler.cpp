@@ -22,7 +22,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"

@@ -3,17 +3,20 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/settings/QualitySettingsApplication.h"
-#include "game/shell/settings/QualitySurface.h"
-#include "game/shell/settings/RendererQualitySurface.h"
+#include "game/world/settings/QualitySettingsApplication.h"
+#include "game/world/settings/QualitySurface.h"
+#include "game/world/settings/RendererQualitySurface.h"
 #include "game/world/minimap/FPSGetter.h"
 #include "game/world/scene/Instancing_Master.h"
+#include "game/world/scene/Lighting_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "support/SettingsPagesFixture.h"
 
@@ -109,6 +112,21 @@ TEST_F(QualityApplication, TheQualityIndexSetsPathBloomTextureDetailAndFlare) {
   }
 }
 
+// The minimap's marker lies on its own layer: a setting that holds every layer, or that layer
+// alone, still leaves it to the minimap camera.
+TEST_F(QualityApplication, TheGameplayLayersNeverHoldTheMinimapLayer) {
+  const int minimap = 1 << 12;
+  ASSERT_EQ(Layers::NameToLayer("Minimap"), 12);
+  const struct {
+    int setting, applied;
+  } cases[] = {{-1, ~minimap}, {~minimap, ~minimap}, {minimap, 0}, {0x1F, 0x1F}, {0, 0}};
+  OnMap();
+  for (const auto& c : cases) {
+    hub->GameplayCamera_Layers = c.setting;
+    EXPECT_EQ(Apply(WithQuality(2)).Get("mask"), std::to_string(c.applied)) << c.setting;
+  }
+}
+
 TEST_F(QualityApplication, TheOtherIndicesSetTheirValuesAndSkipOutsideTheirTables) {
   OnMap();
   struct Case {
@@ -168,7 +186,13 @@ TEST_F(QualityApplication, TheRendererSurfaceSetsTheEngineValues) {
   cam->tag = "MainCamera";
   auto* camera = cam->AddComponent<Camera>();
   auto* volume = GameObject::Create("Volume")->AddComponent<PostProcessVolume>();
-  auto* flare = GameObject::Create("Sun")->AddComponent<LensFlare>();
+  // Only the main light's flare follows the setting; a lamp's flare is its own.
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>();
+  auto* flare = sun->AddComponent<LensFlare>();
+  sun->transform()->SetParent(GameObject::Create("Lighting")->AddComponent<Lighting_Master>()->transform(), false);
+  auto* lampFlare = GameObject::Create("Lamp")->AddComponent<LensFlare>();
+  lampFlare->SetEnabled(false);
   GameObject* counterBox = GameObject::Create("FPSContainer");
   auto* background = counterBox->AddComponent<Image>();
   GameObject* label = GameObject::Create("FPS");
@@ -193,6 +217,7 @@ TEST_F(QualityApplication, TheRendererSurfaceSetsTheEngineValues) {
   EXPECT_TRUE(volume->motionBlur);
   EXPECT_FLOAT_EQ(volume->postExposure, 0.5f);
   EXPECT_TRUE(flare->enabled());
+  EXPECT_FALSE(lampFlare->enabled());
   EXPECT_EQ(QualitySettings::targetFrameRate, 30);
   EXPECT_EQ(QualitySettings::vSyncCount, 0);
   EXPECT_EQ(counter->fpsText->color.a, 0.0f) << "the counter hides";

@@ -16,7 +16,7 @@
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/garage/SystemsHandler_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -10,7 +10,7 @@
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/saves/AccountServices.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/settings/QualitySettings_Master.h"
 #include "game/shell/startup/SceneComponents_Master.h"

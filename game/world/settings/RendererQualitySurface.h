@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/settings/QualitySurface.h"
+#include "game/world/settings/QualitySurface.h"
 
 namespace velmora {
 

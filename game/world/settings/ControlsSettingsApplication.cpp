@@ -1,4 +1,4 @@
-#include "game/shell/settings/ControlsSettingsApplication.h"
+#include "game/world/settings/ControlsSettingsApplication.h"
 
 #include "engine/core/GameObject.h"
 #include "game/cars/physics/CarController.h"

@@ -1,11 +1,11 @@
-#include "game/shell/settings/QualitySettingsApplication.h"
+#include "game/world/settings/QualitySettingsApplication.h"
 
 #include <iterator>
 
 #include "engine/render/RenderPath.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/QualitySettings_Master.h"
-#include "game/shell/settings/QualitySurface.h"
+#include "game/world/settings/QualitySurface.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/world/scene/Instancing_Master.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -48,7 +48,7 @@ void QualitySettingsApplication::Run(Settings_Master& hub, QualitySurface& surfa
     AntiAliasing(q.AntiAliasing_Indx, surface);
     surface.SetPostExposure(kHomePostExposure);
   }
-  surface.SetCullingMask(hub.GameplayCamera_Layers);
+  surface.SetCullingMask(hub.GameplayLayers());
   FrameRateCap(q.FpsLimit_Indx, surface);
   FrameCounter(q.FPS_Indx, surface);
   hub.Fetch_QualitySettings = false;

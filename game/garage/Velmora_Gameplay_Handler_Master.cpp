@@ -1,4 +1,4 @@
-#include "game/shell/menus/Velmora_Gameplay_Handler_Master.h"
+#include "game/garage/Velmora_Gameplay_Handler_Master.h"
 
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
