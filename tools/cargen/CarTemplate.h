@@ -3,6 +3,7 @@
 
 #include "engine/reflect/Fields.h"
 #include "tools/cargen/CarSpec.h"
+#include "tools/cargen/SkillList.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ class CarTemplate {
   // Packaged path of the drift build, "Cars/PlayerCars/Brand/Name Components/Drift 1".
   static std::string DriftBuildPath(const CarSpec& spec);
 
-  static reflect::Json Car(const CarSpec& spec);
+  static reflect::Json Car(const CarSpec& spec, const SkillList& skills);
   static reflect::Json DriftBuild(const CarSpec& spec);
 
  private:

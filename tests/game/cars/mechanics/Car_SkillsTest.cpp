@@ -32,6 +32,7 @@ class CarSkillsTest : public EngineFixture {
     if (!ComponentRegistry::Find("AiTraffic_CarManager"))
       ComponentRegistry::Register<TrafficCarManagerStandIn>("AiTraffic_CarManager");
     collector = GameObject::Create("Collector")->AddComponent<PlayerPointsCollector_Master>();
+    collector->SetEnabled(false);  // its requests stay raised for the checks
     GameObject* o = GameObject::Create("Player");
     o->AddComponent<Car_Profile>()->CarTopSpeed = 250;
     car = o->AddComponent<Car>();
