@@ -62,24 +62,29 @@ void AudioSource::MeasureVelocity(float dt) {
 
 void AudioSource::Mix(AudioDevice* device, const glm::vec3& listenerPosition, const glm::quat& listenerRotation,
                       const glm::vec3& listenerVelocity, float dt) {
+  AudioVoice::Mix m;
+  m.pitch = pitch;
+  // Without a device nothing is heard: the voices only keep their clocks, for their ends.
+  if (device) Place(m, listenerPosition, listenerRotation, listenerVelocity);
+  voice_.Update(device, m, dt);
+  for (auto& v : oneShots_) v.Update(device, m, dt);
+  std::erase_if(oneShots_, [](const AudioVoice& v) { return !v.playing(); });
+}
+
+void AudioSource::Place(AudioVoice::Mix& m, const glm::vec3& listenerPosition, const glm::quat& listenerRotation,
+                        const glm::vec3& listenerVelocity) const {
   glm::quat toListener = glm::inverse(listenerRotation);
   glm::vec3 rel = toListener * (transform()->position() - listenerPosition);
   float distance = glm::length(rel);
   float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
 
-  AudioVoice::Mix m;
   m.gain = mute ? 0.0f : volume * glm::mix(1.0f, Attenuation(distance), blend);
-  m.pitch = pitch;
   // A partly flat sound is panned part of the way from straight ahead to its direction.
   glm::vec3 ahead(0.0f, 0.0f, 1.0f);
   glm::vec3 dir = distance > 1e-4f ? rel / distance : ahead;
   glm::vec3 panned = glm::mix(ahead, dir, blend);
   m.position = ToAl(glm::length(panned) > 1e-4f ? glm::normalize(panned) : ahead);
   m.velocity = ToAl(toListener * (velocity_ - listenerVelocity)) * dopplerLevel * blend;
-
-  voice_.Update(device, m, dt);
-  for (auto& v : oneShots_) v.Update(device, m, dt);
-  std::erase_if(oneShots_, [](const AudioVoice& v) { return !v.playing(); });
 }
 
 void AudioSource::ReleaseDevice() {

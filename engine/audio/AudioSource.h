@@ -61,6 +61,9 @@ class AudioSource : public Component {
   void MeasureVelocity(float dt);
   void Mix(class AudioDevice* device, const glm::vec3& listenerPosition, const glm::quat& listenerRotation,
            const glm::vec3& listenerVelocity, float dt);
+  // Gain, direction and Doppler of the sound as the listener hears it.
+  void Place(AudioVoice::Mix& m, const glm::vec3& listenerPosition, const glm::quat& listenerRotation,
+             const glm::vec3& listenerVelocity) const;
   void ReleaseDevice();
 
   AudioVoice voice_;

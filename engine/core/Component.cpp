@@ -12,6 +12,10 @@ const std::string& Component::name() const {
   return owner_ ? owner_->name : none;
 }
 
+void Component::Update() { frameCallbacks_ &= ~kUpdate; }
+void Component::FixedUpdate() { frameCallbacks_ &= ~kFixedUpdate; }
+void Component::LateUpdate() { frameCallbacks_ &= ~kLateUpdate; }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {

@@ -35,9 +35,11 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base callbacks tell the engine that a class has none of its own, so that the frame
+  // stops calling them.
+  virtual void Update();
+  virtual void FixedUpdate();
+  virtual void LateUpdate();
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider* other) {}
   virtual void OnTriggerStay(Collider* other) {}
@@ -59,6 +61,8 @@ class Component : public Object {
   bool started_ = false;
   bool callbacksOn_ = false;  // OnEnable delivered without a matching OnDisable
   long order_ = 0;
+  enum : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+  unsigned frameCallbacks_ = kUpdate | kFixedUpdate | kLateUpdate;  // those it may have
 };
 
 }  // namespace velmora

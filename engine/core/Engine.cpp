@@ -59,6 +59,33 @@ GameObject* Engine::NewObject(const std::string& name) {
 void Engine::Register(const std::shared_ptr<Component>& c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
+  Component* raw = c.get();
+  updates_.push_back(raw);
+  fixedUpdates_.push_back(raw);
+  lateUpdates_.push_back(raw);
+  byTypeName_[raw->typeName_].push_back(raw);
+  auto [lists, fresh] = listsOfClass_.try_emplace(typeid(*raw));
+  if (fresh)
+    for (auto& [type, list] : typeLists_)
+      if (list.cast(raw)) lists->second.push_back(&list);
+  for (TypeListEntry* list : lists->second) list->items.push_back({raw, list->cast(raw)});
+}
+
+void Engine::Awoken(Component* c) {
+  auto later = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  starting_.insert(std::upper_bound(starting_.begin(), starting_.end(), c, later), c);
+}
+
+const std::vector<Engine::Typed>& Engine::TypeList(std::type_index type, Caster cast) const {
+  auto [it, fresh] = typeLists_.try_emplace(type, TypeListEntry{cast, {}});
+  if (fresh) {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (void* t = cast(c.get())) it->second.items.push_back({c.get(), t});
+    // Classes seen so far learn of the new list when next met.
+    listsOfClass_.clear();
+  }
+  return it->second.items;
 }
 
 void Engine::AddWait(const std::shared_ptr<Object>& owner, float seconds, std::function<void()> fn) {
@@ -71,13 +98,35 @@ bool Engine::Usable(Component* c, bool includeInactive) const {
 }
 
 void Engine::StartPending() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (!c->started_ && c->awoken_ && !c->destroyPending_ && c->isActiveAndEnabled()) {
+  // A Start may wake components: later ones start in this pass, earlier ones in the next, as
+  // a walk in creation order meets them.
+  bool any = false;
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    Component* c = starting_[i];
+    if (!c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      any = true;
       c->Start();
     }
   }
+  if (any) std::erase_if(starting_, [](Component* c) { return c->started_; });
+}
+
+template <class Call>
+void Engine::RunCallback(std::vector<Component*>& list, unsigned kind, Call call) {
+  bool lacking = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!(c->frameCallbacks_ & kind)) {
+      lacking = true;
+      continue;
+    }
+    if (c->started_ && !c->destroyPending_ && c->enabled_ && c->owner_->activeInHierarchy()) {
+      call(c);
+      lacking = lacking || !(c->frameCallbacks_ & kind);
+    }
+  }
+  if (lacking) std::erase_if(list, [kind](Component* c) { return !(c->frameCallbacks_ & kind); });
 }
 
 void Engine::FixedSteps() {
@@ -86,10 +135,7 @@ void Engine::FixedSteps() {
          steps < 50) {
     Time::inFixed_ = true;
     StartPending();
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i].get();
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunCallback(fixedUpdates_, Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     RunHooks(Hook::FixedStep);
     Time::fixedTime_ += Time::fixedDeltaTime_;
     Time::inFixed_ = false;
@@ -133,15 +179,9 @@ void Engine::Step(float dt) {
   RunHooks(Hook::FrameStart);
   FixedSteps();
   StartPending();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) c->Update();
-  }
+  RunCallback(updates_, Component::kUpdate, [](Component* c) { c->Update(); });
   RunDueWaits();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunCallback(lateUpdates_, Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
   RunHooks(Hook::Late);
   EndOfFrame();
   ProcessSceneLoad();
@@ -202,6 +242,15 @@ void Engine::EndOfFrame() {
       auto& cs = o->components_;
       cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
     }
+    auto gone = [](const Component* c) { return c->destroyed_; };
+    for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &starting_}) std::erase_if(*list, gone);
+    for (auto& [type, list] : typeLists_) std::erase_if(list.items, [&](const Typed& t) { return gone(t.first); });
+    std::vector<std::vector<Component*>*> named;
+    for (auto& c : components_)
+      if (c->destroyed_)
+        if (auto* list = &byTypeName_[c->typeName_]; std::find(named.begin(), named.end(), list) == named.end())
+          named.push_back(list);
+    for (auto* list : named) std::erase_if(*list, gone);
     components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& c) { return c->destroyed_; }),
                       components_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
@@ -246,6 +295,14 @@ std::vector<GameObject*> Engine::AllObjects() const {
   for (auto& o : objects_)
     if (!o->destroyPending_) out.push_back(o.get());
   return out;
+}
+
+Component* Engine::FindByTypeName(const std::string& typeName) const {
+  auto named = byTypeName_.find(typeName);
+  if (named != byTypeName_.end())
+    for (Component* c : named->second)
+      if (!c->destroyPending_) return c;
+  return nullptr;
 }
 
 GameObject* Engine::FindByPath(const std::string& path) const {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -76,19 +79,23 @@ class Engine {
   // Every live object, in creation order.
   std::vector<GameObject*> AllObjects() const;
   // Every live component of a type, in creation order, active or not.
+  // The engine keeps a list per type asked for, so a lookup costs what it finds.
   template <class T>
   std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(c.get(), includeInactive)) out.push_back(t);
+    for (auto& [c, t] : TypeList(typeid(T), &CastTo<T>))
+      if (Usable(c, includeInactive)) out.push_back(static_cast<T*>(t));
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(c.get(), includeInactive)) return t;
+    for (auto& [c, t] : TypeList(typeid(T), &CastTo<T>))
+      if (Usable(c, includeInactive)) return static_cast<T*>(t);
     return nullptr;
   }
+  // The first live component registered under a name (its class name), in creation order,
+  // on an active object or not.
+  Component* FindByTypeName(const std::string& typeName) const;
   // Finds an object by a path of names from a top object ("Canvas/Menu/Play").
   GameObject* FindByPath(const std::string& path) const;
 
@@ -111,13 +118,30 @@ class Engine {
     std::function<void()> fn;
   };
 
+  // A component and what it is as the type of a list (null when it is not one).
+  using Caster = void* (*)(Component*);
+  using Typed = std::pair<Component*, void*>;
+  template <class T>
+  static void* CastTo(Component* c) {
+    return dynamic_cast<T*>(c);
+  }
+  const std::vector<Typed>& TypeList(std::type_index type, Caster cast) const;
+  struct TypeListEntry {
+    Caster cast;
+    std::vector<Typed> items;
+  };
+
   GameObject* NewObject(const std::string& name);
   void Register(const std::shared_ptr<Component>& c);
+  // A component whose Awake runs now waits in the start list until it starts.
+  void Awoken(Component* c);
   void AddWait(const std::shared_ptr<Object>& owner, float seconds, std::function<void()> fn);
   void MarkDestroy(GameObject* obj);
   void MarkDestroy(Component* c);
   void RunHooks(Hook stage);
   void StartPending();
+  template <class Call>
+  void RunCallback(std::vector<Component*>& list, unsigned kind, Call call);
   void FixedSteps();
   void RunDueWaits();
   void EndOfFrame();
@@ -130,6 +154,14 @@ class Engine {
   EngineOptions options_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<Component>> components_;
+  // What a frame walks, each in creation order: components that may have an Update, a
+  // FixedUpdate or a LateUpdate (dropped once the base callback shows they have none), and
+  // those awake but not yet started.
+  std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, starting_;
+  mutable std::unordered_map<std::type_index, TypeListEntry> typeLists_;
+  std::unordered_map<std::string, std::vector<Component*>> byTypeName_;
+  // Which type lists a component's own class belongs to, worked out once per class.
+  mutable std::unordered_map<std::type_index, std::vector<TypeListEntry*>> listsOfClass_;
   std::vector<Wait> waits_;
   std::vector<HookEntry> hooks_;
   std::vector<std::unique_ptr<EngineService>> services_;

@@ -32,17 +32,26 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
   return out;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActive() {
+  const Transform* parent = transform_.parent();
+  bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (Transform* t : transform_.children()) t->gameObject()->RefreshActive();
 }
 
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   bool was = activeInHierarchy();
   activeSelf_ = on;
+  RefreshActive();
   HierarchyActiveChanged(was);
+}
+
+void GameObject::Awaken(Component* c) {
+  c->awoken_ = true;
+  if (Engine* e = Engine::current()) e->Awoken(c);
+  c->Awake();
 }
 
 void GameObject::HierarchyActiveChanged(bool wasActive) {
@@ -53,10 +62,7 @@ void GameObject::HierarchyActiveChanged(bool wasActive) {
   for (auto& c : comps) {
     if (c->destroyPending_) continue;
     if (now) {
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        c->Awake();
-      }
+      if (!c->awoken_) Awaken(c.get());
       if (c->enabled_ && !c->callbacksOn_ && c->awoken_) {
         c->callbacksOn_ = true;
         c->OnEnable();
@@ -77,8 +83,7 @@ void GameObject::Attach(std::shared_ptr<Component> c, const std::string& typeNam
   components_.push_back(c);
   if (Engine* e = Engine::current()) e->Register(c);
   if (building_ || !activeInHierarchy()) return;
-  c->awoken_ = true;
-  c->Awake();
+  Awaken(c.get());
   if (c->enabled_ && !c->callbacksOn_ && !c->destroyPending_ && activeInHierarchy()) {
     c->callbacksOn_ = true;
     c->OnEnable();
@@ -114,8 +119,7 @@ void GameObject::ReleaseCallbacks() {
     auto comps = components_;
     for (auto& c : comps) {
       if (c->destroyPending_ || c->awoken_) continue;
-      c->awoken_ = true;
-      c->Awake();
+      Awaken(c.get());
       if (c->enabled_ && !c->callbacksOn_ && !c->destroyPending_) {
         c->callbacksOn_ = true;
         c->OnEnable();

@@ -34,7 +34,7 @@ class GameObject : public Object {
   const Transform* transform() const { return &transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool CompareTag(const std::string& t) const { return tag == t; }
 
@@ -103,6 +103,9 @@ class GameObject : public Object {
   GameObject();
   void Attach(std::shared_ptr<Component> c, const std::string& typeName);
   void HierarchyActiveChanged(bool wasActive);
+  // Works out activeInHierarchy again here and below, before any callback runs.
+  void RefreshActive();
+  void Awaken(Component* c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -114,6 +117,7 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // kept by SetActive and SetParent
   bool persistent_ = false;
   bool building_ = false;  // set while a document builds it: callbacks wait for its fields
   long order_ = 0;

@@ -135,6 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
     localScale = s / ps;
   }
+  owner_->RefreshActive();
   owner_->HierarchyActiveChanged(wasActive);
 }
 

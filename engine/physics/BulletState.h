@@ -63,6 +63,20 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> object;
   ObjectTag tag;
   Pose placed;
+
+  // What the last sync saw, so that a collider nothing moved costs a comparison: the local
+  // values up its parents (only the scale from its body's object up, as the body moves), and
+  // what it became.
+  struct Link {
+    const Transform* transform;
+    glm::vec3 position, scale;
+    glm::quat rotation;
+  };
+  std::vector<Link> chain;
+  size_t bodyLevel = 0;  // index of the body's object in the chain; the chain's size without one
+  enum class Synced { No, Static, Child, Follows } synced = Synced::No;
+  BodyState* foundBody = nullptr;
+  Pose childPose;
 };
 
 struct BodyState {

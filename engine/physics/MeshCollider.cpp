@@ -12,8 +12,10 @@ Collider::Shape MeshCollider::shape() const {
   Shape s;
   s.kind = convex ? Shape::Kind::ConvexMesh : Shape::Kind::TriangleMesh;
   s.mesh = sharedMesh;
-  if (!s.mesh)
-    if (auto* filter = gameObject()->GetComponent<MeshFilter>()) s.mesh = filter->mesh;
+  if (!s.mesh) {
+    if (!filter_) filter_ = gameObject()->GetComponent<MeshFilter>();
+    if (MeshFilter* filter = filter_.get()) s.mesh = filter->mesh;
+  }
   s.meshVersion = s.mesh ? s.mesh->version : 0;
   return s;
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 
 namespace velmora {
+
+class MeshFilter;
 
 // A mesh as a convex hull of its vertices, or as a triangle mesh. A triangle mesh only
 // serves static and kinematic use; on a moving body its convex hull is used instead.
@@ -14,6 +17,9 @@ class MeshCollider : public Collider {
   VELMORA_FIELDS(MeshCollider, isTrigger, material, convex)
 
   Shape shape() const override;
+
+ private:
+  mutable Ref<MeshFilter> filter_;  // the object's filter, found once
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderRegistry.h"
@@ -114,16 +115,22 @@ void ParticleSystem::Simulate(float dt) {
   lastPosition_ = here;
   placed_ = true;
 
+  // Headless, nobody sees where the particles fly: only their ages run, for the count.
+  const Engine* engine = Engine::current();
+  const bool seen = !engine || !engine->headless();
   const float keep = std::max(0.0f, 1.0f - drag * dt);
+  const int was = alive_;
   alive_ = 0;
   for (Particle& p : particles_) {
+    if (!was) break;  // none alive: nothing to walk
     if (!p.alive()) continue;
     p.age += dt;
     if (!p.alive()) continue;
+    ++alive_;
+    if (!seen) continue;
     p.velocity = (p.velocity + gravity * dt) * keep;
     p.position += p.velocity * dt;
     p.rotation += p.spin * dt;
-    ++alive_;
   }
 
   if (!playing_) return;

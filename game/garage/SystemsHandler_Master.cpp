@@ -8,7 +8,7 @@
 #include "game/customisation/TiresSystem.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 
 namespace velmora {
 

@@ -22,7 +22,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 
 namespace velmora {
 
@@ -50,19 +50,26 @@ void Car_VisualEffects_Handler::Start() {
   _Car_Handler = o->GetComponentInParent<Car_Handler>();
 }
 
-bool Car_VisualEffects_Handler::OnAsphalt() const {
-  auto* g = gameObject()->GetComponentInParent<Car_GroundVFXManager>();
+// Found once and kept; searched again only while missing.
+template <class T>
+T* Car_VisualEffects_Handler::Above(Ref<T>& kept) const {
+  if (!kept) kept = gameObject()->GetComponentInParent<T>();
+  return kept.get();
+}
+
+bool Car_VisualEffects_Handler::OnAsphalt() {
+  auto* g = Above(ground_);
   return g && g->isAsphalt;
 }
 
-bool Car_VisualEffects_Handler::OnDirt() const {
-  auto* g = gameObject()->GetComponentInParent<Car_GroundVFXManager>();
+bool Car_VisualEffects_Handler::OnDirt() {
+  auto* g = Above(ground_);
   return g && g->isDirt;
 }
 
 // The first-run intro drive's car shows none of this.
 void Car_VisualEffects_Handler::Update() {
-  const auto* profile = gameObject()->GetComponentInParent<Car_Profile>();
+  const auto* profile = Above(profile_);
   Car* car = _Car.get();
   if (car && profile && profile->isPlayer && !NamedComponents::FindInScene("GameIntro")) {
     if (Car_Handler* h = _Car_Handler.get()) isOnGround = h->isCarOnGround;
@@ -99,16 +106,27 @@ void Car_VisualEffects_Handler::Dirt() {
   WriteDirt();
 }
 
-// The body takes half the dirt value, the wheels a quarter.
+// The body takes half the dirt value, the wheels a quarter. The car's renderers are gathered
+// once, and again when one of them is gone (a part swapped).
 void Car_VisualEffects_Handler::WriteDirt() {
+  if (!dirtPartsFound_ || std::any_of(dirtParts_.begin(), dirtParts_.end(), [](const DirtPart& p) { return !p.renderer; }))
+    CollectDirtParts();
+  static const std::string kDirtStrength = "_Dirt_Strength";
+  for (const DirtPart& p : dirtParts_)
+    for (const auto& m : p.renderer->materials()) m->SetFloat(kDirtStrength, DirtValue * p.share);
+}
+
+void Car_VisualEffects_Handler::CollectDirtParts() {
   Car* car = _Car.get();
   std::vector<GameObject*> wheels;
   for (const auto& w : car->wheelModel)
     if (w) wheels.push_back(w.get());
+  dirtParts_.clear();
   for (MeshRenderer* r : car->gameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
     bool wheel = std::any_of(wheels.begin(), wheels.end(), [&](GameObject* w) { return Within(r->gameObject(), w); });
-    for (const auto& m : r->materials()) m->SetFloat("_Dirt_Strength", DirtValue * (wheel ? 0.25f : 0.5f));
+    dirtParts_.push_back({r, wheel ? 0.25f : 0.5f});
   }
+  dirtPartsFound_ = true;
 }
 
 // Kept as designed: the tyres sit lower on dirt, which changes the gearing, the ride height and

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
@@ -10,8 +12,11 @@ class CarController;
 class Car_BrakeAssistant;
 class Car_Handler;
 class Car_LaunchController;
+class Car_GroundVFXManager;
+class Car_Profile;
 class Collider;
 class GameObject;
+class MeshRenderer;
 
 // What the player's car shows of the ground it drives on: dirt building up on the body and
 // wheels off the road and wearing off on it, the tyres sitting lower on dirt, the drag of loose
@@ -59,15 +64,26 @@ class Car_VisualEffects_Handler : public Component {
  private:
   void Dirt();
   void WriteDirt();
+  void CollectDirtParts();
   void TyreAirValue();
   void DirtDrag();
   void StandStillBackfire();
   void SmokeDensity();
   void Whoosh();
-  bool OnAsphalt() const;
-  bool OnDirt() const;
+  bool OnAsphalt();
+  bool OnDirt();
+  template <class T>
+  T* Above(Ref<T>& kept) const;
 
   Ref<GameObject> whoosh_;
+  Ref<Car_Profile> profile_;
+  Ref<Car_GroundVFXManager> ground_;
+  struct DirtPart {
+    Ref<MeshRenderer> renderer;
+    float share;
+  };
+  std::vector<DirtPart> dirtParts_;
+  bool dirtPartsFound_ = false;
 };
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 #include "game/world/markers/WorldObstacle_Ref.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 

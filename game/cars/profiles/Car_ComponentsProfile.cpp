@@ -11,7 +11,7 @@
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 #include "game/cars/sound/SoundController.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"

@@ -19,7 +19,7 @@
 #include "game/shell/startup/SceneComponents_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 #include "game/shell/texts/Text_Ref.h"
 
 namespace velmora {

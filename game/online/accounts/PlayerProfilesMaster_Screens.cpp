@@ -6,7 +6,7 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/startup/SceneComponents_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 
 // The account screens' actions: guest creation, the new name and avatar, log-out, and the
 // profile menus' Go and Back.

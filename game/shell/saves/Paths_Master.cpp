@@ -6,7 +6,7 @@
 #include "engine/io/SaveJournal.h"
 #include "engine/platform/Application.h"
 #include "game/shell/saves/PlayerDataProfile.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerData_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 

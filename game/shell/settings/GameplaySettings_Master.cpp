@@ -1,7 +1,7 @@
 #include "game/shell/settings/GameplaySettings_Master.h"
 
 #include "engine/core/Log.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"

@@ -10,7 +10,7 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 
 namespace velmora {

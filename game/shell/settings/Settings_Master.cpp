@@ -1,22 +1,23 @@
 #include "game/shell/settings/Settings_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/EventSystem.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/shell/settings/AudioSettingsApplication.h"
+#include "game/world/settings/AudioSettingsApplication.h"
 #include "game/shell/settings/AudioSettings_Master.h"
-#include "game/shell/settings/ControlsSettingsApplication.h"
-#include "game/shell/settings/GameplaySettingsApplication.h"
+#include "game/world/settings/ControlsSettingsApplication.h"
+#include "game/world/settings/GameplaySettingsApplication.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
-#include "game/shell/settings/QualitySettingsApplication.h"
+#include "game/world/settings/QualitySettingsApplication.h"
 #include "game/shell/settings/QualitySettings_Master.h"
-#include "game/shell/settings/RendererQualitySurface.h"
+#include "game/world/settings/RendererQualitySurface.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -35,6 +36,10 @@ void Settings_Master::Awake() {
 
 void Settings_Master::Start() {
   Invoke(2.5f, [this] { SetupPathNow = true; });
+}
+
+int Settings_Master::GameplayLayers() const {
+  return GameplayCamera_Layers & ~Layers::GetMask({"Minimap"});
 }
 
 std::string Settings_Master::FilePath() const { return Settings_Database_Path + Settings_Database_EndPoint + ".json"; }

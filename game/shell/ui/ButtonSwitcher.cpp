@@ -9,7 +9,7 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"

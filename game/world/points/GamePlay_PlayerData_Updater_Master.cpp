@@ -7,7 +7,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/text/NumberFormat.h"
 #include "game/cars/mechanics/Car_Skills.h"
-#include "game/cars/profiles/NamedComponents.h"
+#include "game/shell/session/NamedComponents.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/WalletFold.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/cars/profiles/NamedComponents.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/shell/session/NamedComponents.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/Wallet.h"
 #include "game/shell/startup/LoadingScreen_Master.h"

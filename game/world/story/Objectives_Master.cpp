@@ -12,9 +12,9 @@ void Objectives_Master::Awake() {
   if (!instance) instance = this;
 }
 
-void Objectives_Master::Show(const std::string& messageKey) {
+void Objectives_Master::Show(const std::string& messageKey, const std::string& fill) {
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
-    OptionLists::ShowKey(ui->ObjectivesMessageText, messageKey);
+    OptionLists::ShowKey(ui->ObjectivesMessageText, messageKey, fill);
     SetActive(ui->ObjectivesMessagesContainer, true);
   }
   if (Objectives_Master* banner = instance.get()) banner->isObjectivesActive = true;

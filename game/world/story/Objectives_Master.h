@@ -14,8 +14,9 @@ class Objectives_Master : public Component {
   bool isObjectivesActive = false;
   VELMORA_FIELDS(Objectives_Master, isObjectivesActive)
 
-  // Shows the banner with a language-table key, or hides and empties it.
-  static void Show(const std::string& messageKey);
+  // Shows the banner with a language-table key (fill in place of its "{0}"), or hides and
+  // empties it.
+  static void Show(const std::string& messageKey, const std::string& fill = {});
   static void Hide();
 
   void Awake() override;

@@ -165,6 +165,36 @@ TEST_F(CameraRigTest, LiveCameraByPriorityGivesItsLens) {
   EXPECT_EQ(brain->liveCamera(), other);
 }
 
+// The live camera as cameras come and go: a new one of equal priority takes over, a destroyed
+// or hidden one hands back to the last enabled of the highest priority left.
+TEST_F(CameraRigTest, LiveCameraFollowsCamerasAddedAndRemoved) {
+  auto add = [](const char* name, int priority) {
+    auto* v = GameObject::Create(name)->AddComponent<VirtualCamera>();
+    v->priority = priority;
+    return v;
+  };
+  Frame();
+  EXPECT_EQ(brain->liveCamera(), vcam);
+  VirtualCamera* high = add("High", 2);
+  VirtualCamera* low = add("Low", 0);
+  Frame();
+  EXPECT_EQ(brain->liveCamera(), high);
+  Destroy(high->gameObject());
+  Frame();
+  EXPECT_EQ(brain->liveCamera(), low) << "equal priority: the last enabled";
+  VirtualCamera* later = add("Later", 0);
+  later->gameObject()->SetActive(false);
+  Frame();
+  EXPECT_EQ(brain->liveCamera(), low) << "a hidden camera is not live";
+  later->gameObject()->SetActive(true);
+  Frame();
+  EXPECT_EQ(brain->liveCamera(), later);
+  low->SetEnabled(false);
+  low->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(brain->liveCamera(), low) << "enabled again: the last enabled";
+}
+
 // The render camera follows what the late updates moved, in the same frame.
 TEST_F(CameraRigTest, FollowsLateMovesInTheSameFrame) {
   auto* mover = target->AddComponent<LateMover>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,4 +249,146 @@ TEST_F(EngineLoop, FixedStepsHoldAfterAWeekOfScaledTime) {
   Run(1.0f);
   EXPECT_NEAR(Time::time() - before, 2.0, 1e-6);
   EXPECT_NEAR(f->steps, 50, 1) << "a second at scale 2 is fifty steps of 0.04 s";
+}
+
+namespace {
+
+// Logs its frame callbacks under its id; one without an Update of its own has only the others.
+struct FrameLog : Component {
+  std::string id;
+  void FixedUpdate() override { g_calls.push_back(id + ".Fixed"); }
+  void Update() override { g_calls.push_back(id + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(id + ".Late"); }
+};
+struct LateOnly : Component {
+  std::string id;
+  void LateUpdate() override { g_calls.push_back(id + ".Late"); }
+};
+
+// In its update, runs a change on the others of the frame.
+struct Changer : Component {
+  std::function<void()> change;
+  void Update() override {
+    if (change) change();
+    change = nullptr;
+  }
+};
+
+}  // namespace
+
+// The frame's callback lists keep creation order through a component added, disabled,
+// re-enabled and destroyed within one frame, and through components that have only some of
+// the callbacks.
+TEST_F(EngineLoop, CallbackListsKeepCreationOrderThroughChangesInOneFrame) {
+  auto* changer = GameObject::Create("changer")->AddComponent<Changer>();
+  auto* a = GameObject::Create("a")->AddComponent<FrameLog>();
+  a->id = "a";
+  auto* b = GameObject::Create("b")->AddComponent<LateOnly>();
+  b->id = "b";
+  auto* c = GameObject::Create("c")->AddComponent<FrameLog>();
+  c->id = "c";
+  engine->Step(0.02f);
+  g_calls.clear();
+  FrameLog* added = nullptr;
+  changer->change = [&] {
+    added = a->gameObject()->AddComponent<FrameLog>();
+    added->id = "added";
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+    a->SetEnabled(false);
+    Destroy(b);
+  };
+  engine->Step(0.02f);
+  // a was disabled before its update, b is out from its destruction on, the new one starts in
+  // the next frame.
+  std::vector<std::string> want = {"a.Fixed", "c.Fixed", "c.Update", "c.Late"};
+  EXPECT_EQ(g_calls, want);
+  g_calls.clear();
+  a->SetEnabled(true);
+  engine->Step(0.02f);
+  want = {"a.Fixed", "c.Fixed", "added.Fixed", "a.Update", "c.Update", "added.Update",
+          "a.Late",  "c.Late",  "added.Late"};
+  EXPECT_EQ(g_calls, want);
+}
+
+// The cached active state follows SetActive and SetParent on the object and on any parent.
+TEST_F(EngineLoop, ActiveStateFollowsParentChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* top, GameObject* mid, GameObject* leaf, GameObject* other)> change;
+    bool leafActive, midActive;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](auto, auto, auto, auto) {}, true, true},
+      {"top hidden", [](GameObject* t, auto, auto, auto) { t->SetActive(false); }, false, false},
+      {"top hidden and shown", [](GameObject* t, auto, auto, auto) {
+         t->SetActive(false);
+         t->SetActive(true);
+       }, true,
+       true},
+      {"mid hidden", [](auto, GameObject* m, auto, auto) { m->SetActive(false); }, false, false},
+      {"leaf moved under a hidden object",
+       [](auto, auto, GameObject* l, GameObject* o) {
+         o->SetActive(false);
+         l->transform()->SetParent(o->transform());
+       },
+       false, true},
+      {"mid moved out from under a hidden top",
+       [](GameObject* t, GameObject* m, auto, auto) {
+         t->SetActive(false);
+         m->transform()->SetParent(nullptr);
+       }, true,
+       true},
+      {"leaf hidden, then mid moved under a hidden object",
+       [](auto, GameObject* m, GameObject* l, GameObject* o) {
+         l->SetActive(false);
+         o->SetActive(false);
+         m->transform()->SetParent(o->transform());
+       },
+       false, false},
+      {"hidden leaf shown under a top hidden since",
+       [](GameObject* t, auto, GameObject* l, auto) {
+         l->SetActive(false);
+         t->SetActive(false);
+         l->SetActive(true);
+       },
+       false, false},
+  };
+  for (const Case& k : cases) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* mid = GameObject::Create("mid");
+    GameObject* leaf = GameObject::Create("leaf");
+    GameObject* other = GameObject::Create("other");
+    mid->transform()->SetParent(top->transform());
+    leaf->transform()->SetParent(mid->transform());
+    auto* r = leaf->AddComponent<Recorder>();
+    k.change(top, mid, leaf, other);
+    EXPECT_EQ(leaf->activeInHierarchy(), k.leafActive) << k.what;
+    EXPECT_EQ(mid->activeInHierarchy(), k.midActive) << k.what;
+    EXPECT_EQ(r->isActiveAndEnabled(), k.leafActive) << k.what;
+    for (GameObject* o : {top, mid, other}) Destroy(o);
+    engine->Step(0.02f);
+  }
+}
+
+// Lookups by type and by registered name see components made, hidden and destroyed since the
+// last lookup, in creation order.
+TEST_F(EngineLoop, TypeAndNameLookupsFollowCreationAndDestruction) {
+  auto* first = GameObject::Create("first")->AddComponent<FrameLog>();
+  EXPECT_EQ(engine->FindAll<FrameLog>(), (std::vector<FrameLog*>{first}));
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  auto* second = hidden->AddComponent<FrameLog>();
+  auto* third = GameObject::Create("third")->AddComponent<FrameLog>();
+  EXPECT_EQ(engine->FindAll<FrameLog>(), (std::vector<FrameLog*>{first, third}));
+  EXPECT_EQ(engine->FindAll<FrameLog>(true), (std::vector<FrameLog*>{first, second, third}));
+  EXPECT_EQ(engine->FindAll<Component>(true).size(), 3u);
+  const std::string name = first->typeName();
+  EXPECT_EQ(engine->FindByTypeName(name), first);
+  Destroy(first->gameObject());
+  EXPECT_EQ(engine->FindObjectOfType<FrameLog>(), third) << "gone for lookups from the call on";
+  EXPECT_EQ(engine->FindByTypeName(name), second);
+  engine->Step(0.02f);
+  EXPECT_EQ(engine->FindAll<FrameLog>(true), (std::vector<FrameLog*>{second, third}));
+  EXPECT_EQ(engine->FindByTypeName("NoSuchComponent"), nullptr);
 }

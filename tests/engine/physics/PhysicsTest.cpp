@@ -86,6 +86,41 @@ TEST_F(PhysicsTest, BodyFallsAndRestsOnBoxThenFollowsTeleports) {
   EXPECT_LT(rb->velocity().y, -3.0f);
 }
 
+// A static collider moved by game code, itself or through its parent, stands where it was moved
+// for rays and for bodies from the next step on; one left alone stays where it was.
+TEST_F(PhysicsTest, StaticCollidersMovedByScriptsCollideWhereTheyStand) {
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* wall = Box("Wall", {0, 0, 0}, {1, 4, 4});
+  wall->transform()->SetParent(holder->transform());
+  Box("Still", {-20, 0, 0}, {1, 4, 4});
+  Steps(2);
+  RaycastHit hit;
+  auto wallAt = [&](float x) {
+    return Physics::Raycast({x, 0, -10}, {0, 0, 1}, hit, 20.0f) && hit.collider->gameObject() == wall;
+  };
+  EXPECT_TRUE(wallAt(0));
+  wall->transform()->localPosition = {5, 0, 0};
+  Steps(1);
+  EXPECT_FALSE(wallAt(0));
+  EXPECT_TRUE(wallAt(5));
+  holder->transform()->localPosition = {10, 0, 0};
+  Steps(1);
+  EXPECT_TRUE(wallAt(15)) << "moved with its parent";
+  holder->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  Steps(1);
+  EXPECT_TRUE(wallAt(10)) << "turned with its parent, now 5 m behind it";
+  EXPECT_TRUE(Physics::Raycast({-20, 0, -10}, {0, 0, 1}, hit, 20.0f));
+  // A ball rolled at the wall's new place stops there.
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform()->localPosition = {10, 0, 8};
+  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  RigidBody* rb = Body(ball);
+  rb->useGravity = false;
+  rb->SetVelocity({0, 0, -10});
+  Steps(100);
+  EXPECT_GT(ball->transform()->position().z, -4.6f) << "held by the wall standing across z -5.5..-4.5";
+}
+
 TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
   int car = Layers::NameToLayer("Car"), wheels = Layers::NameToLayer("Wheels");
   ASSERT_GE(car, 0);

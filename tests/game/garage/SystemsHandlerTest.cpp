@@ -5,7 +5,7 @@
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
 #include "game/garage/SystemsHandler_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

@@ -7,7 +7,7 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 #include "game/shell/texts/Text_Ref.h"
 #include "support/GarageSceneFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/online/accounts/PlayerProfilesMaster.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerData_Master.h"
 #include "support/GarageSceneFixture.h"
 

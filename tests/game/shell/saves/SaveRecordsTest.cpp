@@ -10,7 +10,7 @@
 #include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"
 #include "game/customisation/records/TirePackProfile.h"
 #include "game/online/accounts/PlayerProfiles_ProfilePicture_Database.h"
-#include "game/racing/ChallengeSeries_Racing_Data.h"
+#include "game/racing/series/ChallengeSeries_Racing_Data.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"

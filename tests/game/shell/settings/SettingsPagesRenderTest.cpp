@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/controls/ControlsSettings_Master.h"
-#include "game/shell/menus/Velmora_Gameplay_Handler_Master.h"
+#include "game/garage/Velmora_Gameplay_Handler_Master.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/settings/QualitySettings_Master.h"
 #include "game/shell/settings/Settings_Master.h"

@@ -10,7 +10,7 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/settings/QualitySettings_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
-#include "game/shell/startup/Velmora_Master.h"
+#include "game/garage/Velmora_Master.h"
 #include "game/shell/startup/WaterMark.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/online/Network_Master.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/ui/cards/Markers.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/world/start/Gameplay_Master.h"

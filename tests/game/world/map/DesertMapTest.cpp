@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/world/map/MapNames.h"
+#include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/cars/markers/Markers.h"
 #include "game/world/markers/Markers.h"
 #include "support/CarOnFlatGroundFixture.h"
+#include "support/RingLane.h"
 
 using namespace velmora;
 
@@ -38,18 +46,6 @@ class DesertMap : public CarOnFlatGroundFixture {
     if (!c || !c->gameObject()->GetComponent<GroundRef>()) return false;
     return asphalt ? c->gameObject()->GetComponent<AsphaltRef>() != nullptr : c->gameObject()->GetComponent<DirtRef>() != nullptr;
   }
-  // The ring highway's lane as its respawn points line it, in order.
-  std::vector<glm::vec3> RingLane() {
-    std::vector<glm::vec3> lane;
-    auto points = engine->FindAll<RespawnPoints_Ref>(true);
-    for (RespawnPoints_Ref* p : points) {
-      glm::vec3 at = p->transform()->position();
-      // The ring's points come first; the next road's first point lies far from the last one.
-      if (!lane.empty() && glm::length(at - lane.back()) > 150.0f) break;
-      lane.push_back(at);
-    }
-    return lane;
-  }
 };
 
 // The tyres read the surface from the object they touch: roads and forecourts are asphalt, sand
@@ -76,29 +72,8 @@ TEST_F(DesertMap, GroundTagsUnderTheWheels) {
 // Sixty seconds along the ring highway under a scripted driver: the player's car keeps its wheels
 // on the asphalt, never leaves its lane by much, and ends a good kilometre further along the ring.
 TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
-  std::vector<glm::vec3> lane = RingLane();
-  ASSERT_GT(lane.size(), 80u) << "the ring is about 10 km";
-  std::vector<float> along(lane.size(), 0.0f);
-  for (size_t i = 1; i < lane.size(); ++i) along[i] = along[i - 1] + glm::length(lane[i] - lane[i - 1]);
-  // Where on the lane a point is: its distance along and its distance off it.
-  auto locate = [&](glm::vec3 p, float& s, float& off) {
-    off = 1e30f;
-    for (size_t i = 0; i + 1 < lane.size(); ++i) {
-      glm::vec2 a(lane[i].x, lane[i].z), b(lane[i + 1].x, lane[i + 1].z), q(p.x, p.z);
-      float u = std::clamp(glm::dot(q - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
-      float d = glm::length(q - (a + (b - a) * u));
-      if (d < off) {
-        off = d;
-        s = along[i] + u * (along[i + 1] - along[i]);
-      }
-    }
-  };
-  auto pointAt = [&](float s) {
-    size_t i = 0;
-    while (i + 2 < lane.size() && along[i + 1] < s) ++i;
-    float u = std::clamp((s - along[i]) / (along[i + 1] - along[i]), 0.0f, 1.0f);
-    return glm::mix(lane[i], lane[i + 1], u);
-  };
+  RingLane lane(*engine);
+  ASSERT_GT(lane.points.size(), 80u) << "the ring is about 10 km";
   // The map's own start puts the player's car on its spot and hands it over; it is then moved to
   // the highway as a respawn would, at rest.
   Run(4.0f);
@@ -108,8 +83,8 @@ TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
   hub = player->GetComponent<CarController>();
   body = player->GetComponent<RigidBody>();
   ASSERT_TRUE(car && hub && body && !body->isKinematic);
-  glm::vec3 start = pointAt(100.0f);
-  glm::vec3 ahead = pointAt(110.0f) - start;
+  glm::vec3 start = lane.PointAt(100.0f);
+  glm::vec3 ahead = lane.PointAt(110.0f) - start;
   body->SetPosition(start + glm::vec3(0, 0.3f, 0));
   body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
   body->SetVelocity(glm::vec3(0));
@@ -121,20 +96,15 @@ TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
   float worstOff = 0, worstHeight = 0, s = 100, off = 0;
   for (int frame = 0; frame < 60 * 60; ++frame) {
     glm::vec3 p = body->position();
-    locate(p, s, off);
-    // Pure pursuit of a point 25 m ahead on the lane.
-    glm::vec3 target = pointAt(s + 20.0f) - p;
-    glm::vec3 fwd = car->transform()->forward();
-    float angle = std::atan2(fwd.x * target.z - fwd.z * target.x, fwd.x * target.x + fwd.z * target.z);
-    float steer = std::clamp(-angle * 8.0f, -1.0f, 1.0f);
-    float error = targetKmh - car->Speed;
-    Drive(std::clamp(error * 0.1f, 0.0f, 1.0f), std::clamp(-error * 0.05f, 0.0f, 1.0f), steer);
+    lane.Locate(p, s, off);
+    RingLane::Pedals pedals = lane.Pursue(p, car->transform()->forward(), s, car->Speed, targetKmh);
+    Drive(pedals.throttle, pedals.brake, pedals.steer);
     engine->Step(1 / 60.f);
     ASSERT_TRUE(Finite()) << "at frame " << frame;
     if (frame < 120 || frame % 30) continue;
     ++samples;
     worstOff = std::max(worstOff, off);
-    worstHeight = std::max(worstHeight, std::abs(body->position().y - pointAt(s).y));
+    worstHeight = std::max(worstHeight, std::abs(body->position().y - lane.PointAt(s).y));
     bool onAsphalt = std::all_of(car->wheels.begin(), car->wheels.end(),
                                  [](const auto& w) { return w->onGround && Has(w->hit.collider.get(), true); });
     grounded += onAsphalt;
@@ -142,11 +112,128 @@ TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
   EXPECT_EQ(grounded, samples) << "every wheel on the asphalt at every sample";
   EXPECT_LT(worstOff, 2.0f) << "the lane is 3.5 m from the centre line of a 14 m road";
   EXPECT_LT(worstHeight, 1.5f);
-  locate(body->position(), s, off);
+  lane.Locate(body->position(), s, off);
   EXPECT_GT(s - 100.0f, 1250.0f) << "90 km/h for most of a minute";
   EXPECT_LT(s - 100.0f, 1550.0f);
   EXPECT_LT(off, 2.0f);
   EXPECT_GT(car->Speed, 70.0f);
 }
 
+// A scripted minute on the ring, the player's car and a second car behind it under the same
+// driver, through changes of speed: where both cars are every five seconds, as the frame loop
+// put them before it was reworked for many cars. A change to the map's highway or to the car
+// moves them too: the failure prints the table to take over then.
+TEST_F(DesertMap, AScriptedMinuteEndsWhereItDidBefore) {
+  static const glm::vec3 kBefore[][2] = {
+      {{1645.2111f, -0.6343f, 199.1005f}, {1647.8531f, -0.4231f, 172.6546f}},
+      {{1634.7402f, -1.2110f, 280.0136f}, {1639.0784f, -1.0310f, 253.7863f}},
+      {{1619.2133f, -1.7270f, 360.1221f}, {1624.9528f, -1.5686f, 334.1700f}},
+      {{1597.4678f, -2.0353f, 438.7857f}, {1604.7373f, -1.9748f, 413.2173f}},
+      {{1548.3580f, -1.6697f, 557.7825f}, {1560.0360f, -1.8265f, 534.0419f}},
+      {{1449.1411f, -0.1427f, 702.8588f}, {1465.6243f, -0.4005f, 682.1863f}},
+      {{1327.3195f, 1.3739f, 831.4786f}, {1346.4678f, 1.2262f, 813.2332f}},
+      {{1195.6024f, 1.4534f, 950.4069f}, {1215.5366f, 1.4696f, 932.9789f}},
+      {{1125.8691f, 1.6512f, 1010.4804f}, {1145.9326f, 1.5492f, 993.1900f}},
+      {{1074.2830f, 2.0123f, 1055.0037f}, {1094.3711f, 1.8648f, 1037.7605f}},
+      {{1021.9892f, 2.3125f, 1098.7113f}, {1042.3461f, 2.2188f, 1081.7661f}},
+      {{968.6465f, 2.3725f, 1141.2095f}, {989.5734f, 2.3797f, 1124.9369f}},
+  };
+  RingLane lane(*engine);
+  Run(4.0f);
+  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+  struct Driven {
+    GameObject* o;
+    float s;
+  };
+  Driven cars[2] = {{Gameplay_Master::instance->Player.get(), 100.0f}, {nullptr, 70.0f}};
+  cars[1].o = Instantiate(Resources::Load("Cars/PlayerCars/Velmora/Sandstorm"), lane.PointAt(70.0f), glm::quat(1, 0, 0, 0));
+  ASSERT_TRUE(cars[1].o);
+  for (Driven& d : cars) {
+    auto* rb = d.o->GetComponent<RigidBody>();
+    glm::vec3 at = lane.PointAt(d.s), ahead = lane.PointAt(d.s + 10.0f) - at;
+    rb->SetPosition(at + glm::vec3(0, 0.3f, 0));
+    rb->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
+    rb->SetVelocity(glm::vec3(0));
+    rb->SetAngularVelocity(glm::vec3(0));
+    d.o->GetComponent<CarController>()->AiInput = true;
+  }
+  std::vector<std::array<glm::vec3, 2>> seen;
+  for (int frame = 1; frame <= 60 * 60; ++frame) {
+    const float targetKmh = frame < 20 * 60 ? 60.0f : frame < 40 * 60 ? 130.0f : 50.0f;
+    for (Driven& d : cars) {
+      Car* c = d.o->GetComponent<Car>();
+      glm::vec3 p = c->transform()->position();
+      float off = 0;
+      lane.Locate(p, d.s, off);
+      RingLane::Pedals pedals = lane.Pursue(p, c->transform()->forward(), d.s, c->Speed, targetKmh);
+      CarController* h = d.o->GetComponent<CarController>();
+      h->_ThrottleAxis = pedals.throttle;
+      h->_BrakeAxis = pedals.brake;
+      h->_SteerAxis = pedals.steer;
+      h->_HandbrakeAxis = 0.0f;
+    }
+    engine->Step(1 / 60.f);
+    if (frame % 300 == 0) seen.push_back({cars[0].o->transform()->position(), cars[1].o->transform()->position()});
+  }
+  std::string table;
+  bool same = seen.size() == std::size(kBefore);
+  char line[160];
+  for (size_t i = 0; i < seen.size(); ++i) {
+    std::snprintf(line, sizeof line, "      {{%.4ff, %.4ff, %.4ff}, {%.4ff, %.4ff, %.4ff}},\n", seen[i][0].x,
+                  seen[i][0].y, seen[i][0].z, seen[i][1].x, seen[i][1].y, seen[i][1].z);
+    table += line;
+    for (int k = 0; k < 2 && same; ++k) same = glm::length(seen[i][k] - kBefore[i][k]) < 2e-3f;
+  }
+  EXPECT_TRUE(same) << "the cars ended elsewhere; now:\n" << table;
+}
+
 }  // namespace
+
+// The garage spot beside the town's north street, driven onto from the street and from the sand
+// to its east: the car rolls over the paving's edge, stops in the zone, and the garage's prompt
+// comes up.
+TEST_F(DesertMap, TheCarDrivesOntoTheGaragePadAndStopsInItsZone) {
+  GameObject* spot = engine->FindByPath("Map/Garage/GarageSpot");
+  ASSERT_TRUE(spot);
+  const glm::vec3 zone = spot->transform()->position();
+  struct Approach {
+    const char* from;
+    glm::vec2 start;
+    float yaw;
+  } approaches[] = {{"the street", {zone.x, zone.z - 18}, 0}, {"the east", {zone.x + 22, zone.z}, 270}};
+  Run(4.0f);
+  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+  GameObject* player = Gameplay_Master::instance->Player.get();
+  car = player->GetComponent<Car>();
+  hub = player->GetComponent<CarController>();
+  body = player->GetComponent<RigidBody>();
+  Gameplay_PlayerCars_Master* garage = Gameplay_PlayerCars_Master::instance.get();
+  ASSERT_TRUE(car && hub && body && garage);
+  for (const Approach& a : approaches) {
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::Raycast({a.start.x, 300, a.start.y}, {0, -1, 0}, ground, 1000.0f)) << a.from;
+    body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
+    body->SetRotation(glm::angleAxis(glm::radians(a.yaw), glm::vec3(0, 1, 0)));
+    body->SetVelocity(glm::vec3(0));
+    body->SetAngularVelocity(glm::vec3(0));
+    hub->AiInput = true;
+    Run(1.0f);
+    bool inside = false;
+    for (int frame = 0; frame < 60 * 15 && !(inside && car->Speed < 0.5f); ++frame) {
+      const glm::vec3 p = body->position();
+      inside = std::abs(p.x - zone.x) < 2.5f && std::abs(p.z - zone.z) < 2.0f;
+      Drive(inside ? 0.0f : 0.35f, inside ? 1.0f : 0.0f, 0.0f);
+      engine->Step(1 / 60.f);
+    }
+    EXPECT_TRUE(inside) << "from " << a.from << " the car stopped at " << body->position().x << ", "
+                        << body->position().z;
+    Run(1.0f);
+    EXPECT_TRUE(garage->isGameplay_MyGarage_OnHold) << "from " << a.from;
+    GameObject* prompt = Shared_Ui_Master::instance->Gameplay_Garage_InfoContainer.get();
+    EXPECT_TRUE(prompt && prompt->activeInHierarchy()) << "from " << a.from;
+    // Away again before the next approach, as a player drives off.
+    body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
+    Run(1.0f);
+    EXPECT_FALSE(garage->isGameplay_MyGarage_OnHold) << "from " << a.from;
+  }
+}

@@ -14,7 +14,7 @@
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"

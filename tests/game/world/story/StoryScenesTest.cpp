@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/cars/physics/CarController.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
-#include "game/shell/saves/PlayerCarsMaster.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/DirectSceneStart.h"

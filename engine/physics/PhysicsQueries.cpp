@@ -1,0 +1,211 @@
+// Ray and sphere casts into the world.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kFarRay = 1.0e5f;  // an endless ray ends here
+
+// One hit of a cast, before it is handed out.
+struct Found {
+  float fraction;
+  ColliderState* collider;
+  glm::vec3 point, normal;
+};
+
+// What a cast keeps: the nearest hit, or every hit in a list.
+struct Hits {
+  std::vector<Found>* all = nullptr;
+  Found nearest{2.0f, nullptr, glm::vec3(0.0f), glm::vec3(0.0f)};
+  void Add(const Found& f) {
+    if (all) all->push_back(f);
+    else if (f.fraction < nearest.fraction) nearest = f;
+  }
+};
+
+// Where a ray enters a box centred in its own frame, by slabs: exact, where Bullet's cast
+// against a convex shape iterates (and on a long box lands centimetres off). A ray that starts
+// inside the box ignores it, as Bullet's cast does.
+bool RayIntoBox(const btVector3& from, const btVector3& to, const btVector3& half, float& fraction,
+                btVector3& normal) {
+  const btVector3 d = to - from;
+  float enter = 0.0f, leave = 1.0f;
+  int axis = -1;
+  bool inside = true;
+  for (int i = 0; i < 3; ++i) {
+    const bool within = std::fabs(from[i]) <= half[i];
+    inside = inside && within;
+    if (d[i] == 0.0f) {
+      if (!within) return false;
+      continue;
+    }
+    float t0 = (-half[i] - from[i]) / d[i], t1 = (half[i] - from[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  if (inside || axis < 0) return false;
+  fraction = enter;
+  normal.setValue(0.0f, 0.0f, 0.0f);
+  normal[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+  return true;
+}
+
+RaycastHit ToHit(const Found& f, float dist) {
+  RaycastHit h;
+  h.point = f.point;
+  const float nl = glm::length(f.normal);
+  h.normal = nl > 0 ? f.normal / nl : glm::vec3(0.0f);
+  h.distance = f.fraction * dist;
+  h.collider = f.collider->owner;
+  h.rigidbody = h.collider->attachedRigidbody();
+  h.transform = h.rigidbody ? h.rigidbody->transform() : h.collider->transform();
+  return h;
+}
+
+// Runs a cast into hits; false when it can't run (no direction, a negative length). dist is
+// the length the fractions of the hits measure.
+bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers, Hits& hits, float& dist) {
+  if (m.dirty) m.Sync();
+  const float len = glm::length(q.direction);
+  if (!(len > 1e-12f) || !(q.maxDistance >= 0)) return false;
+  const glm::vec3 dir = q.direction / len;
+  dist = std::min(q.maxDistance, kFarRay);
+  const bool triggers = q.triggers == QueryTriggerInteraction::Collide ||
+                        (q.triggers == QueryTriggerInteraction::UseGlobal && hitTriggers);
+  const unsigned mask = static_cast<unsigned>(q.layerMask);
+  auto accept = [&](const ColliderState* c) {
+    if (!c || !c->registered || !((mask >> c->layer) & 1u) || (c->trigger && !triggers)) return false;
+    const BodyState* b = c->body ? c->body : c->follows;
+    return !(q.ignoreBody && b && b->owner == q.ignoreBody);
+  };
+  auto acceptObject = [&](const btCollisionObject* o) {
+    const ObjectTag* t = TagOf(o);
+    if (!t) return false;
+    if (t->collider) return accept(t->collider);
+    return (t->body->layerBits & mask) != 0 && t->body->owner != q.ignoreBody;
+  };
+  const btVector3 from = ToBt(q.origin), to = ToBt(q.origin + dir * dist);
+  const bool all = hits.all != nullptr;
+
+  if (q.radius > 0) {
+    struct Sweep : btCollisionWorld::ConvexResultCallback {
+      decltype(acceptObject)& objectOk;
+      decltype(accept)& ok;
+      Hits& hits;
+      Sweep(decltype(acceptObject)& a, decltype(accept)& b, Hits& h) : objectOk(a), ok(b), hits(h) {}
+      bool needsCollision(btBroadphaseProxy* p) const override {
+        return objectOk(static_cast<const btCollisionObject*>(p->m_clientObject));
+      }
+      btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        ColliderState* c = ColliderOf(TagOf(r.m_hitCollisionObject), r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!ok(c)) return m_closestHitFraction;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.Add({r.m_hitFraction, c, ToGlm(r.m_hitPointLocal), ToGlm(n)});
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+      }
+    } sweep(acceptObject, accept, hits);
+    btSphereShape sphere(q.radius);
+    m.world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                            btTransform(btQuaternion::getIdentity(), to), sweep);
+    return true;
+  }
+
+  struct Ray : btCollisionWorld::RayResultCallback {
+    decltype(acceptObject)& objectOk;
+    decltype(accept)& ok;
+    Hits& hits;
+    bool all;
+    btVector3 from, to;
+    Ray(decltype(acceptObject)& a, decltype(accept)& b, Hits& h, bool e, btVector3 s, btVector3 t)
+        : objectOk(a), ok(b), hits(h), all(e), from(s), to(t) {}
+    bool needsCollision(btBroadphaseProxy* p) const override {
+      return objectOk(static_cast<const btCollisionObject*>(p->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+      ColliderState* c = ColliderOf(TagOf(r.m_collisionObject), r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+      if (!ok(c)) return m_closestHitFraction;
+      btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      hits.Add({r.m_hitFraction, c, ToGlm(from.lerp(to, r.m_hitFraction)), ToGlm(n)});
+      m_collisionObject = r.m_collisionObject;
+      if (!all) m_closestHitFraction = r.m_hitFraction;
+      return m_closestHitFraction;
+    }
+  } ray(acceptObject, accept, hits, all, from, to);
+  // The broadphase hands over each object along the ray, as Bullet's own ray test does; boxes
+  // are met by slabs, every other shape by Bullet.
+  struct Visit : btBroadphaseRayCallback {
+    Ray& ray;
+    btTransform fromT, toT;
+    Visit(Ray& r, const btVector3& from, const btVector3& to)
+        : ray(r), fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to) {
+      btVector3 d = (to - from).normalized();
+      for (int i = 0; i < 3; ++i) {
+        m_rayDirectionInverse[i] = d[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / d[i];
+        m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+      }
+      m_lambda_max = d.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (ray.m_closestHitFraction == 0.0f) return false;
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!ray.needsCollision(o->getBroadphaseHandle())) return true;
+      const btCollisionShape* shape = o->getCollisionShape();
+      if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btTransform& pose = o->getWorldTransform();
+        const btTransform inverse = pose.inverse();
+        float f = 0.0f;
+        btVector3 n;
+        if (RayIntoBox(inverse * fromT.getOrigin(), inverse * toT.getOrigin(),
+                       static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), f, n) &&
+            f < ray.m_closestHitFraction) {
+          btCollisionWorld::LocalRayResult r(o, nullptr, pose.getBasis() * n, f);
+          ray.addSingleResult(r, true);
+        }
+        return true;
+      }
+      btCollisionWorld::rayTestSingle(fromT, toT, o, shape, o->getWorldTransform(), ray);
+      return true;
+    }
+  } visit(ray, from, to);
+  m.world.getBroadphase()->rayTest(from, to, visit);
+  return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::CastNearest(const Query& q, RaycastHit& hit) {
+  Hits hits;
+  float dist = 0.0f;
+  if (!Trace(*impl_, q, queriesHitTriggers, hits, dist) || !hits.nearest.collider) return false;
+  hit = ToHit(hits.nearest, dist);
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::CastAll(const Query& q) {
+  std::vector<RaycastHit> out;
+  std::vector<Found> found;
+  Hits hits;
+  hits.all = &found;
+  float dist = 0.0f;
+  if (!Trace(*impl_, q, queriesHitTriggers, hits, dist)) return out;
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
+  for (const Found& f : found) out.push_back(ToHit(f, dist));
+  return out;
+}
+
+}  // namespace velmora

@@ -1,0 +1,119 @@
+#pragma once
+// The Bullet world behind PhysicsWorld; included by engine/physics sources only.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletState.h"
+#include "engine/physics/ContactPoint.h"
+#include "engine/physics/PhysicsPairs.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace velmora {
+
+inline constexpr float kContactOffset = 0.01f;  // a solid contact counts from this separation on
+
+inline Pose WorldPose(const Transform* t) { return {t->position(), t->rotation()}; }
+// Pose of a descendant in the unscaled frame of an ancestor, from the local values alone, so
+// that it stays bit for bit the same while the ancestor moves.
+Pose RelativePose(const Transform* t, const Transform* ancestor);
+
+struct PhysicsWorld::Impl {
+  LayerMatrix ignore{};
+  btDefaultCollisionConfiguration config;
+  PairDispatcher dispatcher{&config, ignore};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter{ignore};
+  btEmptyShape empty;
+
+  std::vector<ColliderState*> colliders;
+  std::vector<BodyState*> bodies;
+  std::vector<std::unique_ptr<btCollisionShape>> retired;
+  std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;
+  bool dirty = true;
+  long nextSeq = 1;
+
+  struct Touch {
+    ColliderState* a;
+    ColliderState* b;
+    bool trigger;
+    std::vector<ContactPoint> points;  // seen from a
+  };
+  std::map<std::pair<long, long>, Touch> touching;
+
+  Impl();
+
+  static bool InWorld(const btCollisionObject* o) { return o && o->getBroadphaseHandle(); }
+
+  void LoadMatrix();
+
+  // Drops the cached pairs of an object, so that a changed rule (layers, kinematic) acts now.
+  void Repair(btCollisionObject* o);
+
+  void RepairAll();
+
+  void SetIgnore(int a, int b, bool on);
+
+  void ForgetTouches(const ColliderState* c);
+
+  BodyState* FindBody(Collider* c) const;
+
+  // Builds the Bullet shape of a collider; onBody turns a triangle mesh into its hull.
+  void BuildShape(ColliderState& st, const Collider::Shape& spec, const glm::vec3& scale, bool onBody);
+
+  void PlaceOwnObject(ColliderState& st, BodyState* follows);
+
+  void TakeOutOwnObject(ColliderState& st);
+
+  // Centre and inertia per kilogram of the colliders, spreading the mass by volume.
+  static void MassFromChildren(BodyState& b);
+
+  void RebuildCompound(BodyState& b);
+
+  // Places the children around the centre of mass, keeping the object's origin in place.
+  void ApplyCompound(BodyState& b);
+
+  // A new centre of mass with the same colliders: the children shift in place, so that
+  // contacts carry on.
+  void MoveCentre(BodyState& b);
+
+  void SyncBody(BodyState& b);
+
+  // The chain of local values from a collider's object up, as the last sync saw it.
+  static void Remember(ColliderState& st, BodyState* body);
+
+  static bool Unmoved(const ColliderState& st);
+
+  // Whether a collider is as the last sync left it: same membership, parents, local values,
+  // shape, trigger flag and surface.
+  static bool Unchanged(const ColliderState& st, const Collider::Shape& spec);
+
+  // Brings the Bullet world in line with the components: membership, shapes, poses. A static
+  // collider is placed again only when it changed, a body's collider rebuilt only when it moved
+  // on its body.
+  void Sync();
+
+  void Integrate(float dt, const glm::vec3& gravity);
+
+  // Whether the two objects touched in this step's contacts. Bullet's own sweep leaves such
+  // objects to the solver too: stopping at one it already presses (a knocked cone caught under
+  // a car's nose) would hold the body there every step while its velocity stayed.
+  bool Touching(btCollisionObject* a, btBroadphaseProxy* b);
+
+  // Bullet sweeps only single convex shapes, never compounds: a fast body is swept here
+  // instead, as a sphere inside its colliders, and stopped where the sphere first meets a solid
+  // it was not already touching.
+  void SweepFastBodies(const std::vector<btTransform>& before);
+
+  void WriteBack();
+
+  glm::vec3 VelocityOf(const ColliderState* c) const;
+
+  std::map<std::pair<long, long>, Touch> GatherTouches();
+};
+
+}  // namespace velmora

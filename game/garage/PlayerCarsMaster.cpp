@@ -1,0 +1,203 @@
+#include "game/garage/PlayerCarsMaster.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "engine/physics/RigidBody.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/PlayerCarsCatalogue.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
+#include "game/cars/markers/Markers.h"
+#include "game/garage/CarBrand_Master.h"
+#include "game/garage/Garage_Master.h"
+#include "game/shell/saves/CarIdRecovery.h"
+#include "game/shell/saves/Paths_Master.h"
+#include "game/garage/SystemsHandler_Master.h"
+#include "game/world/start/Gameplay_Master.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(PlayerCarsMaster);
+
+void PlayerCarsMaster::Awake() {
+  if (!instance) instance = this;
+}
+
+void PlayerCarsMaster::Start() { SetupPathNow = true; }
+
+void PlayerCarsMaster::Update() {
+  PlayerCarsManager_Path_Folders();
+  PlayerCarsManager_SaveNewCarsProfiles();
+  PlayerCarsManager_RetriveData();
+  PlayerCarsManager_GetCarsProfiles();
+}
+
+std::string PlayerCarsMaster::FilePath() const {
+  return PlayerCars_Database_Path + PlayerCars_Database_EndPoint + ".json";
+}
+
+void PlayerCarsMaster::Trigger_Get_Stored_PlayerCarsData(float seconds) {
+  Invoke(seconds, [this] { PlayerCarsDataFileSearching = true; });
+}
+
+void PlayerCarsMaster::Trigger_GetActiveCar(float seconds) {
+  Invoke(seconds, [this] { GetActiveCarNow = true; });
+}
+
+void PlayerCarsMaster::PlayerCarsManager_Path_Folders() {
+  if (!SetupPathNow) return;
+  isPlayerCarReady = false;
+  // A folder read earlier says nothing about this one.
+  isPlayerCarsDataRead = false;
+  NoPlayerCars = false;
+  CarsProfiles_Database.playerCars_Profiles.clear();
+  if (Paths_Master* paths = Paths_Master::instance.get()) {
+    PlayerCars_Database_Path = paths->PlayerCars_Database_Path;
+    PlayerCars_Database_EndPoint = paths->PlayerCarsData_EndPoint;
+  }
+  if (PlayerCars_Database_Path.empty()) return;
+  if (!Files::IsDirectory(PlayerCars_Database_Path)) {
+    Files::CreateDirectories(PlayerCars_Database_Path);
+    Trigger_Get_Stored_PlayerCarsData(1.0f);
+  } else {
+    Trigger_Get_Stored_PlayerCarsData(0.25f);
+  }
+  SetupPathNow = false;
+}
+
+void PlayerCarsMaster::PlayerCarsManager_SaveNewCarsProfiles() {
+  // Until the stored list is in memory a save would write an empty list over it: it waits.
+  if (!SaveNewCarsProfilesNow || !isPlayerCarsDataRead || PlayerCars_Database_Path.empty()) return;
+  std::string text = reflect::WriteText(CarsProfiles_Database);
+  if (Files::WriteAtomic(FilePath(), text)) Log::Info("owned cars saved: ", text);
+  else Log::Error("owned cars could not be written to ", FilePath());
+  SaveNewCarsProfilesNow = false;
+}
+
+void PlayerCarsMaster::PlayerCarsManager_RetriveData() {
+  if (isRefreshingCarListNow) {
+    isRefreshingCarListStage = true;
+    CarsProfiles_Database.playerCars_Profiles.clear();
+    isRefreshingCarListNow = false;
+    GetCarsProfilesDataNow = true;
+  } else if (PlayerCarsDataFileSearching) {
+    PlayerCarsDataFileSearching = false;
+    GetCarsProfilesDataNow = true;
+  }
+  if (!GetCarsProfilesDataNow) return;
+  ReadCarsFile();
+  // No car could be read (no file, an unreadable one, an empty list): the dealer route gives one.
+  NoPlayerCars = CarsProfiles_Database.playerCars_Profiles.empty();
+  isPlayerCarsDataRead = true;
+  GetCarsProfilesDataNow = false;
+}
+
+void PlayerCarsMaster::ReadCarsFile() {
+  // Only the file of the one real name is read: a stray copy beside it is not the list.
+  const std::string path = FilePath();
+  velmora::CarsProfiles_Database stored;
+  const std::optional<std::string> text = Files::IsDirectory(path) ? std::nullopt : Files::ReadText(path);
+  const LoadResult read = text ? SaveFile::ReadText(path, *text, stored) : SaveFile::Read(path, stored);
+  if (read == LoadResult::Corrupt) KeepIdCounter(text.value_or(""));
+  if (read != LoadResult::Loaded) return;
+  CarsProfiles_Database.playerCarsID_Database.Car_ID_Count = stored.playerCarsID_Database.Car_ID_Count;
+  CarsProfiles_Database.playerActiveCar_Database = stored.playerActiveCar_Database;
+  for (const auto& car : stored.playerCars_Profiles) CarsProfiles_Database.playerCars_Profiles.push_back(car);
+  if (isRefreshingCarListStage) {
+    if (Garage_Master* garage = Garage_Master::instance.get()) garage->RefreshPlayerCarsListNow = true;
+    isRefreshingCarListStage = false;
+  } else {
+    Trigger_GetActiveCar(1.0f);
+  }
+  if (SystemsHandler_Master* systems = SystemsHandler_Master::instance.get()) systems->ActivateSystemsNow = true;
+}
+
+GameObject* PlayerCarsMaster::SpawnPlayerCar(const PlayerActiveCar_Database& which, const glm::vec3& at) {
+  // Brand and name come from a save file: they pick one of the packaged cars or none.
+  const PlayerCarsCatalogue::Entry* known = PlayerCarsCatalogue::Find(which.ActiveCarBrand, which.ActiveCarName);
+  if (!known) {
+    Log::Error("active car \"", PlayerCarsCatalogue::kFolder, "/", which.ActiveCarBrand, "/", which.ActiveCarName,
+               "\" is not a car name of the packaged cars; not spawned");
+    return nullptr;
+  }
+  const std::string& path = known->path;
+  const Template* t = Resources::Load(path);
+  if (!t) return nullptr;
+  GameObject* root = Instantiate(t, at, glm::quat(1, 0, 0, 0));
+  Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
+  if (!simulation) {
+    Log::Error("car template \"", path, "\" holds no car");
+    if (root) Destroy(root);
+    return nullptr;
+  }
+  GameObject* car = simulation->gameObject();
+  if (car != root) {
+    car->transform()->SetParent(nullptr);
+    Destroy(root, 2.0f);
+  }
+  if (auto* profile = car->GetComponent<Car_Profile>()) {
+    profile->CarBrand = which.ActiveCarBrand;
+    profile->CarName = which.ActiveCarName;
+    profile->CarID = which.ActiveCarID;
+  }
+  if (auto* holder = car->GetComponentInChildren<Customizations_Ref>(true)) holder->gameObject()->SetActive(true);
+  return car;
+}
+
+void PlayerCarsMaster::KeepIdCounter(const std::string& unreadableText) {
+  const std::string customisations =
+      Paths_Master::instance ? Paths_Master::instance->PlayerCarsCustomizations_Database_Path : "";
+  velmora::CarsProfiles_Database kept;
+  kept.playerCarsID_Database.Car_ID_Count =
+      std::max(CarsProfiles_Database.playerCarsID_Database.Car_ID_Count,
+               CarIdRecovery::HighestId(unreadableText, customisations));
+  CarsProfiles_Database.playerCarsID_Database = kept.playerCarsID_Database;
+  if (SaveFile::Write(FilePath(), kept))
+    Log::Warning("owned cars: the id counter is kept at ", kept.playerCarsID_Database.Car_ID_Count);
+}
+
+void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
+  if (!GetActiveCarNow || Gameplay_Master::instance) return;
+  const auto& active = CarsProfiles_Database.playerActiveCar_Database;
+  GetActiveCarNow = false;
+  GameObject* car = SpawnPlayerCar(active, glm::vec3(100, 100, 100));
+  if (!car) return;
+  if (GameObject* old = Player.get()) Destroy(old);
+
+  // Parked: the player's controls do not reach it and the handbrake holds it.
+  if (auto* controller = car->GetComponent<CarController>()) {
+    controller->SetEnabled(true);
+    controller->AiInput = true;
+    controller->_HandbrakeAxis = 1;
+  }
+  Player = car;
+  if (CarBrand_Master* brand = CarBrand_Master::instance.get()) {
+    brand->CurrentCarBrand = active.ActiveCarBrand;
+    brand->CarBrand_SetupNow = true;
+  }
+  Invoke(3.0f, [this] { Set_PlayerCar_Position(); });
+  isPlayerCarReady = true;
+}
+
+void PlayerCarsMaster::Set_PlayerCar_Position() {
+  GameObject* car = Player.get();
+  Garage_Master* garage = Garage_Master::instance.get();
+  GameObject* parking = garage ? garage->CarParkingPosition.get() : nullptr;
+  if (car && parking) {
+    car->transform()->SetPosition(parking->transform()->position());
+    car->transform()->SetLocalEulerAngles(parking->transform()->localEulerAngles());
+  }
+  Invoke(0.15f, [this] { Disable_Playercar_Kinematic(); });
+  if (garage) garage->Setup = true;
+}
+
+void PlayerCarsMaster::Disable_Playercar_Kinematic() {
+  if (GameObject* car = Player.get())
+    if (auto* body = car->GetComponent<RigidBody>()) body->isKinematic = false;
+}
+
+}  // namespace velmora

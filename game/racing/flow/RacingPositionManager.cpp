@@ -1,0 +1,9 @@
+#include "game/racing/flow/RacingPositionManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(RacingPositionManager);
+
+}  // namespace velmora

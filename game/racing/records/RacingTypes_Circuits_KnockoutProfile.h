@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// The laps of a circuit or knockout race.
+struct RacingTypes_Circuits_KnockoutProfile {
+  static constexpr int kMostLaps = 20;
+  int TotalLaps = 0;
+  VELMORA_FIELDS(RacingTypes_Circuits_KnockoutProfile, TotalLaps)
+  void CheckRead(reflect::ReadContext& ctx) { reflect::Clamp(ctx, "TotalLaps", TotalLaps, 0, kMostLaps); }
+};
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/reflect/Fields.h"
+#include "game/world/markers/HiddenMarker.h"
+
+namespace velmora {
+
+// The trigger across the road at a corner's apex that counts the corner for an AI car.
+class BrakeZone : public HiddenMarker {
+ public:
+  float MinSpeed = 0;
+  VELMORA_FIELDS(BrakeZone, MinSpeed)
+};
+
+}  // namespace velmora

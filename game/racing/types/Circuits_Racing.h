@@ -1,0 +1,12 @@
+#pragma once
+#include "game/racing/types/RaceTypeComponent.h"
+
+namespace velmora {
+
+// Laps of a closed route: first over the line after the last lap wins.
+class Circuits_Racing : public RaceTypeComponent {
+ public:
+  RacingTypesProfile::RacingTypes type() const override { return RacingTypesProfile::RacingTypes::Circuits; }
+};
+
+}  // namespace velmora

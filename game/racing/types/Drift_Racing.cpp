@@ -1,0 +1,9 @@
+#include "game/racing/types/Drift_Racing.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(Drift_Racing);
+
+}  // namespace velmora
