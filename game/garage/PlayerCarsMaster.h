@@ -42,6 +42,9 @@ class PlayerCarsMaster : public Component {
   // written and its customisation holder on; none (logged) when the names pick no car.
   static GameObject* SpawnPlayerCar(const PlayerActiveCar_Database& which, const glm::vec3& at);
 
+  // The owned-cars file of the current account folder.
+  std::string FilePath() const;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -57,7 +60,6 @@ class PlayerCarsMaster : public Component {
   void Trigger_GetActiveCar(float seconds);
   void Set_PlayerCar_Position();
   void Disable_Playercar_Kinematic();
-  std::string FilePath() const;
 };
 
 }  // namespace velmora

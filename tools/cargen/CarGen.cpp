@@ -57,14 +57,15 @@ bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::s
 bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<std::string>& errors) {
   out.clear();
   const CarSpec* reference = nullptr;
-  for (const CarSpec& c : roster.Cars) {
+  for (size_t i = 0; i < roster.Cars.size(); ++i) {
+    const CarSpec& c = roster.Cars[i];
     const auto skills = std::find_if(roster.SkillLists.begin(), roster.SkillLists.end(),
                                      [&c](const SkillList& list) { return list.Class == c.Class; });
     if (skills == roster.SkillLists.end()) {
       errors.push_back(c.Brand + "/" + c.Name + ": no skills for class " + c.Class);
       return false;
     }
-    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, *skills))});
+    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i), *skills))});
     out.push_back({CarTemplate::DriftBuildPath(c) + ".json", Document(CarTemplate::DriftBuild(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }

@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+class Car_Profile;
+struct Template;
+
 // The packaged player cars, by brand and name: a brand and name read from a save pick one of
 // these or none, so saved text never becomes a path of its own.
 class PlayerCarsCatalogue {
@@ -17,6 +20,9 @@ class PlayerCarsCatalogue {
 
   static const std::vector<Entry>& Known();
   static const Entry* Find(const std::string& brand, const std::string& name);
+  // The car profile a car template holds, read from the document without building the car
+  // (screens list cars they do not show); false when the template holds none.
+  static bool ReadProfile(const Template* car, Car_Profile& out);
 };
 
 }  // namespace velmora
