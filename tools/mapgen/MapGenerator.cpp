@@ -298,7 +298,7 @@ std::string MapGenerator::Summary::Line() const {
 
 MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std::string& outputDir) {
   Result res;
-  Json doc = Json::parse(sourceText, nullptr, false);
+  Json doc = reflect::ParseJson(sourceText);
   if (doc.is_discarded()) {
     res.faults.push_back({"source", "map", "is not valid JSON"});
     return res;

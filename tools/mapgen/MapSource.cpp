@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <set>
 
+#include "engine/io/Files.h"
+
 namespace velmora::mapgen {
 
 namespace {
@@ -184,6 +186,14 @@ void ReadStation(const Json& j, const std::string& where, std::vector<MapViolati
   r.Number("setback_m", s.setback, 0, 100);
 }
 
+bool IsPackagedPath(const std::string& path) {
+  if (!path.ends_with(".pack")) return false;
+  size_t start = 0;
+  for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+    if (!SafePath::IsSafeName(path.substr(start, slash - start))) return false;
+  return SafePath::IsSafeName(path.substr(start));
+}
+
 }  // namespace
 
 std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolation>& faults) {
@@ -193,6 +203,11 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
     Reader r(doc, "map", faults);
     r.String("scene", m.scene, true);
     r.String("pack", m.pack, true);
+    // What is written lies inside the output folder: a scene is a plain name, a pack a path of
+    // plain names below it.
+    if (!m.scene.empty() && !SafePath::IsSafeName(m.scene)) r.Fault("scene", "must be a plain name");
+    if (!m.pack.empty() && !IsPackagedPath(m.pack))
+      r.Fault("pack", "must be a path of plain names ending in .pack, inside the output folder");
     if (r.Has("materials")) {
       const Json& mats = r.Get("materials");
       Reader mr(mats, "map.materials", faults);

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: mapgen SOURCE.json OUTPUT_DIR\n";
     return 2;
   }
-  auto text = velmora::Files::ReadText(argv[1]);
+  auto text = velmora::Files::ReadText(argv[1], velmora::Files::kAssetLimit);
   if (!text) {
     std::cerr << "mapgen: cannot read " << argv[1] << "\n";
     return 2;

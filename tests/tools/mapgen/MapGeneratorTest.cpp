@@ -138,6 +138,11 @@ TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
       {"source", "start position 0", {{"start_positions", Json::array({{{"road", "loop"}, {"at_m", 99999}}})}}},
       {"source", "tutorial start", {{"tutorial_start", {{"road", "nowhere"}}}}},
       {"source", "extra_objects", {{"extra_objects", Json::array({{{"name", "X"}, {"tag", "@no_such_anchor"}}})}}},
+      // What is written stays inside the output folder.
+      {"source", "map.pack", {{"pack", dataDir + "/../w19-outside.pack"}}},
+      {"source", "map.pack", {{"pack", "../../w19-outside.pack"}}},
+      {"source", "map.pack", {{"pack", "Maps/./x.pack"}}},
+      {"source", "map.scene", {{"scene", "../../w19-outside"}}},
   };
   for (const Case& c : cases) {
     Json map = FixtureMap();
@@ -152,6 +157,8 @@ TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
     EXPECT_TRUE(named) << c.rule << " on " << c.object << "; got:" << all;
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/Scenes/FixtureMap.json")) << c.rule;
   }
+  for (const char* outside : {"/../w19-outside.pack", "/../../w19-outside.pack", "/../../w19-outside.json"})
+    EXPECT_FALSE(std::filesystem::exists(dataDir + outside)) << outside;
 }
 
 }  // namespace
