@@ -12,6 +12,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriangleGrid.h"
 
 namespace velmora {
 
@@ -55,6 +56,7 @@ struct ColliderState {
   bool built = false;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleMesh> triangles;
+  std::unique_ptr<TriangleGrid> grid;  // the triangle mesh's triangles by place, for rays
   std::shared_ptr<const std::vector<float>> heights;  // kept alive for the heightfield
   Pose offset;  // shape placement in the collider object's unscaled frame
   float volume = 1.0f;

@@ -54,7 +54,9 @@ void PhysicsWorld::Impl::PlaceOwnObject(ColliderState& st, BodyState* follows) {
     st.object->setInterpolationWorldTransform(p.ToBt());
   }
   if (add) {
-    st.object->setActivationState(DISABLE_DEACTIVATION);
+    // Static objects sleep, so that a step re-fits only what moves and they settle in the
+    // broadphase's fixed tree; a move of one is re-fitted below.
+    st.object->setActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world.addCollisionObject(st.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   } else {
     world.updateSingleAabb(st.object.get());

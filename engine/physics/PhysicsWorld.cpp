@@ -20,6 +20,7 @@ PhysicsWorld::Impl::Impl() {
   world.setGravity(btVector3(0, 0, 0));
   world.getPairCache()->setOverlapFilterCallback(&filter);
   world.getSolverInfo().m_splitImpulse = true;
+  world.setForceUpdateAllAabbs(false);  // bounds of awake objects only: see PlaceOwnObject
   gContactAddedCallback = MixMaterials;
   gCompoundChildShapePairCallback = ChildLayersCollide;
 }
