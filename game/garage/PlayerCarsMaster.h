@@ -32,6 +32,9 @@ class PlayerCarsMaster : public OwnedCars {
                  GetCarsProfilesDataNow, isRefreshingCarListNow, isRefreshingCarListStage, GetActiveCarNow)
 
 
+  // The owned-cars file of the current account folder.
+  std::string FilePath() const;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -47,7 +50,6 @@ class PlayerCarsMaster : public OwnedCars {
   void Trigger_GetActiveCar(float seconds);
   void Set_PlayerCar_Position();
   void Disable_Playercar_Kinematic();
-  std::string FilePath() const;
 };
 
 }  // namespace velmora

@@ -11,14 +11,16 @@
 #include "support/EngineFixture.h"
 
 // An engine drawing into a window; tests skip when no display is there (plain ctest without Xvfb).
-class WindowFixture : public EngineFixture {
+// Base is EngineFixture or a fixture built on it that brings its own helpers.
+template <class Base = EngineFixture>
+class WindowFixtureOn : public Base {
  public:
   static bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
  protected:
   void SetUp() override {
-    options.headless = false;
-    EngineFixture::SetUp();
+    this->options.headless = false;
+    Base::SetUp();
     if (!HasDisplay()) GTEST_SKIP() << "no display";
     window = velmora::Window::Open(windowOptions);
     if (!window) GTEST_SKIP() << "no window could be opened";
@@ -30,14 +32,14 @@ class WindowFixture : public EngineFixture {
       EXPECT_EQ(velmora::GlErrors::reported(), glErrorsBefore_) << "OpenGL errors logged";
     }
     window.reset();
-    EngineFixture::TearDown();
+    Base::TearDown();
     velmora::RenderTexture::ReleaseAll();
   }
 
   // The window's last frame, saved as a PNG in the data folder (and copied to
   // VELMORA_SCREENSHOT_DIR when set, to look at) and read back.
   velmora::Screenshot::Image Shot(const std::string& name) {
-    const std::string path = dataDir + "/" + name;
+    const std::string path = this->dataDir + "/" + name;
     EXPECT_TRUE(window->SaveScreenshot(path));
     if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))
       std::filesystem::copy_file(path, std::string(keep) + "/" + name,
@@ -58,3 +60,5 @@ class WindowFixture : public EngineFixture {
  private:
   int glErrorsBefore_ = 0;
 };
+
+using WindowFixture = WindowFixtureOn<>;

@@ -49,8 +49,9 @@ bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::s
 bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<std::string>& errors) {
   out.clear();
   const CarSpec* reference = nullptr;
-  for (const CarSpec& c : roster.Cars) {
-    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c))});
+  for (size_t i = 0; i < roster.Cars.size(); ++i) {
+    const CarSpec& c = roster.Cars[i];
+    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i)))});
     out.push_back({CarTemplate::DriftBuildPath(c) + ".json", Document(CarTemplate::DriftBuild(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }

@@ -119,7 +119,7 @@ Json CarTemplate::Cameras(const CarSpec& spec) {
                                             Json{{"Cam_Object", spec.Name + "/HoodCamera"}, {"isFollowingCamera", false}}})}};
 }
 
-Json CarTemplate::Car(const CarSpec& spec) {
+Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex) {
   const CarDerivation d(spec);
   const StockPerformanceProfile stock = d.Stock();
   Json wheelModels = Json::array(), hubModels = Json::array();
@@ -130,12 +130,14 @@ Json CarTemplate::Car(const CarSpec& spec) {
   Json components = Json::array();
   components.push_back({{"type", "RigidBody"}, {"mass", Num(stock.Weight)}, {"angularDrag", 0.05}, {"collisionDetectionMode", 1}});
   components.push_back({{"type", "Car_Profile"},
+                        {"CarBrandSprite", "Brands/" + spec.Brand},
                         {"CarBrand", spec.Brand},
                         {"CarName", spec.Name},
                         {"CarDealerName", spec.DealerName},
                         {"CarClass", spec.Class},
                         {"DeservedTopSpeed", Num(d.DeservedTopSpeed())},
                         {"CarHandling", Num(spec.Handling)},
+                        {"CarIndx", catalogueIndex},
                         {"CarDifficultyLvl", spec.Difficulty},
                         {"CarPrice", spec.Price}});
   components.push_back({{"type", "Car_ComponentsProfile"}});

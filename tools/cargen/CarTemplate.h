@@ -17,7 +17,8 @@ class CarTemplate {
   // Packaged path of the drift build, "Cars/PlayerCars/Brand/Name Components/Drift 1".
   static std::string DriftBuildPath(const CarSpec& spec);
 
-  static reflect::Json Car(const CarSpec& spec);
+  // The car's template; catalogueIndex is its place in the roster, the dealer's index of it.
+  static reflect::Json Car(const CarSpec& spec, int catalogueIndex);
   static reflect::Json DriftBuild(const CarSpec& spec);
 
  private:

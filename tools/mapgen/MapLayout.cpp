@@ -42,7 +42,7 @@ Site MapLayout::Beside(const StationSource& s) const {
   RoadPath::Frame f = r->At(s.spot.at);
   glm::vec2 away = f.right * static_cast<float>(s.side);
   glm::vec2 at = glm::vec2(f.position.x, f.position.z) + away * (r->halfWidth + TerrainBuilder::kShoulder + s.setback);
-  return {{at.x, f.position.y, at.y}, glm::degrees(std::atan2(away.x, away.y))};
+  return {{at.x, f.position.y, at.y}, glm::degrees(std::atan2(away.x, away.y)), TerrainBuilder::kShoulder + s.setback};
 }
 
 }  // namespace velmora::mapgen

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/mapgen/TerrainBuilder.h"
+
 namespace velmora::mapgen {
 
 namespace {
@@ -164,11 +166,22 @@ void PropKit::Building(PropParts& p, Rng& rng, glm::vec3 size) const {
   if (rng.Int(0, 1)) Box(b, "metal", {size.x * 0.2f, size.y + 0.6f, 0}, {1.6f, 1.2f, 1.2f});
 }
 
-void PropKit::GasStation(PropParts& p) const {
+// A concrete slab 2 cm above the road from the road's edge (local z = from) back to z = to. It
+// covers the road's shoulder, and its sides and back slope down into the ground, so a car
+// drives onto it from the road or from the sand around without meeting a step.
+void PropKit::Paving(PropParts& p, float halfWidth, float from, float to) const {
+  const float top = 0.02f, bottom = -TerrainBuilder::kUnderRoad - 0.05f, ramp = 1.5f;
+  const float w = halfWidth, wb = halfWidth + ramp, back = to + ramp;
+  const glm::vec3 c[8] = {{-wb, bottom, from}, {wb, bottom, from}, {wb, bottom, back}, {-wb, bottom, back},
+                          {-w, top, from},     {w, top, from},     {w, top, to},       {-w, top, to}};
+  p.paint.SetColor(C("concrete"));
+  p.paint.Hexahedron(c);
+  p.paved.Hexahedron(c);
+}
+
+void PropKit::GasStation(PropParts& p, float toRoad) const {
   MeshBuilder& b = p.paint;
-  // The forecourt reaches back over the road's shoulder, its top 2 cm above the road.
-  Box(b, "concrete", {0, -0.13f, 16}, {kStationExtent.x, 0.3f, 40});
-  p.paved.Box({0, -0.13f, 16}, {kStationExtent.x, 0.3f, 40});
+  Paving(p, kStationExtent.x * 0.5f, -toRoad, 36);
   // Canopy on six pillars over three pump islands.
   Box(b, "canopy", {0, 5.6f, 14}, {28, 0.8f, 14});
   Box(b, "station_red", {0, 5.95f, 14}, {28.3f, 0.45f, 14.3f});
@@ -202,10 +215,9 @@ void PropKit::GasStation(PropParts& p) const {
   p.solid.Box({-21, 5.5f, 2}, {0.4f, 11, 0.4f});
 }
 
-void PropKit::Garage(PropParts& p) const {
+void PropKit::Garage(PropParts& p, float toRoad) const {
   MeshBuilder& b = p.paint;
-  Box(b, "concrete", {0, -0.13f, 4}, {12, 0.3f, 12});
-  p.paved.Box({0, -0.13f, 4}, {12, 0.3f, 12});
+  Paving(p, 6, -toRoad, 10);
   Box(b, "building_c", {0, 3.5f, 17}, {20, 7, 14});
   p.solid.Box({0, 3.5f, 17}, {20, 7, 14});
   Box(b, "metal", {0, 2.8f, 9.95f}, {9.6f, 5.8f, 0.12f});

@@ -27,8 +27,9 @@ class PropKit {
   void RadioMast(PropParts& p) const;
   void Building(PropParts& p, Rng& rng, glm::vec3 size) const;
   // The station and the garage stand with the road along x and their fronts toward -z.
-  void GasStation(PropParts& p) const;
-  void Garage(PropParts& p) const;
+  // The paving of each starts at the road's edge, toRoad metres in front of the site's origin.
+  void GasStation(PropParts& p, float toRoad) const;
+  void Garage(PropParts& p, float toRoad) const;
   void SpeedCameraPole(PropParts& p) const;
 
   // Stand-alone meshes, their origin at the base.
@@ -46,6 +47,7 @@ class PropKit {
  private:
   Color C(const char* name) const { return s_.Colour(name); }
   void Box(MeshBuilder& b, const char* colour, glm::vec3 centre, glm::vec3 size) const;
+  void Paving(PropParts& p, float halfWidth, float from, float to) const;
   const MapSource& s_;
 };
 

@@ -48,7 +48,7 @@ bool PropPlacer::Reserved(glm::vec2 p, float margin) const {
 
 void PropPlacer::Sites() {
   if (const auto& s = layout_.station) {
-    Place(props, s->origin, s->yaw, [&](PropParts& p) { kit_.GasStation(p); });
+    Place(props, s->origin, s->yaw, [&](PropParts& p) { kit_.GasStation(p, s->toRoad); });
     footprints.push_back({s->ToWorld2({0, 18}), PropKit::kStationExtent, s->yaw, "minimap_station"});
     // Lamps at the forecourt's corners, their arms over it.
     for (float x : {-23.0f, 23.0f})
@@ -60,7 +60,7 @@ void PropPlacer::Sites() {
       }
   }
   if (const auto& g = layout_.garage) {
-    Place(props, g->origin, g->yaw, [&](PropParts& p) { kit_.Garage(p); });
+    Place(props, g->origin, g->yaw, [&](PropParts& p) { kit_.Garage(p, g->toRoad); });
     footprints.push_back({g->ToWorld2({0, 17}), {20, 14}, g->yaw, "minimap_garage"});
   }
 }

@@ -9,6 +9,7 @@ namespace velmora::mapgen {
 struct Site {
   glm::vec3 origin{0};
   float yaw = 0;
+  float toRoad = 0;  // metres from the origin back to the edge of the road it faces
 
   glm::mat4 Matrix() const {
     return glm::rotate(glm::translate(glm::mat4(1.0f), origin), glm::radians(yaw), glm::vec3(0, 1, 0));

@@ -1,6 +1,7 @@
 #include "game/shell/settings/Settings_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -40,6 +41,10 @@ Settings_Master::Applier& Settings_Master::applier(Part part) {
 bool Settings_Master::RegisterApplier(Part part, Applier apply) {
   applier(part) = apply;
   return true;
+}
+
+int Settings_Master::GameplayLayers() const {
+  return GameplayCamera_Layers & ~Layers::GetMask({"Minimap"});
 }
 
 std::string Settings_Master::FilePath() const { return Settings_Database_Path + Settings_Database_EndPoint + ".json"; }

@@ -66,6 +66,10 @@ class Settings_Master : public Component {
   // A page's open operation: hides the page shown, shows this one and remembers it.
   static void OpenPage(GameObject* menu);
 
+  // The layers the gameplay camera and the map's probe draw: the setting without the minimap's
+  // own layer, which only the minimap camera sees whatever the setting holds.
+  int GameplayLayers() const;
+
   // The settings file of the account: folder + end-point + ".json".
   std::string FilePath() const;
 

@@ -34,7 +34,7 @@ void Lighting_Master::SetupLighting() {
   Settings_Master* settings = Settings_Master::instance.get();
   if (!SetupLightingNow || !settings) return;
   if (velmora::ReflectionProbe* probe = ReflectionProbe.get()) {
-    probe->cullingMask = settings->GameplayCamera_Layers;
+    probe->cullingMask = settings->GameplayLayers();
     probe->hdr = true;
     Render_ReflectionProbe(2.5f);
   }

@@ -48,7 +48,7 @@ void QualitySettingsApplication::Run(Settings_Master& hub, QualitySurface& surfa
     AntiAliasing(q.AntiAliasing_Indx, surface);
     surface.SetPostExposure(kHomePostExposure);
   }
-  surface.SetCullingMask(hub.GameplayCamera_Layers);
+  surface.SetCullingMask(hub.GameplayLayers());
   FrameRateCap(q.FpsLimit_Indx, surface);
   FrameCounter(q.FPS_Indx, surface);
   hub.Fetch_QualitySettings = false;

@@ -11,7 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/world/map/MapNames.h"
+#include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/cars/markers/Markers.h"
 #include "game/world/markers/Markers.h"
 #include "support/CarOnFlatGroundFixture.h"
@@ -186,3 +188,52 @@ TEST_F(DesertMap, AScriptedMinuteEndsWhereItDidBefore) {
 }
 
 }  // namespace
+
+// The garage spot beside the town's north street, driven onto from the street and from the sand
+// to its east: the car rolls over the paving's edge, stops in the zone, and the garage's prompt
+// comes up.
+TEST_F(DesertMap, TheCarDrivesOntoTheGaragePadAndStopsInItsZone) {
+  GameObject* spot = engine->FindByPath("Map/Garage/GarageSpot");
+  ASSERT_TRUE(spot);
+  const glm::vec3 zone = spot->transform()->position();
+  struct Approach {
+    const char* from;
+    glm::vec2 start;
+    float yaw;
+  } approaches[] = {{"the street", {zone.x, zone.z - 18}, 0}, {"the east", {zone.x + 22, zone.z}, 270}};
+  Run(4.0f);
+  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+  GameObject* player = Gameplay_Master::instance->Player.get();
+  car = player->GetComponent<Car>();
+  hub = player->GetComponent<CarController>();
+  body = player->GetComponent<RigidBody>();
+  Gameplay_PlayerCars_Master* garage = Gameplay_PlayerCars_Master::instance.get();
+  ASSERT_TRUE(car && hub && body && garage);
+  for (const Approach& a : approaches) {
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::Raycast({a.start.x, 300, a.start.y}, {0, -1, 0}, ground, 1000.0f)) << a.from;
+    body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
+    body->SetRotation(glm::angleAxis(glm::radians(a.yaw), glm::vec3(0, 1, 0)));
+    body->SetVelocity(glm::vec3(0));
+    body->SetAngularVelocity(glm::vec3(0));
+    hub->AiInput = true;
+    Run(1.0f);
+    bool inside = false;
+    for (int frame = 0; frame < 60 * 15 && !(inside && car->Speed < 0.5f); ++frame) {
+      const glm::vec3 p = body->position();
+      inside = std::abs(p.x - zone.x) < 2.5f && std::abs(p.z - zone.z) < 2.0f;
+      Drive(inside ? 0.0f : 0.35f, inside ? 1.0f : 0.0f, 0.0f);
+      engine->Step(1 / 60.f);
+    }
+    EXPECT_TRUE(inside) << "from " << a.from << " the car stopped at " << body->position().x << ", "
+                        << body->position().z;
+    Run(1.0f);
+    EXPECT_TRUE(garage->isGameplay_MyGarage_OnHold) << "from " << a.from;
+    GameObject* prompt = Shared_Ui_Master::instance->Gameplay_Garage_InfoContainer.get();
+    EXPECT_TRUE(prompt && prompt->activeInHierarchy()) << "from " << a.from;
+    // Away again before the next approach, as a player drives off.
+    body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
+    Run(1.0f);
+    EXPECT_FALSE(garage->isGameplay_MyGarage_OnHold) << "from " << a.from;
+  }
+}

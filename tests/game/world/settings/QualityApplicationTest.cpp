@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/PostProcessVolume.h"
@@ -106,6 +107,21 @@ TEST_F(QualityApplication, TheQualityIndexSetsPathBloomTextureDetailAndFlare) {
     EXPECT_EQ(map.Get("mip"), c.mapMip) << c.quality;
     EXPECT_EQ(map.Get("flare"), c.mapFlare) << c.quality;
     EXPECT_EQ(map.Get("exposure"), "0.5") << "the page's exposure on the map";
+  }
+}
+
+// The minimap's marker lies on its own layer: a setting that holds every layer, or that layer
+// alone, still leaves it to the minimap camera.
+TEST_F(QualityApplication, TheGameplayLayersNeverHoldTheMinimapLayer) {
+  const int minimap = 1 << 12;
+  ASSERT_EQ(Layers::NameToLayer("Minimap"), 12);
+  const struct {
+    int setting, applied;
+  } cases[] = {{-1, ~minimap}, {~minimap, ~minimap}, {minimap, 0}, {0x1F, 0x1F}, {0, 0}};
+  OnMap();
+  for (const auto& c : cases) {
+    hub->GameplayCamera_Layers = c.setting;
+    EXPECT_EQ(Apply(WithQuality(2)).Get("mask"), std::to_string(c.applied)) << c.setting;
   }
 }
 
