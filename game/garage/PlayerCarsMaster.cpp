@@ -100,9 +100,9 @@ void PlayerCarsMaster::ReadCarsFile() {
   // Only the file of the one real name is read: a stray copy beside it is not the list.
   const std::string path = FilePath();
   velmora::CarsProfiles_Database stored;
-  const std::optional<std::string> text = Files::IsDirectory(path) ? std::nullopt : Files::ReadText(path);
-  const LoadResult read = text ? SaveFile::ReadText(path, *text, stored) : SaveFile::Read(path, stored);
-  if (read == LoadResult::Corrupt) KeepIdCounter(text.value_or(""));
+  const Files::FileRead file = Files::Read(path, Files::kSaveLimit);
+  const LoadResult read = SaveFile::FromFile(path, file, stored);
+  if (read == LoadResult::Corrupt) KeepIdCounter(file.text);
   if (read != LoadResult::Loaded) return;
   CarsProfiles_Database.playerCarsID_Database.Car_ID_Count = stored.playerCarsID_Database.Car_ID_Count;
   CarsProfiles_Database.playerActiveCar_Database = stored.playerActiveCar_Database;

@@ -27,13 +27,21 @@ bool Generated(const std::string& text) {
 std::string CarGen::DefaultRoster() { return Assets::Root() + "/../tools/cargen/Roster.json"; }
 
 bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::string>& errors) {
-  auto text = Files::ReadText(rosterFile);
+  auto text = Files::ReadText(rosterFile, Files::kAssetLimit);
   if (!text) {
     errors.push_back(rosterFile + ": cannot be read");
     return false;
   }
   out = Roster();
-  if (!reflect::ReadText(*text, out)) {
+  // A value of the wrong kind or beyond its type is a fault of the roster, never quietly fitted.
+  struct Report : reflect::ReadContext {
+    std::vector<std::string>* errors;
+    std::string file;
+    void Problem(const std::string& field, const std::string& what) override { errors->push_back(file + ": " + field + " " + what); }
+  } report;
+  report.errors = &errors;
+  report.file = rosterFile;
+  if (!reflect::ReadText(*text, out, &report)) {
     errors.push_back(rosterFile + ": not a roster (a JSON object with ReferenceCar and Cars)");
     return false;
   }
@@ -78,7 +86,7 @@ std::vector<std::string> CarGen::Check(const std::string& assets, const std::vec
   std::set<std::string> expected;
   for (const File& f : files) {
     expected.insert(f.path);
-    auto text = Files::ReadText(assets + "/" + f.path);
+    auto text = Files::ReadText(assets + "/" + f.path, Files::kAssetLimit);
     if (!text) out.push_back(f.path + ": missing");
     else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
   }
@@ -87,7 +95,7 @@ std::vector<std::string> CarGen::Check(const std::string& assets, const std::vec
   for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".json") continue;
     const std::string rel = std::filesystem::relative(it->path(), assets).generic_string();
-    auto text = Files::ReadText(it->path().string());
+    auto text = Files::ReadText(it->path().string(), Files::kAssetLimit);
     if (!expected.count(rel) && text && Generated(*text)) out.push_back(rel + ": a car the roster no longer holds");
   }
   std::sort(out.begin(), out.end());

@@ -160,7 +160,7 @@ void Car_Gas::Read() {
   for (const std::string& path : found_) {
     auto text = Files::ReadText(path);
     if (!text) continue;
-    reflect::Json j = reflect::Json::parse(*text, nullptr, false);
+    reflect::Json j = reflect::ParseJson(*text);
     auto level = j.is_object() ? j.find("GasTank") : j.end();
     if (j.is_discarded() || !j.is_object() || level == j.end() || !level->is_number() ||
         !std::isfinite(level->get<double>())) {

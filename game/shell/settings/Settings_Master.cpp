@@ -144,10 +144,19 @@ void Settings_Master::Settings_RetriveData() {
   Settings_Database read;
   switch (SaveFile::Read(FilePath(), read)) {
     case LoadResult::Missing:
+      // A folder without its file: the first-run values, then applied as a read file's would be,
+      // or nothing would ever make the settings ready.
       Invoke(1.0f, [this] { FirstRunCheck(); });
+      Invoke(3.0f, [this] {
+        if (!isSettingsReady) Settings_Fetch();
+      });
       return;
     case LoadResult::Corrupt:
       Log::Error("settings: \"", FilePath(), "\" is not a settings record; set aside, the first-run values are used");
+      GetPreDefinedDataNow = true;
+      return;
+    case LoadResult::Unreadable:
+      Log::Error("settings: \"", FilePath(), "\" can't be opened; the first-run values are used and it is kept");
       GetPreDefinedDataNow = true;
       return;
     case LoadResult::Loaded:

@@ -61,12 +61,18 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
   SetActive(Delete_Cancel_Container, row == MessageButtons::Delete_Cancel);
   if (MessagesText) MessagesText->text = text;
 
+  if (greyed_) {
+    greyed_->interactable = true;
+    if (auto* label = greyed_->gameObject()->GetComponentInChildren<Text>(true)) label->color = greyedLabel_;
+    greyed_ = {};
+  }
   Ref<Button> first, second;
   switch (row) {
     case MessageButtons::Okay: first = OkayButton; break;
     case MessageButtons::Yes_No: first = YesButton, second = NoButton; break;
     case MessageButtons::Delete_Cancel: first = DeleteButton, second = CancelButton; break;
   }
+  second_ = second;
   Ref<Shared_Ui_Master> self(this);
   auto bind = [&](const Ref<Button>& button, std::function<void()> work) {
     if (!button) return;
@@ -78,6 +84,17 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
   };
   bind(first, std::move(onFirst));
   bind(second, std::move(onSecond));
+}
+
+void Shared_Ui_Master::GreyOutSecondButton(Color labelColor) {
+  if (!second_ || greyed_) return;
+  second_->onClick.RemoveAllListeners();
+  second_->interactable = false;
+  if (auto* label = second_->gameObject()->GetComponentInChildren<Text>(true)) {
+    greyedLabel_ = label->color;
+    label->color = labelColor;
+  }
+  greyed_ = second_;
 }
 
 void Shared_Ui_Master::CloseMessage() {

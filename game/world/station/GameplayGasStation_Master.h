@@ -192,6 +192,7 @@ class GameplayGasStation_Master : public MapGasStation {
   bool isRefillCardOpen() const;
   void RefillCardReady();
   void ShowDriving(bool on);
+  void ShowUnderQuickMenu(bool driving);
   Car_Gas* CarGas() const;
   CarTiresData* Tyres() const;
   void WireTyreCards();
@@ -207,6 +208,8 @@ class GameplayGasStation_Master : public MapGasStation {
   void BackToStation();
   // Lesson steps: each acts only at its own step of the map's chain.
   static bool InLesson();
+  // The tutorial chain is done (or at its last step, past the station).
+  static bool ChainCompleted();
   static bool LessonStep(int from, int to);
   static void BindLessonButton(size_t step, std::function<void()> next);
   void Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial();

@@ -69,6 +69,17 @@ void Tutorial_Master::Update() {
   Tutorial_Master_SaveData();
   Tutorial_Master_RetriveData();
   Tutorial_Manager();
+  ReleaseSpeedCameras();
+}
+
+bool Tutorial_Master::LessonRuns() const {
+  return isFirstRaceTutorial || isGasStationTutorial || isCollectingXP_PointsTutorial;
+}
+
+void Tutorial_Master::ReleaseSpeedCameras() {
+  if (!camerasHeld_ || LessonRuns()) return;
+  if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) cameras->SetEnabled(true);
+  camerasHeld_ = false;
 }
 
 bool Tutorial_Master::OnMap() { return static_cast<bool>(Gameplay_Master::instance); }
@@ -116,8 +127,9 @@ void Tutorial_Master::Trigger_Get_Stored_TutorialsData(float seconds) {
 void Tutorial_Master::Tutorial_Master_SaveData() {
   if (!Tutorial_SaveNow) return;
   const std::string file = ProgressFile();
-  // The account's folder is not known yet: keep the request for a later frame.
-  if (file.empty()) return;
+  // The account's folder is not known yet, or its stored progress not read yet (a write now would
+  // put the scene's values over it): keep the request for a later frame.
+  if (file.empty() || SetupPathNow || isTutorialsDataLoading) return;
   Files::CreateDirectories(Paths_Master::instance->GameTutorial_Database_Path);
   if (!SaveFile::Write(file, Record())) Log::Error("tutorial progress not written: ", file);
   Tutorial_SaveNow = false;
@@ -132,6 +144,7 @@ void Tutorial_Master::Tutorial_Master_RetriveData() {
   switch (SaveFile::Read(file, record)) {
     case LoadResult::Loaded: Apply(record); break;
     case LoadResult::Corrupt: Log::Error("tutorial progress unreadable; the scene's values stand"); break;
+    case LoadResult::Unreadable:
     case LoadResult::Missing: break;
   }
   isTutorialsDataLoading = false;
@@ -275,8 +288,11 @@ void Tutorial_Master::ShowMapStep(const Tutorial_DataProfile& step) {
   BindSkip(step, std::move(skip));
   if (GameplayTutorialsIndx == kGasStationStep) ShowGasStationStep();
   if (GameplayTutorialsIndx == kCollectPointsStep) ShowCollectPointsStep(step);
-  // Speed cameras would pay out in the middle of a lesson.
-  if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) cameras->SetEnabled(false);
+  // Speed cameras would pay out in the middle of a lesson; they are back once none runs.
+  if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) {
+    cameras->SetEnabled(false);
+    camerasHeld_ = true;
+  }
   if (ui) SetActive(ui->Pause_Button, true);
 }
 

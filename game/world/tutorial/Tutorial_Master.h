@@ -95,6 +95,12 @@ class Tutorial_Master : public TutorialProgress {
   static void BindSkip(const Tutorial_DataProfile& step, std::function<void()> skip);
   static void StopCarSystemsForLesson();
   static bool OnMap();
+  // A map lesson is under way (the first race, the station, the points).
+  bool LessonRuns() const;
+  // Switches the speed cameras a lesson's step switched off on again once no lesson runs.
+  void ReleaseSpeedCameras();
+
+  bool camerasHeld_ = false;
 };
 
 }  // namespace velmora

@@ -87,6 +87,12 @@ TEST(CarGenTest, BadRosterIsRefusedNamingTheCarAndTheValue) {
       {"class", R"({"Brand":"Test","Name":"Cube","Class":"E"})", "Test/Cube: Class \"E\""},
       {"path in a name", R"({"Brand":"..","Name":"Cube"})", "become file names"},
       {"no overhang", R"({"Brand":"Test","Name":"Cube","Length":3.4,"WheelBase":3.2})", "no overhang"},
+      {"price beyond an int", R"({"Brand":"Test","Name":"Cube","Price":1e300})", "Cars[0].Price 1e+300 is out of range"},
+      {"price of nothing", R"({"Brand":"Test","Name":"Cube","Price":0})", "Test/Cube: Price 0 is outside"},
+      {"paint beyond colours", R"({"Brand":"Test","Name":"Cube","Paint":[1e300,-5]})", "Paint"},
+      {"paint channel", R"({"Brand":"Test","Name":"Cube","Paint":[1,-5,0]})", "Test/Cube: Paint has a channel outside"},
+      {"difficulty", R"({"Brand":"Test","Name":"Cube","Difficulty":-1e9})", "Test/Cube: Difficulty -1000000000 is outside"},
+      {"a value of the wrong kind", R"({"Brand":"Test","Name":"Cube","Gears":"six"})", "Cars[0].Gears has the wrong type"},
   };
   const CarSpec good = Packaged().Cars.front();
   const std::string dir = FreshFolder();

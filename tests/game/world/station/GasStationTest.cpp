@@ -553,6 +553,7 @@ TEST_F(TyreStation, ATypeNeverBoughtCantBeSwitchedOn) {
 }
 
 constexpr const char* kQuick = "DesertEnvironmentManagers/Canvas/TiresQuickMenu_Container";
+constexpr const char* kQuickButton = "DesertEnvironmentManagers/Canvas/HUDContainer/TiresQuickMenuButton";
 
 // The HUD's quick tyre menu, opened while driving: the same cards and button as the station's.
 class QuickTyreMenu : public TyreStation {
@@ -561,7 +562,8 @@ class QuickTyreMenu : public TyreStation {
     Start(money, 30.0f);
     tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
     ASSERT_NE(tyres, nullptr);
-    Click("DesertEnvironmentManagers/Canvas/HUDContainer/TiresQuickMenuButton");
+    Tutorial_Master::instance->isTutorialsCompleted_Indx = 1;
+    Click(kQuickButton);
     Run(0.2f);
     ASSERT_TRUE(station->isTires_QuickMenuStage);
     ASSERT_TRUE(Shown(kQuick));
@@ -578,6 +580,34 @@ class QuickTyreMenu : public TyreStation {
   Button* QuickAction() { return station->TiresQuickMenu_Switch_Renew_Button.get(); }
   std::string QuickLabel() { return QuickAction()->gameObject()->GetComponentInChildren<Text>(true)->text; }
 };
+
+// Before the tutorial chain is done the menu stays shut; open, it covers the drive, and closed, the
+// drive's screen is back.
+TEST_F(QuickTyreMenu, OpensOnlyOnceTheChainIsDoneAndCoversTheDrive) {
+  Start(0, 30.0f);
+  Tutorial_Master::instance->isTutorialsCompleted_Indx = 0;
+  Tutorial_Master::instance->GameplayTutorialsIndx = 3;
+  station->GPGSM_TiresQuickMenu_Open();
+  Run(0.2f);
+  EXPECT_FALSE(station->isTires_QuickMenuStage);
+  EXPECT_FALSE(Shown(kQuick));
+
+  tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
+  Tutorial_Master::instance->isTutorialsCompleted_Indx = 1;
+  Click(kQuickButton);
+  Run(0.2f);
+  ASSERT_TRUE(station->isTires_QuickMenuStage);
+  EXPECT_FALSE(Ui()->HUDContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->Controllers_Container->activeInHierarchy());
+  EXPECT_FALSE(Ui()->PointsCollectorContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->GasStationInfoContainer->activeInHierarchy()) << "the car waits at the station";
+  EXPECT_TRUE(Ui()->BlurBackground->activeInHierarchy());
+  Click(std::string(kQuick) + "/CloseButton");
+  Run(0.1f);
+  EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy());
+  EXPECT_TRUE(Ui()->GasStationInfoContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->BlurBackground->activeInHierarchy());
+}
 
 TEST_F(QuickTyreMenu, SwitchingToABoughtTypeAndClosing) {
   OpenMenu(0);
