@@ -139,7 +139,8 @@ void Car_Skills::TopSpeed(float t) {
   _TopSpeedTimer += t;
   if (_TopSpeedTimer < DelayTime) return;
   const auto* profile = gameObject()->GetComponentInParent<Car_Profile>();
-  isTopSpeed = isOnGround && profile && Speed >= profile->CarTopSpeed;
+  // A top speed not computed yet is none: every moment would reach it.
+  isTopSpeed = isOnGround && profile && profile->CarTopSpeed > 0.0f && Speed >= profile->CarTopSpeed;
   if (isTopSpeed) Award(StaticSkills::TopSpeed, Skill_FixedMultiplier);
   _TopSpeedTimer = 0.0f;
 }

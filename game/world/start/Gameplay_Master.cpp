@@ -20,6 +20,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/start/WorldStreamer.h"
 
@@ -254,6 +255,11 @@ void Gameplay_Master::Enable_GameplayComponents() {
     }
   if (auto* hud = Gameplay_HUD_Master::instance.get()) hud->Setup = true;
   if (auto* camera = Camera_Master::instance.get()) camera->Setup = true;
+  // Points count in free drive; a lesson switches them on for its own step.
+  const Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+  const PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  PlayerPointsCollector_Master::SwitchPoints((!tutorial || tutorial->GameplayTutorialsIndx == -1) &&
+                                             !(profile && profile->is_OnIntroGameplay));
   inGameplay = true;
 }
 

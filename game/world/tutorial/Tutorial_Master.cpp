@@ -327,10 +327,9 @@ void Tutorial_Master::ShowCollectPointsStep(const Tutorial_DataProfile& step) {
   if (Shared_Ui_Master* ui = Ui()) SetActive(ui->TutorialGasStationInfoContainer, false);
   ShowObjective(step.ObjectiveMessage);
   // The lesson counts from here.
-  if (auto* points = PlayerPointsCollector_Master::instance.get()) {
+  if (auto* points = PlayerPointsCollector_Master::instance.get())
     points->TotalSkillPoints = points->TotalSkillPointsInSession = 0;
-    points->SetEnabled(true);
-  }
+  PlayerPointsCollector_Master::SwitchPoints(true);
 }
 
 // Lessons run on a car that neither earns skill points, burns fuel nor wears its tyres.
