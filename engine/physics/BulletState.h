@@ -64,6 +64,7 @@ struct ColliderState {
   // Its own collision object, for static and trigger colliders.
   std::unique_ptr<btCollisionObject> object;
   ObjectTag tag;
+  bool gridded = false;  // filed in the world's grid of static colliders
   Pose placed;
 
   // What the last sync saw, so that a collider nothing moved costs a comparison: the local

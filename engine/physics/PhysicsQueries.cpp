@@ -164,9 +164,12 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
       }
       m_lambda_max = d.dot(to - from);
     }
+    bool skipGridded = false;  // while the trees are walked: the grid hands over the statics
     bool process(const btBroadphaseProxy* proxy) override {
       if (ray.m_closestHitFraction == 0.0f) return false;
       auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (skipGridded)
+        if (const ObjectTag* t = TagOf(o); t && t->collider && t->collider->gridded) return true;
       if (!ray.needsCollision(o->getBroadphaseHandle())) return true;
       const btCollisionShape* shape = o->getCollisionShape();
       if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
@@ -239,7 +242,28 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
       return true;
     }
   } visit(ray, from, to);
-  m.world.getBroadphase()->rayTest(from, to, visit);
+  // A short ray takes the statics from the grid and walks the broadphase's trees only for what
+  // moves; a long one walks them for everything.
+  std::vector<ColliderState*> statics;
+  if (!m.statics.Near(from, to, statics)) {
+    m.world.getBroadphase()->rayTest(from, to, visit);
+    return true;
+  }
+  struct Leaves : btDbvt::ICollide {
+    Visit& visit;
+    explicit Leaves(Visit& v) : visit(v) {}
+    void Process(const btDbvtNode* leaf) override { visit.process(static_cast<const btBroadphaseProxy*>(leaf->data)); }
+  } leaves(visit);
+  const btVector3 none(0.0f, 0.0f, 0.0f);
+  visit.skipGridded = true;
+  for (int set = 0; set < 2; ++set) {
+    if (set == 1 && m.fixedTreeStatic) break;
+    const btDbvt& tree = m.broadphase.m_sets[set];
+    tree.rayTestInternal(tree.m_root, from, to, visit.m_rayDirectionInverse, visit.m_signs, visit.m_lambda_max, none,
+                         none, m.rayStack, leaves);
+  }
+  visit.skipGridded = false;
+  for (ColliderState* st : statics) visit.process(st->object->getBroadphaseHandle());
   return true;
 }
 

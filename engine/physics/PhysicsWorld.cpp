@@ -227,6 +227,7 @@ void PhysicsWorld::Step(float dt) {
   for (BodyState* b : m.bodies) before.push_back(b->body->getWorldTransform());
   gSteppingMatrix = &m.ignore;
   m.world.stepSimulation(dt, 0, dt);
+  m.CheckFixedTree();
   m.SweepFastBodies(before);
   gSteppingMatrix = nullptr;
   m.WriteBack();

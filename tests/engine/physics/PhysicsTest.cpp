@@ -565,3 +565,27 @@ TEST_F(PhysicsTest, RaysIntoALargeMeshMeetWhatEveryTriangleSays) {
   }
   EXPECT_GT(met, 100);
 }
+
+// Short rays take the static colliders from a grid of their own and the rest from the
+// broadphase: what moves, what is vast and what went must all answer as before.
+TEST_F(PhysicsTest, ShortRaysMeetStaticsBodiesAndVastGroundAlike) {
+  Box("Plain", {0, -1, 0}, {20000, 2, 20000});  // over too many cells to file
+  GameObject* post = Box("Post", {100, 1, 100}, {1, 2, 1});
+  GameObject* crate = Box("Crate", {100, 5, 100}, {1, 1, 1});
+  Body(crate)->isKinematic = true;
+  Steps(3);
+  RaycastHit hit;
+  auto down = [&](glm::vec3 from) {
+    return Physics::Raycast(from, {0, -1, 0}, hit, 10.0f) ? hit.collider->gameObject()->name : std::string();
+  };
+  EXPECT_EQ(down({100, 8, 100}), "Crate") << "the body above the static is met first";
+  EXPECT_EQ(down({100, 4, 100}), "Post");
+  EXPECT_EQ(down({-7000, 4, 5000}), "Plain");
+  Destroy(post);
+  Steps(1);
+  EXPECT_EQ(down({100, 4, 100}), "Plain") << "a destroyed static is no longer met";
+  crate->GetComponent<RigidBody>()->MovePosition({300, 5, 300});
+  Steps(1);
+  EXPECT_EQ(down({300, 8, 300}), "Crate");
+  EXPECT_EQ(down({100, 8, 100}), "Plain");
+}
