@@ -11,7 +11,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -42,7 +42,7 @@ Adder AdderOf(StaticSkills feat) {
 void Car_Skills::Update() {
   Setup();
   if (Enable_CarsSkills) Detection();
-  if (Gameplay_Master::instance) QuietCheck();
+  if (MapSession::Running()) QuietCheck();
   Save();
   Load();
 }

@@ -25,7 +25,7 @@
 #include "game/racing/types/Checkpoints_Racing.h"
 #include "game/racing/types/RaceTypeComponent.h"
 #include "game/racing/types/SpeedTraps_Racing.h"
-#include "game/world/markers/WorldObstacle_Ref.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 #include "game/world/story/ObjectivesTrigger.h"
 #include "game/world/story/StoryDialogueTrigger.h"
