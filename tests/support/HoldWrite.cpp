@@ -46,11 +46,6 @@ int open(const char* path, int flags, ...) {
   va_end(ap);
   return Open(path, flags, mode);
 }
-int open64(const char* path, int flags, ...) {
-  va_list ap;
-  va_start(ap, flags);
-  const mode_t mode = ModeOf(flags, ap);
-  va_end(ap);
-  return Open(path, flags, mode);
-}
+// The same symbol under its large-file name.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 }

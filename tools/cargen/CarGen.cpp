@@ -51,6 +51,14 @@ bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::s
     if (!names.insert(c.Brand + "/" + c.Name).second) errors.push_back(rosterFile + ": " + c.Brand + "/" + c.Name + " twice");
   }
   if (!names.count(out.ReferenceCar)) errors.push_back(rosterFile + ": the reference car " + out.ReferenceCar + " is not in it");
+  std::set<std::string> classes;
+  for (const SkillList& list : out.SkillLists) {
+    for (const std::string& p : list.Problems()) errors.push_back(rosterFile + ": " + p);
+    if (!classes.insert(list.Class).second) errors.push_back(rosterFile + ": skills of class " + list.Class + " twice");
+  }
+  for (const CarSpec& c : out.Cars)
+    if (!classes.count(c.Class)) errors.push_back(rosterFile + ": " + c.Brand + "/" + c.Name + ": no skills for its class");
+  for (const std::string& p : out.Ranks.Problems()) errors.push_back(rosterFile + ": " + p);
   return errors.empty();
 }
 
@@ -59,7 +67,13 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   const CarSpec* reference = nullptr;
   for (size_t i = 0; i < roster.Cars.size(); ++i) {
     const CarSpec& c = roster.Cars[i];
-    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i)))});
+    const auto skills = std::find_if(roster.SkillLists.begin(), roster.SkillLists.end(),
+                                     [&c](const SkillList& list) { return list.Class == c.Class; });
+    if (skills == roster.SkillLists.end()) {
+      errors.push_back(c.Brand + "/" + c.Name + ": no skills for class " + c.Class);
+      return false;
+    }
+    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i), *skills))});
     out.push_back({CarTemplate::DriftBuildPath(c) + ".json", Document(CarTemplate::DriftBuild(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }
@@ -69,6 +83,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   }
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
+  out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});
   return true;
 }
 

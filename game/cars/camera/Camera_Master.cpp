@@ -14,7 +14,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/controls/General_Controllers_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -78,8 +78,7 @@ void Camera_Master::CameraSetup() {
     GameplayCamera = gameObject()->GetComponentInChildren<VirtualCamera>(true);
     CameraContainer = gameObject();
     if (VirtualCamera* v = GameplayCamera.get()) InitialGameplayCameraFOV = GameplayCameraFOV = v->lens.fieldOfView;
-    Gameplay_Master* driver = Gameplay_Master::instance.get();
-    GameObject* car = driver ? driver->Player.get() : nullptr;
+    GameObject* car = MapSession::PlayerCar();
     if (GameplayCamera && car) {
       Player = car;
       GameObject* anchor = GameObject::Create("PlayerCam_Ref");

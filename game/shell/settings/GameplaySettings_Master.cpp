@@ -6,7 +6,7 @@
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -127,7 +127,7 @@ void GameplaySettings_Master::GameplaySettings_FollowingCameraSensitivity_Previo
 
 // At home there is no car on the road to light, so the button does nothing there.
 void GameplaySettings_Master::GameplaySettings_Lights() {
-  GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
+  GameObject* car = MapSession::PlayerCar();
   if (!car) return;
   NamedComponents::SetFlag(NamedComponents::FindBelow(car, "Car_Lights", true), "TurnOn_Off_DayLights", true);
 }

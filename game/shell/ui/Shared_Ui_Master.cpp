@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -22,7 +22,7 @@ void Shared_Ui_Master::Start() {
 void Shared_Ui_Master::Update() {
   ActiveSelection = EventSystem::current ? EventSystem::current->currentSelectedGameObject() : nullptr;
 
-  HomeMenuActive = !Gameplay_Master::instance && HomeMenu && HomeMenu->activeInHierarchy();
+  HomeMenuActive = !MapSession::Running() && HomeMenu && HomeMenu->activeInHierarchy();
   if (HomeHeader_PlayerVisualDataMenu) {
     SetActive(HomeHeader_PlayerVisualDataMenu, HomeMenuActive);
     SetActive(FreelookCameraButton, HomeMenuActive);
@@ -35,7 +35,7 @@ void Shared_Ui_Master::Update() {
 }
 
 void Shared_Ui_Master::Check_Set_OS_Components() {
-  if (Gameplay_Master::instance) return;
+  if (MapSession::Running()) return;
   const std::string platform = Application::platform();
   if (platform == "Android") {
     SetActive(Google_LogIn_Registration_FirstTime_Button, true);

@@ -26,7 +26,10 @@ void Write(const Ref<Text>& t, const std::string& s) {
 }  // namespace
 
 void Gameplay_HUD_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void Gameplay_HUD_Master::Update() {

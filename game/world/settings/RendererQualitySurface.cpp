@@ -11,11 +11,20 @@
 #include "game/cars/mechanics/CarEffect_Master.h"
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/world/minimap/FPSGetter.h"
 #include "game/world/scene/Lighting_Master.h"
+#include "game/world/settings/QualitySettingsApplication.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
+
+// The settings apply their quality part through the renderer's surface.
+[[maybe_unused]] static const bool registered =
+    Settings_Master::RegisterApplier(Settings_Master::Part::Quality, [](Settings_Master& hub) {
+      static RendererQualitySurface renderer;
+      QualitySettingsApplication::Run(hub, renderer);
+    });
 
 int RendererQualitySurface::qualityLevelCount() const { return QualitySettings::levelCount(); }
 

@@ -69,7 +69,10 @@ bool GameplayGasStation_Master::ChainCompleted() {
 }
 
 void GameplayGasStation_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void GameplayGasStation_Master::Update() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/GasDatabase.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
@@ -24,6 +25,8 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
 #include "game/world/markers/Markers.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPoints_Convertor_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
@@ -75,7 +78,8 @@ class GasStation : public GarageSceneFixture {
   void Start(int money, float tank) {
     SeedGuest("G1");
     Files::CreateDirectories(Folder());
-    ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", PlayerData_Database(5, money, 0, 0, 0, 0)));
+    const PlayerData_Database seeded(5, money, 0, 0, 0, 0);
+    ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", seeded));
     ASSERT_TRUE(SaveFile::Write(Folder() + "GasData.json", GasDatabase(tank)));
     ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
     Run(8.0f);
@@ -86,6 +90,13 @@ class GasStation : public GarageSceneFixture {
     ASSERT_NE(gas, nullptr);
     ASSERT_FLOAT_EQ(gas->GasTank, tank);
     gas->GasType_isSuper = true;  // no fuel burnt on the way in, so the litres add up exactly
+    // The drops onto the map and the station's spot earn points, paid into the wallet checked here:
+    // no points from here on, and the wallet as seeded.
+    station->Player->GetComponentInChildren<Car_Skills>(true)->Enable_CarsSkills = false;
+    PlayerPointsCollector_Master::instance->TotalSkillPoints = 0;
+    PlayerPoints_Convertor_Master::instance->Convert_XP_Points = false;
+    PlayerDataProfile::instance->SetWallet(seeded);
+    ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", seeded));
     station->Player->transform()->SetPosition(glm::vec3(0.0f, 0.5f, 148.0f));
     Run(1.0f);
     ASSERT_TRUE(station->isGasStationOnHold);
