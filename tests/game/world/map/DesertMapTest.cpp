@@ -9,10 +9,15 @@
 
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
 #include "game/world/map/MapNames.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
+#include "game/world/story/Objectives_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/cars/markers/Markers.h"
 #include "game/world/markers/Markers.h"
@@ -189,6 +194,25 @@ TEST_F(DesertMap, AScriptedMinuteEndsWhereItDidBefore) {
 
 }  // namespace
 
+// The minimap's marker and icons are on their own layer: the driving camera never draws them, the
+// minimap camera and the full map's camera do.
+TEST_F(DesertMap, EachCameraDrawsItsOwnLayers) {
+  const int minimap = 1 << Layers::NameToLayer("Minimap");
+  Run(0.5f);
+  ASSERT_TRUE(GamePlayMap_Master::instance);
+  const struct {
+    const char* name;
+    GameObject* camera;
+    bool seesMinimap;
+  } cameras[] = {{"driving", engine->FindByPath("DesertEnvironmentManagers/Cameras/MainCamera"), false},
+                 {"minimap", engine->FindByPath("DesertEnvironmentManagers/Cameras/MinimapCamera"), true},
+                 {"full map", GamePlayMap_Master::instance->MapNavigatorCamera.get(), true}};
+  for (const auto& c : cameras) {
+    ASSERT_TRUE(c.camera && c.camera->GetComponent<Camera>()) << c.name;
+    EXPECT_EQ((c.camera->GetComponent<Camera>()->cullingMask & minimap) != 0, c.seesMinimap) << c.name;
+  }
+}
+
 // The garage spot beside the town's north street, driven onto from the street and from the sand
 // to its east: the car rolls over the paving's edge, stops in the zone, and the garage's prompt
 // comes up.
@@ -235,5 +259,88 @@ TEST_F(DesertMap, TheCarDrivesOntoTheGaragePadAndStopsInItsZone) {
     body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
     Run(1.0f);
     EXPECT_FALSE(garage->isGameplay_MyGarage_OnHold) << "from " << a.from;
+  }
+}
+
+// The story dialogue on the town road comes up while the car drives at town speed: the car is
+// held (no throttle, the handbrake on) until the last page is read, then handed back.
+TEST_F(DesertMap, TheTownRoadDialogueHoldsTheCarWhileItShows) {
+  GameObject* zone = engine->FindByPath("Map/Dialogues/Dialogue_0");
+  ASSERT_TRUE(zone);
+  Run(4.0f);
+  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+  GameObject* player = Gameplay_Master::instance->Player.get();
+  car = player->GetComponent<Car>();
+  hub = player->GetComponent<CarController>();
+  body = player->GetComponent<RigidBody>();
+  StoryDialogues_Master* story = StoryDialogues_Master::instance.get();
+  ASSERT_TRUE(car && hub && body && story);
+  const glm::vec3 at = zone->transform()->position();
+  const glm::vec3 ahead = zone->transform()->forward();
+  body->SetPosition(at - ahead * 60.0f + glm::vec3(0, 0.4f, 0));
+  body->SetRotation(zone->transform()->rotation());
+  body->SetVelocity(ahead * 25.0f);
+  body->SetAngularVelocity(glm::vec3(0));
+  hub->AiInput = true;
+  for (int frame = 0; frame < 60 * 6 && !story->isGameDialogeActive && !story->isGameGuideActive; ++frame) {
+    Drive(0.6f, 0.0f, 0.0f);
+    engine->Step(1 / 60.f);
+  }
+  ASSERT_TRUE(story->isGameDialogeActive || story->isGameGuideActive) << "the dialogue came up";
+  EXPECT_GT(car->Speed, 40.0f) << "it came up at speed";
+  Run(6.0f);
+  EXPECT_TRUE(hub->AiInput);
+  EXPECT_FLOAT_EQ(hub->_ThrottleAxis, 0.0f);
+  EXPECT_FLOAT_EQ(hub->_HandbrakeAxis, 1.0f);
+  EXPECT_LT(car->Speed, 3.0f) << "the car stands while the page is read";
+  story->StoryDialogues_GetNextStoryDialogue();
+  Run(0.2f);
+  EXPECT_FALSE(story->isGameDialogeActive || story->isGameGuideActive);
+  EXPECT_FALSE(hub->AiInput) << "the car is the player's again";
+  EXPECT_FLOAT_EQ(hub->_HandbrakeAxis, 0.0f);
+}
+
+// The canyon's objective banner shows inside the canyon only: driven through it comes up at the
+// town end and goes at the far end; driven the other way it goes again just outside the town end.
+TEST_F(DesertMap, TheCanyonBannerGoesOnceTheCarLeavesTheCanyon) {
+  struct Pass {
+    const char* trigger;
+    float direction;  // along the road (1) or back towards the town (-1)
+    bool shownAfter;
+  };
+  const struct {
+    const char* way;
+    std::vector<Pass> passes;
+  } ways[] = {
+      {"through the canyon", {{"Map/Objectives/Objective_2", 1, true}, {"Map/Objectives/Objective_3", 1, false}}},
+      {"back out at the town end", {{"Map/Objectives/Objective_3", -1, false}, {"Map/Objectives/Objective_2", -1, false}}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    TearDown();
+    SetUp();
+    Run(4.0f);
+    ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+    GameObject* player = Gameplay_Master::instance->Player.get();
+    car = player->GetComponent<Car>();
+    hub = player->GetComponent<CarController>();
+    body = player->GetComponent<RigidBody>();
+    GameObject* banner = Shared_Ui_Master::instance->ObjectivesMessagesContainer.get();
+    ASSERT_TRUE(banner);
+    for (const Pass& pass : way.passes) {
+      GameObject* zone = engine->FindByPath(pass.trigger);
+      ASSERT_TRUE(zone) << pass.trigger;
+      const glm::vec3 ahead = zone->transform()->forward() * pass.direction;
+      body->SetPosition(zone->transform()->position() - ahead * 30.0f + glm::vec3(0, 1.0f, 0));
+      body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
+      body->SetVelocity(ahead * 15.0f);
+      body->SetAngularVelocity(glm::vec3(0));
+      hub->AiInput = true;
+      for (int frame = 0; frame < 60 * 4; ++frame) {
+        Drive(0.4f, 0.0f, 0.0f);
+        engine->Step(1 / 60.f);
+      }
+      EXPECT_EQ(banner->activeInHierarchy(), pass.shownAfter) << pass.trigger << " " << pass.direction;
+    }
   }
 }
