@@ -42,6 +42,25 @@ class DesertMap : public CarOnFlatGroundFixture {
     ASSERT_EQ(engine->activeSceneName(), "DesertEnvironment");
     ASSERT_FALSE(engine->FindAll<RespawnPoints_Ref>(true).empty());
   }
+  // The map's own start puts the player's car on its spot and hands it over; the tests drive it.
+  void TakeThePlayersCar() {
+    Run(4.0f);
+    ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+    GameObject* player = Gameplay_Master::instance->Player.get();
+    car = player->GetComponent<Car>();
+    hub = player->GetComponent<CarController>();
+    body = player->GetComponent<RigidBody>();
+    ASSERT_TRUE(car && hub && body);
+    hub->AiInput = true;
+  }
+  // The car put down at a point, heading along a direction at a speed, as a respawn would.
+  void Place(glm::vec3 at, glm::vec3 ahead, float speed) {
+    ahead = glm::normalize(glm::vec3(ahead.x, 0.0f, ahead.z));
+    body->SetPosition(at);
+    body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
+    body->SetVelocity(ahead * speed);
+    body->SetAngularVelocity(glm::vec3(0));
+  }
   // What is under a point of the map, looking down from high above.
   Collider* Under(float x, float z, float from = 300.0f) {
     RaycastHit hit;
@@ -79,22 +98,11 @@ TEST_F(DesertMap, GroundTagsUnderTheWheels) {
 TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
   RingLane lane(*engine);
   ASSERT_GT(lane.points.size(), 80u) << "the ring is about 10 km";
-  // The map's own start puts the player's car on its spot and hands it over; it is then moved to
-  // the highway as a respawn would, at rest.
-  Run(4.0f);
-  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
-  GameObject* player = Gameplay_Master::instance->Player.get();
-  car = player->GetComponent<Car>();
-  hub = player->GetComponent<CarController>();
-  body = player->GetComponent<RigidBody>();
-  ASSERT_TRUE(car && hub && body && !body->isKinematic);
+  // The player's car is moved to the highway, at rest.
+  ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
+  ASSERT_FALSE(body->isKinematic);
   glm::vec3 start = lane.PointAt(100.0f);
-  glm::vec3 ahead = lane.PointAt(110.0f) - start;
-  body->SetPosition(start + glm::vec3(0, 0.3f, 0));
-  body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
-  body->SetVelocity(glm::vec3(0));
-  body->SetAngularVelocity(glm::vec3(0));
-  hub->AiInput = true;
+  Place(start + glm::vec3(0, 0.3f, 0), lane.PointAt(110.0f) - start, 0.0f);
 
   const float targetKmh = 90.0f;
   int samples = 0, grounded = 0;
@@ -225,22 +233,14 @@ TEST_F(DesertMap, TheCarDrivesOntoTheGaragePadAndStopsInItsZone) {
     glm::vec2 start;
     float yaw;
   } approaches[] = {{"the street", {zone.x, zone.z - 18}, 0}, {"the east", {zone.x + 22, zone.z}, 270}};
-  Run(4.0f);
-  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
-  GameObject* player = Gameplay_Master::instance->Player.get();
-  car = player->GetComponent<Car>();
-  hub = player->GetComponent<CarController>();
-  body = player->GetComponent<RigidBody>();
+  ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
   Gameplay_PlayerCars_Master* garage = Gameplay_PlayerCars_Master::instance.get();
-  ASSERT_TRUE(car && hub && body && garage);
+  ASSERT_TRUE(garage);
   for (const Approach& a : approaches) {
     RaycastHit ground;
     ASSERT_TRUE(Physics::Raycast({a.start.x, 300, a.start.y}, {0, -1, 0}, ground, 1000.0f)) << a.from;
-    body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
-    body->SetRotation(glm::angleAxis(glm::radians(a.yaw), glm::vec3(0, 1, 0)));
-    body->SetVelocity(glm::vec3(0));
-    body->SetAngularVelocity(glm::vec3(0));
-    hub->AiInput = true;
+    const float yaw = glm::radians(a.yaw);
+    Place(ground.point + glm::vec3(0, 0.4f, 0), {std::sin(yaw), 0, std::cos(yaw)}, 0.0f);
     Run(1.0f);
     bool inside = false;
     for (int frame = 0; frame < 60 * 15 && !(inside && car->Speed < 0.5f); ++frame) {
@@ -267,21 +267,12 @@ TEST_F(DesertMap, TheCarDrivesOntoTheGaragePadAndStopsInItsZone) {
 TEST_F(DesertMap, TheTownRoadDialogueHoldsTheCarWhileItShows) {
   GameObject* zone = engine->FindByPath("Map/Dialogues/Dialogue_0");
   ASSERT_TRUE(zone);
-  Run(4.0f);
-  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
-  GameObject* player = Gameplay_Master::instance->Player.get();
-  car = player->GetComponent<Car>();
-  hub = player->GetComponent<CarController>();
-  body = player->GetComponent<RigidBody>();
+  ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
   StoryDialogues_Master* story = StoryDialogues_Master::instance.get();
-  ASSERT_TRUE(car && hub && body && story);
+  ASSERT_TRUE(story);
   const glm::vec3 at = zone->transform()->position();
   const glm::vec3 ahead = zone->transform()->forward();
-  body->SetPosition(at - ahead * 60.0f + glm::vec3(0, 0.4f, 0));
-  body->SetRotation(zone->transform()->rotation());
-  body->SetVelocity(ahead * 25.0f);
-  body->SetAngularVelocity(glm::vec3(0));
-  hub->AiInput = true;
+  Place(at - ahead * 60.0f + glm::vec3(0, 0.4f, 0), ahead, 25.0f);
   for (int frame = 0; frame < 60 * 6 && !story->isGameDialogeActive && !story->isGameGuideActive; ++frame) {
     Drive(0.6f, 0.0f, 0.0f);
     engine->Step(1 / 60.f);
@@ -319,23 +310,14 @@ TEST_F(DesertMap, TheCanyonBannerGoesOnceTheCarLeavesTheCanyon) {
     SCOPED_TRACE(way.way);
     TearDown();
     SetUp();
-    Run(4.0f);
-    ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
-    GameObject* player = Gameplay_Master::instance->Player.get();
-    car = player->GetComponent<Car>();
-    hub = player->GetComponent<CarController>();
-    body = player->GetComponent<RigidBody>();
+    ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
     GameObject* banner = Shared_Ui_Master::instance->ObjectivesMessagesContainer.get();
     ASSERT_TRUE(banner);
     for (const Pass& pass : way.passes) {
       GameObject* zone = engine->FindByPath(pass.trigger);
       ASSERT_TRUE(zone) << pass.trigger;
       const glm::vec3 ahead = zone->transform()->forward() * pass.direction;
-      body->SetPosition(zone->transform()->position() - ahead * 30.0f + glm::vec3(0, 1.0f, 0));
-      body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
-      body->SetVelocity(ahead * 15.0f);
-      body->SetAngularVelocity(glm::vec3(0));
-      hub->AiInput = true;
+      Place(zone->transform()->position() - ahead * 30.0f + glm::vec3(0, 1.0f, 0), ahead, 15.0f);
       for (int frame = 0; frame < 60 * 4; ++frame) {
         Drive(0.4f, 0.0f, 0.0f);
         engine->Step(1 / 60.f);
