@@ -12,12 +12,13 @@ class GarageViews_Master : public Component {
   static inline Ref<GarageViews_Master> instance;
 
   bool GarageView = false;
+  bool DealerView = false;
   Ref<GameObject> GarageFocusViewObj;
   // What the garage camera follows; empty when no car is owned.
   Ref<GameObject> GarageCameraFollowTarget;
   bool Setup = false;
 
-  VELMORA_FIELDS(GarageViews_Master, GarageView, GarageFocusViewObj, GarageCameraFollowTarget, Setup)
+  VELMORA_FIELDS(GarageViews_Master, GarageView, DealerView, GarageFocusViewObj, GarageCameraFollowTarget, Setup)
 
   void Awake() override;
 };

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -22,7 +22,7 @@ void Shared_Ui_Master::Start() {
 void Shared_Ui_Master::Update() {
   ActiveSelection = EventSystem::current ? EventSystem::current->currentSelectedGameObject() : nullptr;
 
-  HomeMenuActive = !Gameplay_Master::instance && HomeMenu && HomeMenu->activeInHierarchy();
+  HomeMenuActive = !MapSession::Running() && HomeMenu && HomeMenu->activeInHierarchy();
   if (HomeHeader_PlayerVisualDataMenu) {
     SetActive(HomeHeader_PlayerVisualDataMenu, HomeMenuActive);
     SetActive(FreelookCameraButton, HomeMenuActive);
@@ -35,7 +35,7 @@ void Shared_Ui_Master::Update() {
 }
 
 void Shared_Ui_Master::Check_Set_OS_Components() {
-  if (Gameplay_Master::instance) return;
+  if (MapSession::Running()) return;
   const std::string platform = Application::platform();
   if (platform == "Android") {
     SetActive(Google_LogIn_Registration_FirstTime_Button, true);
@@ -61,12 +61,18 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
   SetActive(Delete_Cancel_Container, row == MessageButtons::Delete_Cancel);
   if (MessagesText) MessagesText->text = text;
 
+  if (greyed_) {
+    greyed_->interactable = true;
+    if (auto* label = greyed_->gameObject()->GetComponentInChildren<Text>(true)) label->color = greyedLabel_;
+    greyed_ = {};
+  }
   Ref<Button> first, second;
   switch (row) {
     case MessageButtons::Okay: first = OkayButton; break;
     case MessageButtons::Yes_No: first = YesButton, second = NoButton; break;
     case MessageButtons::Delete_Cancel: first = DeleteButton, second = CancelButton; break;
   }
+  second_ = second;
   Ref<Shared_Ui_Master> self(this);
   auto bind = [&](const Ref<Button>& button, std::function<void()> work) {
     if (!button) return;
@@ -78,6 +84,17 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
   };
   bind(first, std::move(onFirst));
   bind(second, std::move(onSecond));
+}
+
+void Shared_Ui_Master::GreyOutSecondButton(Color labelColor) {
+  if (!second_ || greyed_) return;
+  second_->onClick.RemoveAllListeners();
+  second_->interactable = false;
+  if (auto* label = second_->gameObject()->GetComponentInChildren<Text>(true)) {
+    greyedLabel_ = label->color;
+    label->color = labelColor;
+  }
+  greyed_ = second_;
 }
 
 void Shared_Ui_Master::CloseMessage() {

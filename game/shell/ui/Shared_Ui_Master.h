@@ -198,6 +198,9 @@ class Shared_Ui_Master : public Component {
                    std::function<void()> onSecond = {});
   // Hides the box, every button row and the blur.
   void CloseMessage();
+  // The shown message's second button, greyed out and doing nothing for this message only: the
+  // next ShowMessage has it back as it was.
+  void GreyOutSecondButton(Color labelColor);
 
   void Awake() override;
   void Start() override;
@@ -205,6 +208,10 @@ class Shared_Ui_Master : public Component {
 
  private:
   void Check_Set_OS_Components();
+
+  // What GreyOutSecondButton changed, put back by the next message.
+  Ref<Button> greyed_, second_;
+  Color greyedLabel_;
 };
 
 }  // namespace velmora
