@@ -136,9 +136,7 @@ void Ai_New_Brakes::Brake_Sensors_Manager() {
   Speed = static_cast<float>(_CarController->Speed);
   Brake = _CarController->_BrakeAxis;
   const float k = (Speed / 10) * (Speed / 10);
-  auto size = [](const Ref<CarSensor>& s, float length) {
-    if (CarSensor* sensor = s.get()) sensor->SensorDistance = length;
-  };
+  auto size = &CarSensor::Size;
   size(BrakeSensor_Check_Midde, Sensors_Main_OffsetDistance + k / Sensors_Main_DistanceMultiplier);
   size(BrakeSensor_Check_Right_I, Sensors_I_OffsetDistance + k / Sensors_I_DistanceMultiplier);
   size(BrakeSensor_Check_Left_I, Sensors_I_OffsetDistance + k / Sensors_I_DistanceMultiplier);

@@ -27,9 +27,7 @@ void Ai_Steering_Manager::FixedUpdate() {
 void Ai_Steering_Manager::Steering_Sensors_Manager() {
   Speed = static_cast<float>(_CarController->Speed);
   const float k = (Speed / 10) * (Speed / 10);
-  auto size = [](const Ref<CarSensor>& s, float length) {
-    if (CarSensor* sensor = s.get()) sensor->SensorDistance = length;
-  };
+  auto size = &CarSensor::Size;
   size(Sensor_Check_Middle, Sensors_Main_OffsetDistance + k / Sensors_Main_DistanceMultiplier);
   size(Sensor_Check_Right, Sensors_Right_OffsetDistance + k / Sensors_Right_DistanceMultiplier);
   size(Sensor_Check_Left, Sensors_Left_OffsetDistance + k / Sensors_Left_DistanceMultiplier);

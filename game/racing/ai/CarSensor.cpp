@@ -38,4 +38,8 @@ CarController* CarSensor::SeenCar() const {
   return o->GetComponentInParent<CarController>();
 }
 
+void CarSensor::Size(const Ref<CarSensor>& sensor, float length) {
+  if (CarSensor* s = sensor.get()) s->SensorDistance = length;
+}
+
 }  // namespace velmora

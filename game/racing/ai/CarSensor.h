@@ -28,6 +28,8 @@ class CarSensor : public HiddenMarker {
 
   // The input hub of the car this sensor saw, if what it saw is a car.
   CarController* SeenCar() const;
+  // Sets a sensor's length, if the sensor is there.
+  static void Size(const Ref<CarSensor>& sensor, float length);
 
  private:
   Ref<RigidBody> own_;
