@@ -293,10 +293,8 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
       hub->_HandbrakeAxis = 1;
     }
   }
-  if (runners.empty()) {
-    error = race + " has no AI car to run";
-    return false;
-  }
+  // A race without opponents (a time attack, a drift) has nothing to run unless the player's car drives.
+  if (runners.empty()) return true;
   std::vector<MapRoad*> roads = engine.FindAll<MapRoad>(true);
   engine.RunFor(kGo);
   for (Runner& r : runners) {
