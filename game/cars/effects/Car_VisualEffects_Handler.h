@@ -81,6 +81,10 @@ class Car_VisualEffects_Handler : public Component {
   struct DirtPart {
     Ref<MeshRenderer> renderer;
     float share;
+    // What the last write left: the value and the materials it went to, so that a frame whose
+    // dirt and materials are as before writes nothing.
+    float written = -1.0f;
+    std::vector<const Material*> wrote;
   };
   std::vector<DirtPart> dirtParts_;
   bool dirtPartsFound_ = false;
