@@ -16,6 +16,7 @@ class Car_GroundVFXManager;
 class Car_Profile;
 class Collider;
 class GameObject;
+class Material;
 class MeshRenderer;
 
 // What the player's car shows of the ground it drives on: dirt building up on the body and
