@@ -20,6 +20,7 @@
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/garage/Velmora_Master.h"
+#include "game/shell/texts/Languages_Master.h"
 #include "game/shell/texts/Text_Ref.h"
 
 namespace velmora {
@@ -411,7 +412,7 @@ void PlayerProfilesMaster::HandOver() {
 }
 
 void PlayerProfilesMaster::FillDefaultGuestProfile() {
-  Mirror(GuestAccount::New());
+  Mirror(GuestAccount::New(Languages_Master::instance ? Languages_Master::instance->GetText(kGuestNameKey) : ""));
   ActiveAccountPictureBytes.clear();
   if (PlayerUsernameInputField) {
     PlayerUsernameInputField->text = ActiveAccountPlayerName;

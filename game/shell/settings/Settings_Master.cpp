@@ -10,6 +10,7 @@
 #include "game/shell/session/NamedComponents.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/texts/LanguageInUse.h"
 #include "game/world/settings/AudioSettingsApplication.h"
 #include "game/shell/settings/AudioSettings_Master.h"
 #include "game/world/settings/ControlsSettingsApplication.h"
@@ -73,6 +74,7 @@ void Settings_Master::ApplyLanguage() {
     labels->targetedLanguageIndx = languagesSettings_Database.Active_LanguageIndx + 1;
     labels->DetectLanguageNow = true;
   }
+  if (LanguageInUse* inUse = LanguageInUse::current()) inUse->language = languagesSettings_Database.Active_LanguageIndx;
   if (LanguageSettings_Master* page = LanguageSettings_Master::instance.get()) page->GetActiveLanguageButton = true;
   Fetch_LanguageSettings = false;
 }
