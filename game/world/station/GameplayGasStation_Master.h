@@ -160,6 +160,7 @@ class GameplayGasStation_Master : public Component {
   void GPGSM_OrderingTires_BuyAndEquip();
   void GPGSM_OrderingTires_Cancel();
   void GPGSM_Okay_NoEnoughMoney();
+  void ClosePurchaseBox();
 
   // The table key of a type's spare sets as the cards show them ("{0}" is the count).
   static std::string StockKey(int sets);
@@ -217,6 +218,7 @@ class GameplayGasStation_Master : public Component {
   bool CardListsMatchTables() const;
 
   bool cardsRefused_ = false;
+  int purchaseBox_ = 0;  // the tyre purchase box on show; a later close leaves a newer one alone
 };
 
 }  // namespace velmora
