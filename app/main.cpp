@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
 
   std::optional<ScenarioScript> script;
   if (!opt.script.empty()) {
-    auto text = Files::ReadText(opt.script);
+    auto text = Files::ReadText(opt.script, Files::kScriptLimit);
     if (!text) {
       std::cerr << "velmora: cannot read script " << opt.script << "\n";
       return 2;
@@ -161,6 +161,9 @@ int main(int argc, char** argv) {
     std::cerr << "velmora: cannot create data folder " << Application::persistentDataPath() << "\n";
     return 1;
   }
+  // This program alone writes there: a temporary file still present was cut short by a kill.
+  Files::RemoveLeftoverTemps(Application::persistentDataPath());
+  Files::RemoveLeftoverTemps(Application::temporaryCachePath());
 
   if (std::string missing = FontLibrary::CheckDefault(); !missing.empty()) {
     std::cerr << "velmora: " << missing << "\n";

@@ -19,7 +19,7 @@ const ClipTable& Table() {
   static const ClipTable table = [] {
     ClipTable t;
     auto text = Assets::ReadText(AudioClips::kTablePath);
-    if (!text || !reflect::ReadText(*text, t))
+    if (!text || !AudioClips::ParseTable(*text, t.clips))
       Log::Error("the clip table \"", AudioClips::kTablePath, "\" is missing or does not parse");
     return t;
   }();
@@ -49,5 +49,12 @@ std::vector<std::string> AudioClips::Names() {
 }
 
 const std::vector<AudioClipRecipe>& AudioClips::Recipes() { return Table().clips; }
+
+bool AudioClips::ParseTable(const std::string& text, std::vector<AudioClipRecipe>& clips) {
+  ClipTable t;
+  if (!reflect::ReadText(text, t)) return false;
+  clips = std::move(t.clips);
+  return true;
+}
 
 }  // namespace velmora

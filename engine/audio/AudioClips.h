@@ -21,6 +21,8 @@ class AudioClips {
   static std::vector<std::string> Names();
   // The table's recipes, in its order.
   static const std::vector<AudioClipRecipe>& Recipes();
+  // Reads the text of a clip table; false when it is no table.
+  static bool ParseTable(const std::string& text, std::vector<AudioClipRecipe>& clips);
 };
 
 }  // namespace velmora

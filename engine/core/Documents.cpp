@@ -167,7 +167,7 @@ const Template* LoadDocument(const std::string& path) {
   if (auto it = c.find(path); it != c.end()) return it->second.get();
   auto text = Assets::ReadText(path);
   if (!text) return nullptr;
-  Json j = Json::parse(*text, nullptr, false);
+  Json j = reflect::ParseJson(*text);
   if (j.is_discarded() || !j.is_object()) {
     Log::Error("document \"", path, "\" is not valid JSON");
     return nullptr;

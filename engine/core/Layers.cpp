@@ -9,7 +9,7 @@ const std::vector<std::string>& Layers::Names() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     if (auto text = Assets::ReadText("Settings/Layers")) {
-      auto j = reflect::Json::parse(*text, nullptr, false);
+      auto j = reflect::ParseJson(*text);
       if (j.is_object() && j.contains("layers") && j["layers"].is_array()) {
         n.clear();
         for (auto& e : j["layers"]) n.push_back(e.is_string() ? e.get<std::string>() : "");

@@ -64,7 +64,7 @@ std::optional<std::string> Assets::Resolve(const std::string& packagedPath) {
 std::optional<std::string> Assets::ReadText(const std::string& packagedPath) {
   auto file = Resolve(packagedPath);
   if (!file) return std::nullopt;
-  return Files::ReadText(*file);
+  return Files::ReadText(*file, Files::kAssetLimit);
 }
 
 std::vector<std::string> Assets::List(const std::string& folder, const std::string& extension) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -59,6 +60,8 @@ class Reader {
   size_t pos_ = 0;
 };
 
+bool Near(float v) { return std::fabs(v) <= MeshPack::kFarthest; }
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 int16_t ToShort(float v) { return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); }
 
@@ -97,7 +100,13 @@ bool DecodeMesh(Reader& r, Mesh& m, std::string& error) {
     return false;
   }
   m.vertices.resize(nv);
-  for (auto& v : m.vertices) r.Get(v);
+  for (auto& v : m.vertices) {
+    r.Get(v);
+    if (!Near(v.x) || !Near(v.y) || !Near(v.z)) {
+      error = "a vertex is not a number or lies beyond " + std::to_string(int(MeshPack::kFarthest)) + " m";
+      return false;
+    }
+  }
   if (flags & kHasNormals) {
     if (!r.Fits(nv, 3 * sizeof(int16_t))) return false;
     m.normals.resize(nv);
@@ -238,6 +247,11 @@ std::shared_ptr<const MeshPack> MeshPack::Decode(const std::string& bytes, std::
       }
       auto f = std::make_shared<std::vector<float>>(n);
       for (float& v : *f) r.Get(v);
+      if (!std::all_of(f->begin(), f->end(), Near)) {
+        error = "field \"" + name + "\" holds a value that is not a number or beyond " +
+                std::to_string(int(kFarthest));
+        return nullptr;
+      }
       pack->fields[name] = std::move(f);
     } else {
       error = "entry \"" + name + "\" is of an unknown kind";

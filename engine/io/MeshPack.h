@@ -16,6 +16,10 @@ class MeshPack {
   std::map<std::string, std::shared_ptr<Mesh>> meshes;
   std::map<std::string, std::shared_ptr<const std::vector<float>>> fields;
 
+  // Positions and field values a pack may hold, in metres: a map is some kilometres across, and a
+  // value that is not a number or far beyond breaks every later sum.
+  static constexpr float kFarthest = 1.0e6f;
+
   std::string Encode() const;
   // Null and a reason for anything that is not a whole, consistent pack.
   static std::shared_ptr<const MeshPack> Decode(const std::string& bytes, std::string& error);

@@ -8,7 +8,9 @@
 
 namespace velmora {
 
-enum class LoadResult { Loaded, Missing, Corrupt };
+// Unreadable: the file is there but may not be opened; it is kept where it is and not written
+// over for the rest of the run (Files::Hold), as nothing says it is damaged.
+enum class LoadResult { Loaded, Missing, Corrupt, Unreadable };
 
 // Save records as whole JSON files: written atomically, read with every value range-checked
 // (see SaveReadReport) and unreadable files set aside.
@@ -20,15 +22,21 @@ class SaveFile {
   }
 
   template <class T>
-  static LoadResult Read(const std::string& path, T& record) {
-    if (!Files::Exists(path)) return LoadResult::Missing;
-    if (Files::IsDirectory(path)) {
-      Log::Error("save file ", path, " is a folder");
-      Files::SetAsideCorrupt(path);
-      return LoadResult::Corrupt;
+  static LoadResult Read(const std::string& path, T& record, size_t limit = Files::kSaveLimit) {
+    return FromFile(path, Files::Read(path, limit), record);
+  }
+
+  // The same for a file already read from path (for readers that keep its text).
+  template <class T>
+  static LoadResult FromFile(const std::string& path, const Files::FileRead& file, T& record) {
+    switch (file.status) {
+      case Files::ReadStatus::Read: return ReadText(path, file.text, record);
+      case Files::ReadStatus::Missing: return LoadResult::Missing;
+      case Files::ReadStatus::Unopenable: Files::Hold(path); return LoadResult::Unreadable;
+      case Files::ReadStatus::NotAFile:
+      case Files::ReadStatus::TooLarge: break;
     }
-    auto text = Files::ReadText(path);
-    return text ? ReadText(path, *text, record) : Unreadable(path);
+    return SetAside(path);
   }
 
   // The same for text already read from path.
@@ -36,13 +44,13 @@ class SaveFile {
   static LoadResult ReadText(const std::string& path, const std::string& text, T& record) {
     T loaded{};
     SaveReadReport report(path);
-    if (!reflect::ReadText(text, loaded, &report)) return Unreadable(path);
+    if (!reflect::ReadText(text, loaded, &report)) return SetAside(path);
     record = std::move(loaded);
     return LoadResult::Loaded;
   }
 
  private:
-  static LoadResult Unreadable(const std::string& path) {
+  static LoadResult SetAside(const std::string& path) {
     Files::SetAsideCorrupt(path);
     return LoadResult::Corrupt;
   }

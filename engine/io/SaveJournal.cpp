@@ -1,18 +1,30 @@
 #include "engine/io/SaveJournal.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/reflect/Fields.h"
 
 namespace velmora {
 
-namespace {
-bool AllInside(const std::string& root, const std::vector<SaveJournal::Entry>& entries) {
-  for (const auto& e : entries)
-    if (!SafePath::IsInside(root, e.path)) return false;
-  return true;
+std::string SaveJournal::Unwritable(const std::string& root, const Entry& e) {
+  namespace fs = std::filesystem;
+  if (e.path.find('\0') != std::string::npos) return "a file name holding a NUL byte";
+  if (!SafePath::IsInside(root, e.path)) return e.path + ", outside " + root;
+  const fs::path path = fs::path(e.path).lexically_normal();
+  if (!path.has_filename() || SafePath::IsInside(e.path, root)) return e.path + ", which is no file";
+  if (!Files::IsDirectory(path.parent_path().string())) return e.path + ", in a folder that doesn't exist";
+  if (Files::IsDirectory(e.path)) return e.path + ", a folder";
+  if (Files::IsHeld(e.path)) return e.path + ", a file kept as it is this run";
+  return "";
 }
-}  // namespace
+
+std::string SaveJournal::Unwritable(const std::string& root, const std::vector<Entry>& entries) {
+  for (const auto& e : entries)
+    if (std::string why = Unwritable(root, e); !why.empty()) return why;
+  return "";
+}
 
 bool SaveJournal::Apply(const std::vector<Entry>& entries) {
   bool ok = true;
@@ -22,8 +34,8 @@ bool SaveJournal::Apply(const std::vector<Entry>& entries) {
 
 bool SaveJournal::WriteTogether(const std::string& journal, const std::string& root,
                                 const std::vector<Entry>& entries) {
-  if (!AllInside(root, entries)) {
-    Log::Error("a save of several files names a file outside ", root, "; nothing written");
+  if (std::string why = Unwritable(root, entries); !why.empty()) {
+    Log::Error("a save of several files names ", why, "; nothing written");
     return false;
   }
   // A journal still waiting holds changes of its own: finished first, never written over.
@@ -42,11 +54,13 @@ bool SaveJournal::WriteTogether(const std::string& journal, const std::string& r
 }
 
 void SaveJournal::Recover(const std::string& journal, const std::string& root) {
-  if (!Files::Exists(journal)) return;
-  auto text = Files::ReadText(journal);
-  reflect::Json list = text ? reflect::Json::parse(*text, nullptr, false) : reflect::Json();
+  Files::FileRead file = Files::Read(journal, Files::kJournalLimit);
+  if (file.status == Files::ReadStatus::Missing) return;
+  // A journal that may not be opened stays for a later run that may; the saves it covers wait.
+  if (file.status == Files::ReadStatus::Unopenable) return;
+  reflect::Json list = reflect::ParseJson(file.text);
   std::vector<Entry> entries;
-  bool readable = list.is_array();
+  bool readable = file.status == Files::ReadStatus::Read && list.is_array();
   for (const auto& e : readable ? list : reflect::Json::array()) {
     if (!e.is_object() || !e.contains("path") || !e.contains("text") || !e["path"].is_string() ||
         !e["text"].is_string()) {
@@ -55,8 +69,10 @@ void SaveJournal::Recover(const std::string& journal, const std::string& root) {
     }
     entries.push_back({e["path"].get<std::string>(), e["text"].get<std::string>()});
   }
-  if (!readable || !AllInside(root, entries)) {
-    Log::Error("the unfinished save ", journal, " can't be finished; set aside");
+  // Checked whole before any file is written: half a change is what the journal is there to prevent.
+  const std::string why = readable ? Unwritable(root, entries) : "what can't be read";
+  if (!why.empty()) {
+    Log::Error("the unfinished save ", journal, " names ", why, "; set aside, none of it applied");
     Files::SetAsideCorrupt(journal);
     return;
   }

@@ -27,7 +27,7 @@ PhysicsWorld::Impl::Impl() {
 void PhysicsWorld::Impl::LoadMatrix() {
   auto text = Assets::ReadText("Settings/Layers");
   if (!text) return;
-  auto j = reflect::Json::parse(*text, nullptr, false);
+  auto j = reflect::ParseJson(*text);
   if (!j.is_object() || !j.contains("ignoreCollisions") || !j["ignoreCollisions"].is_array()) return;
   for (auto& pair : j["ignoreCollisions"]) {
     if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {

@@ -1,7 +1,8 @@
 #include "engine/platform/Application.h"
 
 #include <cstdlib>
-#include <filesystem>
+
+#include "engine/io/Files.h"
 
 namespace velmora {
 namespace {
@@ -33,8 +34,7 @@ std::string Application::temporaryCachePath() {
   const char* home = std::getenv("HOME");
   std::string base = xdg && *xdg ? xdg : std::string(home && *home ? home : ".") + "/.cache";
   std::string p = base + "/velmora";
-  std::error_code ec;
-  std::filesystem::create_directories(p, ec);
+  Files::CreateDirectories(p);
   return p;
 }
 

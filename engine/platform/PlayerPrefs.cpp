@@ -37,7 +37,7 @@ reflect::Json& Values() {
   const std::string path = PlayerPrefs::FilePath();
   auto text = Files::ReadText(path);
   if (!text) return s.values;
-  reflect::Json j = reflect::Json::parse(*text, nullptr, false);
+  reflect::Json j = reflect::ParseJson(*text);
   bool ok = j.is_object();
   if (ok)
     for (auto& [key, entry] : j.items()) ok = ok && Valid(entry);

@@ -14,6 +14,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/InputEvents.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ namespace {
 constexpr double kLatestAction = 1e9;  // seconds: some thirty years of play
 
 reflect::Json ParseValue(const std::string& s) {
-  auto j = reflect::Json::parse(s, nullptr, false);
+  auto j = reflect::ParseJson(s);
   if (j.is_discarded()) return s;  // a bare word is a string
   return j;
 }
@@ -50,6 +51,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, con
     ++lineNo;
     std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
+    // Words are logged and shown; they must be text.
+    if (!Utf8::IsValid(line)) return fail("not UTF-8 text");
     std::istringstream words(line);
     std::string timeWord;
     Action a;

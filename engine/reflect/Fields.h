@@ -280,10 +280,17 @@ std::string WriteText(const T& v) {
   return ToJson(v).dump();
 }
 
+// Lists and objects nested deeper than this are refused whole: no file of ours nests past a few
+// dozen, and reading, copying and writing a document recurse once per level.
+constexpr int kMaxJsonDepth = 256;
+
+// Parses a document; discarded when the text is not JSON or nests deeper than kMaxJsonDepth.
+Json ParseJson(std::string_view text);
+
 // Reads a record from text; false when the text is not JSON of an object.
 template <class T>
 bool ReadText(std::string_view text, T& v, ReadContext* ctx = nullptr) {
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+  Json j = ParseJson(text);
   if (j.is_discarded() || !j.is_object()) return false;
   return FromJson(j, v, ctx);
 }
@@ -300,6 +307,17 @@ void Clamp(ReadContext& ctx, const char* field, N& v, N lo, N hi) {
 template <class N>
 void AtLeast(ReadContext& ctx, const char* field, N& v, N lo) {
   Clamp(ctx, field, v, lo, std::numeric_limits<N>::max());
+}
+
+// A list longer than most keeps its first most items, and is reported: more than a player could
+// hold is a damaged or hostile file, and every later frame would pay for it.
+template <class V>
+void KeepFirst(ReadContext& ctx, const char* field, V& list, size_t most) {
+  if (list.size() <= most) return;
+  FieldScope scope(&ctx, field);
+  Report(&ctx, "holds " + std::to_string(list.size()) + " items, more than the " + std::to_string(most) +
+                   " there can be; the first " + std::to_string(most) + " are kept");
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
 }
 
 // Type-erased access to one field of an object, for documents and scripts.

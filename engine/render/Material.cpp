@@ -29,7 +29,7 @@ std::shared_ptr<Material> Material::Load(const std::string& path) {
     Log::Error("material \"", path, "\" not found");
     return nullptr;
   }
-  auto doc = reflect::Json::parse(*text, nullptr, false);
+  auto doc = reflect::ParseJson(*text);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Error("material \"", path, "\" is not a JSON object");
     return nullptr;

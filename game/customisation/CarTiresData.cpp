@@ -24,9 +24,9 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/start/Gameplay_Master.h"
-#include "game/world/story/StoryDialogues_Master.h"
-#include "game/world/tutorial/Tutorial_Master.h"
+#include "game/shell/session/DialogueRunner.h"
+#include "game/shell/session/MapSession.h"
+#include "game/shell/session/TutorialProgress.h"
 
 namespace velmora {
 
@@ -72,7 +72,7 @@ std::string CarTiresData::Percent(int usage, bool spaced) {
   return NumberFormat::Format(usage, "00") + (spaced ? " %" : "%");
 }
 
-bool CarTiresData::OnMap() const { return Gameplay_Master::instance.get() != nullptr; }
+bool CarTiresData::OnMap() const { return MapSession::Running(); }
 
 bool CarTiresData::OwnCar() const {
   Car_Profile* profile = _Car ? _Car->gameObject()->GetComponent<Car_Profile>() : nullptr;
@@ -208,10 +208,10 @@ void CarTiresData::DisableUsage() {
 
 // The mechanic's renew hint, the first time a set warns, until the player has seen the quick menu.
 void CarTiresData::Hint() {
-  Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+  TutorialProgress* tutorial = TutorialProgress::current.get();
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (!tutorial || tutorial->TiresRenewTutorialsIndx != 0 || !ui) return;
-  StoryDialogues_Master::ShowGuideLine(Shared_Ui_Master::GameCharactersKeys::Mechanic, kRenewHint);
+  DialogueRunner::ShowGuideLine(Shared_Ui_Master::GameCharactersKeys::Mechanic, kRenewHint);
   if (ui->TiresUsage_Container_Button)
     if (auto* pointer = ui->TiresUsage_Container_Button->GetComponent<ButtonSwitcher>();
         pointer && pointer->PointerObject)

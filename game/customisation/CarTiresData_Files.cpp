@@ -5,7 +5,6 @@
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
-#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 

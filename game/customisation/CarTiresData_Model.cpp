@@ -7,7 +7,6 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/cars/body/TireComponent.h"
-#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 

@@ -12,7 +12,6 @@
 #include "game/cars/body/TireComponent.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 

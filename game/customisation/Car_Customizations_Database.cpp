@@ -101,15 +101,14 @@ void Car_Customizations_Database::CarCustomizationsDataMaster_RetriveCarsCustomi
   for (const std::string& file : PlayerCarsData_DatabaseFiles) found = found || file == name;
   PlayerCarsData_DatabaseFiles.clear();
   if (!found) return;
-  auto text = Files::ReadText(path);
+  const Files::FileRead file = Files::Read(path, Files::kSaveLimit);
   Car_CustomizationsDatabaseMaster_Profile read = car_CustomizationsDatabaseMaster;
   // A file that does not parse is set aside under a new name; the record stays as it was.
-  if (!text || SaveFile::ReadText(path, *text, read) != LoadResult::Loaded) {
-    Log::Error("the car's customisation file ", path, " can't be read; set aside");
-    if (!text) Files::SetAsideCorrupt(path);
+  if (SaveFile::FromFile(path, file, read) != LoadResult::Loaded) {
+    Log::Error("the car's customisation file ", path, " can't be read");
     return;
   }
-  cars_Customizations_Master_File = *text;
+  cars_Customizations_Master_File = file.text;
   car_CustomizationsDatabaseMaster = std::move(read);
   HandOut();
 }

@@ -696,9 +696,9 @@ void CarDealer_Master::LeaveDealer() {
   if (newCarObject) Destroy(newCarObject.get());
   PlayerCar = newCarObject = nullptr;
   PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
-  if (GameObject* car = cars ? PlayerCarsMaster::SpawnPlayerCar(cars->CarsProfiles_Database.playerActiveCar_Database,
-                                                                 glm::vec3(0.0f))
-                             : nullptr) {
+  if (GameObject* car =
+          cars ? PlayerCarsCatalogue::Spawn(cars->CarsProfiles_Database.playerActiveCar_Database, glm::vec3(0.0f))
+               : nullptr) {
     HoldStill(car);
     SetKinematic(car, true);
     PlayerCar = car;

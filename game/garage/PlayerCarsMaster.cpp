@@ -7,11 +7,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
-#include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
-#include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
-#include "game/cars/markers/Markers.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/CarIdRecovery.h"
@@ -24,7 +21,10 @@ namespace velmora {
 VELMORA_COMPONENT(PlayerCarsMaster);
 
 void PlayerCarsMaster::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void PlayerCarsMaster::Start() { SetupPathNow = true; }
@@ -100,9 +100,9 @@ void PlayerCarsMaster::ReadCarsFile() {
   // Only the file of the one real name is read: a stray copy beside it is not the list.
   const std::string path = FilePath();
   velmora::CarsProfiles_Database stored;
-  const std::optional<std::string> text = Files::IsDirectory(path) ? std::nullopt : Files::ReadText(path);
-  const LoadResult read = text ? SaveFile::ReadText(path, *text, stored) : SaveFile::Read(path, stored);
-  if (read == LoadResult::Corrupt) KeepIdCounter(text.value_or(""));
+  const Files::FileRead file = Files::Read(path, Files::kSaveLimit);
+  const LoadResult read = SaveFile::FromFile(path, file, stored);
+  if (read == LoadResult::Corrupt) KeepIdCounter(file.text);
   if (read != LoadResult::Loaded) return;
   CarsProfiles_Database.playerCarsID_Database.Car_ID_Count = stored.playerCarsID_Database.Car_ID_Count;
   CarsProfiles_Database.playerActiveCar_Database = stored.playerActiveCar_Database;
@@ -114,38 +114,6 @@ void PlayerCarsMaster::ReadCarsFile() {
     Trigger_GetActiveCar(1.0f);
   }
   if (SystemsHandler_Master* systems = SystemsHandler_Master::instance.get()) systems->ActivateSystemsNow = true;
-}
-
-GameObject* PlayerCarsMaster::SpawnPlayerCar(const PlayerActiveCar_Database& which, const glm::vec3& at) {
-  // Brand and name come from a save file: they pick one of the packaged cars or none.
-  const PlayerCarsCatalogue::Entry* known = PlayerCarsCatalogue::Find(which.ActiveCarBrand, which.ActiveCarName);
-  if (!known) {
-    Log::Error("active car \"", PlayerCarsCatalogue::kFolder, "/", which.ActiveCarBrand, "/", which.ActiveCarName,
-               "\" is not a car name of the packaged cars; not spawned");
-    return nullptr;
-  }
-  const std::string& path = known->path;
-  const Template* t = Resources::Load(path);
-  if (!t) return nullptr;
-  GameObject* root = Instantiate(t, at, glm::quat(1, 0, 0, 0));
-  Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
-  if (!simulation) {
-    Log::Error("car template \"", path, "\" holds no car");
-    if (root) Destroy(root);
-    return nullptr;
-  }
-  GameObject* car = simulation->gameObject();
-  if (car != root) {
-    car->transform()->SetParent(nullptr);
-    Destroy(root, 2.0f);
-  }
-  if (auto* profile = car->GetComponent<Car_Profile>()) {
-    profile->CarBrand = which.ActiveCarBrand;
-    profile->CarName = which.ActiveCarName;
-    profile->CarID = which.ActiveCarID;
-  }
-  if (auto* holder = car->GetComponentInChildren<Customizations_Ref>(true)) holder->gameObject()->SetActive(true);
-  return car;
 }
 
 void PlayerCarsMaster::KeepIdCounter(const std::string& unreadableText) {
@@ -164,7 +132,7 @@ void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
   if (!GetActiveCarNow || Gameplay_Master::instance) return;
   const auto& active = CarsProfiles_Database.playerActiveCar_Database;
   GetActiveCarNow = false;
-  GameObject* car = SpawnPlayerCar(active, glm::vec3(100, 100, 100));
+  GameObject* car = PlayerCarsCatalogue::Spawn(active, glm::vec3(100, 100, 100));
   if (!car) return;
   if (GameObject* old = Player.get()) Destroy(old);
 

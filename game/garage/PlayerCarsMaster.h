@@ -7,25 +7,18 @@
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
-#include "game/shell/saves/CarsProfiles_Database.h"
+#include "game/shell/session/OwnedCars.h"
 
 namespace velmora {
 
 // The home scene's owner of the owned-cars file and of the active car shown in the garage.
-class PlayerCarsMaster : public Component {
+class PlayerCarsMaster : public OwnedCars {
  public:
   static inline Ref<PlayerCarsMaster> instance;
 
-  Ref<GameObject> Player;
-  bool NoPlayerCars = false;
   bool isPlayerCarReady = false;
-  // Set once the owned-cars file of the current folder has been read (or found absent); until
-  // then NoPlayerCars and the car list mean nothing and saves wait.
-  bool isPlayerCarsDataRead = false;
   std::string PlayerCars_Database_Path;
   std::string PlayerCars_Database_EndPoint;
-  bool SetupPathNow = false;
-  velmora::CarsProfiles_Database CarsProfiles_Database;  // named after its type
   bool SaveNewCarsProfilesNow = false;
   bool PlayerCarsDataFileSearching = false;
   bool GetCarsProfilesDataNow = false;
@@ -38,9 +31,6 @@ class PlayerCarsMaster : public Component {
                  SaveNewCarsProfilesNow, PlayerCarsDataFileSearching,
                  GetCarsProfilesDataNow, isRefreshingCarListNow, isRefreshingCarListStage, GetActiveCarNow)
 
-  // The owned car named by the record, spawned from its packaged template with its identity
-  // written and its customisation holder on; none (logged) when the names pick no car.
-  static GameObject* SpawnPlayerCar(const PlayerActiveCar_Database& which, const glm::vec3& at);
 
   // The owned-cars file of the current account folder.
   std::string FilePath() const;

@@ -38,7 +38,10 @@ void HideIntroContainer() {
 }  // namespace
 
 void Velmora_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void Velmora_Master::Start() {

@@ -3,23 +3,19 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
+#include "game/shell/session/HomeSession.h"
 
 namespace velmora {
 
 // The home scene's main master: the first-screen decision and its follow-ups, the first-car
 // route to the dealer, the start of the intro drive, and the restart after a sign-in or download.
-class Velmora_Master : public Component {
+class Velmora_Master : public HomeSession {
  public:
   static inline Ref<Velmora_Master> instance;
 
-  Ref<GameObject> GarageGround;
-  bool isGameDownloading_Updating = false;
   bool StartGame = false;
-  bool ReStartGame = false;
   bool ReStartGameStage = false;
   bool FirstTimeLoadingComplete = false;
-  bool isLoadingComplete = false;
-  bool StartTheGameIntroNow = false;
   bool GoToCarDealer_OnFinishIntroNow = false;
 
   VELMORA_FIELDS(Velmora_Master, GarageGround, isGameDownloading_Updating, StartGame, ReStartGame, ReStartGameStage,

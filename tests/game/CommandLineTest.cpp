@@ -57,6 +57,12 @@ TEST_F(CommandLine, OptionsAndBadScriptsAreClearErrors) {
   auto r = RunVelmora("--headless --script " + script);
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("bad.txt:2: unknown action"), std::string::npos) << r.out;
+  // A folder or an endless device is no script: refused, not played as an empty one.
+  for (const std::string& none : {dataDir, std::string("/dev/zero")}) {
+    auto dir = RunVelmora("--headless --script " + none);
+    EXPECT_EQ(dir.code, 2) << none;
+    EXPECT_NE(dir.out.find("cannot read script " + none), std::string::npos) << dir.out;
+  }
 }
 
 // The first run as a player meets it: registration options, a guest account, the save layout.

@@ -28,9 +28,13 @@ class UiScreensFixture : public WindowFixture {
     if (IsSkipped()) return;
     savedFrameRate = QualitySettings::targetFrameRate;
     QualitySettings::targetFrameRate = -1;
+    // The labels are what is looked at: the garage behind them is drawn at the cheapest level.
+    savedLevel = QualitySettings::GetQualityLevel();
+    QualitySettings::SetQualityLevel(0);
   }
   void TearDown() override {
     QualitySettings::targetFrameRate = savedFrameRate;
+    QualitySettings::SetQualityLevel(savedLevel);
     WindowFixture::TearDown();
   }
 
@@ -119,6 +123,7 @@ class UiScreensFixture : public WindowFixture {
   }
 
   int savedFrameRate = 0;
+  int savedLevel = 0;
 };
 
 }  // namespace ui_screens

@@ -27,13 +27,21 @@ bool Generated(const std::string& text) {
 std::string CarGen::DefaultRoster() { return Assets::Root() + "/../tools/cargen/Roster.json"; }
 
 bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::string>& errors) {
-  auto text = Files::ReadText(rosterFile);
+  auto text = Files::ReadText(rosterFile, Files::kAssetLimit);
   if (!text) {
     errors.push_back(rosterFile + ": cannot be read");
     return false;
   }
   out = Roster();
-  if (!reflect::ReadText(*text, out)) {
+  // A value of the wrong kind or beyond its type is a fault of the roster, never quietly fitted.
+  struct Report : reflect::ReadContext {
+    std::vector<std::string>* errors;
+    std::string file;
+    void Problem(const std::string& field, const std::string& what) override { errors->push_back(file + ": " + field + " " + what); }
+  } report;
+  report.errors = &errors;
+  report.file = rosterFile;
+  if (!reflect::ReadText(*text, out, &report)) {
     errors.push_back(rosterFile + ": not a roster (a JSON object with ReferenceCar and Cars)");
     return false;
   }
@@ -43,6 +51,14 @@ bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::s
     if (!names.insert(c.Brand + "/" + c.Name).second) errors.push_back(rosterFile + ": " + c.Brand + "/" + c.Name + " twice");
   }
   if (!names.count(out.ReferenceCar)) errors.push_back(rosterFile + ": the reference car " + out.ReferenceCar + " is not in it");
+  std::set<std::string> classes;
+  for (const SkillList& list : out.SkillLists) {
+    for (const std::string& p : list.Problems()) errors.push_back(rosterFile + ": " + p);
+    if (!classes.insert(list.Class).second) errors.push_back(rosterFile + ": skills of class " + list.Class + " twice");
+  }
+  for (const CarSpec& c : out.Cars)
+    if (!classes.count(c.Class)) errors.push_back(rosterFile + ": " + c.Brand + "/" + c.Name + ": no skills for its class");
+  for (const std::string& p : out.Ranks.Problems()) errors.push_back(rosterFile + ": " + p);
   return errors.empty();
 }
 
@@ -51,7 +67,13 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   const CarSpec* reference = nullptr;
   for (size_t i = 0; i < roster.Cars.size(); ++i) {
     const CarSpec& c = roster.Cars[i];
-    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i)))});
+    const auto skills = std::find_if(roster.SkillLists.begin(), roster.SkillLists.end(),
+                                     [&c](const SkillList& list) { return list.Class == c.Class; });
+    if (skills == roster.SkillLists.end()) {
+      errors.push_back(c.Brand + "/" + c.Name + ": no skills for class " + c.Class);
+      return false;
+    }
+    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i), *skills))});
     out.push_back({CarTemplate::DriftBuildPath(c) + ".json", Document(CarTemplate::DriftBuild(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }
@@ -61,6 +83,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   }
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
+  out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});
   return true;
 }
 
@@ -78,7 +101,7 @@ std::vector<std::string> CarGen::Check(const std::string& assets, const std::vec
   std::set<std::string> expected;
   for (const File& f : files) {
     expected.insert(f.path);
-    auto text = Files::ReadText(assets + "/" + f.path);
+    auto text = Files::ReadText(assets + "/" + f.path, Files::kAssetLimit);
     if (!text) out.push_back(f.path + ": missing");
     else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
   }
@@ -87,7 +110,7 @@ std::vector<std::string> CarGen::Check(const std::string& assets, const std::vec
   for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".json") continue;
     const std::string rel = std::filesystem::relative(it->path(), assets).generic_string();
-    auto text = Files::ReadText(it->path().string());
+    auto text = Files::ReadText(it->path().string(), Files::kAssetLimit);
     if (!expected.count(rel) && text && Generated(*text)) out.push_back(rel + ": a car the roster no longer holds");
   }
   std::sort(out.begin(), out.end());

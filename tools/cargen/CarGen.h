@@ -4,18 +4,23 @@
 
 #include "engine/reflect/Fields.h"
 #include "tools/cargen/CarSpec.h"
+#include "tools/cargen/RankCurve.h"
+#include "tools/cargen/SkillList.h"
 
 namespace velmora {
 
-// Makes the packaged cars from the roster: every car's template and drift build, and the two
-// shared config sets with their tyres; writes them into an assets folder or checks that the
-// folder holds them as they would be written.
+// Makes the packaged cars from the roster: every car's template (with its class's skills) and
+// drift build, the two shared config sets with their tyres, and the rank table the cars are earned
+// with; writes them into an assets folder or checks that the folder holds them as they would be
+// written.
 class CarGen {
  public:
   struct Roster {
     std::string ReferenceCar;  // "Brand/Name" of the car whose values the shared config sets carry
     std::vector<CarSpec> Cars;
-    VELMORA_FIELDS(Roster, ReferenceCar, Cars)
+    std::vector<SkillList> SkillLists;  // one per dealer class
+    RankCurve Ranks;
+    VELMORA_FIELDS(Roster, ReferenceCar, Cars, SkillLists, Ranks)
   };
   struct File {
     std::string path;  // under the assets folder, with its extension

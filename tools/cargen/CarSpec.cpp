@@ -43,7 +43,14 @@ std::vector<std::string> CarSpec::Problems() const {
     out.push_back(who + "Style \"" + Style + "\" is none of hatch, sedan, coupe, suv, super");
   if (!OneOf(Spoiler, {"none", "lip", "wing"})) out.push_back(who + "Spoiler \"" + Spoiler + "\" is none of none, lip, wing");
   if (Gears < 4 || Gears > 8) out.push_back(who + "Gears " + std::to_string(Gears) + " is outside 4 to 8");
-  if (Price <= 0) out.push_back(who + "no Price");
+  // A dealer's price and a difficulty level the game's tables hold.
+  if (Price < 1000 || Price > 10000000) out.push_back(who + "Price " + std::to_string(Price) + " is outside 1000 to 10000000");
+  if (Difficulty < 1 || Difficulty > 10) out.push_back(who + "Difficulty " + std::to_string(Difficulty) + " is outside 1 to 10");
+  for (float channel : {Paint.r, Paint.g, Paint.b, Paint.a})
+    if (!(channel >= 0.0f && channel <= 1.0f)) {
+      out.push_back(who + "Paint has a channel outside 0 to 1");
+      break;
+    }
   for (const Bound& b : kBounds) {
     const float v = this->*b.value;
     if (!(v >= b.min && v <= b.max))

@@ -24,22 +24,6 @@ constexpr OnCar kOnCar[] = {{"Car_World_Integrations", true}, {"Car_GroundVFXMan
                             {"Car_Lights", true},             {"Car_DriftingProfile", true},
                             {"Car_ActionsTrigger", true}};
 
-// The skills every car can buy, one of each feat: what a bought skill multiplies its feat's
-// points by, and its price in skill points. The detector waits off for the switchboard.
-Json Skills() {
-  struct Skill {
-    int kind, name;
-    float points;
-    int price;
-  };
-  constexpr Skill kSkills[] = {{0, 0, 2.0f, 2}, {1, 1, 2.0f, 2}, {2, 2, 1.5f, 3},
-                               {3, 3, 2.0f, 1}, {4, 4, 1.5f, 4}, {5, 5, 1.5f, 3}};
-  Json list = Json::array();
-  for (const Skill& k : kSkills)
-    list.push_back({{"SkillName", k.kind}, {"StaticSkillsNames", k.name}, {"SkillPoints", k.points}, {"SkillPrice", k.price}});
-  return Json{{"type", "Car_Skills"}, {"enabled", false}, {"Skills", list}};
-}
-
 Json Num(float v) { return reflect::ShortestDouble(v); }
 
 Json Axle(const StockPerformanceProfile& p, bool rear) {
@@ -119,7 +103,7 @@ Json CarTemplate::Cameras(const CarSpec& spec) {
                                             Json{{"Cam_Object", spec.Name + "/HoodCamera"}, {"isFollowingCamera", false}}})}};
 }
 
-Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex) {
+Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& skills) {
   const CarDerivation d(spec);
   const StockPerformanceProfile stock = d.Stock();
   Json wheelModels = Json::array(), hubModels = Json::array();
@@ -196,7 +180,7 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex) {
                         {"position", Json::array({Num(side * spec.Width * 0.28f), Num(spec.WheelRadius * 0.75f),
                                                   Num(d.BodyZ() - spec.Length * 0.5f)})},
                         {"components", Json::array({Json{{"type", "ExhaustsFlamePosition"}}})}});
-  children.push_back({{"name", "Skills"}, {"components", Json::array({Skills()})}});
+  children.push_back({{"name", "Skills"}, {"components", Json::array({skills.Component()})}});
   // The own car's customisation, switched on by the switchboard for the player's own cars only.
   children.push_back({{"name", "Customizations"},
                       {"active", false},

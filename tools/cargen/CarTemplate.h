@@ -3,6 +3,7 @@
 
 #include "engine/reflect/Fields.h"
 #include "tools/cargen/CarSpec.h"
+#include "tools/cargen/SkillList.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ class CarTemplate {
   static std::string DriftBuildPath(const CarSpec& spec);
 
   // The car's template; catalogueIndex is its place in the roster, the dealer's index of it.
-  static reflect::Json Car(const CarSpec& spec, int catalogueIndex);
+  static reflect::Json Car(const CarSpec& spec, int catalogueIndex, const SkillList& skills);
   static reflect::Json DriftBuild(const CarSpec& spec);
 
  private:

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/io/Files.h"
 
 namespace velmora {
 
@@ -42,14 +43,13 @@ bool CarLabScenario::Parse(const std::string& text, const std::string& file, Car
 }
 
 bool CarLabScenario::Load(const std::string& path, CarLabScenario& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot read the scenario file";
+  // A folder, pipe or device is no scenario; reading one would play nothing or never end.
+  const auto text = Files::ReadText(path, Files::kScriptLimit);
+  if (!text) {
+    error = path + ": cannot read the scenario file (a file of at most 1 MB)";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path, out, error);
+  return Parse(*text, path, out, error);
 }
 
 void CarLabScenario::PlayUntil(float time, CarLabInputs& inputs) {

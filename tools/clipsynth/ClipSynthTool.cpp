@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "tools/clipsynth/WavFile.h"
 
@@ -35,8 +36,15 @@ int ClipSynthTool::Run(const std::vector<std::string>& args, std::ostream& out, 
     err << "clipsynth: cannot make the folder " << folder << "\n";
     return 2;
   }
+  // Read here rather than through the game's cache, whose failure is only a log line.
+  std::vector<AudioClipRecipe> recipes;
+  const auto table = Assets::ReadText(AudioClips::kTablePath);
+  if (!table || !AudioClips::ParseTable(*table, recipes)) {
+    err << "clipsynth: the clip table " << AudioClips::kTablePath << " is missing or does not parse\n";
+    return 1;
+  }
   int bad = 0, seen = 0;
-  for (const AudioClipRecipe& r : AudioClips::Recipes()) {
+  for (const AudioClipRecipe& r : recipes) {
     if (!only.empty() && r.name != only) continue;
     ++seen;
     if (std::string problem = ClipSynth::Problem(r); !problem.empty()) {

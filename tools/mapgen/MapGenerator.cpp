@@ -3,13 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/MeshPack.h"
+#include "game/racing/template/RaceTemplateValidation.h"
 #include "game/world/map/MapValidation.h"
 #include "tools/mapgen/ChunkGrid.h"
 #include "tools/mapgen/GroundColours.h"
@@ -18,6 +21,9 @@
 #include "tools/mapgen/MeshWelder.h"
 #include "tools/mapgen/MinimapLayer.h"
 #include "tools/mapgen/PropPlacer.h"
+#include "tools/mapgen/RaceGenerator.h"
+#include "tools/mapgen/RaceSource.h"
+#include "tools/mapgen/RoadLinesWriter.h"
 #include "tools/mapgen/RoadMesher.h"
 #include "tools/mapgen/SceneWriter.h"
 #include "tools/mapgen/Surroundings.h"
@@ -77,7 +83,11 @@ void Resolve(Json& j, const std::map<std::string, Json>& anchors, std::vector<Ma
 
 class Generation {
  public:
-  Generation(const MapSource& s, MapGenerator::Result& r) : src_(s), res_(r) {}
+  Generation(const MapSource& s, const RaceSource* races, MapGenerator::Result& r) : src_(s), races_(races), res_(r) {}
+
+  std::map<std::string, Json> documents;  // race templates and their parts, by packaged path
+  std::vector<RaceGenerator::Written> raceTemplates;
+  std::string introTemplate;
 
   bool Build(Json& scene, MeshPack& pack) {
     TerrainBuilder terrain(src_);
@@ -181,6 +191,15 @@ class Generation {
                                 Shared(pack, "icon_camera", kit.Icon("minimap_camera", 7))};
     MarkerWriter markers(src_, layout, field, props, shared);
     markers.Write(root);
+    RoadLinesWriter(roads).Write(root);
+    if (races_) {
+      RaceGenerator raceGenerator(*races_, src_, roads, res_.faults);
+      raceGenerator.Build(root, pack, kit, documents);
+      raceTemplates = raceGenerator.races;
+      introTemplate = raceGenerator.intro;
+      res_.summary.races = static_cast<int>(raceTemplates.size());
+      res_.summary.raceIcons = raceGenerator.icons;
+    }
     for (const ObstacleRow& row : src_.obstacles)
       res_.summary.triangles += row.count * Triangles(*pack.meshes[row.kind == ObstacleRow::Kind::Cone ? "cone" : "barrel"]);
     res_.summary.markers = markers.markers;
@@ -268,11 +287,14 @@ class Generation {
   }
 
   const MapSource& src_;
+  const RaceSource* races_;
   MapGenerator::Result& res_;
 };
 
-// Loads the written scene as the game does, callbacks held, and checks the map's rules on it.
-void Check(const std::string& scene, const std::string& outputDir, MapGenerator::Result& res) {
+// Loads the written scene as the game does, callbacks held, and checks the map's rules on it;
+// then every race template it names, against its definition and the map's triggers.
+void Check(const std::string& scene, const std::string& outputDir, const std::vector<RaceGenerator::Written>& races,
+           const std::string& intro, MapGenerator::Result& res) {
   const std::string previous = Assets::GeneratedRoot();
   Assets::SetGeneratedRoot(outputDir);
   Resources::ClearCache();
@@ -280,6 +302,28 @@ void Check(const std::string& scene, const std::string& outputDir, MapGenerator:
   if (!Engine::current()) own = std::make_unique<Engine>();
   DocumentReport report = Documents::Validate(Documents::ScenePath(scene), [&](const std::vector<GameObject*>& roots) {
     for (MapViolation& v : MapValidation::Check(roots)) res.faults.push_back(std::move(v));
+    for (MapViolation& v : RaceTemplateValidation::CheckSeries(roots)) res.faults.push_back(std::move(v));
+    for (const RaceGenerator::Written& race : races) {
+      DocumentReport raceReport = Documents::Validate(race.path, [&](const std::vector<GameObject*>& template_) {
+        for (MapViolation& v : RaceTemplateValidation::Check(template_, race.definition)) {
+          v.object = race.path + ": " + v.object;
+          res.faults.push_back(std::move(v));
+        }
+        for (MapViolation& v : RaceTemplateValidation::CheckRoute(template_, roots)) {
+          v.object = race.path + ": " + v.object;
+          res.faults.push_back(std::move(v));
+        }
+      });
+      for (const std::string& e : raceReport.errors) res.faults.push_back({"document", race.path, e});
+    }
+    if (intro.empty()) return;
+    DocumentReport introReport = Documents::Validate(intro, [&](const std::vector<GameObject*>& template_) {
+      for (MapViolation& v : RaceTemplateValidation::CheckRoute(template_, roots)) {
+        v.object = intro + ": " + v.object;
+        res.faults.push_back(std::move(v));
+      }
+    });
+    for (const std::string& e : introReport.errors) res.faults.push_back({"document", intro, e});
   });
   for (const std::string& e : report.errors) res.faults.push_back({"document", Documents::ScenePath(scene), e});
   own.reset();
@@ -291,14 +335,16 @@ void Check(const std::string& scene, const std::string& outputDir, MapGenerator:
 
 std::string MapGenerator::Summary::Line() const {
   char line[200];
-  std::snprintf(line, sizeof line, "map: %.1f km2, roads %.1f km, respawn points %d, markers %d, triangles %ld", areaKm2,
-                roadsKm, respawnPoints, markers, triangles);
+  std::snprintf(line, sizeof line,
+                "map: %.1f km2, roads %.1f km, respawn points %d, markers %d, triangles %ld, races %d, race icons %d",
+                areaKm2, roadsKm, respawnPoints, markers, triangles, races, raceIcons);
   return line;
 }
 
-MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std::string& outputDir) {
+MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std::string& outputDir,
+                                       const std::string& racesText) {
   Result res;
-  Json doc = Json::parse(sourceText, nullptr, false);
+  Json doc = reflect::ParseJson(sourceText);
   if (doc.is_discarded()) {
     res.faults.push_back({"source", "map", "is not valid JSON"});
     return res;
@@ -307,28 +353,65 @@ MapGenerator::Result MapGenerator::Run(const std::string& sourceText, const std:
   if (!src) return res;
   for (const char* name : kPalette)
     if (!src->palette.count(name)) res.faults.push_back({"source", "map.palette", std::string("has no colour \"") + name + "\""});
+  std::optional<RaceSource> races;
+  if (!src->races.empty()) {
+    Json racesDoc = reflect::ParseJson(racesText);
+    if (racesDoc.is_discarded()) res.faults.push_back({"source", "races", "is not valid JSON"});
+    else races = RaceSource::Parse(racesDoc, res.faults);
+  }
   if (!res.ok()) return res;
 
   Json scene;
   MeshPack pack;
-  if (!Generation(*src, res).Build(scene, pack)) return res;
+  Generation generation(*src, races ? &*races : nullptr, res);
+  if (!generation.Build(scene, pack)) return res;
 
   namespace fs = std::filesystem;
   const fs::path scenePath = fs::path(outputDir) / (Documents::ScenePath(src->scene) + ".json");
   const fs::path packPath = fs::path(outputDir) / src->pack;
+  std::vector<fs::path> written{scenePath, packPath};
   std::error_code ec;
   fs::create_directories(scenePath.parent_path(), ec);
   fs::create_directories(packPath.parent_path(), ec);
-  if (!Files::WriteAtomic(scenePath.string(), scene.dump(1)) || !pack.Write(packPath.string())) {
-    res.faults.push_back({"output", outputDir, "cannot be written"});
+  bool ok = Files::WriteAtomic(scenePath.string(), scene.dump(1)) && pack.Write(packPath.string());
+  for (const auto& [path, document] : generation.documents) {
+    const fs::path file = fs::path(outputDir) / (path + ".json");
+    fs::create_directories(file.parent_path(), ec);
+    written.push_back(file);
+    // Long lists of points: compact, as only the game reads them.
+    ok = ok && Files::WriteAtomic(file.string(), document.dump());
+  }
+  if (!ok) res.faults.push_back({"output", outputDir, "cannot be written"});
+  else Check(src->scene, outputDir, generation.raceTemplates, generation.introTemplate, res);
+  if (!res.ok())
+    for (const fs::path& p : written) fs::remove(p, ec);
+  return res;
+}
+
+MapGenerator::Result MapGenerator::RunFile(const std::string& sourcePath, const std::string& outputDir) {
+  Result res;
+  auto text = Files::ReadText(sourcePath, Files::kAssetLimit);
+  if (!text) {
+    res.faults.push_back({"source", sourcePath, "cannot be read"});
     return res;
   }
-  Check(src->scene, outputDir, res);
-  if (!res.ok()) {
-    fs::remove(scenePath, ec);
-    fs::remove(packPath, ec);
+  // The races' source is named inside the map's; a broken map reports itself first.
+  Json doc = reflect::ParseJson(*text);
+  std::string races;
+  if (doc.is_object() && doc.contains("races") && doc["races"].is_string()) {
+    const std::string name = doc["races"].get<std::string>();
+    if (!SafePath::IsSafeName(name)) {
+      res.faults.push_back({"source", "map.races", "must name a file beside the map's source"});
+      return res;
+    }
+    auto racesText = Files::ReadText((std::filesystem::path(sourcePath).parent_path() / name).string(), Files::kAssetLimit);
+    if (!racesText) {
+      res.faults.push_back({"source", "map.races", "cannot read \"" + name + "\""});
+      return res;
+    }
+    races = *racesText;
   }
-  return res;
+  return Run(*text, outputDir, races);
 }
 
 }  // namespace velmora::mapgen

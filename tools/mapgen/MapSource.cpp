@@ -5,133 +5,16 @@
 #include <initializer_list>
 #include <set>
 
+#include "engine/io/Files.h"
+#include "tools/mapgen/SourceReader.h"
+
 namespace velmora::mapgen {
 
 namespace {
 
 using reflect::Json;
 
-void AddFault(std::vector<MapViolation>& f, const std::string& where, const std::string& what) {
-  f.push_back({"source", where, what});
-}
-
-// Reads one JSON object of the source, reporting each missing, mistyped, out-of-range or
-// unknown key under the object's name.
-class Reader {
- public:
-  Reader(const Json& j, std::string where, std::vector<MapViolation>& faults)
-      : j_(j), where_(std::move(where)), faults_(faults) {
-    if (!j_.is_object()) Fault("", "must be an object");
-  }
-  ~Reader() {
-    if (!j_.is_object()) return;
-    for (auto& [key, v] : j_.items())
-      if (!used_.count(key)) Fault(key, "is not a known key");
-  }
-  Reader(const Reader&) = delete;
-
-  bool Has(const char* key) {
-    used_.insert(key);
-    return j_.is_object() && j_.contains(key);
-  }
-  const Json& Get(const char* key) { return Has(key) ? j_[key] : null_; }
-
-  template <class T>
-  void Number(const char* key, T& v, double lo, double hi, bool required = false) {
-    if (!Has(key)) {
-      if (required) Fault(key, "is missing");
-      return;
-    }
-    const Json& n = j_[key];
-    if (!n.is_number() || !std::isfinite(n.get<double>()) || n.get<double>() < lo || n.get<double>() > hi) {
-      Fault(key, "must be a number from " + Text(lo) + " to " + Text(hi));
-      return;
-    }
-    if constexpr (std::is_integral_v<T>) {
-      if (n.get<double>() != std::floor(n.get<double>())) {
-        Fault(key, "must be a whole number");
-        return;
-      }
-    }
-    v = static_cast<T>(n.get<double>());
-  }
-  void String(const char* key, std::string& v, bool required = false) {
-    if (!Has(key)) {
-      if (required) Fault(key, "is missing");
-      return;
-    }
-    if (!j_[key].is_string()) return Fault(key, "must be a text");
-    v = j_[key].get<std::string>();
-  }
-  void Flag(const char* key, bool& v) {
-    if (!Has(key)) return;
-    if (!j_[key].is_boolean()) return Fault(key, "must be true or false");
-    v = j_[key].get<bool>();
-  }
-  template <int N>
-  void Vector(const char* key, glm::vec<N, float>& v, float limit, bool required = false) {
-    if (!Has(key)) {
-      if (required) Fault(key, "is missing");
-      return;
-    }
-    if (!ReadVector(j_[key], v, limit)) Fault(key, "must be " + std::to_string(N) + " numbers within +-" + Text(limit));
-  }
-  void Colour(const char* key, Color& c) {
-    if (!Has(key)) return;
-    glm::vec3 v;
-    if (!ReadVector(j_[key], v, 1.0f) || v.x < 0 || v.y < 0 || v.z < 0)
-      return Fault(key, "must be three numbers from 0 to 1");
-    c = Color(v.x, v.y, v.z);
-  }
-  template <class E>
-  void Choice(const char* key, E& v, std::initializer_list<std::pair<const char*, E>> names) {
-    std::string s;
-    if (!Has(key)) return;
-    String(key, s);
-    for (auto& [n, e] : names)
-      if (s == n) {
-        v = e;
-        return;
-      }
-    Fault(key, "has no such choice \"" + s + "\"");
-  }
-  // Each element of an array, read by fn with its own reader.
-  template <class F>
-  void Each(const char* key, F fn, bool required = false) {
-    if (!Has(key)) {
-      if (required) Fault(key, "is missing");
-      return;
-    }
-    const Json& a = j_[key];
-    if (!a.is_array()) return Fault(key, "must be a list");
-    for (size_t i = 0; i < a.size(); ++i) fn(a[i], where_ + "." + key + "[" + std::to_string(i) + "]");
-  }
-  void Fault(const std::string& key, const std::string& what) { AddFault(faults_, key.empty() ? where_ : where_ + "." + key, what); }
-  const std::string& where() const { return where_; }
-
- private:
-  template <int N>
-  static bool ReadVector(const Json& a, glm::vec<N, float>& v, float limit) {
-    if (!a.is_array() || a.size() != N) return false;
-    for (int i = 0; i < N; ++i) {
-      const Json& e = a[static_cast<size_t>(i)];
-      if (!e.is_number() || !std::isfinite(e.get<double>()) || std::abs(e.get<double>()) > limit) return false;
-      v[i] = e.get<float>();
-    }
-    return true;
-  }
-  static std::string Text(double d) {
-    std::string s = std::to_string(d);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s;
-  }
-  const Json& j_;
-  std::string where_;
-  std::vector<MapViolation>& faults_;
-  std::set<std::string> used_;
-  static inline const Json null_;
-};
+using Reader = SourceReader;
 
 constexpr float kFar = 100000.0f;
 
@@ -184,6 +67,14 @@ void ReadStation(const Json& j, const std::string& where, std::vector<MapViolati
   r.Number("setback_m", s.setback, 0, 100);
 }
 
+bool IsPackagedPath(const std::string& path) {
+  if (!path.ends_with(".pack")) return false;
+  size_t start = 0;
+  for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+    if (!SafePath::IsSafeName(path.substr(start, slash - start))) return false;
+  return SafePath::IsSafeName(path.substr(start));
+}
+
 }  // namespace
 
 std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolation>& faults) {
@@ -192,7 +83,13 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
   {
     Reader r(doc, "map", faults);
     r.String("scene", m.scene, true);
+    r.String("races", m.races);
     r.String("pack", m.pack, true);
+    // What is written lies inside the output folder: a scene is a plain name, a pack a path of
+    // plain names below it.
+    if (!m.scene.empty() && !SafePath::IsSafeName(m.scene)) r.Fault("scene", "must be a plain name");
+    if (!m.pack.empty() && !IsPackagedPath(m.pack))
+      r.Fault("pack", "must be a path of plain names ending in .pack, inside the output folder");
     if (r.Has("materials")) {
       const Json& mats = r.Get("materials");
       Reader mr(mats, "map.materials", faults);

@@ -162,6 +162,7 @@ struct MapSource {
   std::vector<std::string> minimapItems;  // "gas_station", "garage", in the minimap's order
   std::vector<Viewpoint> viewpoints;
   reflect::Json extraObjects = reflect::Json::array();  // scene objects copied as they stand
+  std::string races;  // the races' source, a file beside this one
 
   // Reads a source document; every fault is reported and makes the result empty.
   static std::optional<MapSource> Parse(const reflect::Json& doc, std::vector<MapViolation>& faults);

@@ -285,4 +285,54 @@ std::shared_ptr<Mesh> PropKit::Icon(const std::string& colour, float radius) con
   return b.Build("icon_" + colour);
 }
 
+std::shared_ptr<Mesh> PropKit::RacePin(const std::string& colour) const {
+  MeshBuilder b;
+  b.SetColor(C(colour.c_str()));
+  b.Push(kUpright);
+  b.Lathe({{0.0f, 0.0f}, {0.55f, 1.4f}, {1.0f, 2.2f}, {1.05f, 2.7f}, {0.8f, 3.3f}, {0.0f, 3.6f}}, 14);
+  b.Pop();
+  b.SetColor(C("sign_white"));
+  b.Box({0, 2.7f, 0}, {0.9f, 0.9f, 2.14f});
+  b.Box({0, 2.7f, 0}, {2.14f, 0.9f, 0.9f});
+  return b.Build("race_pin_" + colour);
+}
+
+std::shared_ptr<Mesh> PropKit::RaceBoard(const std::string& colour) const {
+  MeshBuilder b;
+  Box(b, "metal", {0, 1.6f, -0.1f}, {0.18f, 3.2f, 0.18f});
+  Box(b, colour.c_str(), {0, 3.9f, 0}, {3.2f, 1.9f, 0.16f});
+  // A chequered band along the board's foot.
+  for (int i = 0; i < 8; ++i)
+    for (int row = 0; row < 2; ++row)
+      Box(b, (i + row) % 2 ? "sign_white" : "asphalt", {-1.4f + 0.4f * static_cast<float>(i), 3.1f + 0.2f * row, 0.1f},
+          {0.4f, 0.2f, 0.04f});
+  return b.Build("race_board_" + colour);
+}
+
+std::shared_ptr<Mesh> PropKit::RaceDone() const {
+  MeshBuilder b;
+  b.SetColor(C("race_done"));
+  // A tick, a short and a long stroke.
+  b.Push(Move({-0.35f, 4.2f, 0.12f}) * Turn(-45.0f, {0, 0, 1}));
+  b.Box({0, 0, 0}, {0.7f, 0.22f, 0.05f});
+  b.Pop();
+  b.Push(Move({0.25f, 4.35f, 0.12f}) * Turn(50.0f, {0, 0, 1}));
+  b.Box({0, 0, 0}, {1.3f, 0.22f, 0.05f});
+  b.Pop();
+  return b.Build("race_done");
+}
+
+std::shared_ptr<Mesh> PropKit::StartFlags(float halfWidth) const {
+  MeshBuilder b;
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * (halfWidth + 1.5f);
+    Box(b, "metal", {x, 2.75f, 0}, {0.14f, 5.5f, 0.14f});
+    for (int i = 0; i < 4; ++i)
+      for (int row = 0; row < 3; ++row)
+        Box(b, (i + row) % 2 ? "sign_white" : "asphalt",
+            {x - side * (0.25f + 0.35f * static_cast<float>(i)), 4.85f - 0.35f * row, 0}, {0.35f, 0.35f, 0.04f});
+  }
+  return b.Build("race_start_flags");
+}
+
 }  // namespace velmora::mapgen

@@ -38,6 +38,14 @@ class PropKit {
   std::shared_ptr<Mesh> Star() const;
   // A flat disc for the minimap, in the xy plane and seen from both sides.
   std::shared_ptr<Mesh> Icon(const std::string& colour, float radius) const;
+  // A race start's pin: a drop standing on its tip at the origin, 3.6 m tall.
+  std::shared_ptr<Mesh> RacePin(const std::string& colour) const;
+  // A race start's board on its post, facing +z, and the mark it shows once the race is won.
+  std::shared_ptr<Mesh> RaceBoard(const std::string& colour) const;
+  std::shared_ptr<Mesh> RaceDone() const;
+  // Two chequered flags on poles either side of a road of that half width, across x.
+  std::shared_ptr<Mesh> StartFlags(float halfWidth) const;
+
 
   // Zones of the station and garage in their own frame: centre and size.
   static constexpr glm::vec3 kStationZone{0, 2.5f, 14}, kStationZoneSize{26, 5, 12};

@@ -12,14 +12,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: mapgen SOURCE.json OUTPUT_DIR\n";
     return 2;
   }
-  auto text = velmora::Files::ReadText(argv[1]);
-  if (!text) {
+  if (!velmora::Files::Exists(argv[1])) {
     std::cerr << "mapgen: cannot read " << argv[1] << "\n";
     return 2;
   }
   velmora::Log::SetQuiet(true);
   auto start = std::chrono::steady_clock::now();
-  auto result = velmora::mapgen::MapGenerator::Run(*text, argv[2]);
+  auto result = velmora::mapgen::MapGenerator::RunFile(argv[1], argv[2]);
   for (const auto& f : result.faults) std::cerr << "mapgen: " << argv[1] << ": " << f.Text() << "\n";
   if (!result.ok()) return 1;
   float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();

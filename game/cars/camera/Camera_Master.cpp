@@ -11,11 +11,10 @@
 #include "engine/core/Time.h"
 #include "game/cars/camera/Car_CamsProfile.h"
 #include "game/cars/markers/Markers.h"
-#include "game/cars/mechanics/SmoothedFrameRate.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/controls/General_Controllers_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -79,8 +78,7 @@ void Camera_Master::CameraSetup() {
     GameplayCamera = gameObject()->GetComponentInChildren<VirtualCamera>(true);
     CameraContainer = gameObject();
     if (VirtualCamera* v = GameplayCamera.get()) InitialGameplayCameraFOV = GameplayCameraFOV = v->lens.fieldOfView;
-    Gameplay_Master* driver = Gameplay_Master::instance.get();
-    GameObject* car = driver ? driver->Player.get() : nullptr;
+    GameObject* car = MapSession::PlayerCar();
     if (GameplayCamera && car) {
       Player = car;
       GameObject* anchor = GameObject::Create("PlayerCam_Ref");
@@ -262,12 +260,9 @@ void Camera_Master::MinimapCameraStep() {
   Camera* minimap = MinimapCamera.get();
   if (!Player || !minimap) return;
   Transform* t = minimap->transform();
-  float target = OrbitalFollow::YawOf(*Player) + MinimapCameraRotationOffset.y;
-  // A camera looking straight down reads back no clean yaw, so the yaw it was given is kept.
-  if (!hasMinimapYaw_) minimapYaw_ = target;
-  hasMinimapYaw_ = true;
-  float diff = std::remainder(target - minimapYaw_, 360.0f);
-  float yaw = minimapYaw_ = minimapYaw_ + diff * Clamp01(5.0f / SmoothedFrameRate::fps());
+  // The car's own heading, not an eased one: the edge icons turn with the car's exact heading, and
+  // picture and icons must agree while turning.
+  const float yaw = OrbitalFollow::YawOf(*Player) + MinimapCameraRotationOffset.y;
   glm::quat rotation = Transform::Euler(glm::vec3(MinimapCameraRotationOffset.x, yaw, MinimapCameraRotationOffset.z));
   t->SetRotation(rotation);
   t->SetPosition(Player->transform()->position() + rotation * MinimapCameraPositionOffset);

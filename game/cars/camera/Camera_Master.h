@@ -83,8 +83,6 @@ class Camera_Master : public Component {
   // The frame's field-of-view step of the nitrous look.
   float NitroRate() const;
 
-  float minimapYaw_ = 0.0f;
-  bool hasMinimapYaw_ = false;
 };
 
 }  // namespace velmora

@@ -56,7 +56,7 @@ size_t ConfigParser::SectionPairHash::operator()(const SectionPair& p) const {
 
 ConfigParser::ConfigParser(const std::string& iniPath, const std::string& ext)
     : fullPath_(Application::persistentDataPath() + iniPath + "." + ext) {
-  auto text = Files::IsDirectory(fullPath_) ? std::nullopt : Files::ReadText(fullPath_);
+  auto text = Files::ReadText(fullPath_);
   if (!text) {
     exist_ = false;
     Log::Warning("File Not Found! ", fullPath_);

@@ -5,10 +5,16 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
+#include "game/online/accounts/AccountEvents.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(ConfigsFilesMaster);
+
+// The device's first account gets its car config files.
+[[maybe_unused]] static const bool createOnFirstAccount = AccountEvents::OnFirstAccount([] {
+  if (auto* configs = ConfigsFilesMaster::instance.get()) configs->CreateConfigsFilesNow = true;
+});
 
 void ConfigsFilesMaster::Awake() {
   if (!instance) instance = this;

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/session/NamedComponents.h"
-#include "game/world/markers/WorldObstacle_Ref.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 
 namespace velmora {
 

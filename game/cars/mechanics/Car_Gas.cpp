@@ -15,8 +15,8 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/world/station/GameplayGasStation_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/cars/session/MapGasStation.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -42,7 +42,7 @@ void Car_Gas::Update() {
 
 std::string Car_Gas::GasFilePath() const { return PlayerData_Database_Path + Gas_Database_Endpoint + ".json"; }
 
-bool Car_Gas::OnMap() const { return static_cast<bool>(Gameplay_Master::instance); }
+bool Car_Gas::OnMap() const { return MapSession::Running(); }
 
 void Car_Gas::PathSetup() {
   auto* paths = Paths_Master::instance.get();
@@ -160,7 +160,7 @@ void Car_Gas::Read() {
   for (const std::string& path : found_) {
     auto text = Files::ReadText(path);
     if (!text) continue;
-    reflect::Json j = reflect::Json::parse(*text, nullptr, false);
+    reflect::Json j = reflect::ParseJson(*text);
     auto level = j.is_object() ? j.find("GasTank") : j.end();
     if (j.is_discarded() || !j.is_object() || level == j.end() || !level->is_number() ||
         !std::isfinite(level->get<double>())) {
@@ -182,7 +182,7 @@ void Car_Gas::Read() {
 }
 
 void Car_Gas::ReportToStation() {
-  if (auto* station = GameplayGasStation_Master::instance.get()) {
+  if (MapGasStation* station = MapGasStation::current.get()) {
     station->GasTank = static_cast<int>(GasTank);
     station->CheckGasPercentageNow = true;
   }

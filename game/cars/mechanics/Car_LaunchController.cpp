@@ -7,6 +7,7 @@
 #include "game/cars/mechanics/Car_BrakeAssistant.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
+#include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 
@@ -49,18 +50,19 @@ void Car_LaunchController::SetupStep() {
   }
 }
 
-// The torque scale is the record's as the car holds it: restoring 1 would lose a car's tuning
-// after its first launch.
+// The torque scale is the record's that set the car up, its drift build's or its stock one: the
+// car's own may be a burnout's or a launch's at a hand-over, and 1 would lose a car's tuning.
 void Car_LaunchController::Snapshot() {
   Car& c = *car;
   const StockPerformanceProfile& r = gameObject()->GetComponentInParent<NewStockPerformanceData>()->stockPerformanceProfile;
+  const auto* drift = gameObject()->GetComponentInParent<DriftingCar_PerformanceData>();
   ActiveCarInertia = c.inertia;
   ActiveEngineInertia = c.engineInertia;
   ActiveShiftTime = c.shiftTime;
   ActiveTimeToDeClutch = c.timeToDeClutch;
   ActiveTimeToClutch = c.timeToClutch;
   ActiveAutoClutchRPM = c.autoClutchRPM;
-  BaseTorqueScale = c.torqueScale;
+  BaseTorqueScale = drift ? drift->driftPerformanceProfile.TorqueScale : r.TorqueScale;
   ActiveClutchTorqueCapacity = r.ClutchCapacity;
   ActiveBrakeBais = r.BrakeBais;
   ActiveBrakePressure = r.BrakePressure;

@@ -15,8 +15,8 @@
 #include "game/shell/settings/AudioSettings_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
-#include "game/world/hud/Gameplay_HUD_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/cars/session/MapHud.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -80,7 +80,7 @@ void Car_Lights::SwitchedOn() {
     _ThrottleAxis = hub->_ThrottleAxis;
     _BrakeAxis = hub->_BrakeAxis;
   }
-  if (Gameplay_Master::instance && TurnOnCarIndx == 0) {
+  if (MapSession::Running() && TurnOnCarIndx == 0) {
     auto* sound = gameObject()->GetComponentInParent<SoundController>();
     auto* audio = AudioSettings_Master::instance.get();
     if (sound && audio) sound->volume = audio->CarVolume;
@@ -97,7 +97,7 @@ void Car_Lights::FrontLights() {
   SetOnAll("_FrontLights", on ? 1.0f : 0.0f);
   if (profile->isPlayer) {
     if (auto* theme = GameThemes_Master::instance.get()) {
-      auto* hud = Gameplay_HUD_Master::instance.get();
+      MapHud* hud = MapHud::current.get();
       auto* page = GameplaySettings_Master::instance.get();
       if (hud && hud->LightsIndicator) hud->LightsIndicator->color = on ? theme->HUD_OnColor : theme->HUD_OffColor;
       if (page && page->LightsIndicator) page->LightsIndicator->color = on ? theme->WhiteColor : theme->HUD_OffColor;

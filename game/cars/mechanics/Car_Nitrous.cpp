@@ -18,7 +18,7 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/hud/GameplayNitrous_Master.h"
+#include "game/cars/session/MapNitrousGauge.h"
 
 namespace velmora {
 
@@ -195,7 +195,7 @@ void Car_Nitrous::Evaluate() {
   if (Speed() <= kEvaluateSpeed) return;
   if (NitrousInputIndx == 0 && !isNitrousInputBusy && isNitrousInputPressed && NitrousPower > 0.0f) {
     NitrousActive = true;
-    if (auto* hud = GameplayNitrous_Master::instance.get()) hud->isCarNitrousActive = true;
+    if (auto* hud = MapNitrousGauge::current.get()) hud->isCarNitrousActive = true;
     isNitrousInputBusy = true;
     Invoke(0.1f, [this] { isNitrousInputBusy = true; });
     NitrousInputIndx = 1;
@@ -233,7 +233,7 @@ void Car_Nitrous::Burning() {
 // Before the specs are read the base is unknown: writing it would leave the car without power.
 void Car_Nitrous::Idle(const Control& c) {
   FillNitrous = true;
-  if (auto* hud = GameplayNitrous_Master::instance.get()) hud->isCarNitrousActive = false;
+  if (auto* hud = MapNitrousGauge::current.get()) hud->isCarNitrousActive = false;
   if (BaseEngineHorsePower > 0.0f) {
     NewEngineHorsePower = BaseEngineHorsePower;
     if (Car* car = _Car.get()) car->maxHP = BaseEngineHorsePower;
@@ -245,7 +245,7 @@ void Car_Nitrous::Idle(const Control& c) {
   }
   NitrousCameraEffectDelayIndx = 0;
   if (ReCalculate_NitrousJarsIndx == 0) {
-    if (auto* hud = GameplayNitrous_Master::instance.get()) hud->ReCalculate_NitrousJarsNow = true;
+    if (auto* hud = MapNitrousGauge::current.get()) hud->ReCalculate_NitrousJarsNow = true;
     ReCalculate_NitrousJarsIndx = 1;
   }
   SetCameraLook(false);

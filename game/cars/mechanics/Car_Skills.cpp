@@ -11,7 +11,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -42,7 +42,7 @@ Adder AdderOf(StaticSkills feat) {
 void Car_Skills::Update() {
   Setup();
   if (Enable_CarsSkills) Detection();
-  if (Gameplay_Master::instance) QuietCheck();
+  if (MapSession::Running()) QuietCheck();
   Save();
   Load();
 }
@@ -139,7 +139,8 @@ void Car_Skills::TopSpeed(float t) {
   _TopSpeedTimer += t;
   if (_TopSpeedTimer < DelayTime) return;
   const auto* profile = gameObject()->GetComponentInParent<Car_Profile>();
-  isTopSpeed = isOnGround && profile && Speed >= profile->CarTopSpeed;
+  // A top speed not computed yet is none: every moment would reach it.
+  isTopSpeed = isOnGround && profile && profile->CarTopSpeed > 0.0f && Speed >= profile->CarTopSpeed;
   if (isTopSpeed) Award(StaticSkills::TopSpeed, Skill_FixedMultiplier);
   _TopSpeedTimer = 0.0f;
 }

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -20,8 +20,7 @@ void StallEngine::Awake() {
 }
 
 void StallEngine::Update() {
-  Gameplay_Master* map = Gameplay_Master::instance.get();
-  GameObject* player = map ? map->Player.get() : nullptr;
+  GameObject* player = MapSession::PlayerCar();
   if (!StallEngine_Active || !DontStallEngine || !player) return;
   if (!_Car) _Car = player->GetComponent<Car>();
   if (!_CarController) _CarController = player->GetComponent<CarController>();

@@ -38,11 +38,12 @@ void Car_Profile::Awake() {
   Crr = 0.012f;
   KM_SpeedFactor = 27.78f;
   AiCars_ScoreFilesPath = ScoreFilesFolder(CarBrand, CarName);
+  // Without the builds screen (on the map) the figures are computed at once too: a top speed left
+  // at 0 would count every moment on the ground as a top-speed feat.
   if (isPlayer) {
-    if (CarBuilds_Master* builds = CarBuilds_Master::instance.get()) {
-      if (!builds->CarBuildsStage) Compute_MechanicalData_Now = true;
-      else Invoke(3.0f, [this] { Compute_MechanicalData_Now = true; });
-    }
+    const CarBuilds_Master* builds = CarBuilds_Master::instance.get();
+    if (!builds || !builds->CarBuildsStage) Compute_MechanicalData_Now = true;
+    else Invoke(3.0f, [this] { Compute_MechanicalData_Now = true; });
   }
   if (isAi) Compute_MechanicalData_Now = true;
 }

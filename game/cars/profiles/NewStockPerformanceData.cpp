@@ -17,7 +17,7 @@
 #include "game/cars/body/LeftWheelComponent.h"
 #include "game/cars/body/RightWheelComponent.h"
 #include "game/online/Network_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -47,7 +47,7 @@ void NewStockPerformanceData::RequestStep() {
   if (!TuningRanges::Check(stockPerformanceProfile, Car_Profile::LabelOf(gameObject()), "StockPerformanceProfile"))
     return;
   stockPerformanceProfile.BrakeBais = kBrakeBias;
-  const float w = Gameplay_Master::instance && Network_Master::instance ? 5.0f : 1.0f;
+  const float w = MapSession::Running() && Network_Master::instance ? 5.0f : 1.0f;
   Invoke(0.15f, [this] { Reconfigure(); });
   Invoke(1.0f, [this] { Apply(); });
   Invoke(w, [this] { WheelReset(); });

@@ -6,9 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "game/cars/configs/ConfigsFilesMaster.h"
-#include "game/garage/GarageViews_Master.h"
 #include "game/online/accounts/AccountFolder.h"
+#include "game/online/accounts/AccountEvents.h"
 #include "game/online/accounts/AccountListFile.h"
 #include "game/online/accounts/GuestAccount.h"
 #include "game/online/accounts/PlayerProfile_Cloud_Database.h"
@@ -19,7 +18,7 @@
 #include "game/shell/startup/SceneComponents_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/garage/Velmora_Master.h"
+#include "game/shell/session/HomeSession.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/texts/Text_Ref.h"
 
@@ -316,7 +315,7 @@ void PlayerProfilesMaster::GuestAccountReactivation() {
       PlayerProfilePictureDataFileSearching = true;
     });
     if (auto* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
-    if (auto* vm = Velmora_Master::instance.get()) vm->ReStartGame = true;
+    if (auto* vm = HomeSession::current.get()) vm->ReStartGame = true;
     BindGuestLogout();
     if (auto* ui = Ui()) SetActive(ui->ProcessingData_Container, false);
     break;
@@ -335,7 +334,7 @@ void PlayerProfilesMaster::RegistrationOptionsStep() {
     SetActive(ui->HomeMenu, false);
     SetActive(ui->BlurBackground, true);
   }
-  if (auto* vm = Velmora_Master::instance.get()) vm->isLoadingComplete = true;
+  if (auto* vm = HomeSession::current.get()) vm->isLoadingComplete = true;
 }
 
 void PlayerProfilesMaster::BindGuestLogout() {
@@ -383,7 +382,7 @@ void PlayerProfilesMaster::HandOver() {
     paths->setupPathsActivated = true;
     paths->setupPaths = true;
   }
-  if (auto* views = GarageViews_Master::instance.get()) views->Setup = true;
+  AccountEvents::HandedOver();
   Shared_Ui_Master* ui = Ui();
   bool synced = ActiveAccountPlatformIndx != 0;
   // The label's key changes and the language table gives its text.
@@ -401,7 +400,7 @@ void PlayerProfilesMaster::HandOver() {
     SetActive(ui->PlayerProfileSyncSettings_SyncedAccountInfoContainer, synced);
   }
   if (isFirstTimeCreation) {
-    if (auto* configs = ConfigsFilesMaster::instance.get()) configs->CreateConfigsFilesNow = true;
+    AccountEvents::FirstAccountCreated();
     if (ui) {
       SetActive(ui->ProcessingData_Container, false);
       SetActive(ui->GameStart_Settings_Container, true);

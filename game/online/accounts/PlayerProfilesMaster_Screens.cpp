@@ -6,7 +6,7 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/startup/SceneComponents_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/garage/Velmora_Master.h"
+#include "game/shell/session/HomeSession.h"
 
 // The account screens' actions: guest creation, the new name and avatar, log-out, and the
 // profile menus' Go and Back.
@@ -34,7 +34,7 @@ void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Guest() {
 
 void PlayerProfilesMaster::PlayerProfilesData_CreateProfile_Guest_Finish() {
   if (isFirstTimeCreation)
-    if (auto* vm = Velmora_Master::instance.get()) SetActive(vm->GarageGround, false);
+    if (auto* vm = HomeSession::current.get()) SetActive(vm->GarageGround, false);
   auto& list = _PlayerProfiles_Local_Database_Profiles;
   list.PlayerProfiles_Database_Profiles.push_back(ActiveRecord());
   activeEntry_ = static_cast<int>(list.PlayerProfiles_Database_Profiles.size()) - 1;

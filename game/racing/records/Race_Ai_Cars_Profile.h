@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Documents.h"
+#include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
 
 namespace velmora {

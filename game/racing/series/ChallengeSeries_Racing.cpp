@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
@@ -10,7 +11,10 @@
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/BillboardsEditor.h"
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
+#include "game/racing/template/RaceTemplateValidation.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
 
@@ -32,7 +36,11 @@ void ChallengeSeries_Racing::Awake() {
   if (!instance) instance = this;
 }
 
+// The races the map tool checked are checked again as the map loads; a broken one is logged, and
+// the series only ever indexes what it holds.
 void ChallengeSeries_Racing::Start() {
+  for (const MapViolation& v : RaceTemplateValidation::CheckSeries(Engine::current()->RootObjects()))
+    Log::Error("races: ", v.Text());
   kingRewardLowered_.assign(ChallengeSeries_BossProfiles.size(), false);
   SetupPathNow = true;
 }
@@ -53,7 +61,17 @@ std::string ChallengeSeries_Racing::FilePath() const {
 void ChallengeSeries_Racing::ChallengeSeries_Racing_Data_Setup() {
   if (!SetupPathNow) return;
   Paths_Master* paths = Paths_Master::instance.get();
-  if (!paths || paths->Races_Database_Path.empty()) return;
+  if (!paths || paths->Races_Database_Path.empty()) {
+    // A drive without an account (nothing of it is saved) still has its races.
+    const Gameplay_Master* driver = Gameplay_Master::instance.get();
+    const PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+    if (driver && driver->inGameplay && profile && profile->Player_ID.empty()) {
+      Log::Warning("challenge series: no account, so the series' progress is not kept");
+      SetupPathNow = false;
+      ActivateFirstBoss();
+    }
+    return;
+  }
   if (!SafePath::IsSafeName(ChallengeSeriesName)) {
     Log::Error("challenge series: the name \"", ChallengeSeriesName, "\" cannot name a file; its progress is not kept");
     SetupPathNow = false;

@@ -10,7 +10,7 @@
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -83,7 +83,7 @@ void ControlsSettings_Master::LoadStep() {
 // The reading steers through the input layer, kept inside the range that layer documents
 // (the raw reading times five would reach five times full lock).
 void ControlsSettings_Master::TiltStep() {
-  if (!isTiltControlsActive || !Gameplay_Master::instance) return;
+  if (!isTiltControlsActive || !MapSession::Running()) return;
   if (AttitudeSensor* sensor = AttitudeSensor::current()) tiltingValue = sensor->attitude().y;
   steeringValue = tiltingValue * 5.0f;
   if (General_Controllers_Master* controls = General_Controllers_Master::instance.get())

@@ -5,6 +5,7 @@
 namespace velmora {
 
 void CarsProfiles_Database::CheckRead(reflect::ReadContext& ctx) {
+  reflect::KeepFirst(ctx, "playerCars_Profiles", playerCars_Profiles, kMostCars);
   int& counter = playerCarsID_Database.Car_ID_Count;
   for (const PlayerCarProfile& car : playerCars_Profiles)
     if (car.Player_CarID > counter) {

@@ -19,7 +19,10 @@ struct CarsProfiles_Database {
       : playerCarsID_Database(std::move(ids)), playerActiveCar_Database(std::move(activeCar)),
         playerCars_Profiles(std::move(cars)) {}
   bool operator==(const CarsProfiles_Database&) const = default;
-  // Ids stay unique and the counter stays above every id, so a bought car never takes one in use.
+  // Far more cars than all the dealer's classes could sell a player in years of play.
+  static constexpr size_t kMostCars = 500;
+  // At most kMostCars cars; ids stay unique and the counter stays above every id, so a bought car
+  // never takes one in use.
   void CheckRead(reflect::ReadContext& ctx);
   VELMORA_FIELDS(CarsProfiles_Database, playerCarsID_Database, playerActiveCar_Database, playerCars_Profiles)
 };

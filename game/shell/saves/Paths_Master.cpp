@@ -6,9 +6,9 @@
 #include "engine/io/SaveJournal.h"
 #include "engine/platform/Application.h"
 #include "game/shell/saves/PlayerDataProfile.h"
-#include "game/garage/PlayerCarsMaster.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/shell/saves/PlayerData_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -70,7 +70,7 @@ void Paths_Master::SetupPaths() {
   if (Main_Path.empty()) SetFixedPaths();
   if (!setupPathsActivated) return;
 
-  if (Gameplay_Master::instance) {
+  if (MapSession::Running()) {
     if (auto* profile = PlayerDataProfile::instance.get()) {
       ActivePlayerProfile_ID = profile->Player_ID;
       setupPaths = true;
@@ -102,7 +102,7 @@ void Paths_Master::SetupPaths() {
   SaveJournal::Recover(PendingSavesJournal(), MainPlayerData_Path);
 
   if (auto* owner = PlayerData_Master::instance.get()) owner->SetupPathNow = true;
-  if (auto* owner = PlayerCarsMaster::instance.get()) owner->SetupPathNow = true;
+  if (auto* owner = OwnedCars::current.get()) owner->SetupPathNow = true;
 
   setupPathsActivated = false;
   setupPaths = false;

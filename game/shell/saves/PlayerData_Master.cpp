@@ -5,7 +5,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/text/NumberFormat.h"
-#include "game/garage/PlayerRank_Master.h"
 #include "game/shell/saves/AccountServices.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
@@ -105,10 +104,6 @@ void PlayerData_Master::PlayerData_Update() {
 void PlayerData_Master::ShowWallet() {
   if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) profile->SetWallet(StoredWallet());
   if (AccountServices* accounts = AccountServices::current()) accounts->ShowWallet(StoredWallet());
-  if (PlayerRank_Master* rank = PlayerRank_Master::instance.get()) {
-    rank->Rank = Player_Rank;
-    rank->CurrentPlayerRank = Player_Rank;
-  }
   Show(PlayerMoneyText, Player_Money);
   Show(PlayerGoldsText, Player_Golds);
   Show(PlayerSkillsPointsText, Player_Skills_Points);

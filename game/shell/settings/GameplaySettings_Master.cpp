@@ -6,7 +6,7 @@
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -54,6 +54,7 @@ void GameplaySettings_Master::LoadStep() {
   if (TCSSwitch) TCSSwitch->SetIsOnWithoutNotify(ActiveTCSIndx == 1);
   if (GameThemes_Master* themes = GameThemes_Master::instance.get())
     if (LightsIndicator) LightsIndicator->color = themes->GrayColor;
+  ShowLamps();
   GetGameplaySettingsDataNow = false;
   ActivateSelectionsDataNow = true;
 }
@@ -72,7 +73,16 @@ void GameplaySettings_Master::Store() {
     hub->Fetch_GameplaySettings = true;
     hub->SaveNewDataNow = true;
   }
+  ShowLamps();
   ActivateSelectionsDataNow = true;
+}
+
+// The page's own lamps follow its switches in every scene; the map's dashboard has its own.
+void GameplaySettings_Master::ShowLamps() {
+  GameThemes_Master* themes = GameThemes_Master::instance.get();
+  if (!themes) return;
+  if (ABSIndicator) ABSIndicator->color = ActiveABSIndx == 1 ? themes->WhiteColor : themes->HUD_OffColor;
+  if (TCSIndicator) TCSIndicator->color = ActiveTCSIndx == 1 ? themes->WhiteColor : themes->HUD_OffColor;
 }
 
 void GameplaySettings_Master::Settings_GameplaySettingsGo() {
@@ -117,7 +127,7 @@ void GameplaySettings_Master::GameplaySettings_FollowingCameraSensitivity_Previo
 
 // At home there is no car on the road to light, so the button does nothing there.
 void GameplaySettings_Master::GameplaySettings_Lights() {
-  GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
+  GameObject* car = MapSession::PlayerCar();
   if (!car) return;
   NamedComponents::SetFlag(NamedComponents::FindBelow(car, "Car_Lights", true), "TurnOn_Off_DayLights", true);
 }

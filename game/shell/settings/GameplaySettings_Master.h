@@ -80,6 +80,7 @@ class GameplaySettings_Master : public Component {
   void DisplayRefresh();
   void CheckPart();
   void Store();
+  void ShowLamps();
   int SensitivityCount() const;
   void StepUnits(bool next);
   void StepSensitivity(bool next);

@@ -10,7 +10,7 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/settings/Settings_Master.h"
-#include "game/garage/Velmora_Master.h"
+#include "game/shell/session/HomeSession.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 
 namespace velmora {
@@ -460,7 +460,7 @@ void QualitySettings_Master::QualitySettings_PresetLvL_OnStart_Confirm() {
   StorePresetFields();
   qualitySettings_Database.FpsLimit_Indx = ActiveFPSLimitsIndx;
   Store(false);
-  if (Velmora_Master* game = Velmora_Master::instance.get()) game->StartTheGameIntroNow = true;
+  if (HomeSession* game = HomeSession::current.get()) game->StartTheGameIntroNow = true;
 }
 
 }  // namespace velmora

@@ -7,25 +7,20 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/EventSystem.h"
-#include "game/shell/session/NamedComponents.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/session/DialogueRunner.h"
+#include "game/shell/session/MapSession.h"
+#include "game/shell/session/NamedComponents.h"
+#include "game/shell/session/TutorialProgress.h"
 #include "game/shell/texts/LanguageInUse.h"
-#include "game/world/settings/AudioSettingsApplication.h"
 #include "game/shell/settings/AudioSettings_Master.h"
-#include "game/world/settings/ControlsSettingsApplication.h"
-#include "game/world/settings/GameplaySettingsApplication.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
-#include "game/world/settings/QualitySettingsApplication.h"
 #include "game/shell/settings/QualitySettings_Master.h"
-#include "game/world/settings/RendererQualitySurface.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/start/Gameplay_Master.h"
-#include "game/world/story/StoryDialogues_Master.h"
-#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 
@@ -39,6 +34,16 @@ void Settings_Master::Start() {
   Invoke(2.5f, [this] { SetupPathNow = true; });
 }
 
+Settings_Master::Applier& Settings_Master::applier(Part part) {
+  static Applier appliers[4] = {};
+  return appliers[static_cast<int>(part)];
+}
+
+bool Settings_Master::RegisterApplier(Part part, Applier apply) {
+  applier(part) = apply;
+  return true;
+}
+
 int Settings_Master::GameplayLayers() const {
   return GameplayCamera_Layers & ~Layers::GetMask({"Minimap"});
 }
@@ -47,13 +52,13 @@ std::string Settings_Master::FilePath() const { return Settings_Database_Path + 
 
 void Settings_Master::Update() {
   FrameRateEstimate();
-  if (Fetch_QualitySettings) {
-    static RendererQualitySurface renderer;
-    QualitySettingsApplication::Run(*this, renderer);
-  }
-  if (Fetch_GameplaySettings) GameplaySettingsApplication::Run(*this);
-  if (Fetch_AudioSettings) AudioSettingsApplication::Run(*this);
-  if (Fetch_ControlsSettings) ControlsSettingsApplication::Run(*this);
+  // In this order, each flag read as the one before left it.
+  const std::pair<bool Settings_Master::*, Part> parts[] = {{&Settings_Master::Fetch_QualitySettings, Part::Quality},
+                                                            {&Settings_Master::Fetch_GameplaySettings, Part::Gameplay},
+                                                            {&Settings_Master::Fetch_AudioSettings, Part::Audio},
+                                                            {&Settings_Master::Fetch_ControlsSettings, Part::Controls}};
+  for (const auto& [fetch, part] : parts)
+    if (this->*fetch && applier(part)) applier(part)(*this);
   if (Fetch_LanguageSettings) ApplyLanguage();
   Settings_Path_Folders();
   Settings_GetPreDefinedData();
@@ -141,10 +146,19 @@ void Settings_Master::Settings_RetriveData() {
   Settings_Database read;
   switch (SaveFile::Read(FilePath(), read)) {
     case LoadResult::Missing:
+      // A folder without its file: the first-run values, then applied as a read file's would be,
+      // or nothing would ever make the settings ready.
       Invoke(1.0f, [this] { FirstRunCheck(); });
+      Invoke(3.0f, [this] {
+        if (!isSettingsReady) Settings_Fetch();
+      });
       return;
     case LoadResult::Corrupt:
       Log::Error("settings: \"", FilePath(), "\" is not a settings record; set aside, the first-run values are used");
+      GetPreDefinedDataNow = true;
+      return;
+    case LoadResult::Unreadable:
+      Log::Error("settings: \"", FilePath(), "\" can't be opened; the first-run values are used and it is kept");
       GetPreDefinedDataNow = true;
       return;
     case LoadResult::Loaded:
@@ -221,13 +235,13 @@ void Settings_Master::Settings_Go() {
   isSettingsStage = true;
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (ui) {
-    if (Gameplay_Master::instance) {
+    if (MapSession::Running()) {
       SetActive(ui->SettingsMenu, true);
       SetActive(ui->PauseContainer, false);
       if (auto* g = GameplaySettings_Master::instance.get())
         SetActive(g->GameplaySettings_CarHUD_AdditionalSettingsMenu, false);
     } else {
-      Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+      TutorialProgress* tutorial = TutorialProgress::current.get();
       if (!tutorial || tutorial->GarageTutorialsIndx == -1) {
         SetActive(ui->HomeMenu, false);
         SetActive(ui->HomeHeaderMenu, false);
@@ -250,13 +264,13 @@ void Settings_Master::Settings_Back() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (ui) {
     if (ui->SettingsMenu) ui->SettingsMenu->transform()->localScale = glm::vec3(0.0f);
-    if (Gameplay_Master::instance) {
+    if (MapSession::Running()) {
       SetActive(ui->PauseContainer, true);
       for (const auto* page : {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu,
                                &ui->ControllersSettingsMenu, &ui->GameplaySettingsMenu, &ui->AboutUsMenu})
         SetActive(*page, false);
     } else {
-      Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+      TutorialProgress* tutorial = TutorialProgress::current.get();
       if (!tutorial || tutorial->GarageTutorialsIndx == -1) {
         SetActive(ui->HomeMenu, true);
         SetActive(ui->HomeHeaderMenu, true);
@@ -269,7 +283,7 @@ void Settings_Master::Settings_Back() {
             &ui->GameplaySettingsMenu, &ui->PlayerProfileSyncSettingsMenu, &ui->AboutUsMenu})
         SetActive(*page, false);
       // A dialogue or guide page the menu covered comes back.
-      if (StoryDialogues_Master* story = StoryDialogues_Master::instance.get()) {
+      if (DialogueRunner* story = DialogueRunner::current.get()) {
         if (story->isGameDialogeActive) SetActive(ui->StoryContainer, true);
         if (story->isGameGuideActive) SetActive(ui->GameGuideContainer, true);
       }

@@ -74,6 +74,13 @@ class Settings_Master : public Component {
   // The settings file of the account: folder + end-point + ".json".
   std::string FilePath() const;
 
+  // Applies one part of the settings to the running scene while its fetch flag is up (and
+  // lowers it once applied). The appliers reach the car and the map, which stand above this
+  // layer, so they register here from their own sources.
+  enum class Part { Quality, Gameplay, Audio, Controls };
+  using Applier = void (*)(Settings_Master& hub);
+  static bool RegisterApplier(Part part, Applier apply);
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -90,6 +97,7 @@ class Settings_Master : public Component {
   void Settings_Fetch();
   void HandPartsToPages();
   void HideAfterClosing();
+  static Applier& applier(Part part);
 
   // Set once a stored file has been read into the parts: from then on a save asked for while
   // the gate is still shut waits for it instead of being dropped.

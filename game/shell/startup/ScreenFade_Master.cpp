@@ -1,7 +1,7 @@
 #include "game/shell/startup/ScreenFade_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ void ScreenFade_Master::Awake() {
 
 void ScreenFade_Master::Start() {
   FadeFactor = 0.1f;
-  if (!Gameplay_Master::instance)
+  if (!MapSession::Running())
     Invoke(6.5f, [this] {
       if (FadeImage) FadeImage->raycastTarget = false;
     });

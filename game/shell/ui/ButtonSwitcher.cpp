@@ -9,7 +9,7 @@
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/garage/Velmora_Master.h"
+#include "game/shell/session/HomeSession.h"
 
 namespace velmora {
 
@@ -253,7 +253,7 @@ void ButtonSwitcher::OneSelectionMode(bool isThis, bool isPeer) {
 }
 
 void ButtonSwitcher::ColorHighlightMode(bool isThis, bool isPeer) {
-  const bool home = static_cast<bool>(Velmora_Master::instance);
+  const bool home = HomeSession::Running();
   if (OptionManualSelection && !isOptionSelected) {
     if (home) SetHighlightColor(Theme(&GameThemes_Master::ThemeColor));
     if (Text) Text->color = Color(1, 1, 1, 1);

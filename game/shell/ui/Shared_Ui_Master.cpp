@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
-#include "game/world/start/Gameplay_Master.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -25,7 +25,7 @@ void Shared_Ui_Master::Update() {
 
   if (CardsSelectionIndx != 0 && Time::unscaledTime() - cardsSelectionHeldAt_ >= kCardsSelectionHold)
     CardsSelectionIndx = 0;
-  HomeMenuActive = !Gameplay_Master::instance && HomeMenu && HomeMenu->activeInHierarchy();
+  HomeMenuActive = !MapSession::Running() && HomeMenu && HomeMenu->activeInHierarchy();
   if (HomeHeader_PlayerVisualDataMenu) {
     SetActive(HomeHeader_PlayerVisualDataMenu, HomeMenuActive);
     SetActive(FreelookCameraButton, HomeMenuActive);
@@ -38,7 +38,7 @@ void Shared_Ui_Master::Update() {
 }
 
 void Shared_Ui_Master::Check_Set_OS_Components() {
-  if (Gameplay_Master::instance) return;
+  if (MapSession::Running()) return;
   const std::string platform = Application::platform();
   if (platform == "Android") {
     SetActive(Google_LogIn_Registration_FirstTime_Button, true);
@@ -64,12 +64,18 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
   SetActive(Delete_Cancel_Container, row == MessageButtons::Delete_Cancel);
   if (MessagesText) MessagesText->text = text;
 
+  if (greyed_) {
+    greyed_->interactable = true;
+    if (auto* label = greyed_->gameObject()->GetComponentInChildren<Text>(true)) label->color = greyedLabel_;
+    greyed_ = {};
+  }
   Ref<Button> first, second;
   switch (row) {
     case MessageButtons::Okay: first = OkayButton; break;
     case MessageButtons::Yes_No: first = YesButton, second = NoButton; break;
     case MessageButtons::Delete_Cancel: first = DeleteButton, second = CancelButton; break;
   }
+  second_ = second;
   Ref<Shared_Ui_Master> self(this);
   auto bind = [&](const Ref<Button>& button, std::function<void()> work) {
     if (!button) return;
@@ -86,6 +92,17 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
 void Shared_Ui_Master::HoldCardsSelection() {
   CardsSelectionIndx = 1;
   cardsSelectionHeldAt_ = Time::unscaledTime();
+}
+
+void Shared_Ui_Master::GreyOutSecondButton(Color labelColor) {
+  if (!second_ || greyed_) return;
+  second_->onClick.RemoveAllListeners();
+  second_->interactable = false;
+  if (auto* label = second_->gameObject()->GetComponentInChildren<Text>(true)) {
+    greyedLabel_ = label->color;
+    label->color = labelColor;
+  }
+  greyed_ = second_;
 }
 
 void Shared_Ui_Master::CloseMessage() {

@@ -203,6 +203,9 @@ class Shared_Ui_Master : public Component {
   // A card was just drawn selected: for 0.1 s of real time no other card takes the look, so a
   // menu over the paused map takes picks as fast as anywhere.
   void HoldCardsSelection();
+  // The shown message's second button, greyed out and doing nothing for this message only: the
+  // next ShowMessage has it back as it was.
+  void GreyOutSecondButton(Color labelColor);
 
   void Awake() override;
   void Start() override;
@@ -211,6 +214,10 @@ class Shared_Ui_Master : public Component {
  private:
   void Check_Set_OS_Components();
   double cardsSelectionHeldAt_ = 0.0;
+
+  // What GreyOutSecondButton changed, put back by the next message.
+  Ref<Button> greyed_, second_;
+  Color greyedLabel_;
 };
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
-#include "game/garage/PlayerCarsMaster.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
@@ -56,7 +56,7 @@ void Gameplay_PlayerCars_Master::Update() {
 }
 
 const std::vector<PlayerCarProfile>* Gameplay_PlayerCars_Master::OwnedCars() const {
-  PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+  velmora::OwnedCars* cars = velmora::OwnedCars::current.get();
   return cars && cars->isPlayerCarsDataRead ? &cars->CarsProfiles_Database.playerCars_Profiles : nullptr;
 }
 
@@ -117,7 +117,7 @@ void Gameplay_PlayerCars_Master::MarkActiveCar() {
   GetActiveCarIndx = false;
   const std::vector<PlayerCarProfile>* owned = OwnedCars();
   if (!owned || owned->size() < 2) return;
-  const PlayerActiveCar_Database& active = PlayerCarsMaster::instance->CarsProfiles_Database.playerActiveCar_Database;
+  const PlayerActiveCar_Database& active = velmora::OwnedCars::current->CarsProfiles_Database.playerActiveCar_Database;
   for (size_t i = 0; i < owned->size(); ++i) {
     const PlayerCarProfile& car = (*owned)[i];
     if (car.Player_CarBrand != active.ActiveCarBrand || car.Player_CarName != active.ActiveCarName ||
@@ -162,7 +162,7 @@ void Gameplay_PlayerCars_Master::GPPCM_GetNewPlayerCar() {
   which.ActiveCarClass = entry.Player_CarClass;
   which.ActiveCarIndx = entry.Player_CarIndx;
   which.ActiveCarID = entry.Player_CarID;
-  GameObject* car = PlayerCarsMaster::SpawnPlayerCar(which, PlayerCarPosition);
+  GameObject* car = PlayerCarsCatalogue::Spawn(which, PlayerCarPosition);
   if (!car) {
     if (fade) fade->FadeOut = true;
     return;

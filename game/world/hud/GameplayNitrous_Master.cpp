@@ -13,7 +13,10 @@ namespace velmora {
 VELMORA_COMPONENT(GameplayNitrous_Master);
 
 void GameplayNitrous_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void GameplayNitrous_Master::Start() { Trigger_NitrousData(3.0f); }

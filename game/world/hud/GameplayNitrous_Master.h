@@ -6,12 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
 #include "engine/ui/Image.h"
+#include "game/cars/session/MapNitrousGauge.h"
 
 namespace velmora {
 
 // The map's nitrous HUD: one fill bar per jar of the player's car, and the pour that moves what
 // is left after a burst towards the top jars.
-class GameplayNitrous_Master : public Component {
+class GameplayNitrous_Master : public MapNitrousGauge {
  public:
   static constexpr float kJarSize = 100.0f;
 
@@ -25,9 +26,6 @@ class GameplayNitrous_Master : public Component {
   int SetupNitrousJarsIndx = 0;
   bool SetNewNitrousJarsNow = false;
   bool isCarNitrousReady = false;
-  bool isCarNitrousActive = false;
-  // Request: re-balance the jar levels after a burst.
-  bool ReCalculate_NitrousJarsNow = false;
 
   VELMORA_FIELDS(GameplayNitrous_Master, NitrousJarsObjects, NitrousJarsBars, NitrousJarsCount, SetupNitrousJarsNow,
                  SetupNitrousJarsIndx, SetNewNitrousJarsNow, isCarNitrousReady, isCarNitrousActive,

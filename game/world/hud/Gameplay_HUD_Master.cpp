@@ -6,7 +6,6 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/settings/GameThemes_Master.h"
-#include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -28,7 +27,10 @@ void Write(const Ref<Text>& t, const std::string& s) {
 }  // namespace
 
 void Gameplay_HUD_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void Gameplay_HUD_Master::Update() {
@@ -93,20 +95,13 @@ void Gameplay_HUD_Master::ReadCar() {
 void Gameplay_HUD_Master::Lamps() {
   GameThemes_Master* theme = GameThemes_Master::instance.get();
   if (!theme) return;
-  // The settings page's lamps follow the dashboard's.
-  GameplaySettings_Master* page = GameplaySettings_Master::instance.get();
-  auto lamp = [&](bool on, bool off, const Ref<Image>& hud, const Ref<Image>& pageLamp) {
-    if (on) {
-      Paint(hud, theme->ThemeColor);
-      Paint(pageLamp, theme->WhiteColor);
-    }
-    if (off) {
-      Paint(hud, theme->HUD_OffColor);
-      Paint(pageLamp, theme->HUD_OffColor);
-    }
+  // The settings page paints its own lamps from its switches.
+  auto lamp = [&](bool on, bool off, const Ref<Image>& hud) {
+    if (on) Paint(hud, theme->ThemeColor);
+    if (off) Paint(hud, theme->HUD_OffColor);
   };
-  lamp(Enable_TCS, Disable_TCS, TCSIndicator, page ? page->TCSIndicator : nullptr);
-  lamp(Enable_ABS, Disable_ABS, ABSIndicator, page ? page->ABSIndicator : nullptr);
+  lamp(Enable_TCS, Disable_TCS, TCSIndicator);
+  lamp(Enable_ABS, Disable_ABS, ABSIndicator);
   Enable_TCS = Disable_TCS = Enable_ABS = Disable_ABS = false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/reflect/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cars/session/MapHud.h"
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ class CarController;
 
 // The driving dashboard of the player's car: speed in km/h or mph, gear, an rpm bar coloured by
 // engine band, and the handbrake, TCS and ABS lamps.
-class Gameplay_HUD_Master : public Component {
+class Gameplay_HUD_Master : public MapHud {
  public:
   enum class RpmBand { Idle, Low, Mid, High };
   static constexpr float kMidRpm = 10000.0f / 3.5f;
@@ -37,7 +38,7 @@ class Gameplay_HUD_Master : public Component {
   float MaxRPM = 0.0f, RPM = 0.0f;
   int Gear = 0;
   Color Idle, Low, Mid, High;
-  Ref<Image> Digital_RPM_Pressure_Bar, TCSIndicator, ABSIndicator, Digital_Handbrake_Activation, LightsIndicator;
+  Ref<Image> Digital_RPM_Pressure_Bar, TCSIndicator, ABSIndicator, Digital_Handbrake_Activation;
   Ref<Text> Digital_SpeedText, Digital_SpeedUnitText, Digital_GearText;
   bool isDigital = false;
   bool isMile = false, isMetric = false;

@@ -15,7 +15,7 @@
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 #include "game/world/speedcams/SpeedTrap_Icon_Ref.h"
 #include "game/world/story/StoryDialogueTrigger.h"
-#include "game/world/markers/WorldObstacle_Ref.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 
 namespace velmora {
 

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "game/shell/controls/General_Controllers_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 
 namespace velmora {
 
@@ -39,6 +40,8 @@ void Gameplay_Time_Master::LeaveStep() {
   General_Controllers_Master* controls = General_Controllers_Master::instance.get();
   bool controlPressed = controls && controls->isPlayerInput_DisableSlowMotion;
   if (!DisableSlowMotion && !controlPressed) return;
+  // Behind the pause menu time holds at the pause's scale; the glide goes on once it closes.
+  if (GameplayPause_Master* pause = GameplayPause_Master::instance.get(); pause && pause->isPause) return;
   float t = std::clamp(2.5f * InputTransitionFactor, 0.0f, 1.0f);
   float scale = Time::timeScale() + (1.0f - Time::timeScale()) * t;
   if (scale >= 0.98f) {

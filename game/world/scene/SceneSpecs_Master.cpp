@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/shell/session/NamedComponents.h"
-#include "game/garage/PlayerCarsMaster.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
@@ -29,7 +29,7 @@ void SceneSpecs_Master::SceneSpecs_Master_Setup() {
   }
   if (SetupSceneSpecsNow) {
     Gameplay_Master* driver = Gameplay_Master::instance.get();
-    PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+    OwnedCars* cars = OwnedCars::current.get();
     GameObject* car = driver ? driver->Player.get() : (cars ? cars->Player.get() : nullptr);
     // The rims take the value when their component handles the request.
     if (car) NamedComponents::SetFlag(NamedComponents::FindBelow(car, "CarRimsData", true), "RimsSpecsNow", true);

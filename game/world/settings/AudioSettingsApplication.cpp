@@ -7,13 +7,16 @@
 #include "game/cars/camera/Camera_Master.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/cars/sound/SoundController.h"
-#include "game/garage/PlayerCarsMaster.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/AudioSettings_Master.h"
 #include "game/shell/settings/Music_Master.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
+
+[[maybe_unused]] static const bool registered =
+    Settings_Master::RegisterApplier(Settings_Master::Part::Audio, &AudioSettingsApplication::Run);
 
 void AudioSettingsApplication::Run(Settings_Master& hub) {
   CarVolumes(hub);
@@ -29,7 +32,7 @@ void AudioSettingsApplication::Run(Settings_Master& hub) {
 
 // The home car, then the map's: the map's is the one remembered when both exist.
 void AudioSettingsApplication::CarVolumes(Settings_Master& hub) {
-  PlayerCarsMaster* home = PlayerCarsMaster::instance.get();
+  OwnedCars* home = OwnedCars::current.get();
   Gameplay_Master* map = Gameplay_Master::instance.get();
   for (GameObject* car : {home ? home->Player.get() : nullptr, map ? map->Player.get() : nullptr}) {
     SoundController* sound = car ? car->GetComponentInChildren<SoundController>(true) : nullptr;

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+[[maybe_unused]] static const bool registered =
+    Settings_Master::RegisterApplier(Settings_Master::Part::Controls, &ControlsSettingsApplication::Run);
+
 namespace {
 // What each layout shows: 1 shown, 0 hidden, -1 left as it is.
 struct LayoutRow {

@@ -7,7 +7,7 @@
 #include "game/shell/session/NamedComponents.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
-#include "game/garage/PlayerCarsMaster.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
@@ -15,6 +15,9 @@
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
+
+[[maybe_unused]] static const bool registered =
+    Settings_Master::RegisterApplier(Settings_Master::Part::Gameplay, &GameplaySettingsApplication::Run);
 
 namespace {
 GameObject* MapCar() { return Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr; }
@@ -93,7 +96,7 @@ void GameplaySettingsApplication::CarHudStep() {
 }
 
 void GameplaySettingsApplication::CarDataStep() {
-  if (PlayerCarsMaster* cars = PlayerCarsMaster::instance.get()) RaiseTractionSetup(cars->Player.get());
+  if (OwnedCars* cars = OwnedCars::current.get()) RaiseTractionSetup(cars->Player.get());
   if (GameObject* car = MapCar()) {
     if (Gameplay_HUD_Master* hud = Gameplay_HUD_Master::instance.get()) hud->Setup = true;
     RaiseTractionSetup(car);

@@ -1,6 +1,5 @@
 #include "game/world/settings/RendererQualitySurface.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
@@ -12,10 +11,20 @@
 #include "game/cars/mechanics/CarEffect_Master.h"
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/world/minimap/FPSGetter.h"
+#include "game/world/scene/Lighting_Master.h"
+#include "game/world/settings/QualitySettingsApplication.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
+
+// The settings apply their quality part through the renderer's surface.
+[[maybe_unused]] static const bool registered =
+    Settings_Master::RegisterApplier(Settings_Master::Part::Quality, [](Settings_Master& hub) {
+      static RendererQualitySurface renderer;
+      QualitySettingsApplication::Run(hub, renderer);
+    });
 
 int RendererQualitySurface::qualityLevelCount() const { return QualitySettings::levelCount(); }
 
@@ -45,8 +54,11 @@ void RendererQualitySurface::SetHDR(bool on) { QualitySettings::current().suppor
 
 void RendererQualitySurface::SetTextureMipLimit(int limit) { QualitySettings::globalTextureMipmapLimit = limit; }
 
+// The main light's flare only: other flares in the scene keep their own state.
 void RendererQualitySurface::SetLensFlare(bool on) {
-  for (LensFlare* flare : Engine::current()->FindAll<LensFlare>(true)) flare->SetEnabled(on);
+  Lighting_Master* lighting = Lighting_Master::instance.get();
+  Light* sun = lighting ? lighting->Light.get() : nullptr;
+  if (auto* flare = sun ? sun->gameObject()->GetComponent<LensFlare>() : nullptr) flare->SetEnabled(on);
 }
 
 void RendererQualitySurface::SetTyreSmoke(bool on, float spawnRate, float lifeTime) {

@@ -31,7 +31,7 @@ std::string Gameplay_SpeedTrap_Master::SpeedInHudUnit(int kmh) {
 
 void Gameplay_SpeedTrap_Master::Awake() {
   if (!instance) instance = this;
-  MinSpeed = kMinSpeedKmh;
+  MinSpeed = kMinSpeed;
 }
 
 // A camera entered while this was switched off (the tutorial's steps) is no pass.
@@ -45,7 +45,7 @@ void Gameplay_SpeedTrap_Master::Update() { SpeedTrap_Flash_Manager(); }
 
 void Gameplay_SpeedTrap_Master::SpeedTrap_Flash_Manager() {
   ReadPlayerSpeed();
-  if (triggerSpeedTrapCamera && PlayerSpeed >= MinSpeed && speedTrapCamera_Ref) StartPass();
+  if (triggerSpeedTrapCamera && hudSpeed_ >= MinSpeed && speedTrapCamera_Ref) StartPass();
   triggerSpeedTrapCamera = false;
   Flash();
 }
@@ -53,6 +53,7 @@ void Gameplay_SpeedTrap_Master::SpeedTrap_Flash_Manager() {
 void Gameplay_SpeedTrap_Master::ReadPlayerSpeed() {
   Gameplay_HUD_Master* hud = Gameplay_HUD_Master::instance.get();
   if (!hud) return;
+  hudSpeed_ = static_cast<int>(std::trunc(hud->Speed));
   PlayerSpeed = static_cast<int>(std::trunc(hud->Speed * hud->SpeedMileFactor));
 }
 

@@ -14,10 +14,11 @@ class SpeedTrapCamera_Ref;
 
 // The map's speed cameras: a car entering a camera's zone fast enough flashes the screen, lights
 // the levels its speed beat on the camera panel and, when faster than the camera's best, records
-// the new best and lights the camera's stars. Speeds are kept in km/h and shown in the HUD's unit.
+// the new best and lights the camera's stars. Speeds are kept in km/h and shown in the HUD's unit;
+// the least speed of a pass is 50 in the HUD's unit (50 km/h, or 50 mph when the HUD shows miles).
 class Gameplay_SpeedTrap_Master : public Component {
  public:
-  static constexpr int kMinSpeedKmh = 50;
+  static constexpr int kMinSpeed = 50;
   static constexpr float kFlashPeakExposure = 3.0f;
   static constexpr float kFlashPeakTime = 0.125f;
 
@@ -25,7 +26,7 @@ class Gameplay_SpeedTrap_Master : public Component {
 
   Ref<SpeedTrapCamera_Ref> speedTrapCamera_Ref;  // the camera last entered
   int PlayerSpeed = 0;                           // km/h, truncated
-  int MinSpeed = kMinSpeedKmh;
+  int MinSpeed = kMinSpeed;  // in the HUD's unit
   Ref<GameObject> SpeedTrap_CameraContainer;
   Ref<GameObject> SpeedTrap_CurrentRecordContainer, SpeedTrap_BestRecordContainer, SpeedTrap_NewRecordContainer;
   Ref<Text> SpeedTrap_CurrentRecordText, SpeedTrap_BestRecordText, SpeedTrap_NewRecordText;
@@ -72,6 +73,7 @@ class Gameplay_SpeedTrap_Master : public Component {
   void SetExposure(float stops);
 
   long lastPass_ = 0;
+  int hudSpeed_ = 0;  // the speed as the HUD shows it, truncated
   float restExposure_ = 0.0f;  // the player's exposure, put back after the flash
   bool flashing_ = false;
 };

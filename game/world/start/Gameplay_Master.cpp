@@ -11,7 +11,8 @@
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/garage/PlayerCarsMaster.h"
+#include "game/cars/profiles/PlayerCarsCatalogue.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/Wallet.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
@@ -19,6 +20,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/start/WorldStreamer.h"
 
@@ -37,7 +39,10 @@ void SetKinematic(GameObject* car, bool on) {
 }  // namespace
 
 void Gameplay_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void Gameplay_Master::Start() {
@@ -89,12 +94,12 @@ void Gameplay_Master::Trigger_DisableSceneLoading(float seconds) {
 // A map entered straight (the first drive after the quality choice, or a start into the scene)
 // brings no car: the player's active car is spawned, or the starter car when none is owned.
 GameObject* Gameplay_Master::SpawnEntryCar() {
-  PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+  OwnedCars* cars = OwnedCars::current.get();
   const CarsProfiles_Database* owned = cars && cars->isPlayerCarsDataRead && !cars->NoPlayerCars
                                            ? &cars->CarsProfiles_Database
                                            : nullptr;
   const bool ownsOne = owned && !owned->playerCars_Profiles.empty();
-  GameObject* car = PlayerCarsMaster::SpawnPlayerCar(ownsOne ? owned->playerActiveCar_Database : StarterCar,
+  GameObject* car = PlayerCarsCatalogue::Spawn(ownsOne ? owned->playerActiveCar_Database : StarterCar,
                                                      glm::vec3(0.0f, 1.0f, 0.0f));
   if (!car) return nullptr;
   car->tag = "Player";
@@ -106,7 +111,7 @@ GameObject* Gameplay_Master::SpawnEntryCar() {
 
 // While the player's owned cars are still being read, the entry car waits for them.
 bool Gameplay_Master::OwnedCarsPending() {
-  PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+  OwnedCars* cars = OwnedCars::current.get();
   Paths_Master* paths = Paths_Master::instance.get();
   return cars && paths && paths->isPathsReady && !cars->isPlayerCarsDataRead;
 }
@@ -250,6 +255,11 @@ void Gameplay_Master::Enable_GameplayComponents() {
     }
   if (auto* hud = Gameplay_HUD_Master::instance.get()) hud->Setup = true;
   if (auto* camera = Camera_Master::instance.get()) camera->Setup = true;
+  // Points count in free drive; a lesson switches them on for its own step.
+  const Tutorial_Master* tutorial = Tutorial_Master::instance.get();
+  const PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  PlayerPointsCollector_Master::SwitchPoints((!tutorial || tutorial->GameplayTutorialsIndx == -1) &&
+                                             !(profile && profile->is_OnIntroGameplay));
   inGameplay = true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
 #include "game/shell/saves/PlayerActiveCar_Database.h"
+#include "game/shell/session/MapSession.h"
 
 namespace velmora {
 
@@ -14,8 +15,9 @@ class WorldStreamer;
 
 // The open map's driver: owns the player's car on the map and runs the timed start sequence that
 // binds the streamers, places the car on a start spot, wakes it, releases it and hands it to the
-// HUD and the camera; a car swap runs it again without placement.
-class Gameplay_Master : public Component {
+// HUD and the camera; a car swap runs it again without placement. It is the map's session for
+// the layers below.
+class Gameplay_Master : public MapSession {
  public:
   // What finishing the first-run drive pays, as the intro race's end does.
   static constexpr int kFirstDriveReward = 25000;
@@ -23,7 +25,6 @@ class Gameplay_Master : public Component {
 
   static inline Ref<Gameplay_Master> instance;
 
-  Ref<GameObject> Player;
   std::vector<Ref<GameObject>> Streamers;
   std::vector<float> StreamersLoadedProgress;
   std::vector<int> StreamersLoaded;

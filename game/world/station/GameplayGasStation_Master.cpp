@@ -61,15 +61,18 @@ void SetZoneColliders(bool on) {
       for (BoxCollider* box : zone->gameObject()->GetComponents<BoxCollider>()) box->SetEnabled(on);
 }
 
-bool ChainCompleted() {
+}  // namespace
+
+bool GameplayGasStation_Master::ChainCompleted() {
   auto* t = Tutorial_Master::instance.get();
   return t && (t->isTutorialsCompleted_Indx == 1 || t->GameplayTutorialsIndx == 8);
 }
 
-}  // namespace
-
 void GameplayGasStation_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void GameplayGasStation_Master::Update() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cars/session/MapGasStation.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ struct Active_TireTypeProfileDatabase;
 
 // The map's gas station: its screen with the tyre-types, fuel and player-cars tabs, the fuel
 // sale, and on the HUD the fuel gauge with its low-fuel warning and the refill card.
-class GameplayGasStation_Master : public Component {
+class GameplayGasStation_Master : public MapGasStation {
  public:
   static constexpr float kGaugeLitres = 50.0f;
   static constexpr float kGaugeFill = 0.425f;
@@ -77,8 +78,6 @@ class GameplayGasStation_Master : public Component {
   bool isTires_QuickMenuStage = false;
   bool RenewTires_ByRewardedAdNow = false;
 
-  // The player's tank in whole litres, as the gauge shows it.
-  int GasTank = 0;
   Ref<Image> GasBarMask, GasBar, GasIcon;
   bool isGasWarningActive = false;
   int isGasWarningActiveIndx = 0;
@@ -105,7 +104,6 @@ class GameplayGasStation_Master : public Component {
   bool CheckFoucsedSelectionTriggered = false;
   bool CheckFoucsedSelectionNow = false;
   bool SetupGasNow = false;
-  bool CheckGasPercentageNow = false;
   bool FillGasNow = false;
   bool FillGasNow_ByRewardedAdNow = false;
   bool SetNewTiresTypeData = false;
@@ -195,6 +193,7 @@ class GameplayGasStation_Master : public Component {
   bool isRefillCardOpen() const;
   void RefillCardReady();
   void ShowDriving(bool on);
+  void ShowUnderQuickMenu(bool driving);
   Car_Gas* CarGas() const;
   CarTiresData* Tyres() const;
   void WireTyreCards();
@@ -210,6 +209,8 @@ class GameplayGasStation_Master : public Component {
   void BackToStation();
   // Lesson steps: each acts only at its own step of the map's chain.
   static bool InLesson();
+  // The tutorial chain is done (or at its last step, past the station).
+  static bool ChainCompleted();
   static bool LessonStep(int from, int to);
   static void BindLessonButton(size_t step, std::function<void()> next);
   void Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial();

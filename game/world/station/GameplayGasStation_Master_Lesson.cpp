@@ -50,10 +50,8 @@ void GameplayGasStation_Master::Tutorial_ActivateGasStation_Back_NewTutorial() {
   auto* t = Tutorial_Master::instance.get();
   if (!LessonStep(7, 8)) return;
   Wallet::Post({.skillsPoints = kLessonSkillsPoints});
-  if (auto* points = PlayerPointsCollector_Master::instance.get()) {
-    points->TotalSkillPoints = 0;
-    points->SetEnabled(true);
-  }
+  if (auto* points = PlayerPointsCollector_Master::instance.get()) points->TotalSkillPoints = 0;
+  PlayerPointsCollector_Master::SwitchPoints(true);
   if (Player) {
     if (auto* skills = Player->GetComponentInChildren<Car_Skills>(true)) skills->Enable_CarsSkills = true;
     if (Car_Gas* gas = CarGas()) gas->enableGasUsage = true;

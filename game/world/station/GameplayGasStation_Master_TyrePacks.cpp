@@ -102,12 +102,8 @@ void GameplayGasStation_Master::GPGSM_PricesManager() {
     if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->GameGuideContainer, true);
     BindLessonButton(4, [this] { Tutorial_ActivateGasStation_ChangeTiresPack_NewTutorial(); });
   });
-  if (ui->NoButton) {
-    ui->NoButton->onClick.RemoveAllListeners();
-    ui->NoButton->interactable = false;
-    if (auto* label = ui->NoButton->gameObject()->GetComponentInChildren<Text>(true))
-      if (GameThemes_Master* theme = GameThemes_Master::instance.get()) label->color = theme->DarkGrayColor;
-  }
+  const GameThemes_Master* theme = GameThemes_Master::instance.get();
+  ui->GreyOutSecondButton(theme ? theme->DarkGrayColor : Color(0.25f, 0.25f, 0.25f));
   if (auto* t = Tutorial_Master::instance.get(); t->Tutorials.size() > 3) SetActive(t->Tutorials[3].TutorialObjectToHighlight, false);
   SetActive(ui->GameGuideContainer, false);
 }

@@ -11,6 +11,7 @@
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/ListCard.h"
@@ -18,6 +19,8 @@
 #include "game/shell/ui/cards/Markers.h"
 #include "game/shell/texts/Text_Ref.h"
 #include "game/shell/saves/WalletFold.h"
+#include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/world/story/Objectives_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/world/station/StationCards.h"
@@ -119,9 +122,11 @@ void GameplayGasStation_Master::ShowTyreBackgrounds() {
 
 // Opened from the HUD while driving, never over the station's screen or during its lesson.
 void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Open() {
-  if (isTires_QuickMenuStage || isGasStationStage || cardsRefused_ || InLesson() || !Tyres()) return;
+  if (isTires_QuickMenuStage || isGasStationStage || cardsRefused_ || !ChainCompleted() || InLesson() || !Tyres())
+    return;
   isTires_QuickMenuStage = true;
   SetActive(TiresQuickMenu_Container, true);
+  ShowUnderQuickMenu(false);
   MarkEquippedTyreCards();
   // The renew hint has done its work once the player opens the menu over a worn set.
   Tutorial_Master* tutorial = Tutorial_Master::instance.get();
@@ -142,7 +147,25 @@ void GameplayGasStation_Master::GPGSM_TiresQuickMenu_Close() {
   isTires_QuickMenuStage = false;
   RenewTires_ByRewardedAdNow = false;
   SetActive(TiresQuickMenu_Container, false);
+  ShowUnderQuickMenu(true);
+  if (auto* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
   RestoreStoredTyres();
+}
+
+// What the quick menu covers: the controls, the HUD and the panels up over the drive.
+void GameplayGasStation_Master::ShowUnderQuickMenu(bool driving) {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui) return;
+  SetActive(ui->BlurBackground, !driving);
+  SetActive(ui->PlayerVisualDataContainer, !driving);
+  SetActive(ui->Controllers_Container, driving);
+  ShowDriving(driving);
+  SetActive(ui->PointsCollectorContainer, driving);
+  if (isGasStationOnHold) SetActive(ui->GasStationInfoContainer, driving);
+  if (auto* garage = Gameplay_PlayerCars_Master::instance.get(); garage && garage->isGameplay_MyGarage_OnHold)
+    SetActive(ui->Gameplay_Garage_InfoContainer, driving);
+  if (Objectives_Master* banner = Objectives_Master::instance.get(); banner && banner->isObjectivesActive)
+    SetActive(ui->ObjectivesMessagesContainer, driving);
 }
 
 void GameplayGasStation_Master::RestoreStoredTyres() {

@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
-#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/shell/session/DialogueRunner.h"
 #include "game/world/story/DialogueProfile.h"
 
 namespace velmora {
@@ -13,7 +13,7 @@ namespace velmora {
 // The scene's dialogue runner: shows a range of the scene's pages in the dialogue box or the
 // guide box, one page per press of the shared continue button, and on the last page's press
 // ends the range and fires that page's end event.
-class StoryDialogues_Master : public Component {
+class StoryDialogues_Master : public DialogueRunner {
  public:
   static constexpr float kSetupDelay = 2.0f;
 
@@ -29,8 +29,6 @@ class StoryDialogues_Master : public Component {
   bool disableStoryDialogueNow = false;
   // Hold the player's car while the range shows; an option of one range, cleared when it ends.
   bool checkCarUiComponents = false;
-  bool isGameDialogeActive = false;
-  bool isGameGuideActive = false;
 
   VELMORA_FIELDS(StoryDialogues_Master, DialogueProfiles, StoryDialogueIndx, StoryDialogues_StartIndx,
                  StoryDialogues_EndIndx, activateStoryDialogueNow, checkCarUiComponents, isGameDialogeActive,
@@ -49,11 +47,6 @@ class StoryDialogues_Master : public Component {
   // Ends the range without its end event (a skipped lesson): boxes hidden, the car given back.
   void CloseRange();
 
-  // One line in the guide box by a speaker of the character table, outside any range (the
-  // mechanic's tyre hint); its caller hides it. The text is a language-table key.
-  static void ShowGuideLine(Shared_Ui_Master::GameCharactersKeys speaker, const std::string& textKey);
-  // Fills both boxes with a picture, a name key and a text key.
-  static void ShowPage(const std::string& picture, const std::string& nameKey, const std::string& textKey);
 
   void Awake() override;
   void Start() override;

@@ -8,10 +8,10 @@
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/shell/saves/Paths_Master.h"
-#include "game/garage/PlayerCarsMaster.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/ScreenFade_Master.h"
-#include "game/garage/Velmora_Master.h"
+#include "game/shell/session/HomeSession.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
@@ -56,7 +56,10 @@ constexpr StoredValue kStoredValues[] = {
 }  // namespace
 
 void Tutorial_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 void Tutorial_Master::Start() { SetupPathNow = true; }
@@ -66,6 +69,17 @@ void Tutorial_Master::Update() {
   Tutorial_Master_SaveData();
   Tutorial_Master_RetriveData();
   Tutorial_Manager();
+  ReleaseSpeedCameras();
+}
+
+bool Tutorial_Master::LessonRuns() const {
+  return isFirstRaceTutorial || isGasStationTutorial || isCollectingXP_PointsTutorial;
+}
+
+void Tutorial_Master::ReleaseSpeedCameras() {
+  if (!camerasHeld_ || LessonRuns()) return;
+  if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) cameras->SetEnabled(true);
+  camerasHeld_ = false;
 }
 
 bool Tutorial_Master::OnMap() { return static_cast<bool>(Gameplay_Master::instance); }
@@ -90,7 +104,7 @@ void Tutorial_Master::Apply(const Tutorial_Database& record) {
 
 void Tutorial_Master::Tutorial_Master_Path_Folders() {
   if (!SetupPathNow) return;
-  if (Velmora_Master* home = Velmora_Master::instance.get(); home && home->isGameDownloading_Updating) return;
+  if (HomeSession* home = HomeSession::current.get(); home && home->isGameDownloading_Updating) return;
   Paths_Master* paths = Paths_Master::instance.get();
   if (!paths || paths->GameTutorial_Database_Path.empty()) return;
   const std::string& folder = paths->GameTutorial_Database_Path;
@@ -113,8 +127,9 @@ void Tutorial_Master::Trigger_Get_Stored_TutorialsData(float seconds) {
 void Tutorial_Master::Tutorial_Master_SaveData() {
   if (!Tutorial_SaveNow) return;
   const std::string file = ProgressFile();
-  // The account's folder is not known yet: keep the request for a later frame.
-  if (file.empty()) return;
+  // The account's folder is not known yet, or its stored progress not read yet (a write now would
+  // put the scene's values over it): keep the request for a later frame.
+  if (file.empty() || SetupPathNow || isTutorialsDataLoading) return;
   Files::CreateDirectories(Paths_Master::instance->GameTutorial_Database_Path);
   if (!SaveFile::Write(file, Record())) Log::Error("tutorial progress not written: ", file);
   Tutorial_SaveNow = false;
@@ -129,6 +144,7 @@ void Tutorial_Master::Tutorial_Master_RetriveData() {
   switch (SaveFile::Read(file, record)) {
     case LoadResult::Loaded: Apply(record); break;
     case LoadResult::Corrupt: Log::Error("tutorial progress unreadable; the scene's values stand"); break;
+    case LoadResult::Unreadable:
     case LoadResult::Missing: break;
   }
   isTutorialsDataLoading = false;
@@ -138,7 +154,7 @@ void Tutorial_Master::Tutorial_Master_RetriveData() {
     if (Shared_Ui_Master* ui = Ui()) SetActive(ui->Pause_Button, true);
   } else {
     Invoke(kHomeCheckDelay, [this] {
-      PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+      OwnedCars* cars = OwnedCars::current.get();
       if (!cars || !cars->NoPlayerCars) checkTutorialsList_WithoutWaitFading = true;
     });
   }
@@ -149,7 +165,7 @@ void Tutorial_Master::Delay_CheckTutorialsList(float seconds) {
 }
 
 void Tutorial_Master::Tutorial_Manager() {
-  if (PlayerCarsMaster* cars = PlayerCarsMaster::instance.get(); cars && cars->NoPlayerCars) return;
+  if (OwnedCars* cars = OwnedCars::current.get(); cars && cars->NoPlayerCars) return;
   if (waitCheckTutorialsList) {
     Delay_CheckTutorialsList(kCheckDelay);
     waitCheckTutorialsList = false;
@@ -272,8 +288,11 @@ void Tutorial_Master::ShowMapStep(const Tutorial_DataProfile& step) {
   BindSkip(step, std::move(skip));
   if (GameplayTutorialsIndx == kGasStationStep) ShowGasStationStep();
   if (GameplayTutorialsIndx == kCollectPointsStep) ShowCollectPointsStep(step);
-  // Speed cameras would pay out in the middle of a lesson.
-  if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) cameras->SetEnabled(false);
+  // Speed cameras would pay out in the middle of a lesson; they are back once none runs.
+  if (Gameplay_SpeedTrap_Master* cameras = Gameplay_SpeedTrap_Master::instance.get()) {
+    cameras->SetEnabled(false);
+    camerasHeld_ = true;
+  }
   if (ui) SetActive(ui->Pause_Button, true);
 }
 
@@ -308,10 +327,9 @@ void Tutorial_Master::ShowCollectPointsStep(const Tutorial_DataProfile& step) {
   if (Shared_Ui_Master* ui = Ui()) SetActive(ui->TutorialGasStationInfoContainer, false);
   ShowObjective(step.ObjectiveMessage);
   // The lesson counts from here.
-  if (auto* points = PlayerPointsCollector_Master::instance.get()) {
+  if (auto* points = PlayerPointsCollector_Master::instance.get())
     points->TotalSkillPoints = points->TotalSkillPointsInSession = 0;
-    points->SetEnabled(true);
-  }
+  PlayerPointsCollector_Master::SwitchPoints(true);
 }
 
 // Lessons run on a car that neither earns skill points, burns fuel nor wears its tyres.

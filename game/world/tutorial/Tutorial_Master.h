@@ -7,6 +7,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
+#include "game/shell/session/TutorialProgress.h"
 #include "game/world/tutorial/Tutorial_DataProfile.h"
 #include "game/world/tutorial/Tutorial_Database.h"
 
@@ -15,7 +16,7 @@ namespace velmora {
 // The first-run teaching chain of the scene: the seven progress values, their file, and the
 // showing of the current step of the scene's list. The taught screens move the indices and ask
 // for a new look; this component only shows what they point at.
-class Tutorial_Master : public Component {
+class Tutorial_Master : public TutorialProgress {
  public:
   static constexpr float kMapLoadDelay = 1.0f;
   static constexpr float kHomeLoadDelay = 4.0f;
@@ -35,13 +36,6 @@ class Tutorial_Master : public Component {
   // GameplayTutorialsIndx.
   std::vector<Tutorial_DataProfile> Tutorials;
 
-  int IntroRaceTutorialsIndx = 0;
-  int GarageTutorialsIndx = -1;
-  int GameplayTutorialsIndx = -1;
-  int isTutorialsCompleted_Indx = 0;
-  int FirstRaceTutorialsIndx = 0;
-  int TiresRenewTutorialsIndx = 0;
-  int newTutorialActive = 0;
 
   bool SetupPathNow = false;
   bool Tutorial_SaveNow = false;
@@ -101,6 +95,12 @@ class Tutorial_Master : public Component {
   static void BindSkip(const Tutorial_DataProfile& step, std::function<void()> skip);
   static void StopCarSystemsForLesson();
   static bool OnMap();
+  // A map lesson is under way (the first race, the station, the points).
+  bool LessonRuns() const;
+  // Switches the speed cameras a lesson's step switched off on again once no lesson runs.
+  void ReleaseSpeedCameras();
+
+  bool camerasHeld_ = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <cstring>
 
 #include "engine/io/Assets.h"
@@ -65,6 +66,11 @@ TEST_F(MeshPackTest, RefusesBrokenBytes) {
     std::memcpy(&s[at], &v, bytes);
     return s;
   };
+  auto withValue = [&](size_t at, float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, 4);
+    return patched(at, bits);
+  };
   // Offsets: magic 4, version 4, count 4, kind 1, name length 2, "quad" 4, then the vertex count.
   const size_t vertexCount = 19, indexCountAt = vertexCount + 4, firstIndex = vertexCount + 13 + 4 * 12 + 4 * 6 + 4 * 4;
   // A mesh this small keeps two-byte indices.
@@ -81,6 +87,10 @@ TEST_F(MeshPackTest, RefusesBrokenBytes) {
       {"index count not a multiple of three", patched(indexCountAt, 5)},
       {"index past the vertices", patched(firstIndex, 4, 2)},
       {"huge entry count", patched(8, 0xffffffffu)},
+      {"a vertex not a number", withValue(vertexCount + 13 + 4, std::nanf(""))},
+      {"a vertex 1e38 m away", withValue(vertexCount + 13 + 12, 1e38f)},
+      {"a height not a number", withValue(good.size() - 8, std::nanf(""))},
+      {"a height far below", withValue(good.size() - 4, -1e30f)},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/io/SaveFile.h"
 #include "support/EngineFixture.h"
+#include "support/NoAccessOverride.h"
 
 using namespace velmora;
 
@@ -161,4 +167,93 @@ TEST_F(SaveFileTest, ManyBadValuesGiveAFewLinesAndACount) {
   ASSERT_EQ(SaveFile::Read(dataDir + "/Many.json", n), LoadResult::Loaded);
   EXPECT_EQ(log.lines().size(), static_cast<size_t>(SaveReadReport::kLinesPerFile) + 1);
   EXPECT_TRUE(log.Contains("30 more values"));
+}
+
+// What stands in a save file's place but is no save file is refused unread, with a line naming the
+// file, and set aside so the game can write a good one.
+TEST_F(SaveFileTest, WhatIsNoSaveIsRefusedUnreadAndSetAside) {
+  const std::string path = dataDir + "/Sample.json";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"nested 100,000 levels deep",
+       [&] { std::ofstream(path) << "{\"inner\":" << std::string(100000, '[') << std::string(100000, ']') << "}"; },
+       "kept aside"},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "is a pipe"},
+      {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }, "is a device"},
+      {"larger than a save may be",
+       [&] {
+         std::ofstream(path) << "{}";
+         std::filesystem::resize_file(path, Files::kSaveLimit + 1);
+       },
+       "holds more than the 4096 KB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files::RemoveAll(dataDir);
+    Files::CreateDirectories(dataDir);
+    c.make();
+    LogCapture log;
+    Sample s;
+    s.zeta = 5;
+    EXPECT_EQ(SaveFile::Read(path, s), LoadResult::Corrupt);
+    EXPECT_EQ(s.zeta, 5);
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_TRUE(log.Contains(path));
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".corrupt")));
+    EXPECT_TRUE(SaveFile::Write(path, s));
+  }
+  // A document just within the limit is read.
+  std::ofstream(path) << "{\"flags\":" << std::string(reflect::kMaxJsonDepth - 1, '[') << std::string(reflect::kMaxJsonDepth - 1, ']') << "}";
+  Sample s;
+  EXPECT_EQ(SaveFile::Read(path, s), LoadResult::Loaded);
+}
+
+// A save the game may not open is not damaged: it stays where it is, and nothing of this run
+// writes over it.
+TEST_F(SaveFileTest, ASaveThatMayNotBeOpenedIsKeptAndNotWrittenOver) {
+  const std::string path = dataDir + "/Sample.json";
+  ASSERT_TRUE(Files::WriteAtomic(path, R"({"zeta":7})"));
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  LogCapture log;
+  Sample s;
+  {
+    NoAccessOverride asAPlayer;
+    EXPECT_EQ(SaveFile::Read(path, s), LoadResult::Unreadable);
+  }
+  EXPECT_TRUE(log.Contains("cannot open " + path + ": Permission denied"));
+  EXPECT_TRUE(log.Contains("is kept where it is"));
+  EXPECT_FALSE(SaveFile::Write(path, s));
+  EXPECT_FALSE(Files::Exists(path + ".corrupt"));
+  ::chmod(path.c_str(), 0600);
+  EXPECT_EQ(Files::ReadText(path), R"({"zeta":7})");
+}
+
+// Writes go through temporary files of their own: a link planted under any name is never
+// followed, and what is made is the user's alone.
+TEST_F(SaveFileTest, TemporaryFilesAreExclusivePrivateAndClearedAfterAKill) {
+  const std::string victim = dataDir + "/victim.txt";
+  std::ofstream(victim) << "keep";
+  const std::string folder = dataDir + "/saves/account";
+  const mode_t was = ::umask(0);
+  ASSERT_TRUE(Files::CreateDirectories(folder));
+  std::filesystem::create_symlink(victim, folder + "/GasData.json" + Files::kTempSuffix);
+  ASSERT_TRUE(Files::WriteAtomic(folder + "/GasData.json", R"({"GasTank":5})"));
+  ::umask(was);
+  EXPECT_EQ(Files::ReadText(victim), "keep");
+  EXPECT_EQ(Files::ReadText(folder + "/GasData.json"), R"({"GasTank":5})");
+  namespace fs = std::filesystem;
+  auto mode = [](const std::string& p) { return fs::status(p).permissions() & fs::perms::all; };
+  EXPECT_EQ(mode(folder + "/GasData.json"), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(mode(folder), fs::perms::owner_all);
+  EXPECT_EQ(mode(dataDir + "/saves"), fs::perms::owner_all);
+
+  std::ofstream(folder + "/PlayerData.json.Xy12ab34Cd56" + Files::kTempSuffix) << "{\"Play";
+  EXPECT_EQ(Files::RemoveLeftoverTemps(dataDir + "/saves"), 2);
+  EXPECT_EQ(Files::ListFiles(folder), std::vector<std::string>{"GasData.json"});
+  EXPECT_EQ(Files::ReadText(victim), "keep");
 }

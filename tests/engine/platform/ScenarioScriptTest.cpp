@@ -40,6 +40,10 @@ TEST_F(ScenarioScriptTest, BadLinesNameTheirLineNumber) {
       {"-1 quit", "s:1: bad time \"-1\""},
       {"1 key hyperspace", "s:1: unknown key \"hyperspace\""},
       {"1 key enter twice", "s:1: key takes down, up or nothing"},
+      // Words are logged: bytes that are no text are refused, never logged.
+      {"1 set A.b \xff\xfe", "s:1: not UTF-8 text"},
+      {"1 log A.\xc0\xaf", "s:1: not UTF-8 text"},
+      {"1 quit\n2 click \xed\xa0\x80", "s:2: not UTF-8 text"},
   };
   for (auto& c : cases) {
     std::string error;

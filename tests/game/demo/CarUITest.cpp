@@ -318,7 +318,9 @@ TEST_F(CarUIRenderTest, TheHudDrawsItsDialAndTextsOverTheCar) {
   GameObject* hud = Instantiate(Resources::Load("Demo/HUD"));
   ASSERT_NE(hud, nullptr);
   Drive(1, 0);
-  Run(1.5f);
+  // Every frame is drawn through the software rasteriser: frames of 0.1 s bring the engine up to
+  // speed in a few of them (the physics keeps its own step).
+  engine->RunFor(1.5f, 0.1f);
   CarUI* ui = hud->GetComponent<CarUI>();
   ASSERT_EQ(ui->car.get(), car);
   EXPECT_GT(car->rpm, 1000.0f);

@@ -87,6 +87,12 @@ TEST(CarGenTest, BadRosterIsRefusedNamingTheCarAndTheValue) {
       {"class", R"({"Brand":"Test","Name":"Cube","Class":"E"})", "Test/Cube: Class \"E\""},
       {"path in a name", R"({"Brand":"..","Name":"Cube"})", "become file names"},
       {"no overhang", R"({"Brand":"Test","Name":"Cube","Length":3.4,"WheelBase":3.2})", "no overhang"},
+      {"price beyond an int", R"({"Brand":"Test","Name":"Cube","Price":1e300})", "Cars[0].Price 1e+300 is out of range"},
+      {"price of nothing", R"({"Brand":"Test","Name":"Cube","Price":0})", "Test/Cube: Price 0 is outside"},
+      {"paint beyond colours", R"({"Brand":"Test","Name":"Cube","Paint":[1e300,-5]})", "Paint"},
+      {"paint channel", R"({"Brand":"Test","Name":"Cube","Paint":[1,-5,0]})", "Test/Cube: Paint has a channel outside"},
+      {"difficulty", R"({"Brand":"Test","Name":"Cube","Difficulty":-1e9})", "Test/Cube: Difficulty -1000000000 is outside"},
+      {"a value of the wrong kind", R"({"Brand":"Test","Name":"Cube","Gears":"six"})", "Cars[0].Gears has the wrong type"},
   };
   const CarSpec good = Packaged().Cars.front();
   const std::string dir = FreshFolder();
@@ -125,4 +131,43 @@ TEST(CarGenTest, CheckNamesWhatDiffersAndLeftOverCars) {
   EXPECT_EQ(diffs, (std::vector<std::string>{"Cars/PlayerCars/Test/Old.json: a car the roster no longer holds",
                                              "CarsConfig/RacingConfigs/Car.ini: differs from what the generator writes"}));
   std::filesystem::remove_all(dir);
+}
+
+// Only the first skill's reward multiplier counts and skills are bought in order: a list must start
+// with one and hold no other, or its multipliers never pay.
+TEST(CarGenTest, SkillListsThatCouldNotPayAreRefused) {
+  const SkillSpec credits{"Credits", "None", "Credits", "Multiplier", 2}, drift{"Drifting", "Mastery", "Drift", "None", 2};
+  struct Case {
+    const char* name;
+    std::vector<SkillSpec> skills;
+    const char* expected;  // empty: no problem
+  } cases[] = {
+      {"good", {credits, drift, drift, drift, drift}, ""},
+      {"too few", {credits, drift, drift, drift}, "4 skills, not 5 to 9"},
+      {"feat first", {drift, credits, drift, drift, drift}, "the first skill is no reward multiplier"},
+      {"second multiplier", {credits, drift, {"XPPoints", "None", "XP", "Multiplier", 2}, drift, drift},
+       "skill 2 is a reward multiplier"},
+      {"unknown kind", {credits, {"Drafting", "Mastery", "Drift", "None", 2}, drift, drift, drift}, "no kind \"Drafting\""},
+      {"multiplies down", {credits, {"Drifting", "Mastery", "Drift", "None", 0.5f}, drift, drift, drift}, "pays too little"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> problems = SkillList{"D", c.skills}.Problems();
+    if (std::string(c.expected).empty()) EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();
+    else EXPECT_TRUE(Mentions(problems, c.expected)) << c.name;
+  }
+  const reflect::Json component = SkillList{"D", cases[0].skills}.Component();
+  EXPECT_EQ(component["Skills"][0]["SkillName"], 6);
+  EXPECT_EQ(component["Skills"][4]["SkillPrice"], 9) << "prices 1, 3, 5 … in buying order";
+}
+
+TEST(CarGenTest, TheRankCurveRisesAndPaysEveryRank) {
+  const RankCurve curve = Packaged().Ranks;
+  const reflect::Json table = curve.Table();
+  ASSERT_EQ(table["RankProfiles"].size(), 100u);
+  EXPECT_EQ(table["RankProfiles"][0]["RankRequiredPoints"], 250000);
+  EXPECT_EQ(table["RankProfiles"][2]["RankRequiredPoints"], 1450000);
+  EXPECT_EQ(table["RankProfiles"][4]["RankGoldsReward"], 1);
+  EXPECT_EQ(table["RankCrownProfiles"].size(), 10u);
+  EXPECT_EQ(table["RankCrownProfiles"][9]["RequiredRank"], 90);
+  EXPECT_TRUE(Mentions(RankCurve{100, 250000, 3.0f, 0, 0, 1, 5, 10}.Problems(), "leaves the int range"));
 }

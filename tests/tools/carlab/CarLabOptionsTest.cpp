@@ -99,6 +99,9 @@ TEST(CarLabScenarioTest, BadLinesAreNamedWithTheirNumber) {
   }
   CarLabScenario s;
   std::string error;
-  EXPECT_FALSE(CarLabScenario::Load("/nonexistent/s.txt", s, error));
-  EXPECT_NE(error.find("/nonexistent/s.txt"), std::string::npos);
+  // What is no scenario file is refused, never played as an empty one.
+  for (const char* path : {"/nonexistent/s.txt", "/tmp", "/dev/zero"}) {
+    EXPECT_FALSE(CarLabScenario::Load(path, s, error)) << path;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/clipsynth/ClipSynthTool.h"
@@ -58,6 +59,19 @@ TEST_F(ClipSynthToolTest, BadArgumentsAndUnknownClipsAreNamed) {
   EXPECT_NE(err.str().find("Kazoo"), std::string::npos);
   EXPECT_EQ(Run({"--only", "Horn", "--out", dataDir}), 0);
   EXPECT_EQ(out.str(), dataDir + "/Horn.wav\n");
+}
+
+TEST_F(ClipSynthToolTest, ATableThatDoesNotParseFails) {
+  const std::string root = Assets::Root(), generated = Assets::GeneratedRoot();
+  Files::CreateDirectories(dataDir + "/assets/Audio");
+  Files::WriteAtomic(dataDir + "/assets/Audio/Clips.json", "{\"clips\": [");
+  Assets::SetRoot(dataDir + "/assets");
+  Assets::SetGeneratedRoot("");
+  const int code = Run({});
+  Assets::SetRoot(root);
+  Assets::SetGeneratedRoot(generated);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.str().find("does not parse"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -7,50 +7,14 @@
 #include "engine/io/MeshPack.h"
 #include "support/EngineFixture.h"
 #include "tools/mapgen/MapGenerator.h"
+#include "tools/mapgen/FixtureMap.h"
 
 using namespace velmora;
 using mapgen::MapGenerator;
 using Json = reflect::Json;
+using mapgen::FixtureMap;
 
 namespace {
-
-// A small map with one of everything, painted with the desert's palette.
-Json FixtureMap() {
-  Json desert = Json::parse(*Assets::ReadText("Maps/Desert/Map.json"));
-  Json view = {{"name", "V"}, {"position", {0, 50, -200}}, {"look_at", {0, 0, 0}}};
-  Json views = Json::array();
-  for (int i = 0; i < 6; ++i) {
-    view["name"] = "View" + std::to_string(i);
-    views.push_back(view);
-  }
-  return {
-      {"scene", "FixtureMap"},
-      {"pack", "Maps/Fixture/FixtureMap.pack"},
-      {"materials", desert["materials"]},
-      {"palette", desert["palette"]},
-      {"terrain", {{"size_m", 512}, {"spacing_m", 8}, {"chunk_m", 256}, {"lods", 2}, {"seed", 3}, {"mesa_inset_m", 40},
-                   {"mesa_height_m", 20}}},
-      {"roads", Json::array({{{"id", "loop"}, {"width_m", 10}, {"closed", true},
-                              {"points", {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}}}},
-                             {{"id", "spur"}, {"width_m", 8}, {"lines", "street"}, {"from", "loop"},
-                              {"points", {{0, -190}, {0, 0}, {0, 100}}}}})},
-      {"start_positions", Json::array({{{"road", "loop"}, {"at_m", 50}}})},
-      {"tutorial_start", {{"road", "spur"}, {"at_m", 30}}},
-      {"border", {{"inset_m", 30}, {"thickness_m", 10}, {"height_m", 50}}},
-      {"gas_station", {{"spot", {{"road", "spur"}, {"at_m", 100}}}, {"side", 1}, {"setback_m", 4}}},
-      {"garage", {{"spot", {{"road", "spur"}, {"at_m", 200}}}, {"side", -1}}},
-      {"speed_cameras", Json::array({{{"id", "Cam_A"}, {"spot", {{"road", "loop"}, {"at_m", 300}}}, {"levels_kmh", {80, 120}}},
-                                     {{"id", "Cam_B"}, {"spot", {{"road", "loop"}, {"at_m", 600}}}, {"levels_kmh", {60}}}})},
-      {"obstacles", Json::array({{{"kind", "cone"}, {"spot", {{"road", "spur"}, {"at_m", 20}}}, {"offset_m", 3}, {"count", 2},
-                                  {"weight_kg", 4}}})},
-      {"dialogues", Json::array({{{"spot", {{"road", "loop"}, {"at_m", 400}}}, {"first_page", 1}, {"last_page", 2}}})},
-      {"lamps", {{"roads", {"spur"}}, {"every_m", 40}}},
-      {"scatter", Json::array({{{"kind", "cactus"}, {"per_km2", 40}, {"seed", 1}}})},
-      {"minimap_items", {"gas_station", "garage"}},
-      {"extra_objects", Json::array({{{"name", "Lights"}, {"children", Json::array()}}})},
-      {"viewpoints", views},
-  };
-}
 
 using MapGeneratorTest = EngineFixture;
 
@@ -138,6 +102,11 @@ TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
       {"source", "start position 0", {{"start_positions", Json::array({{{"road", "loop"}, {"at_m", 99999}}})}}},
       {"source", "tutorial start", {{"tutorial_start", {{"road", "nowhere"}}}}},
       {"source", "extra_objects", {{"extra_objects", Json::array({{{"name", "X"}, {"tag", "@no_such_anchor"}}})}}},
+      // What is written stays inside the output folder.
+      {"source", "map.pack", {{"pack", dataDir + "/../w19-outside.pack"}}},
+      {"source", "map.pack", {{"pack", "../../w19-outside.pack"}}},
+      {"source", "map.pack", {{"pack", "Maps/./x.pack"}}},
+      {"source", "map.scene", {{"scene", "../../w19-outside"}}},
   };
   for (const Case& c : cases) {
     Json map = FixtureMap();
@@ -152,6 +121,8 @@ TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
     EXPECT_TRUE(named) << c.rule << " on " << c.object << "; got:" << all;
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/Scenes/FixtureMap.json")) << c.rule;
   }
+  for (const char* outside : {"/../w19-outside.pack", "/../../w19-outside.pack", "/../../w19-outside.json"})
+    EXPECT_FALSE(std::filesystem::exists(dataDir + outside)) << outside;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/MultiChannelNoise.h"
 #include "engine/camera/OrbitalFollow.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/cars/camera/Camera_Master.h"
 #include "game/cars/camera/Car_CamsProfile.h"
 #include "game/cars/markers/Markers.h"
@@ -159,4 +162,17 @@ TEST_F(FollowCamera, ReversingSwingsToTheFrontAndAResetPutsItBehind) {
   EXPECT_FLOAT_EQ(orbit->horizontalAxis.value, 0.0f);
   EXPECT_TRUE(hub->_ResetGearbox);
   EXPECT_FALSE(master->CameraResetAngle);
+}
+
+// The minimap camera turns with the car's exact heading, as the minimap's edge icons do, so the
+// picture and the icons agree in the middle of a turn.
+TEST_F(FollowCamera, TheMinimapCameraTakesTheCarsHeadingAtOnce) {
+  master->MinimapCamera = GameObject::Create("MinimapCamera")->AddComponent<Camera>();
+  SetUpCamera();
+  for (float heading : {0.0f, 90.0f, -135.0f}) {
+    player->transform()->SetRotation(Transform::Euler(glm::vec3(0.0f, heading, 0.0f)));
+    engine->Step(1.0f / 60.0f);
+    const glm::quat expected = Transform::Euler(glm::vec3(90.0f, heading, 0.0f));
+    EXPECT_GT(std::fabs(glm::dot(master->MinimapCamera->transform()->rotation(), expected)), 0.9999f) << heading;
+  }
 }

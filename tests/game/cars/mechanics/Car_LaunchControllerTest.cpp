@@ -47,6 +47,7 @@ class CarLaunchControllerTest : public EngineFixture {
     r.RearWheelsGrip = 1.0f;
     r.RideRearAntirollsK = 15000;
     r.AWDSplit = 0.5f;
+    r.TorqueScale = kRecordTorqueScale;
     brakes = o->AddComponent<Car_BrakeAssistant>();
     launch = o->AddComponent<Car_LaunchController>();
     Run(0.05f);
@@ -185,6 +186,20 @@ TEST_F(CarLaunchControllerTest, ThrottleAndBrakeAtAStandstillBurnOutUntilEitherI
   EXPECT_EQ(car->brakePressure, 0.85f);
   EXPECT_EQ(car->wheelsFront.brakeTq, 3000.0f);
   EXPECT_EQ(car->wheelsRear.grip, 1.0f);
+}
+
+// A hand-over in the middle of a burnout keeps the record's torque, not the burnout's.
+TEST_F(CarLaunchControllerTest, AHandOverDuringABurnoutRestoresTheRecordsTorque) {
+  HandOver();
+  controls->_Throttle = controls->_Brake = 1.0f;
+  Drive(2, 1, 1);
+  ASSERT_EQ(car->torqueScale, 2.0f);
+  launch->ReActivate = true;
+  Drive(2, 1, 1);
+  controls->_Brake = 0.0f;
+  Drive(2, 1);
+  EXPECT_FALSE(launch->isBurnout);
+  EXPECT_EQ(car->torqueScale, kRecordTorqueScale);
 }
 
 // The hand-over raises the disable request before anything is saved: it must not write zeros.

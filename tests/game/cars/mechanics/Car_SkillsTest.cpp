@@ -32,8 +32,11 @@ class CarSkillsTest : public EngineFixture {
     if (!ComponentRegistry::Find("AiTraffic_CarManager"))
       ComponentRegistry::Register<TrafficCarManagerStandIn>("AiTraffic_CarManager");
     collector = GameObject::Create("Collector")->AddComponent<PlayerPointsCollector_Master>();
+    collector->SetEnabled(false);  // its requests stay raised for the checks
     GameObject* o = GameObject::Create("Player");
-    o->AddComponent<Car_Profile>()->CarTopSpeed = 250;
+    auto* profile = o->AddComponent<Car_Profile>();
+    profile->Compute_MechanicalData_Now = false;  // no tuning record to compute from: the top speed is given
+    profile->CarTopSpeed = 250;
     car = o->AddComponent<Car>();
     for (const char* name : {"FL", "FR", "RL", "RR"}) {
       GameObject* mount = GameObject::Create(name);
@@ -125,6 +128,10 @@ TEST_F(CarSkillsTest, FeatsAreDetectedByTheirOwnRules) {
   skills->isWreckage = true;
   EXPECT_EQ(FirstStep(), 6 * 50);
   EXPECT_FALSE(skills->isWreckage);
+
+  car->gameObject()->GetComponent<Car_Profile>()->CarTopSpeed = 0;
+  Drive(60, true);
+  EXPECT_EQ(FirstStep(), 0) << "a top speed not computed yet is reached by no speed";
 }
 
 TEST_F(CarSkillsTest, PassingTrafficCloseGivesOneCallUntilTheCarsMarkIsCleared) {

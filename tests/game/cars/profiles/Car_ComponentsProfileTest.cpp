@@ -22,7 +22,7 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/settings/GameThemes_Master.h"
-#include "game/world/markers/WorldObstacle_Ref.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OnCarStandIns.h"
 

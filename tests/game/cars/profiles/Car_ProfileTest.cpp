@@ -107,12 +107,14 @@ TEST_F(Car_ProfileTest, RatedOnTheDriftRecordWhenBothAreOn) {
   EXPECT_EQ(p->enginePowerHp, 300);
 }
 
+// A player car computes its figures at once, also on the map where no builds screen exists (a top
+// speed of 0 would make every moment on the ground a top-speed feat), and 3 s late while builds open.
 TEST_F(Car_ProfileTest, WhoAsksForThePlayersFigures) {
   struct Case {
     const char* name;
     bool builds, stage;
-    float at;  // seconds until the figures are there; 0 never
-  } cases[] = {{"map, no builds screen", false, false, 0}, {"home", true, false, 0.02f}, {"builds open", true, true, 3}};
+    float at;  // seconds until the figures are there
+  } cases[] = {{"map, no builds screen", false, false, 0.02f}, {"home", true, false, 0.02f}, {"builds open", true, true, 3}};
   for (const Case& c : cases) {
     GameObject* screen = nullptr;
     if (c.builds) {

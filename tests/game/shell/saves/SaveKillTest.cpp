@@ -98,9 +98,13 @@ TEST_F(SaveKill, KillsAtRandomMomentsLoseNothing) {
     if (account.empty()) account = id;
     EXPECT_EQ(id, account) << "the same guest after every kill";
   }
-  // Played through once more, the game starts with that account.
+  // Played through once more, the game starts with that account, and the temporary files that
+  // kills left are gone.
   ASSERT_EQ(Play(velmora::Files::Exists(list) ? again : first, {}, false), 0);
   ExpectEveryFileWhole(Runs());
+  std::error_code ec;
+  for (auto& e : fs::recursive_directory_iterator(dataDir + "/saves", ec))
+    EXPECT_FALSE(e.path().filename().string().ends_with(velmora::Files::kTempSuffix)) << e.path();
   velmora::PlayerProfiles_Local_Database read;
   ASSERT_TRUE(velmora::reflect::ReadText(*velmora::Files::ReadText(list), read));
   if (!account.empty()) EXPECT_EQ(read.ActiveAccountPlatformID, account);

@@ -113,6 +113,16 @@ TEST_F(SettingsHub, OnlyTheSettingsFileIsReadAndAnUnreadableOneIsSetAside) {
   }
 }
 
+// A folder whose file is gone takes the first-run values and applies them, so the settings
+// become ready.
+TEST_F(SettingsHub, AFolderWithoutItsFileAppliesTheFirstRunValues) {
+  Files::CreateDirectories(Folder());
+  Build();
+  RunTo(12.0f);
+  EXPECT_EQ(ReadBack().qualitySettings_Database.PresetLvl_Indx, 2);
+  EXPECT_TRUE(hub->isSettingsReady);
+}
+
 TEST_F(SettingsHub, WithoutAFolderPathTheFolderStepWaits) {
   Build();
   Paths_Master::instance->Settings_Database_Path.clear();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/ui/Image.h"
 #include "game/shell/controls/General_Controllers_Master.h"
+#include "game/shell/settings/GameThemes_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "support/SettingsPagesFixture.h"
 
@@ -57,6 +59,25 @@ TEST_F(SettingsPages, TheAntiLockAndTractionSwitchesToggleTheStoredValue) {
   gameplay->GameplaySettings_TCS();
   EXPECT_EQ(hub->gameplaySettings_Database.TCSIndx, 1);
   EXPECT_TRUE(hub->SaveNewDataNow);
+}
+
+// The page's lamps follow its switches with no map dashboard to paint them (at home).
+TEST_F(SettingsPages, TheAntiLockAndTractionLampsFollowTheSwitchesAtHome) {
+  auto* themes = GameObject::Create("Themes")->AddComponent<GameThemes_Master>();
+  themes->WhiteColor = Color::white();
+  themes->HUD_OffColor = Color(0.3f, 0.3f, 0.3f);
+  Build();
+  gameplay->ABSIndicator = GameObject::Create("ABSLamp")->AddComponent<Image>();
+  gameplay->TCSIndicator = GameObject::Create("TCSLamp")->AddComponent<Image>();
+  RunTo(0.1f);
+  gameplay->ActiveABSIndx = 0;
+  gameplay->GameplaySettings_ABS();
+  EXPECT_EQ(gameplay->ABSIndicator->color, Color::white());
+  gameplay->GameplaySettings_ABS();
+  EXPECT_EQ(gameplay->ABSIndicator->color, themes->HUD_OffColor);
+  gameplay->ActiveTCSIndx = 0;
+  gameplay->GameplaySettings_TCS();
+  EXPECT_EQ(gameplay->TCSIndicator->color, Color::white());
 }
 
 // Tilt steers only on the map with the tilt layout on; without a sensor the last reading keeps

@@ -41,7 +41,8 @@ class SharedUiMasterTest : public EngineFixture {
           {"name":"YesNo","children":[
             {"name":"Yes","components":[{"type":"Button","onClick":[
               {"target":"Canvas","component":"MessageProbe","method":"OnYes"}]}]},
-            {"name":"No","components":[{"type":"Button"}]}]},
+            {"name":"No","components":[{"type":"Button"}],
+              "children":[{"name":"Label","components":[{"type":"Text","color":"#FFFFFF"}]}]}]},
           {"name":"Okay","children":[{"name":"Ok","components":[{"type":"Button"}]}]}]}]}]})";
     canvas = Instantiate(Resources::Load("Ui/Canvas"));
     ui = canvas->GetComponent<Shared_Ui_Master>();
@@ -96,4 +97,23 @@ TEST_F(SharedUiMasterTest, TracksSelectionActiveMenuAndHomeHeader) {
   EXPECT_FALSE(ui->HomeMenuActive) << "never on the open map";
   EXPECT_FALSE(ui->HomeHeader_PlayerVisualDataMenu->activeSelf());
   EXPECT_FALSE(ui->ExcludeMultiplayerComponentsNow);
+}
+
+// A lesson's question greys out No for itself alone: the next question can be declined again.
+TEST_F(SharedUiMasterTest, ASecondButtonGreyedOutForOneMessageIsBackForTheNext) {
+  ASSERT_NE(ui, nullptr);
+  Text* label = ui->NoButton->gameObject()->GetComponentInChildren<Text>(true);
+  ASSERT_NE(label, nullptr);
+  int declined = 0;
+  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, "lesson", [] {}, [&] { ++declined; });
+  ui->GreyOutSecondButton(Color(0.2f, 0.2f, 0.2f));
+  EXPECT_FALSE(ui->NoButton->interactable);
+  EXPECT_EQ(label->color, Color(0.2f, 0.2f, 0.2f));
+  ASSERT_TRUE(ui->YesButton->Click());
+
+  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Yes_No, "tyres?", [] {}, [&] { ++declined; });
+  EXPECT_TRUE(ui->NoButton->interactable);
+  EXPECT_EQ(label->color, Color::white());
+  ASSERT_TRUE(ui->NoButton->Click());
+  EXPECT_EQ(declined, 1);
 }

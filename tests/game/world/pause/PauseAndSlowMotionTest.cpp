@@ -227,3 +227,22 @@ TEST_F(Pause, SlowMotionEntersAtOnceAndGlidesBack) {
   EXPECT_FALSE(time->DisableSlowMotion);
   EXPECT_FALSE(time->isSlowMotionActicve);
 }
+
+// Paused while slow motion glides back, time stays at the pause's scale behind the menu; the
+// glide ends once the pause closes.
+TEST_F(Pause, APauseInTheGlideBackHoldsTime) {
+  auto* time = GameObject::Create("Time")->AddComponent<Gameplay_Time_Master>();
+  Frame();
+  time->EnableSlowMotion = true;
+  Frame();
+  time->DisableSlowMotion = true;
+  for (int i = 0; i < 10; ++i) Frame();
+  pause->GPPM_Pause();
+  for (int i = 0; i < 200; ++i) Frame();
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.05f);
+  EXPECT_TRUE(time->DisableSlowMotion) << "the glide waits";
+  pause->GPPM_Continue();
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(time->DisableSlowMotion);
+}

@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/world/settings/RendererQualitySurface.h"
 #include "game/world/minimap/FPSGetter.h"
 #include "game/world/scene/Instancing_Master.h"
+#include "game/world/scene/Lighting_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "support/SettingsPagesFixture.h"
 
@@ -184,7 +186,13 @@ TEST_F(QualityApplication, TheRendererSurfaceSetsTheEngineValues) {
   cam->tag = "MainCamera";
   auto* camera = cam->AddComponent<Camera>();
   auto* volume = GameObject::Create("Volume")->AddComponent<PostProcessVolume>();
-  auto* flare = GameObject::Create("Sun")->AddComponent<LensFlare>();
+  // Only the main light's flare follows the setting; a lamp's flare is its own.
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>();
+  auto* flare = sun->AddComponent<LensFlare>();
+  sun->transform()->SetParent(GameObject::Create("Lighting")->AddComponent<Lighting_Master>()->transform(), false);
+  auto* lampFlare = GameObject::Create("Lamp")->AddComponent<LensFlare>();
+  lampFlare->SetEnabled(false);
   GameObject* counterBox = GameObject::Create("FPSContainer");
   auto* background = counterBox->AddComponent<Image>();
   GameObject* label = GameObject::Create("FPS");
@@ -209,6 +217,7 @@ TEST_F(QualityApplication, TheRendererSurfaceSetsTheEngineValues) {
   EXPECT_TRUE(volume->motionBlur);
   EXPECT_FLOAT_EQ(volume->postExposure, 0.5f);
   EXPECT_TRUE(flare->enabled());
+  EXPECT_FALSE(lampFlare->enabled());
   EXPECT_EQ(QualitySettings::targetFrameRate, 30);
   EXPECT_EQ(QualitySettings::vSyncCount, 0);
   EXPECT_EQ(counter->fpsText->color.a, 0.0f) << "the counter hides";

@@ -202,6 +202,17 @@ TEST_F(SpeedCameras, AKmhRecordIsShownInMph) {
   EXPECT_EQ(master->SpeedTrap_NewRecordText->text, "99 MPH");
 }
 
+// The least speed of a pass is 50 in the unit the HUD shows: 50 mph when it shows miles.
+TEST_F(SpeedCameras, InMilesAPassNeedsFiftyMph) {
+  SpeedTrapCamera_Ref* camera = Camera("Straight_West");
+  Run(0.5f);
+  hud->SpeedMileFactor = Gameplay_HUD_Master::kMileFactor;
+  Enter(camera, 49.9f * Gameplay_HUD_Master::kMileFactor);
+  EXPECT_FLOAT_EQ(volume->postExposure, 0.5f) << "49 mph: no flash";
+  Enter(camera, 50.5f * Gameplay_HUD_Master::kMileFactor);
+  EXPECT_GT(volume->postExposure, 2.9f) << "50 mph flashes";
+}
+
 // Cameras entered while the master is switched off (the tutorial's steps) give no pass later.
 TEST_F(SpeedCameras, AStaleTriggerDoesNotFireOnReEnable) {
   SpeedTrapCamera_Ref* camera = Camera("Straight_West");

@@ -35,7 +35,7 @@
 #include "game/world/station/GameplayGasStation_Master.h"
 #include "engine/core/Documents.h"
 #include "game/world/tutorial/Tutorial_Database.h"
-#include "game/world/markers/WorldObstacle_Ref.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/GasDatabase.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
@@ -24,6 +25,8 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
 #include "game/world/markers/Markers.h"
+#include "game/world/points/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPoints_Convertor_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/FuelSale.h"
@@ -75,7 +78,8 @@ class GasStation : public GarageSceneFixture {
   void Start(int money, float tank) {
     SeedGuest("G1");
     Files::CreateDirectories(Folder());
-    ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", PlayerData_Database(5, money, 0, 0, 0, 0)));
+    const PlayerData_Database seeded(5, money, 0, 0, 0, 0);
+    ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", seeded));
     ASSERT_TRUE(SaveFile::Write(Folder() + "GasData.json", GasDatabase(tank)));
     ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
     Run(8.0f);
@@ -86,6 +90,13 @@ class GasStation : public GarageSceneFixture {
     ASSERT_NE(gas, nullptr);
     ASSERT_FLOAT_EQ(gas->GasTank, tank);
     gas->GasType_isSuper = true;  // no fuel burnt on the way in, so the litres add up exactly
+    // The drops onto the map and the station's spot earn points, paid into the wallet checked here:
+    // no points from here on, and the wallet as seeded.
+    station->Player->GetComponentInChildren<Car_Skills>(true)->Enable_CarsSkills = false;
+    PlayerPointsCollector_Master::instance->TotalSkillPoints = 0;
+    PlayerPoints_Convertor_Master::instance->Convert_XP_Points = false;
+    PlayerDataProfile::instance->SetWallet(seeded);
+    ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", seeded));
     station->Player->transform()->SetPosition(glm::vec3(0.0f, 0.5f, 148.0f));
     Run(1.0f);
     ASSERT_TRUE(station->isGasStationOnHold);
@@ -572,6 +583,7 @@ TEST_F(TyreStation, TheEquippedSetIsNamedBeforeTheCarHasOne) {
 }
 
 constexpr const char* kQuick = "DesertEnvironmentManagers/Canvas/TiresQuickMenu_Container";
+constexpr const char* kQuickButton = "DesertEnvironmentManagers/Canvas/HUDContainer/TiresQuickMenuButton";
 
 // The HUD's quick tyre menu, opened while driving: the same cards and button as the station's.
 class QuickTyreMenu : public TyreStation {
@@ -580,7 +592,8 @@ class QuickTyreMenu : public TyreStation {
     Start(money, 30.0f);
     tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
     ASSERT_NE(tyres, nullptr);
-    Click("DesertEnvironmentManagers/Canvas/HUDContainer/TiresQuickMenuButton");
+    Tutorial_Master::instance->isTutorialsCompleted_Indx = 1;
+    Click(kQuickButton);
     Run(0.2f);
     ASSERT_TRUE(station->isTires_QuickMenuStage);
     ASSERT_TRUE(Shown(kQuick));
@@ -597,6 +610,34 @@ class QuickTyreMenu : public TyreStation {
   Button* QuickAction() { return station->TiresQuickMenu_Switch_Renew_Button.get(); }
   std::string QuickLabel() { return QuickAction()->gameObject()->GetComponentInChildren<Text>(true)->text; }
 };
+
+// Before the tutorial chain is done the menu stays shut; open, it covers the drive, and closed, the
+// drive's screen is back.
+TEST_F(QuickTyreMenu, OpensOnlyOnceTheChainIsDoneAndCoversTheDrive) {
+  Start(0, 30.0f);
+  Tutorial_Master::instance->isTutorialsCompleted_Indx = 0;
+  Tutorial_Master::instance->GameplayTutorialsIndx = 3;
+  station->GPGSM_TiresQuickMenu_Open();
+  Run(0.2f);
+  EXPECT_FALSE(station->isTires_QuickMenuStage);
+  EXPECT_FALSE(Shown(kQuick));
+
+  tyres = station->Player->GetComponentInChildren<CarTiresData>(true);
+  Tutorial_Master::instance->isTutorialsCompleted_Indx = 1;
+  Click(kQuickButton);
+  Run(0.2f);
+  ASSERT_TRUE(station->isTires_QuickMenuStage);
+  EXPECT_FALSE(Ui()->HUDContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->Controllers_Container->activeInHierarchy());
+  EXPECT_FALSE(Ui()->PointsCollectorContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->GasStationInfoContainer->activeInHierarchy()) << "the car waits at the station";
+  EXPECT_TRUE(Ui()->BlurBackground->activeInHierarchy());
+  Click(std::string(kQuick) + "/CloseButton");
+  Run(0.1f);
+  EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy());
+  EXPECT_TRUE(Ui()->GasStationInfoContainer->activeInHierarchy());
+  EXPECT_FALSE(Ui()->BlurBackground->activeInHierarchy());
+}
 
 TEST_F(QuickTyreMenu, SwitchingToABoughtTypeAndClosing) {
   OpenMenu(0);

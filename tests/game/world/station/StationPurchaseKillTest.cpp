@@ -25,7 +25,7 @@ using velmora::SaveFile;
 
 // The game bought fuel or tyres at the station and was killed in the middle of saving it: after the next
 // start the wallet and what it paid for agree, either both changed or neither. The game is held at the
-// moment wanted by a pipe in place of a temporary file the save writes, which blocks it there.
+// moment wanted where it creates the temporary file of one save, held there by a preloaded library.
 class StationPurchaseKill : public EngineFixture {
  protected:
   std::string Saves() { return dataDir + "/saves"; }
@@ -44,10 +44,10 @@ class StationPurchaseKill : public EngineFixture {
     std::ofstream(path) << lines;
     return path;
   }
-  pid_t Start(const std::string& script) {
+  pid_t Start(const std::string& script, const std::vector<std::string>& env = {}) {
     return velmora::test::SpawnVelmora(
         {"--headless", "--data-dir", Saves(), "--scene", "MapTestGround", "--script", script}, dataDir + "/out.txt",
-        true);
+        true, env);
   }
   static int Wait(pid_t pid) {
     int status = 0;
@@ -66,12 +66,12 @@ class StationPurchaseKill : public EngineFixture {
     }
     return false;
   }
-  // Runs the script until the game blocks writing `heldAt` (a pipe in place of its temporary
-  // file), kills it there, then lets `again` start the game once more on the same saves.
+  // Runs the script until the game blocks writing the file named `heldAt`, kills it there, then
+  // lets `again` start the game once more on the same saves.
   void KillWhileWriting(const std::string& heldAt, const std::string& script, const std::string& again) {
-    const std::string pipe = Folder() + heldAt + Files::kTempSuffix;
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    const pid_t game = Start(script);
+    const std::string pipe = dataDir + "/hold";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t game = Start(script, velmora::test::HoldWriteOf(heldAt, pipe));
     ASSERT_GT(game, 0);
     const bool held = Blocked(game);
     ::kill(game, SIGKILL);
@@ -98,15 +98,15 @@ TEST_F(StationPurchaseKill, AKillWhileSavingAPurchaseLeavesWalletAndTankInAgreem
   struct Case {
     const char* name;
     const std::string& script;
-    const char* heldAt;  // the temporary file that blocks the game
+    const char* heldAt;  // the save the game is held in the middle of
     int money;
     float tank;
     size_t gripSets;
   };
   const Case cases[] = {
-      {"fuel, before the purchase is written down", fuel, "../PendingSaves.json", 10000, 20.0f, 0},
+      {"fuel, before the purchase is written down", fuel, "PendingSaves.json", 10000, 20.0f, 0},
       {"fuel, after it is written down, before the files are", fuel, "GasData.json", 9700, 30.0f, 0},
-      {"tyres, before the purchase is written down", tyres, "../PendingSaves.json", 10000, 20.0f, 0},
+      {"tyres, before the purchase is written down", tyres, "PendingSaves.json", 10000, 20.0f, 0},
       {"tyres, after it is written down, before the files are", tyres, "TiresTypesPacks.json", 9500, 20.0f, 1},
   };
   const std::string again = Script("again.txt", "6 log PlayerDataProfile.Player_Money\n7 quit\n");
@@ -145,7 +145,7 @@ TEST_F(StationPurchaseKill, AKillWhileSavingARenewalKeepsTheSpareAndTheSetInAgre
     float usage;
     size_t spares;
   } cases[] = {
-      {"before the renewal is written down", "../PendingSaves.json", 12.0f, 1},
+      {"before the renewal is written down", "PendingSaves.json", 12.0f, 1},
       {"after it is written down, before the files are", "TiresTypesPacks.json", 100.0f, 0},
   };
   const std::string again = Script("again.txt", "6 quit\n");

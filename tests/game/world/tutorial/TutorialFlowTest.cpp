@@ -11,6 +11,7 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
+#include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "support/MapWorldFixture.h"
@@ -122,6 +123,19 @@ TEST_F(TutorialFlow, ALessonStepSetsItsStateFlagAndIsShownOnce) {
   EXPECT_TRUE(tutorial->isGasStationTutorial);
   EXPECT_TRUE(tutorial->isTutorialsStage);
   EXPECT_FALSE(tutorial->TutorialsActive) << "a shown step is not shown again";
+}
+
+// The speed cameras are off while a lesson runs and on again once it has ended.
+TEST_F(TutorialFlow, SpeedCamerasComeBackWhenTheLessonEnds) {
+  auto* cameras = GameObject::Create("SpeedCameras")->AddComponent<Gameplay_SpeedTrap_Master>();
+  Store(Tutorial_Database{1, 0, 1, 0, 1, 0, 1});
+  OnMap();
+  Run(4.5f);
+  ASSERT_TRUE(tutorial->isGasStationTutorial);
+  EXPECT_FALSE(cameras->enabled());
+  tutorial->isGasStationTutorial = false;  // the station lesson's end
+  Run(0.1f);
+  EXPECT_TRUE(cameras->enabled());
 }
 
 // Only the progress file counts, and a value it holds out of range keeps the scene's own.

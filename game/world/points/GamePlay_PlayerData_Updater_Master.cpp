@@ -1,4 +1,4 @@
-#include "game/garage/GamePlay_PlayerData_Updater_Master.h"
+#include "game/world/points/GamePlay_PlayerData_Updater_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -32,13 +32,8 @@ void GamePlay_PlayerData_Updater_Master::Awake() {
   Register(this);
 }
 
-void GamePlay_PlayerData_Updater_Master::Start() {
-  if (const PlayerDataProfile* profile = PlayerDataProfile::instance.get()) {
-    const std::string money = NumberFormat::Format(profile->Player_Money, "#,##0");
-    Show(PlayerMoney, money);
-    Show(Tutorial_PlayerMoney, money);
-  }
-}
+// The labels show the profile's wallet until the stored one is read.
+void GamePlay_PlayerData_Updater_Master::Start() { GPPDUM_ShowPlayerData(); }
 
 void GamePlay_PlayerData_Updater_Master::Update() {
   GPPDUM_ReadStoredWallet();

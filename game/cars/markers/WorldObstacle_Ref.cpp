@@ -1,4 +1,4 @@
-#include "game/world/markers/WorldObstacle_Ref.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

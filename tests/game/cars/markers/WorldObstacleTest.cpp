@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/markers/Car_World_Integrations.h"
-#include "game/world/markers/WorldObstacle_Ref.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 #include "support/CarOnFlatGroundFixture.h"
 
 using namespace velmora;

@@ -2,74 +2,13 @@
 
 #include <filesystem>
 
-#include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
-#include "engine/ui/Text.h"
-#include "game/cars/mechanics/Car_Skills.h"
-#include "game/garage/GamePlay_PlayerData_Updater_Master.h"
-#include "game/shell/saves/Paths_Master.h"
-#include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/Wallet.h"
-#include "game/world/pause/GameplayPause_Master.h"
-#include "game/world/start/Gameplay_Master.h"
-#include "support/EngineFixture.h"
+#include "support/MapWalletFixture.h"
 
 using namespace velmora;
 
-namespace {
-SkillsProfile Skill(StaticSkills kind, float points) {
-  SkillsProfile s;
-  s.SkillName = kind;
-  s.SkillPoints = points;
-  return s;
-}
-
-// The open map's fold with the account "G1", its player car carrying a skill list.
-class MapFold : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    folder = dataDir + "/Resources/G1/PlayerData/";
-    file = folder + "PlayerData.json";
-  }
-  void Bring(bool withCar = true) {
-    auto Off = [](Component* c) { c->SetEnabled(false); return c; };
-    profile = GameObject::Create("Profile")->AddComponent<PlayerDataProfile>();
-    profile->Player_ID = "G1";
-    auto* paths = GameObject::Create("Paths")->AddComponent<Paths_Master>();
-    paths->ActivePlayerProfile_ID = "G1";
-    paths->setupPaths = true;
-    map = static_cast<Gameplay_Master*>(Off(GameObject::Create("Gameplay")->AddComponent<Gameplay_Master>()));
-    pause = static_cast<GameplayPause_Master*>(Off(GameObject::Create("Pause")->AddComponent<GameplayPause_Master>()));
-    car = GameObject::Create("Car");
-    GameObject* holder = GameObject::Create("Skills");
-    holder->transform()->SetParent(car->transform());
-    skills = static_cast<Car_Skills*>(Off(holder->AddComponent<Car_Skills>()));
-    if (withCar) map->Player = car;
-    owner = GameObject::Create("Points")->AddComponent<GamePlay_PlayerData_Updater_Master>();
-    owner->VisualData_PlayerMoney = GameObject::Create("Money")->AddComponent<Text>();
-    owner->VisualData_PlayerRank = GameObject::Create("Rank")->AddComponent<Text>();
-  }
-  void Store(const PlayerData_Database& r) {
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(SaveFile::Write(file, r));
-  }
-  PlayerData_Database Stored() {
-    PlayerData_Database r;
-    EXPECT_EQ(SaveFile::Read(file, r), LoadResult::Loaded);
-    return r;
-  }
-
-  std::string folder, file;
-  PlayerDataProfile* profile = nullptr;
-  Gameplay_Master* map = nullptr;
-  GameplayPause_Master* pause = nullptr;
-  GameObject* car = nullptr;
-  Car_Skills* skills = nullptr;
-  GamePlay_PlayerData_Updater_Master* owner = nullptr;
-};
-}  // namespace
+using MapFold = MapWalletFixture;
 
 TEST_F(MapFold, OnlyTheCarsFirstSkillMultipliesAndOnlyMoneyAndXpRewards) {
   struct Case {
