@@ -238,8 +238,6 @@ void Car_Skills::Save() {
     NamedComponents::SetFlag(customisation, "SaveNewCarsProfilesNow", true);
 }
 
-// A car without a saved state opens its first skill and saves that. The saved flags are fitted
-// to the car's list, 0 or 1 each, so no skill reads past them.
 void Car_Skills::Load() {
   if (SkillsFileSearching) {
     SkillsFileSearching = false;
@@ -247,18 +245,27 @@ void Car_Skills::Load() {
   }
   if (!GetCarSkillsDataNow) return;
   GetCarSkillsDataNow = false;
-  if (!carSkills_Database.isSkillPurchased.empty()) {
+  UseStoredSkills();
+}
+
+// A car without a saved state opens its first skill and saves that. The saved flags are fitted
+// to the car's list, 0 or 1 each, so no skill reads past them.
+void Car_Skills::UseStoredSkills() {
+  const bool stored = !carSkills_Database.isSkillPurchased.empty();
+  if (stored) {
     isSkillUnlocked = carSkills_Database.isSkillUnlocked;
     isSkillPurchased = carSkills_Database.isSkillPurchased;
   } else {
     if (isSkillUnlocked.empty()) isSkillUnlocked.resize(1);
     isSkillUnlocked[0] = 1;
-    ApplyNew_Skills = true;
   }
   for (std::vector<int>* flags : {&isSkillUnlocked, &isSkillPurchased}) {
     if (!Skills.empty()) flags->resize(Skills.size(), 0);
     for (int& f : *flags) f = f == 1 ? 1 : 0;
   }
+  if (stored) return;
+  carSkills_Database = CarSkills_Database(isSkillUnlocked, isSkillPurchased);
+  ApplyNew_Skills = true;
 }
 
 }  // namespace velmora

@@ -411,7 +411,10 @@ void PlayerProfilesMaster::HandOver() {
 }
 
 void PlayerProfilesMaster::FillDefaultGuestProfile() {
-  Mirror(GuestAccount::New(Languages_Master::instance ? Languages_Master::instance->GetText(kGuestNameKey) : ""));
+  // Before the table is read the key comes back, and the guest is named by its id.
+  std::string pattern = Languages_Master::instance ? Languages_Master::instance->TextOf(kGuestNameKey) : "";
+  if (pattern == kGuestNameKey) pattern.clear();
+  Mirror(GuestAccount::New(pattern));
   ActiveAccountPictureBytes.clear();
   if (PlayerUsernameInputField) {
     PlayerUsernameInputField->text = ActiveAccountPlayerName;

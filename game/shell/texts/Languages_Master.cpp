@@ -153,8 +153,7 @@ Languages_Master::LanguageLook Languages_Master::CurrentLook() const {
   return look;
 }
 
-// A key given twice takes its later row.
-const std::string* Languages_Master::TextOf(const std::string& key) const {
+const std::string* Languages_Master::Cell(const std::string& key) const {
   const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
   for (size_t i = n; i-- > 0;)
     if (targetedLanguageKeyData[i] == key) return &targetedLanguageData[i];
@@ -210,17 +209,17 @@ void Languages_Master::ApplyPass() {
   for (Toggle* toggle : engine->FindAll<Toggle>(true)) toggle->SetRightToLeft(rightToLeft);
   for (const Ref<Text_Ref>& ref : TextsInGame)
     if (Text_Ref* t = ref.get())
-      if (const std::string* cell = TextOf(t->label)) Apply(*t, look, *cell);
+      if (const std::string* cell = Cell(t->label)) Apply(*t, look, *cell);
   Languages_Master_Setup = false;
 }
 
-std::string Languages_Master::GetText(const std::string& key) const {
-  const std::string* cell = TextOf(key);
-  return cell ? LanguageTable::LineBreaks(*cell) : std::string();
+std::string Languages_Master::TextOf(const std::string& key) const {
+  const std::string* cell = Cell(key);
+  return cell ? LanguageTable::LineBreaks(*cell) : key;
 }
 
 bool Languages_Master::Localise(Text_Ref& label) {
-  const std::string* cell = TextOf(label.label);
+  const std::string* cell = Cell(label.label);
   if (!cell) return false;
   if (std::none_of(TextsInGame.begin(), TextsInGame.end(), [&](const Ref<Text_Ref>& r) { return r.get() == &label; }))
     TextsInGame.emplace_back(&label);

@@ -65,10 +65,10 @@ class Languages_Master : public Component {
   // The text of a message object by its key's name; the name itself (logged) when none exists.
   std::string GetMessage(const std::string& MessageKey) const;
   std::string GetMessage(MessageKey key) const { return GetMessage(MessageKeyName(key)); }
+  // The selected language's text of a table key, line breaks made; the key itself when the table
+  // has none.
+  std::string TextOf(const std::string& key) const;
 
-  // The current language's text of a table key, its "{0}" left for the caller; empty while the
-  // table holds none.
-  std::string GetText(const std::string& key) const;
   // Gives one label its key's text in the current language at once (a screen that has just put a
   // key on it), and keeps it among the labels a language change reaches; false while the table
   // holds no text for the key (not read yet).
@@ -88,7 +88,8 @@ class Languages_Master : public Component {
   };
   LanguageLook CurrentLook() const;
   void Apply(Text_Ref& t, const LanguageLook& look, const std::string& text);
-  const std::string* TextOf(const std::string& key) const;
+  // The table cell of a key in the selected language; a key given twice takes its later row.
+  const std::string* Cell(const std::string& key) const;
   void FullDetection();
   void KeyPass();
   void TextPass();
