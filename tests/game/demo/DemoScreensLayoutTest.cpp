@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
-#include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/InputEvents.h"
 #include "engine/ui/Text.h"
 #include "game/demo/DemoLauncher.h"
 #include "game/demo/GameManager.h"
 #include "support/EngineFixture.h"
+#include "support/KeyTap.h"
 #include "support/LabelFit.h"
 
 using namespace velmora;
@@ -30,12 +30,7 @@ class DemoScreensLayout : public EngineFixture {
     EngineFixture::TearDown();
   }
   void Tap(const char* key) {
-    InputEvent e;
-    e.scancode = Keyboard::ScancodeOf(key);
-    e.type = InputEvent::Type::KeyDown;
-    InputEvents::Push(e);
-    e.type = InputEvent::Type::KeyUp;
-    InputEvents::Push(e);
+    PushKeyTap(key);
     Run(0.5f);
   }
   // Every label of the scene as it stands, shown or not.
