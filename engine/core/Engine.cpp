@@ -60,9 +60,6 @@ void Engine::Register(const std::shared_ptr<Component>& c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
   Component* raw = c.get();
-  updates_.push_back(raw);
-  fixedUpdates_.push_back(raw);
-  lateUpdates_.push_back(raw);
   byTypeName_[raw->typeName_].push_back(raw);
   auto [lists, fresh] = listsOfClass_.try_emplace(typeid(*raw));
   if (fresh)
@@ -71,10 +68,12 @@ void Engine::Register(const std::shared_ptr<Component>& c) {
   for (TypeListEntry* list : lists->second) list->items.push_back({raw, list->cast(raw)});
 }
 
-void Engine::Awoken(Component* c) {
-  auto later = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
-  starting_.insert(std::upper_bound(starting_.begin(), starting_.end(), c, later), c);
+void Engine::InsertInOrder(std::vector<Component*>& list, Component* c) {
+  auto earlier = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  list.insert(std::upper_bound(list.begin(), list.end(), c, earlier), c);
 }
+
+void Engine::Awoken(Component* c) { InsertInOrder(starting_, c); }
 
 const std::vector<Engine::Typed>& Engine::TypeList(std::type_index type, Caster cast) const {
   auto [it, fresh] = typeLists_.try_emplace(type, TypeListEntry{cast, {}});
@@ -106,6 +105,11 @@ void Engine::StartPending() {
     if (!c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       any = true;
+      // The frame lists hold only started components: the many that never start (on objects
+      // kept inactive) cost a frame nothing.
+      if (c->frameCallbacks_ & Component::kUpdate) InsertInOrder(updates_, c);
+      if (c->frameCallbacks_ & Component::kFixedUpdate) InsertInOrder(fixedUpdates_, c);
+      if (c->frameCallbacks_ & Component::kLateUpdate) InsertInOrder(lateUpdates_, c);
       c->Start();
     }
   }
@@ -121,7 +125,7 @@ void Engine::RunCallback(std::vector<Component*>& list, unsigned kind, Call call
       lacking = true;
       continue;
     }
-    if (c->started_ && !c->destroyPending_ && c->enabled_ && c->owner_->activeInHierarchy()) {
+    if (!c->destroyPending_ && c->enabled_ && c->owner_->activeInHierarchy()) {
       call(c);
       lacking = lacking || !(c->frameCallbacks_ & kind);
     }

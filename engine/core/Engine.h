@@ -140,6 +140,7 @@ class Engine {
   void MarkDestroy(Component* c);
   void RunHooks(Hook stage);
   void StartPending();
+  static void InsertInOrder(std::vector<Component*>& list, Component* c);
   template <class Call>
   void RunCallback(std::vector<Component*>& list, unsigned kind, Call call);
   void FixedSteps();
@@ -154,7 +155,7 @@ class Engine {
   EngineOptions options_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<Component>> components_;
-  // What a frame walks, each in creation order: components that may have an Update, a
+  // What a frame walks, each in creation order: started components that may have an Update, a
   // FixedUpdate or a LateUpdate (dropped once the base callback shows they have none), and
   // those awake but not yet started.
   std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, starting_;
