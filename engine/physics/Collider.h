@@ -47,6 +47,8 @@ class Collider : public Component {
     bool operator==(const Shape&) const = default;
   };
   virtual Shape shape() const = 0;
+  // Whether shape() would give s.
+  virtual bool ShapeIs(const Shape& s) const { return shape() == s; }
 
  private:
   friend class PhysicsWorld;

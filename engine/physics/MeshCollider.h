@@ -17,6 +17,7 @@ class MeshCollider : public Collider {
   VELMORA_FIELDS(MeshCollider, isTrigger, material, convex)
 
   Shape shape() const override;
+  bool ShapeIs(const Shape& s) const override;
 
  private:
   mutable Ref<MeshFilter> filter_;  // the object's filter, found once

@@ -205,9 +205,9 @@ bool PhysicsWorld::Impl::Unmoved(const ColliderState& st) {
 
 // Whether a collider is as the last sync left it: same membership, parents, local values,
 // shape, trigger flag and surface.
-bool PhysicsWorld::Impl::Unchanged(const ColliderState& st, const Collider::Shape& spec) {
+bool PhysicsWorld::Impl::Unchanged(const ColliderState& st) {
   const Collider* c = st.owner;
-  if (st.synced == ColliderState::Synced::No || c->isTrigger != st.trigger || !(spec == st.spec)) return false;
+  if (st.synced == ColliderState::Synced::No || c->isTrigger != st.trigger || !c->ShapeIs(st.spec)) return false;
   if (st.foundBody && st.foundBody->owner->IsDestroyPending()) return false;
   if (st.object && (st.object->getFriction() != c->material.friction ||
                     st.object->getRestitution() != c->material.bounciness))
@@ -222,7 +222,29 @@ void PhysicsWorld::Impl::Sync() {
   const bool full = dirty;
   dirty = false;
   for (BodyState* b : bodies) b->next.clear();
-  for (ColliderState* st : colliders) {
+  // Most colliders have not changed, and checking one is mostly waiting for its objects to come
+  // from memory: they are asked for a few colliders ahead, the state first, then what it points
+  // to, then the collider's object.
+  constexpr size_t kAhead = 3;
+  auto ask = [](const void* p) { __builtin_prefetch(p); };
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    if (i + 3 * kAhead < colliders.size()) {
+      const char* state = reinterpret_cast<const char*>(colliders[i + 3 * kAhead]);
+      for (size_t line = 0; line < sizeof(ColliderState); line += 64) ask(state + line);
+    }
+    if (i + 2 * kAhead < colliders.size()) {
+      const ColliderState* next = colliders[i + 2 * kAhead];
+      ask(next->owner);
+      ask(next->chain.data());
+      ask(next->object.get());
+    }
+    if (i + kAhead < colliders.size()) {
+      GameObject* o = colliders[i + kAhead]->owner->gameObject();
+      ask(&o->layer);
+      ask(o->transform());
+      ask(reinterpret_cast<const char*>(o->transform()) + 64);
+    }
+    ColliderState* st = colliders[i];
     Collider* c = st->owner;
     int layer = std::clamp(c->gameObject()->layer, 0, 31);
     if (layer != st->layer) {
@@ -230,14 +252,14 @@ void PhysicsWorld::Impl::Sync() {
       Repair(st->object.get());
       if (st->body) Repair(st->body->body.get());
     }
-    Collider::Shape spec = c->shape();
-    if (!full && Unchanged(*st, spec)) {
+    if (!full && Unchanged(*st)) {
       if (st->synced == ColliderState::Synced::Static) continue;
       if (st->synced == ColliderState::Synced::Child) {
         st->foundBody->next.push_back({st, st->childPose, st->shape.get()});
         continue;
       }
     }
+    Collider::Shape spec = c->shape();
     st->trigger = c->isTrigger;
     BodyState* b = FindBody(c);
     bool child = b && !st->trigger;

@@ -97,7 +97,7 @@ struct PhysicsWorld::Impl {
 
   // Whether a collider is as the last sync left it: same membership, parents, local values,
   // shape, trigger flag and surface.
-  static bool Unchanged(const ColliderState& st, const Collider::Shape& spec);
+  static bool Unchanged(const ColliderState& st);
 
   // Brings the Bullet world in line with the components: membership, shapes, poses. A static
   // collider is placed again only when it changed, a body's collider rebuilt only when it moved
