@@ -52,6 +52,7 @@ class FirstCarFlow : public GarageSceneFixture {
   }
   void ContinueDialogue() {
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/DialoguesContainer/StoryContainer"); }, 6.0f));
+    ExpectReadable("Canvas/DialoguesContainer");  // from the page's first frame
     EXPECT_TRUE(Ui()->DialogueContinueButton->Click());
     Run(0.1f);
   }
