@@ -20,6 +20,8 @@ class Shared_Ui_Master : public Component {
   // The button rows of the message box; exactly one is shown with a message.
   enum class MessageButtons { Okay, Yes_No, Delete_Cancel };
 
+  static constexpr float kCardsSelectionHold = 0.1f;
+
   static inline Ref<Shared_Ui_Master> instance;
 
   Ref<GameObject> ActiveSelection;
@@ -196,8 +198,13 @@ class Shared_Ui_Master : public Component {
   // then runs the caller's work. A second call while the box is open replaces the first.
   void ShowMessage(MessageButtons row, const std::string& text, std::function<void()> onFirst,
                    std::function<void()> onSecond = {});
+  // The box with a text and no buttons (a purchase or a sale done); its caller closes it.
+  void ShowNotice(const std::string& text);
   // Hides the box, every button row and the blur.
   void CloseMessage();
+  // A card was just drawn selected: for 0.1 s of real time no other card takes the look, so a
+  // menu over the paused map takes picks as fast as anywhere.
+  void HoldCardsSelection();
   // The shown message's second button, greyed out and doing nothing for this message only: the
   // next ShowMessage has it back as it was.
   void GreyOutSecondButton(Color labelColor);
@@ -208,6 +215,7 @@ class Shared_Ui_Master : public Component {
 
  private:
   void Check_Set_OS_Components();
+  double cardsSelectionHeldAt_ = 0.0;
 
   // What GreyOutSecondButton changed, put back by the next message.
   Ref<Button> greyed_, second_;
