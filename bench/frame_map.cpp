@@ -172,10 +172,14 @@ int main() {
   GameObject* eye = GameObject::Create("BenchCamera");
   Camera* camera = eye->AddComponent<Camera>();
   camera->depth = 100;
-  // As far as the map's own camera sees.
+  // As far as the map's own camera sees, and only the layers it draws (the minimap's flat map
+  // and markers are the minimap camera's).
   camera->farClipPlane = 3000;
   if (GameObject* main = GameObject::FindWithTag("MainCamera"))
-    if (Camera* own = main->GetComponent<Camera>()) camera->farClipPlane = own->farClipPlane;
+    if (Camera* own = main->GetComponent<Camera>()) {
+      camera->farClipPlane = own->farClipPlane;
+      camera->cullingMask = own->cullingMask;
+    }
   Level highest;
   for (int index : {0, QualitySettings::levelCount() - 1}) {
     QualitySettings::SetQualityLevel(index);

@@ -31,6 +31,7 @@ RenderEnvironment RenderEnvironment::From(const RenderSettings* settings, const 
     e.sunColor = Linear(sun->color) * std::max(Finite(sun->intensity, 0.0f), 0.0f);
   }
   e.sunDiscSize = std::clamp(Finite(s.sunSize, 0.0f), 0.0f, 20.0f);
+  e.skyHaze = std::clamp(Finite(s.skyHaze, 0.0f), 0.0f, 1.0f);
   if (s.ambientMode == RenderSettings::Trilight) {
     e.ambientSky = Linear(s.ambientSkyColor);
     e.ambientEquator = Linear(s.ambientEquatorColor);
@@ -56,6 +57,7 @@ RenderEnvironment RenderEnvironment::From(const RenderSettings* settings, const 
 
 void RenderEnvironment::Apply(Shader& s) const {
   s.Set("uSkyTop", skyTop);
+  s.Set("uSkyHaze", skyHaze);
   s.Set("uSkyHorizon", skyHorizon);
   s.Set("uSkyGround", skyGround);
   s.Set("uSunDir", sunDirection);

@@ -18,6 +18,7 @@ struct RenderEnvironment {
   glm::vec3 sunDirection{0, 1, 0};  // towards the sun
   glm::vec3 sunColor{0.0f};         // linear, times intensity
   float sunDiscSize = 0.0f;         // degrees across; 0: no disc
+  float skyHaze = 0.0f;
   glm::vec3 ambientSky{0.0f}, ambientEquator{0.0f}, ambientGround{0.0f};  // linear
   int fogMode = 0;
   glm::vec4 fogParams{0.0f};  // density, start, end, 1 when the fog takes the sky's colour

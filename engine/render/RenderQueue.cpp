@@ -28,12 +28,11 @@ const ReflectionProbe* ProbeAt(const RenderScene& scene, const glm::vec3& p) {
 
 }  // namespace
 
-void RenderQueue::ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView, int coarser) {
+void RenderQueue::ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView) {
   hidden_.clear();
   eye_ = eye;
   for (LODGroup* g : scene.lodGroups) {
-    int level = g->LevelFor(eye, fieldOfView);
-    if (level >= 0) level = std::min(level + coarser, g->lodCount() - 1);
+    const int level = g->LevelFor(eye, fieldOfView);
     // A renderer listed on several levels shows when any chosen level lists it.
     std::unordered_set<const MeshRenderer*> shown;
     if (level >= 0)

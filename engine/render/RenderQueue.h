@@ -28,9 +28,8 @@ class RenderQueue {
     std::vector<glm::mat4> models;
   };
 
-  // Levels of detail as seen from the camera at that position, made coarser by a number of levels
-  // (for the far shadow slices, whose texels are too coarse to show finer ones).
-  void ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView, int coarser = 0);
+  // Levels of detail as seen from the camera at that position.
+  void ChooseLods(const RenderScene& scene, const glm::vec3& eye, float fieldOfView);
   // What the view shows, with the probe reflecting into each item when reflections are on; or the
   // shadow casters of a shadow slice, leaving out those smaller than the slice's smallest shadow.
   void Collect(const RenderScene& scene, const RenderView& view, bool reflections);

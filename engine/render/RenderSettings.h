@@ -31,9 +31,13 @@ class RenderSettings : public Component {
   Color skyHorizonColor{0.72f, 0.8f, 0.88f, 1.0f};
   Color skyGroundColor{0.36f, 0.34f, 0.32f, 1.0f};
   float sunSize = 0.0f;
+  // The horizon's haze: above the horizon the sky turns to the top colour over this height (the
+  // sine of the angle above the horizon, falling off exponentially); 0 keeps the gentle gradient
+  // that reaches the top colour overhead.
+  float skyHaze = 0.0f;
   VELMORA_FIELDS(RenderSettings, ambientMode, ambientLight, ambientSkyColor, ambientEquatorColor, ambientGroundColor,
                  fog, fogMode, fogColor, fogColorFromSky, fogDensity, fogStartDistance, fogEndDistance, skyTopColor,
-                 skyHorizonColor, skyGroundColor, sunSize)
+                 skyHorizonColor, skyGroundColor, sunSize, skyHaze)
 
   void OnEnable() override;
   void OnDisable() override;

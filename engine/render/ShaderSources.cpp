@@ -4,18 +4,21 @@ namespace velmora::shaders {
 
 // Colours arrive in display values; lighting runs in linear light. A view that keeps light linear
 // (drawn into a high-range picture) leaves exposure, grading and tone mapping to the final pass;
-// otherwise Output applies them as each surface is drawn.
+// otherwise Output applies them as each surface is drawn. The sky's gradient is blended in display
+// values, so a warm horizon and a blue zenith meet in a clear blue rather than a linear grey.
 #define VM_COMMON                                                                                 \
   "vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"                         \
   "uniform vec3 uCameraPos;\n"                                                                    \
   "uniform vec3 uSkyTop, uSkyHorizon, uSkyGround;\n"                                              \
   "uniform vec3 uSunDir, uSunColor;\n"                                                            \
   "uniform float uSunDisc;\n"                                                                     \
+  "uniform float uSkyHaze;\n"                                                                     \
   "vec3 Sky(vec3 d) {\n"                                                                          \
   "  d = normalize(d);\n"                                                                         \
   "  float y = d.y;\n"                                                                            \
-  "  vec3 up = mix(ToLinear(uSkyHorizon), ToLinear(uSkyTop), pow(clamp(y, 0.0, 1.0), 0.6));\n"    \
-  "  vec3 down = mix(ToLinear(uSkyHorizon), ToLinear(uSkyGround), pow(clamp(-y * 4.0, 0.0, 1.0), 0.5));\n" \
+  "  float rise = uSkyHaze > 0.0 ? 1.0 - exp(-max(y, 0.0) / uSkyHaze) : pow(clamp(y, 0.0, 1.0), 0.6);\n" \
+  "  vec3 up = ToLinear(mix(uSkyHorizon, uSkyTop, rise));\n"                                       \
+  "  vec3 down = ToLinear(mix(uSkyHorizon, uSkyGround, pow(clamp(-y * 4.0, 0.0, 1.0), 0.5)));\n"  \
   "  vec3 c = y >= 0.0 ? up : down;\n"                                                            \
   "  if (uSunDisc <= 1.0) {\n"                                                                    \
   "    float cosA = dot(d, normalize(uSunDir));\n"                                                \

@@ -76,9 +76,10 @@ bool ShadowMaps::Render(const ShadowCascades& cascades, int resolution, float st
     glClear(GL_DEPTH_BUFFER_BIT);
     RenderView light = camera;
     light.SetMatrices(cascades.viewProj[static_cast<size_t>(c)], glm::mat4(1.0f));
-    // Each slice further out takes the next coarser level of detail, and drops casters whose
-    // shadow would cover less than a couple of its texels.
-    queue.ChooseLods(scene, camera.position, camera.fieldOfView, c);
+    // Each slice casts the levels of detail the camera draws (a coarser ground would lose its
+    // shadows on the finer ground in view), and drops casters whose shadow would cover less than
+    // a couple of its texels.
+    queue.ChooseLods(scene, camera.position, camera.fieldOfView);
     queue.CollectCasters(scene, light, cascades.texelSize[static_cast<size_t>(c)]);
     s.Set("uViewProj", light.viewProj);
     s.Set("uInstanced", 0);

@@ -12,7 +12,7 @@ struct RenderScene;
 struct RenderView;
 
 // The sun's shadow maps: one depth layer per cascade, drawn from what casts shadows into each
-// slice (at the camera's levels of detail, one coarser per slice out), and read by the lit program.
+// slice (at the camera's own levels of detail), and read by the lit program.
 class ShadowMaps {
  public:
   ShadowMaps();

@@ -7,7 +7,10 @@ namespace velmora {
 VELMORA_COMPONENT(CarBuilds_Master);
 
 void CarBuilds_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 }  // namespace velmora

@@ -118,7 +118,7 @@ void Car_Customizations_Database::HandOut() {
   Car_CustomizationsDatabaseMaster& record = Record();
   if (auto* skills = _Car->gameObject()->GetComponentInChildren<Car_Skills>(true)) {
     skills->carSkills_Database = record.carSkills_Database;
-    skills->SkillsFileSearching = true;
+    skills->UseStoredSkills();
   }
   if (auto* tyres = _Car->gameObject()->GetComponentInChildren<CarTiresData>()) {
     tyres->ReadTires_Database_Json = record.tires_Database;

@@ -1,5 +1,6 @@
 #include "game/demo/CircuitGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -132,6 +133,34 @@ void CircuitGenerator::BuildGround(GameObject& ground, const reflect::Json& p) {
       b.SetColor((i + k) % 2 ? a : b2);
       b.QuadFacingAway({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, {x0, y - 1.0f, z0});
     }
+  // A barrier round the edge keeps the car on the ground, and past it the plain runs on to the
+  // horizon, so no edge of the world is ever in view.
+  const float barrier = std::max(0.0f, G::Float(p, "barrier", 0.0f));
+  if (barrier > 0.0f) {
+    const float t = 0.8f, segment = 8.0f;
+    for (int side = 0; side < 4; ++side) {
+      const bool alongX = side < 2;
+      const float length = alongX ? 2.0f * hx : 2.0f * hz, at = (side % 2 ? 1.0f : -1.0f) * (alongX ? hz : hx);
+      const int n = std::max(1, static_cast<int>(std::round(length / segment)));
+      for (int i = 0; i < n; ++i) {
+        const float c = -0.5f * length + (static_cast<float>(i) + 0.5f) * length / static_cast<float>(n);
+        b.SetColor(i % 2 ? Color(0.85f, 0.85f, 0.82f) : Color(0.75f, 0.16f, 0.12f));
+        const glm::vec3 size = alongX ? glm::vec3(length / static_cast<float>(n), barrier, t)
+                                      : glm::vec3(t, barrier, length / static_cast<float>(n));
+        b.Box(alongX ? glm::vec3(c, y + barrier * 0.5f, at) : glm::vec3(at, y + barrier * 0.5f, c), size);
+      }
+    }
+  }
+  const float outfield = G::Float(p, "outfield", 0.0f);
+  if (outfield > hx) {
+    b.SetColor(b2);
+    const float o = outfield, low = y - 0.01f;
+    const glm::vec3 below(0.0f, low - 1.0f, 0.0f);
+    b.QuadFacingAway({-o, low, -o}, {o, low, -o}, {o, low, -hz}, {-o, low, -hz}, below);
+    b.QuadFacingAway({-o, low, hz}, {o, low, hz}, {o, low, o}, {-o, low, o}, below);
+    b.QuadFacingAway({-o, low, -hz}, {-hx, low, -hz}, {-hx, low, hz}, {-o, low, hz}, below);
+    b.QuadFacingAway({hx, low, -hz}, {o, low, -hz}, {o, low, hz}, {hx, low, hz}, below);
+  }
   G::SetMesh(ground, b.Build("CircuitGround"), G::MakeMaterial(Color::white(), 0.05f));
 }
 

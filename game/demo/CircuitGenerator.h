@@ -10,7 +10,8 @@ class GameObject;
 // A closed stadium circuit centred on the origin: two straights along x joined by half
 // circles, run anticlockwise seen from above, starting on the straight at z = -radius heading +x.
 // "CircuitRoad" is the road ribbon with edge lines, kerbs on the bends and a chequered finish
-// line at x = 0; "CircuitGround" the land around and inside it, just below the road.
+// line at x = 0; "CircuitGround" the land around and inside it, just below the road, with an
+// optional barrier round its edge and a plain beyond it out to the horizon.
 class CircuitGenerator {
  public:
   struct Layout {

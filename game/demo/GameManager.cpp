@@ -186,11 +186,21 @@ void GameManager::MenuNavigation() {
       const bool listed = gameIndex >= 1 && gameIndex <= static_cast<int>(gameLevels.size());
       t->text = listed ? gameLevels[static_cast<size_t>(gameIndex - 1)] : std::string();
     } else {
-      const Car* car = currentCar();
-      const CarConfiguration* config = car ? car->gameObject()->GetComponent<CarConfiguration>() : nullptr;
-      t->text = config ? config->configData.name : std::string();
+      t->text = PickerName(currentCar());
     }
   }
+}
+
+// The car's own name, not its configuration set's (every car shares one of two); a drift build
+// says so.
+std::string GameManager::PickerName(const Car* car) {
+  if (!car) return {};
+  const Car_Profile* profile = car->gameObject()->GetComponent<Car_Profile>();
+  const CarConfiguration* config = car->gameObject()->GetComponent<CarConfiguration>();
+  std::string name = profile ? profile->CarDealerName : std::string();
+  if (name.empty() && config) name = config->configData.name;
+  if (config && config->CarType == "Drifting") name += " Drift";
+  return name;
 }
 
 void GameManager::KeyboardStart() {
@@ -409,6 +419,10 @@ void GameManager::Back() {
     case GameState::Customize: SwitchGameState(GameState::VehicleSelect); break;
     case GameState::Settings: SwitchGameState(previousState); break;
     case GameState::Racing: Exit(); break;
+    // Escape leaves the replay as its key does, back to the driving.
+    case GameState::Replay:
+      if (ReplayManager* replay = ReplayManager::instance.get()) replay->SetReplayActive(false);
+      break;
     default: break;
   }
   UpdatePanels();

@@ -120,6 +120,7 @@ class GameManager : public Component {
   static void LoadInt(const std::string& key, int& value);
   static void LoadFloat(const std::string& key, float& value);
   Car* currentCar() const;
+  static std::string PickerName(const Car* car);
   Track* currentTrack() const;
   void LoadTrack() {}
 

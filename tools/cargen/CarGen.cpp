@@ -6,6 +6,7 @@
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "tools/cargen/AiCarTemplate.h"
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/cargen/ConfigSets.h"
@@ -16,10 +17,11 @@ namespace {
 
 std::string Document(const reflect::Json& doc) { return doc.dump(1) + "\n"; }
 
-// A car document the generator makes: it carries a tuning record.
+// A car document the generator makes: it carries a tuning record or an AI driver.
 bool Generated(const std::string& text) {
   return text.find("\"NewStockPerformanceData\"") != std::string::npos ||
-         text.find("\"DriftingCar_PerformanceData\"") != std::string::npos;
+         text.find("\"DriftingCar_PerformanceData\"") != std::string::npos ||
+         text.find("\"Ai_Profile\"") != std::string::npos;
 }
 
 }  // namespace
@@ -75,6 +77,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     }
     out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i), *skills))});
     out.push_back({CarTemplate::DriftBuildPath(c) + ".json", Document(CarTemplate::DriftBuild(c))});
+    out.push_back({AiCarTemplate::Path(c) + ".json", Document(AiCarTemplate::Car(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }
   if (!reference) {
@@ -105,13 +108,15 @@ std::vector<std::string> CarGen::Check(const std::string& assets, const std::vec
     if (!text) out.push_back(f.path + ": missing");
     else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
   }
-  std::error_code ec;
-  const std::filesystem::path cars = std::filesystem::path(assets) / CarTemplate::kFolder;
-  for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    const std::string rel = std::filesystem::relative(it->path(), assets).generic_string();
-    auto text = Files::ReadText(it->path().string(), Files::kAssetLimit);
-    if (!expected.count(rel) && text && Generated(*text)) out.push_back(rel + ": a car the roster no longer holds");
+  for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder}) {
+    std::error_code ec;
+    const std::filesystem::path cars = std::filesystem::path(assets) / folder;
+    for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {
+      if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+      const std::string rel = std::filesystem::relative(it->path(), assets).generic_string();
+      auto text = Files::ReadText(it->path().string(), Files::kAssetLimit);
+      if (!expected.count(rel) && text && Generated(*text)) out.push_back(rel + ": a car the roster no longer holds");
+    }
   }
   std::sort(out.begin(), out.end());
   return out;

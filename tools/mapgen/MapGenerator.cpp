@@ -266,7 +266,7 @@ class Generation {
     Json sun = W::Object("Sun");
     sun["rotation"] = W::Vec(e.sunRotation);
     W::Add(sun, W::Component("Light", {{"color", W::Rgba(e.sunColor)}, {"intensity", e.sunIntensity}, {"shadows", true},
-                                       {"shadowStrength", 0.7}}));
+                                       {"shadowStrength", e.shadowStrength}}));
     W::Child(root, std::move(sun));
     Json env = W::Object("Environment");
     W::Add(env, W::Component("RenderSettings", {{"ambientMode", 1},
@@ -280,6 +280,7 @@ class Generation {
                                                 {"fogColorFromSky", true},
                                                 {"fogDensity", e.fogDensity},
                                                 {"sunSize", e.sunSize},
+                                                {"skyHaze", e.skyHaze},
                                                 {"skyTopColor", W::Rgba(e.skyTop)},
                                                 {"skyHorizonColor", W::Rgba(e.skyHorizon)},
                                                 {"skyGroundColor", W::Rgba(e.skyGround)}}));

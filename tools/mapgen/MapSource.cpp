@@ -164,6 +164,8 @@ std::optional<MapSource> MapSource::Parse(const Json& doc, std::vector<MapViolat
       e.Vector("sun_rotation", env.sunRotation, 360);
       e.Colour("sun_color", env.sunColor);
       e.Number("sun_intensity", env.sunIntensity, 0, 10);
+      e.Number("shadow_strength", env.shadowStrength, 0, 1);
+      e.Number("sky_haze", env.skyHaze, 0, 1);
       e.Colour("ambient_sky", env.ambientSky);
       e.Colour("ambient_equator", env.ambientEquator);
       e.Colour("ambient_ground", env.ambientGround);

@@ -131,6 +131,8 @@ struct Environment {
   // Ambient light from the sky above, the horizon and the ground below.
   Color ambientSky{0.5f, 0.58f, 0.72f}, ambientEquator{0.62f, 0.58f, 0.52f}, ambientGround{0.5f, 0.42f, 0.32f};
   float sunIntensity = 1.1f, sunSize = 1.5f;
+  float shadowStrength = 0.7f;
+  float skyHaze = 0.0f;
   Color skyTop{0.2f, 0.42f, 0.75f}, skyHorizon{0.86f, 0.8f, 0.7f}, skyGround{0.7f, 0.58f, 0.42f};
   Color fogColor{0.86f, 0.8f, 0.7f};
   float fogDensity = 0.0003f;

@@ -9,6 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/effects/Car_GroundVFXManager.h"
+#include "game/cars/mechanics/Car_AiBrakeReports.h"
+#include "game/cars/mechanics/Car_AiDriverReports.h"
 #include "game/cars/markers/Markers.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
@@ -38,6 +40,9 @@ void Car_Handler::Setup() {
   _Car = car->GetComponentInParent<Car>();
   _CarController = car->GetComponentInParent<CarController>();
   _Car_Profile = car->GetComponentInParent<Car_Profile>();
+  GameObject* root = _Car ? _Car->gameObject() : car;
+  _AutoDrive_I = dynamic_cast<Component*>(root->GetComponentInChildren<Car_AiDriverReports>(true));
+  _Ai_New_Brakes = dynamic_cast<Component*>(root->GetComponentInChildren<Car_AiBrakeReports>(true));
   Car* c = _Car.get();
   // The wheels are made when the car starts.
   if (!c || c->wheels.empty()) return;
@@ -149,6 +154,34 @@ void Car_Handler::Gearbox() {
   CarController* hub = _CarController.get();
   if (hub && hub->_AutoGearbox && hub->Gear > 1 && hub->Speed <= 3 && hub->_BrakeAxis >= 1.0f)
     hub->_ResetGearbox = true;
+}
+
+bool Car_Handler::IsAi() const {
+  const Car_Profile* profile = _Car_Profile.get();
+  return profile && profile->isAi && !SetupNow;
+}
+
+void Car_Handler::OnCollisionEnter(const Collision&) { AiContact(true); }
+void Car_Handler::OnCollisionStay(const Collision&) { AiContact(true); }
+void Car_Handler::OnCollisionExit(const Collision&) { AiContact(false); }
+void Car_Handler::OnTriggerEnter(Collider* other) { AiBrakeZone(other); }
+void Car_Handler::OnTriggerStay(Collider* other) { AiBrakeZone(other); }
+
+void Car_Handler::AiContact(bool touching) {
+  if (!IsAi()) return;
+  if (auto* driver = dynamic_cast<Car_AiDriverReports*>(_AutoDrive_I.get())) driver->Car_Contact(touching);
+}
+
+// A corner counts once each time the car comes to it: not again while the car stays in its zone
+// or meets it again after a reset, but again on the next lap of a circuit.
+void Car_Handler::AiBrakeZone(Collider* other) {
+  auto* brakes = dynamic_cast<Car_AiBrakeReports*>(_Ai_New_Brakes.get());
+  if (!IsAi() || !brakes || !other) return;
+  GameObject* corner = brakes->BrakeZoneCorner(other->gameObject());
+  if (!corner || (!oldBrakeZones.empty() && oldBrakeZones.back() == corner)) return;
+  oldBrakeZones.emplace_back(corner);
+  ++count;
+  brakes->PassCorner();
 }
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/session/NamedComponents.h"
-#include "game/world/points/PlayerPointsCollector_Master.h"
+#include "game/cars/session/MapPoints.h"
 #include "game/shell/session/MapSession.h"
 
 namespace velmora {
@@ -22,17 +22,17 @@ namespace {
 constexpr const char* kTrafficCar = "AiTraffic_CarManager";
 constexpr float kCloseCallDistance = 7.5f;
 
-using Adder = void (PlayerPointsCollector_Master::*)(int);
+using Adder = void (MapPoints::*)(int);
 
 // The collector method of each feat.
 Adder AdderOf(StaticSkills feat) {
   switch (feat) {
-    case StaticSkills::Drifting: return &PlayerPointsCollector_Master::add_Drifting;
-    case StaticSkills::Airborne: return &PlayerPointsCollector_Master::add_Airborne;
-    case StaticSkills::CloseCalls: return &PlayerPointsCollector_Master::add_CloseCalls;
-    case StaticSkills::Wreckage: return &PlayerPointsCollector_Master::add_Wreckage;
-    case StaticSkills::TopSpeed: return &PlayerPointsCollector_Master::add_TopSpeed;
-    case StaticSkills::HighSpeed: return &PlayerPointsCollector_Master::add_HighSpeed;
+    case StaticSkills::Drifting: return &MapPoints::add_Drifting;
+    case StaticSkills::Airborne: return &MapPoints::add_Airborne;
+    case StaticSkills::CloseCalls: return &MapPoints::add_CloseCalls;
+    case StaticSkills::Wreckage: return &MapPoints::add_Wreckage;
+    case StaticSkills::TopSpeed: return &MapPoints::add_TopSpeed;
+    case StaticSkills::HighSpeed: return &MapPoints::add_HighSpeed;
     default: return nullptr;
   }
 }
@@ -94,7 +94,7 @@ int Car_Skills::FirstSkillFactor(StaticSkills kind) const {
 
 // The points grow with the length of the list: each entry adds the base once.
 void Car_Skills::Award(StaticSkills feat, int base) {
-  auto* collector = PlayerPointsCollector_Master::instance.get();
+  auto* collector = MapPoints::current.get();
   const Adder add = AdderOf(feat);
   auto* drift = feat == StaticSkills::Drifting ? gameObject()->GetComponentInParent<Car_DriftingProfile>() : nullptr;
   for (size_t i = 0; i < Skills.size(); ++i) {
@@ -149,7 +149,7 @@ void Car_Skills::TopSpeed(float t) {
 // list that the mark does not skip decides the points.
 void Car_Skills::CloseCalls(float t) {
   _CloseCallsTimer += t;
-  auto* collector = PlayerPointsCollector_Master::instance.get();
+  auto* collector = MapPoints::current.get();
   const glm::vec3 here = transform()->position();
   for (const auto& ref : OtherCars) {
     Component* traffic = ref.get();
@@ -180,7 +180,7 @@ void Car_Skills::Wreckage() {
 }
 
 void Car_Skills::QuietCheck() {
-  auto* collector = PlayerPointsCollector_Master::instance.get();
+  auto* collector = MapPoints::current.get();
   savingTimer += 1.0f / SmoothedFrameRate::fps();
   if (savingTimer >= 2.0f) {
     savingTimer = 0.0f;
@@ -217,9 +217,9 @@ void Car_Skills::FadeOutReset(float delay) {
       IsReadyToSaveIndx = Activate_FadeOut_ResetIndx = 0;
       return;
     }
-    if (auto* collector = PlayerPointsCollector_Master::instance.get()) collector->Calculate_Reset_Points = true;
+    if (auto* collector = MapPoints::current.get()) collector->Calculate_Reset_Points = true;
     Invoke(1.0f, [this] {
-      auto* collector = PlayerPointsCollector_Master::instance.get();
+      auto* collector = MapPoints::current.get();
       if (!collector || Speed > 5.0f || Throttle > 0.0f) return;
       collector->SkillTags_OnHold.clear();
       collector->SkillsCount = collector->SkillsIndx = 0;
@@ -238,8 +238,6 @@ void Car_Skills::Save() {
     NamedComponents::SetFlag(customisation, "SaveNewCarsProfilesNow", true);
 }
 
-// A car without a saved state opens its first skill and saves that. The saved flags are fitted
-// to the car's list, 0 or 1 each, so no skill reads past them.
 void Car_Skills::Load() {
   if (SkillsFileSearching) {
     SkillsFileSearching = false;
@@ -247,18 +245,27 @@ void Car_Skills::Load() {
   }
   if (!GetCarSkillsDataNow) return;
   GetCarSkillsDataNow = false;
-  if (!carSkills_Database.isSkillPurchased.empty()) {
+  UseStoredSkills();
+}
+
+// A car without a saved state opens its first skill and saves that. The saved flags are fitted
+// to the car's list, 0 or 1 each, so no skill reads past them.
+void Car_Skills::UseStoredSkills() {
+  const bool stored = !carSkills_Database.isSkillPurchased.empty();
+  if (stored) {
     isSkillUnlocked = carSkills_Database.isSkillUnlocked;
     isSkillPurchased = carSkills_Database.isSkillPurchased;
   } else {
     if (isSkillUnlocked.empty()) isSkillUnlocked.resize(1);
     isSkillUnlocked[0] = 1;
-    ApplyNew_Skills = true;
   }
   for (std::vector<int>* flags : {&isSkillUnlocked, &isSkillPurchased}) {
     if (!Skills.empty()) flags->resize(Skills.size(), 0);
     for (int& f : *flags) f = f == 1 ? 1 : 0;
   }
+  if (stored) return;
+  carSkills_Database = CarSkills_Database(isSkillUnlocked, isSkillPurchased);
+  ApplyNew_Skills = true;
 }
 
 }  // namespace velmora

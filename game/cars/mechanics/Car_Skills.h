@@ -48,6 +48,10 @@ class Car_Skills : public Component {
   // The reward multiplier of the list: the whole SkillPoints of the first skill when it is of this
   // kind and bought, else 1. Only the first skill's multiplier ever counts.
   int FirstSkillFactor(StaticSkills kind) const;
+  // Takes the stored skills part in: its flags fitted to the list, 0 or 1 each; without stored
+  // flags the first skill opens and the part is stored back. The car's record calls it when it
+  // hands the part over, so a car whose detector is off (a garage car) knows its skills too.
+  void UseStoredSkills();
 
  private:
   void Setup();

@@ -13,7 +13,7 @@
 #include "game/cars/profiles/Approximately.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
-#include "game/customisation/CarBuilds_Master.h"
+#include "game/cars/session/CarBuildsShop.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 
 namespace velmora {
@@ -41,7 +41,7 @@ void Car_Profile::Awake() {
   // Without the builds screen (on the map) the figures are computed at once too: a top speed left
   // at 0 would count every moment on the ground as a top-speed feat.
   if (isPlayer) {
-    const CarBuilds_Master* builds = CarBuilds_Master::instance.get();
+    const CarBuildsShop* builds = CarBuildsShop::current.get();
     if (!builds || !builds->CarBuildsStage) Compute_MechanicalData_Now = true;
     else Invoke(3.0f, [this] { Compute_MechanicalData_Now = true; });
   }

@@ -24,6 +24,8 @@
 #include "game/racing/template/Markers.h"
 #include "game/racing/types/Player_AutoDrive.h"
 #include "game/world/tutorial/Tutorial_Master.h"
+#include "engine/core/GameObject.h"
+#include "game/racing/template/BrakeZonesManager.h"
 
 namespace velmora {
 
@@ -237,6 +239,10 @@ void RacingSetupManager::RemoveEarlierRace() {
   Ai_ActiveCars.clear();
   Destroy(gameObject(), kDestroyDelay);
   DestroyOnLoadAnotherRace = false;
+}
+
+void RacingSetupManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
 }
 
 }  // namespace velmora

@@ -50,7 +50,7 @@ class RacingSetupManager : public Component {
   std::vector<Ref<AiPositions_Ref>> AiPositions;
   std::vector<Ref<SplineController_Ref>> SplineControllers;
   Ref<PlayerSplineController_Ref> PlayerSplineController;
-  std::vector<Ref<BrakeZonesManager>> BrakeZonesManagers;
+  std::vector<Ref<::velmora::BrakeZonesManager>> BrakeZonesManager;
   std::vector<std::string> Ai_ActiveCarsObjects;
   std::vector<Ref<GameObject>> Ai_ActiveCars;
   int RecommendedRank = 0;

@@ -96,10 +96,10 @@ void RacingSetupManager::SpeedBounds(float& minSpeed, float& maxSpeed) {
 void RacingSetupManager::MeasureCorners() {
   angleThreshold = kAngleThreshold;
   minCornerDistance = kMinCornerDistance;
-  BrakeZonesManagers.clear();
+  BrakeZonesManager.clear();
   std::vector<glm::vec3> points;
-  for (BrakeZonesManager* corner : gameObject()->GetComponentsInChildren<BrakeZonesManager>()) {
-    BrakeZonesManagers.push_back(corner);
+  for (::velmora::BrakeZonesManager* corner : gameObject()->GetComponentsInChildren<::velmora::BrakeZonesManager>()) {
+    BrakeZonesManager.push_back(corner);
     points.push_back(corner->transform()->position());
   }
   const RacingDataProfile* selection = RacingDataProfile::instance.get();
@@ -109,7 +109,7 @@ void RacingSetupManager::MeasureCorners() {
   SpeedBounds(minSpeed, maxSpeed);
   corners.clear();
   for (const Detected& d : DetectCorners(points, RecommendedRank, minSpeed, maxSpeed, angleThreshold, minCornerDistance)) {
-    BrakeZonesManager* corner = BrakeZonesManagers[d.index].get();
+    ::velmora::BrakeZonesManager* corner = BrakeZonesManager[d.index].get();
     corner->MinSpeed = static_cast<float>(d.info.speed);
     corner->Sharpness = d.info.sharpness;
     corner->Radius = static_cast<float>(Whole(d.info.radius));

@@ -13,6 +13,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
+#include "game/cars/markers/WorldObstacle_Ref.h"
 #include "game/racing/icons/RaceIconProfile.h"
 #include "game/racing/progress/ProgressSplineController.h"
 #include "game/racing/progress/SplineInfo.h"
@@ -25,7 +26,7 @@
 #include "game/racing/types/Checkpoints_Racing.h"
 #include "game/racing/types/RaceTypeComponent.h"
 #include "game/racing/types/SpeedTraps_Racing.h"
-#include "game/cars/markers/WorldObstacle_Ref.h"
+#include "game/world/map/ComponentsUnder.h"
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 #include "game/world/story/ObjectivesTrigger.h"
 #include "game/world/story/StoryDialogueTrigger.h"
@@ -36,14 +37,6 @@ namespace {
 
 using Type = RacingTypesProfile::RacingTypes;
 using Faults = std::vector<MapViolation>;
-
-template <class T>
-std::vector<T*> All(const std::vector<GameObject*>& roots) {
-  std::vector<T*> out;
-  for (GameObject* r : roots)
-    for (T* t : r->GetComponentsInChildren<T>(true)) out.push_back(t);
-  return out;
-}
 
 std::string PathOf(const Component* c) { return c->gameObject()->transform()->Path(); }
 
@@ -104,7 +97,7 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
     fault("grid-draws", where, std::to_string(ai) + " draws from " + std::to_string(distinct.size()) +
                                    " cars: a car drawn twice leaves its slot empty");
 
-  auto slots = All<AiPositions_Ref>(roots);
+  auto slots = ComponentsUnder<AiPositions_Ref>(roots);
   if (d.CarDifficultyLvl_Stage != 0) {
     if (static_cast<int>(slots.size()) != ai)
       fault("grid-slots", where, std::to_string(slots.size()) + " AI slots for " + std::to_string(ai) + " AI cars");
@@ -112,7 +105,7 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
     for (const AiPositions_Ref* s : slots)
       if (s->indx < 0 || s->indx >= ai || !taken.insert(s->indx).second)
         fault("grid-slots", PathOf(s), "slot index " + std::to_string(s->indx) + " is not one car of the draw");
-    auto followers = All<SplineController_Ref>(roots);
+    auto followers = ComponentsUnder<SplineController_Ref>(roots);
     if (followers.size() < slots.size())
       fault("followers", where, std::to_string(followers.size()) + " race-line followers for " +
                                     std::to_string(slots.size()) + " AI slots");
@@ -121,13 +114,13 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
       else if (SplineOf(f->gameObject())->isClosed() != laps)
         fault("lap-route", PathOf(f), laps ? "a lap race's line must close" : "the race line closes");
   }
-  if (All<PlayerPosition_Ref>(roots).empty()) fault("player-slot", where, "no player slot");
+  if (ComponentsUnder<PlayerPosition_Ref>(roots).empty()) fault("player-slot", where, "no player slot");
   if (d.racingTypes == Type::Drag) {
-    auto lane = All<PlayerSplineController_Ref>(roots);
+    auto lane = ComponentsUnder<PlayerSplineController_Ref>(roots);
     if (lane.empty() || !SplineOf(lane[0]->gameObject())) fault("drag-lane", where, "no lane for the player's car");
   }
 
-  auto waypoints = All<Waypoints_Ref>(roots);
+  auto waypoints = ComponentsUnder<Waypoints_Ref>(roots);
   if (waypoints.empty()) fault("waypoints", where, "no waypoint");
   for (size_t i = 1; i < waypoints.size() + (laps ? 1 : 0) && waypoints.size() > 1; ++i) {
     const Waypoints_Ref* a = waypoints[i - 1];
@@ -136,10 +129,10 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
     if (gap > kMostWaypointGap)
       fault("waypoints", PathOf(b), std::to_string(static_cast<int>(gap)) + " m from the waypoint before it");
   }
-  auto finish = All<FinishLine>(roots);
+  auto finish = ComponentsUnder<FinishLine>(roots);
   if (finish.size() != 1) fault("finish-line", where, std::to_string(finish.size()) + " finish lines");
 
-  auto corners = All<BrakeZonesManager>(roots);
+  auto corners = ComponentsUnder<BrakeZonesManager>(roots);
   if (corners.size() == 1 || corners.size() == 2)
     fault("corners", where, "the AI's braking needs three corners or none, not " + std::to_string(corners.size()));
   for (const BrakeZonesManager* c : corners) {
@@ -149,8 +142,8 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
     if (!zone) fault("corners", PathOf(c), "no brake-zone trigger among its own children");
   }
 
-  auto infos = All<SplineInfo>(roots);
-  auto runners = All<ProgressSplineController>(roots);
+  auto infos = ComponentsUnder<SplineInfo>(roots);
+  auto runners = ComponentsUnder<ProgressSplineController>(roots);
   const Spline* progress = infos.size() == 1 ? infos[0]->gameObject()->GetComponent<Spline>() : nullptr;
   if (!progress || progress->points.size() < 2) fault("progress", where, "no progress spline (one SplineInfo on a spline)");
   else if (progress->isClosed() != laps)
@@ -166,7 +159,7 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
 
   if (laps && d.Circuits_KnockoutProfile.TotalLaps < 1) fault("laps", where, "a lap race of no laps");
   const auto* checkpoints = roots[0]->GetComponent<Checkpoints_Racing>();
-  auto gates = All<Checkpoint_Ref>(roots);
+  auto gates = ComponentsUnder<Checkpoint_Ref>(roots);
   if (checkpoints) {
     if (gates.empty()) fault("checkpoints", where, "no checkpoint gate");
     if (checkpoints->Checkpoints.size() != gates.size() + 1 || checkpoints->CheckpointsCount != static_cast<int>(gates.size()))
@@ -175,7 +168,7 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
                                       std::to_string(gates.size()) + " gates");
   }
   const auto* traps = roots[0]->GetComponent<SpeedTraps_Racing>();
-  auto trapGates = All<SpeedTrap_Ref>(roots);
+  auto trapGates = ComponentsUnder<SpeedTrap_Ref>(roots);
   if (traps) {
     if (trapGates.empty()) fault("speed-traps", where, "no speed-trap gate");
     if (static_cast<int>(traps->speedTraps.size()) != ai + 1)
@@ -188,7 +181,7 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
   for (auto* z : finish) zones.push_back(z);
   for (auto* z : gates) zones.push_back(z);
   for (auto* z : trapGates) zones.push_back(z);
-  for (auto* z : All<BrakeZone>(roots)) zones.push_back(z);
+  for (auto* z : ComponentsUnder<BrakeZone>(roots)) zones.push_back(z);
   for (const Component* z : zones)
     if (!HasTrigger(z->gameObject())) fault("zone-trigger", PathOf(z), "a race marker without a trigger volume");
   return out;
@@ -196,7 +189,7 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
 
 Faults RaceTemplateValidation::CheckSeries(const std::vector<GameObject*>& roots) {
   Faults out;
-  auto all = All<ChallengeSeries_Racing>(roots);
+  auto all = ComponentsUnder<ChallengeSeries_Racing>(roots);
   if (all.size() > 1) out.push_back({"series", "scene", std::to_string(all.size()) + " challenge series"});
   const ChallengeSeries_Racing* series = all.empty() ? nullptr : all[0];
   std::set<const RaceIconProfile*> inBosses;
@@ -248,7 +241,7 @@ Faults RaceTemplateValidation::CheckSeries(const std::vector<GameObject*>& roots
       }
     }
   }
-  auto icons = All<RaceIconProfile>(roots);
+  auto icons = ComponentsUnder<RaceIconProfile>(roots);
   for (const RaceIconProfile* icon : icons) {
     if (!HasTrigger(icon->gameObject())) out.push_back({"icon-trigger", PathOf(icon), "a race icon without a stop zone"});
     if (inBosses.count(icon)) continue;
@@ -268,10 +261,10 @@ Faults RaceTemplateValidation::CheckSeries(const std::vector<GameObject*>& roots
 
 Faults RaceTemplateValidation::CheckRoute(const std::vector<GameObject*>& race, const std::vector<GameObject*>& map) {
   Faults out;
-  auto infos = All<SplineInfo>(race);
+  auto infos = ComponentsUnder<SplineInfo>(race);
   const Spline* line = infos.empty() ? nullptr : infos[0]->gameObject()->GetComponent<Spline>();
   if (!line || line->points.size() < 2) return out;
-  auto waypoints = All<Waypoints_Ref>(race);
+  auto waypoints = ComponentsUnder<Waypoints_Ref>(race);
   const std::string where = race.empty() ? "race" : race[0]->name;
   auto near = [&](const Component* c, float reach) {
     const glm::vec3 p = c->transform()->position();
@@ -279,13 +272,13 @@ Faults RaceTemplateValidation::CheckRoute(const std::vector<GameObject*>& race, 
     return glm::length(glm::vec2(p.x - q.x, p.z - q.z)) <= HalfWidthNear(waypoints, q) + reach;
   };
   std::vector<const Component*> passThrough;
-  for (auto* t : All<ObjectivesTrigger>(map)) passThrough.push_back(t);
-  for (auto* t : All<StoryDialogueTrigger>(map)) passThrough.push_back(t);
-  for (auto* t : All<SpeedTrapCamera_Ref>(map)) passThrough.push_back(t);
+  for (auto* t : ComponentsUnder<ObjectivesTrigger>(map)) passThrough.push_back(t);
+  for (auto* t : ComponentsUnder<StoryDialogueTrigger>(map)) passThrough.push_back(t);
+  for (auto* t : ComponentsUnder<SpeedTrapCamera_Ref>(map)) passThrough.push_back(t);
   // They fire at any speed, in a race too.
   for (const Component* t : passThrough)
     if (near(t, 1.0f)) out.push_back({"route-trigger", where, "runs through " + PathOf(t)});
-  for (const WorldObstacle_Ref* o : All<WorldObstacle_Ref>(map))
+  for (const WorldObstacle_Ref* o : ComponentsUnder<WorldObstacle_Ref>(map))
     if (near(o, 0.0f)) out.push_back({"route-obstacle", where, "runs into " + PathOf(o)});
   return out;
 }

@@ -36,7 +36,8 @@ int Wallet::Available(Currency currency) {
   return WalletFold::Add(Balance(owner->StoredWallet(), currency), profile ? std::min(Pending(*profile, currency), 0) : 0);
 }
 
-bool Wallet::Pay(Currency currency, int price, const std::vector<SaveJournal::Entry>& goods) {
+bool Wallet::Pay(Currency currency, int price, const std::vector<SaveJournal::Entry>& goods,
+                 const WalletDelta& granted) {
   WalletOwner* owner = WalletOwner::current();
   if (price < 0) {
     Log::Error("a purchase with a negative price was refused");
@@ -49,7 +50,7 @@ bool Wallet::Pay(Currency currency, int price, const std::vector<SaveJournal::En
   if (Available(currency) < price) return false;
   WalletDelta charge;
   (currency == Currency::Money ? charge.money : currency == Currency::Golds ? charge.golds : charge.skillsPoints) = -price;
-  if (owner->FoldNow(charge, goods)) return true;
+  if (owner->FoldNow(WalletFold::Sum(charge, granted), goods)) return true;
   Log::Error("a purchase could not be saved; nothing was charged");
   return false;
 }

@@ -19,8 +19,10 @@ class Wallet {
   // What the player can spend now; 0 while the wallet is not read.
   static int Available(Currency currency);
   // False, with nothing charged or written, when the wallet does not reach, it is not read yet or
-  // the files could not be written.
-  static bool Pay(Currency currency, int price, const std::vector<SaveJournal::Entry>& goods);
+  // the files could not be written. What the purchase pays at once (an instant skill's reward) is
+  // folded in the same step, as it is.
+  static bool Pay(Currency currency, int price, const std::vector<SaveJournal::Entry>& goods,
+                  const WalletDelta& granted = {});
   // Adds to the pending changes (never replaces them) and asks the scene's owner to fold them.
   static void Post(const WalletDelta& delta);
 };

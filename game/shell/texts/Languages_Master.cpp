@@ -1,5 +1,7 @@
 #include "game/shell/texts/Languages_Master.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -194,6 +196,13 @@ void Languages_Master::ApplyPass() {
     }
   }
   Languages_Master_Setup = false;
+}
+
+std::string Languages_Master::TextOf(const std::string& key) const {
+  const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
+  for (size_t i = 0; i < n; ++i)
+    if (targetedLanguageKeyData[i] == key) return LanguageTable::LineBreaks(targetedLanguageData[i]);
+  return key;
 }
 
 std::string Languages_Master::GetMessage(const std::string& MessageKey) const {

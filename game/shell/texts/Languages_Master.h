@@ -64,6 +64,9 @@ class Languages_Master : public Component {
   // The text of a message object by its key's name; the name itself (logged) when none exists.
   std::string GetMessage(const std::string& MessageKey) const;
   std::string GetMessage(MessageKey key) const { return GetMessage(MessageKeyName(key)); }
+  // The selected language's text of a table key, line breaks made; the key itself when the table
+  // has none.
+  std::string TextOf(const std::string& key) const;
 
   void Awake() override;
   void Start() override;

@@ -60,14 +60,20 @@ const std::vector<PlayerCarProfile>* Gameplay_PlayerCars_Master::OwnedCars() con
   return cars && cars->isPlayerCarsDataRead ? &cars->CarsProfiles_Database.playerCars_Profiles : nullptr;
 }
 
-// Whatever shows the list hands it the car being driven first, so a pick replaces that car.
 void Gameplay_PlayerCars_Master::OpenGarage() {
-  if (Gameplay_Master::instance) Player = Gameplay_Master::instance->Player;
   isGameplay_MyGarage_Stage = true;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
     SetActive(ui->Gameplay_Garage_InfoContainer, false);
     SetActive(ui->Gameplay_Garage_Container, true);
+    ShowListIn(ui->Gameplay_Garage_Container.get());
   }
+}
+
+// Whatever shows the list hands it the car being driven first, so a pick replaces that car.
+void Gameplay_PlayerCars_Master::ShowListIn(GameObject* screen) {
+  if (Gameplay_Master::instance) Player = Gameplay_Master::instance->Player;
+  Transform* view = PlayerCars_ScrollViewContent ? PlayerCars_ScrollViewContent->transform()->parent() : nullptr;
+  if (view && screen && view->parent() != screen->transform()) view->SetParent(screen->transform(), false);
 }
 
 // The prompt comes back while the car still stands in the spot, so the list can open again.

@@ -52,6 +52,9 @@ class Gameplay_PlayerCars_Master : public Component {
 
   void OpenGarage();
   void CloseGarage();
+  // The one list of owned cars, shown by the garage screen and by the station's cars tab: it
+  // moves under the screen that opens it, keeping its layout, and takes the car being driven.
+  void ShowListIn(GameObject* screen);
   // A card's button: the car at that place of the owned-cars list.
   void GPPCM_GetCarSelection(int index);
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/world/map/ComponentsUnder.h"
 #include "game/world/map/MapNames.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/story/ObjectivesTrigger.h"
@@ -20,14 +21,6 @@
 namespace velmora {
 
 namespace {
-
-template <class T>
-std::vector<T*> All(const std::vector<GameObject*>& roots) {
-  std::vector<T*> out;
-  for (GameObject* r : roots)
-    for (T* t : r->GetComponentsInChildren<T>(true)) out.push_back(t);
-  return out;
-}
 
 GameObject* FindNamed(GameObject* o, const char* name) {
   if (o->name == name) return o;
@@ -310,19 +303,19 @@ std::vector<MapViolation> MapValidation::CheckAndMend(const std::vector<GameObje
 std::vector<MapViolation> MapValidation::Run(const std::vector<GameObject*>& roots, bool mend) {
   Contents c;
   c.roots = roots;
-  c.starts = All<StartPosition_Ref>(roots);
-  c.respawns = All<RespawnPoints_Ref>(roots);
-  c.borders = All<Boarder_Ref>(roots);
-  c.stations = All<GasStation_Ref>(roots);
-  c.cameras = All<SpeedTrapCamera_Ref>(roots);
-  c.obstacles = All<WorldObstacle_Ref>(roots);
-  c.dialogues = All<StoryDialogueTrigger>(roots);
-  for (auto* z : All<Boarder_Ref>(roots)) c.zones.push_back(z);
-  for (auto* z : All<GasStation_Ref>(roots)) c.zones.push_back(z);
-  for (auto* z : All<Gameplay_MyGarage_Ref>(roots)) c.zones.push_back(z);
-  for (auto* z : All<SpeedTrapCamera_Ref>(roots)) c.zones.push_back(z);
-  for (auto* z : All<ObjectivesTrigger>(roots)) c.zones.push_back(z);
-  for (auto* z : All<StoryDialogueTrigger>(roots)) c.zones.push_back(z);
+  c.starts = ComponentsUnder<StartPosition_Ref>(roots);
+  c.respawns = ComponentsUnder<RespawnPoints_Ref>(roots);
+  c.borders = ComponentsUnder<Boarder_Ref>(roots);
+  c.stations = ComponentsUnder<GasStation_Ref>(roots);
+  c.cameras = ComponentsUnder<SpeedTrapCamera_Ref>(roots);
+  c.obstacles = ComponentsUnder<WorldObstacle_Ref>(roots);
+  c.dialogues = ComponentsUnder<StoryDialogueTrigger>(roots);
+  for (auto* z : ComponentsUnder<Boarder_Ref>(roots)) c.zones.push_back(z);
+  for (auto* z : ComponentsUnder<GasStation_Ref>(roots)) c.zones.push_back(z);
+  for (auto* z : ComponentsUnder<Gameplay_MyGarage_Ref>(roots)) c.zones.push_back(z);
+  for (auto* z : ComponentsUnder<SpeedTrapCamera_Ref>(roots)) c.zones.push_back(z);
+  for (auto* z : ComponentsUnder<ObjectivesTrigger>(roots)) c.zones.push_back(z);
+  for (auto* z : ComponentsUnder<StoryDialogueTrigger>(roots)) c.zones.push_back(z);
 
   std::vector<MapViolation> out;
   for (const Rule& r : kRules)

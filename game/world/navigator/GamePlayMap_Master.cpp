@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/shell/settings/Settings_Master.h"
@@ -10,6 +11,8 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/navigator/HitCollider.h"
 #include "game/world/session/MapRaces.h"
+#include "game/world/map/MapNames.h"
+#include "game/world/markers/MinimapObject.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
@@ -82,8 +85,27 @@ void GamePlayMap_Master::ShowMapView() {
   SetActive(GameplayCameraObject, false);
   SetActive(MinimapCameraObject, false);
   SetActive(MapNavigatorCamera, true);
+  LiftPlaceIcons(true);
   if (ScreenFade_Master* fade = ScreenFade_Master::instance.get()) fade->WaitFadeOut = true;
   mapViewShown_ = true;
+}
+
+void GamePlayMap_Master::LiftPlaceIcons(bool up) {
+  for (const LiftedIcon& lifted : liftedIcons_)
+    if (lifted.icon) {
+      lifted.icon->transform()->localPosition = lifted.position;
+      lifted.icon->transform()->localScale = lifted.scale;
+    }
+  liftedIcons_.clear();
+  if (!up) return;
+  for (MinimapObject* icon : Engine::current()->FindAll<MinimapObject>(true)) {
+    Transform* t = icon->transform();
+    Transform* group = t->parent() ? t->parent()->parent() : nullptr;
+    if (!group || group->gameObject()->name != MapNames::kMinimapFixedItems) continue;
+    liftedIcons_.push_back({icon->gameObject(), t->localPosition, t->localScale});
+    t->localPosition = glm::vec3(0.0f, kPlaceIconHeight, 0.0f);
+    t->localScale = t->localScale * kPlaceIconScale;
+  }
 }
 
 void GamePlayMap_Master::GPMM_OpenMapNavigator_Back() {
@@ -133,6 +155,7 @@ void GamePlayMap_Master::JoinRace() {
 
 void GamePlayMap_Master::RestoreDrivingView() {
   SetActive(MapNavigatorCamera, false);
+  LiftPlaceIcons(false);
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
     SetActive(ui->HUDContainer, true);
     SetActive(ui->PointsCollectorContainer, true);

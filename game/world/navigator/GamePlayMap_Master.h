@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
@@ -19,6 +20,10 @@ class GamePlayMap_Master : public Component {
   static constexpr float kFlightBehind = 225.0f;  // the target lies this far behind the car
   static constexpr float kFlightPitch = 65.0f;
   static constexpr float kBackDelay = 1.5f;
+  // The fixed places' minimap icons lie under the ground; on the map view they stand this far
+  // above their places, this much larger, where the map camera sees them.
+  static constexpr float kPlaceIconHeight = 40.0f;
+  static constexpr float kPlaceIconScale = 3.0f;
 
   static inline Ref<GamePlayMap_Master> instance;
 
@@ -52,7 +57,13 @@ class GamePlayMap_Master : public Component {
   void PickRace();
   void ShowMapView();
   void RestoreDrivingView();
+  void LiftPlaceIcons(bool up);
   bool mapViewShown_ = false;
+  struct LiftedIcon {
+    Ref<GameObject> icon;
+    glm::vec3 position, scale;
+  };
+  std::vector<LiftedIcon> liftedIcons_;
 };
 
 }  // namespace velmora

@@ -7,7 +7,6 @@
 #include "engine/text/NumberFormat.h"
 #include "game/cars/mechanics/SmoothedFrameRate.h"
 #include "game/cars/physics/CarController.h"
-#include "game/shell/saves/WalletFold.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/points/PlayerPoints_Convertor_Master.h"
@@ -20,7 +19,10 @@ namespace velmora {
 VELMORA_COMPONENT(PlayerPointsCollector_Master);
 
 void PlayerPointsCollector_Master::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    current = this;
+  }
 }
 
 // The rates and steps are the collector's own, whatever the scene holds.
@@ -247,17 +249,6 @@ void PlayerPointsCollector_Master::Skip_XPPointsCollectingTutorial() {
   if (StoryDialogues_Master* runner = StoryDialogues_Master::instance.get()) runner->CloseRange();
   if (Tutorial_Master* tutorial = Tutorial_Master::instance.get()) tutorial->isTutorialsStage = false;
   Invoke(kSkipDelay, [this] { TotalSkillPointsInSession = kLessonPoints; });
-}
-
-void PlayerPointsCollector_Master::Add(const char* tag, std::string& nameField, int amount) {
-  nameField = tag;
-  TotalSkillPoints = WalletFold::Add(TotalSkillPoints, amount);
-  TotalSkillPointsInSession = WalletFold::Add(TotalSkillPointsInSession, amount);
-  if (tag != Current_SkillTag && (SkillTags_OnHold.empty() || SkillTags_OnHold.back() != tag)) {
-    SkillTags_OnHold.push_back(tag);
-    ++SkillsCount;
-  }
-  ActivatePointsCollector = Show_Skills_Now = CalculatePoiontsNow = CalculatePointsMultiplierNow = true;
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/reflect/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cars/session/MapPoints.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ class CarController;
 // multiplier that grows while points keep coming and decays when they stop, the queue of feat names
 // shown as fading tags over a line of points and multiplier, and, at the end of a run, the hand-over
 // of the multiplied total to the points convertor. It also carries the points lesson.
-class PlayerPointsCollector_Master : public Component {
+class PlayerPointsCollector_Master : public MapPoints {
  public:
   // The map's points lesson ends at this many points collected since it began.
   static constexpr int kLessonPoints = 10000;
@@ -34,25 +35,13 @@ class PlayerPointsCollector_Master : public Component {
   Ref<Text> SkillTag;
   Ref<Text> SkillPoints;
   Ref<Image> SkillPointsBackground;
-  std::vector<std::string> SkillTags_OnHold;
-  std::string Current_SkillTag;
-  int TotalSkillPoints = 0;
-  int TotalSkillPointsInSession = 0;
-  int SkillsCount = 0;
-  int SkillsIndx = 0;
   bool Show_Skills_OnHold = false;
-  bool Show_Skills_Now = false;
   bool Activate_Show_Skills_Now = false;
-  float PointsMultiplier = 1.0f;
   float PointsMultiplierFactor = 0.05f;
   float PointsMultiplierFactorTimer = 0.0f;
   float PointsMultiplierFactorTimerFactor = 0.25f;
   float DecreasePointsMultiplierFactorTimer = 0.0f;
   float DecreasePointsMultiplierFactorTimerFactor = 0.5f;
-  bool CalculatePoiontsNow = false;
-  bool CalculatePointsMultiplierNow = false;
-  bool DecreasePointsMultiplierNow = false;
-  bool Calculate_Reset_Points = false;
   bool Quick_Calculate_Reset_Points = false;
   int Convert_XP_PointsIndx = 0;
   bool FadingActive = false;
@@ -63,12 +52,8 @@ class PlayerPointsCollector_Master : public Component {
   bool FadeAll = false;
   float FadeValue = 0.0f;
   bool isPointsCollectorActive = false;
-  bool ActivatePointsCollector = false;
   int ActivatePointsCollectorIndx = 0;
-  bool DisablePointsCollector = false;
   int DisablePointsCollectorIndx = 0;
-  std::string New_Drift_Skill_Name, New_Airborne_Skill_Name, New_CloseCalls_Skill_Name, New_HighSpeed_Skill_Name,
-      New_TopSpeed_Skill_Name, New_Wreckage_Skill_Name;
   Ref<CarController> _CarController;
   VELMORA_FIELDS(PlayerPointsCollector_Master, SkillTag, SkillPoints, SkillPointsBackground, SkillTags_OnHold,
                  Current_SkillTag, TotalSkillPoints, TotalSkillPointsInSession, SkillsCount, SkillsIndx,
@@ -77,12 +62,6 @@ class PlayerPointsCollector_Master : public Component {
                  Calculate_Reset_Points, Quick_Calculate_Reset_Points, Convert_XP_PointsIndx, FadeOut, FadeAll,
                  FadeValue, isPointsCollectorActive, ActivatePointsCollector, DisablePointsCollector)
 
-  void add_Drifting(int amount) { Add("Drifting", New_Drift_Skill_Name, amount); }
-  void add_Airborne(int amount) { Add("Airborne", New_Airborne_Skill_Name, amount); }
-  void add_CloseCalls(int amount) { Add("CloseCalls", New_CloseCalls_Skill_Name, amount); }
-  void add_HighSpeed(int amount) { Add("HighSpeed", New_HighSpeed_Skill_Name, amount); }
-  void add_TopSpeed(int amount) { Add("TopSpeed", New_TopSpeed_Skill_Name, amount); }
-  void add_Wreckage(int amount) { Add("Wreckage", New_Wreckage_Skill_Name, amount); }
 
   // The points lesson's skip button.
   void Skip_XPPointsCollectingTutorial();
@@ -105,8 +84,6 @@ class PlayerPointsCollector_Master : public Component {
   void ApplyFade();
   void CollectingTutorial();
   void Tutorial_Activate_XP_Points_CollectingComplete_NewTutorial();
-  // Adds the points and queues the feat's name unless it is the one shown or last queued.
-  void Add(const char* tag, std::string& nameField, int amount);
   void ShowPointsLine(int points, const char* multiplierFormat);
   bool CollectingLesson() const;
   float TagAlpha() const;

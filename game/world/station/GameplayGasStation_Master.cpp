@@ -359,6 +359,7 @@ void GameplayGasStation_Master::GPGSM_OpenGas() {
 void GameplayGasStation_Master::GPGSM_OpenCars() {
   ShowTab(kPlayerCars);
   ActiveGasStationContainer = PlayerCarsContainer;
+  if (auto* cars = Gameplay_PlayerCars_Master::instance.get()) cars->ShowListIn(PlayerCarsContainer.get());
   NewGasIndx = 0;
 }
 

@@ -96,7 +96,9 @@ TEST_F(RenderQueueTest, ALevelOfDetailGroupShowsOneLevelAtATime) {
   }
 }
 
-TEST_F(RenderQueueTest, ShadowSlicesTakeCoarserLevelsAndLeaveOutTinyCasters) {
+// Every slice casts the level the camera draws: a coarser ground in a far slice would leave a lit
+// band across the finer ground's shadows in view.
+TEST_F(RenderQueueTest, ShadowSlicesCastTheCamerasLevelsAndLeaveOutTinyCasters) {
   Chunk();
   Cube({2, 0, 5})->name = "Pebble";  // a unit cube: radius 0.87 m
   GameObject* shade = Cube({-2, 0, 5});
@@ -105,18 +107,16 @@ TEST_F(RenderQueueTest, ShadowSlicesTakeCoarserLevelsAndLeaveOutTinyCasters) {
   view.position = {0, 0, 18};  // close: the camera sees the finest level
   scene.Gather();
   struct Case {
-    int coarser;
     float smallest;
     std::vector<std::string> casters;
   };
-  for (const Case& c : {Case{0, 0.0f, {"Pebble", "LOD0"}}, Case{1, 0.5f, {"Pebble", "LOD1"}},
-                        Case{3, 1.0f, {"LOD2"}}}) {
-    queue.ChooseLods(scene, view.position, 60.0f, c.coarser);
+  for (const Case& c : {Case{0.0f, {"Pebble", "LOD0"}}, Case{0.5f, {"Pebble", "LOD0"}}, Case{1.0f, {"LOD0"}}}) {
+    queue.ChooseLods(scene, view.position, 60.0f);
     queue.CollectCasters(scene, view, c.smallest);
     std::vector<std::string> names;
     for (const auto& it : queue.opaque) names.push_back(it.entry->renderer->gameObject()->name);
     std::sort(names.begin(), names.end(), std::greater<>());
-    EXPECT_EQ(names, c.casters) << c.coarser;
+    EXPECT_EQ(names, c.casters) << c.smallest;
   }
 }
 

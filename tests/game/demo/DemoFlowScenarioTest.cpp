@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/InputEvents.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -78,16 +80,23 @@ TEST_F(DemoFlowScenario, MenuStartAnyKeyALapPauseAndBackToTheMenu) {
   EXPECT_EQ(gm()->gameMode, CarsGameMode::MainMenu);
   EXPECT_TRUE(Shown("DemoCanvas/MainMenuPanel"));
   ASSERT_TRUE(gm()->curCar);
+  ASSERT_NE(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::main()->cullingMask & (1 << Layers::NameToLayer("Minimap")), 0)
+      << "the car's minimap arrow is the minimap's alone";
   auto* option = engine->FindByPath("DemoCanvas/MainMenuPanel/SelectionBox/OptionSelection")->GetComponent<Text>();
   auto* selection = engine->FindByPath("DemoCanvas/MainMenuPanel/SelectionBox/Selection")->GetComponent<Text>();
   EXPECT_EQ(option->text, "SELECT CAR");
-  EXPECT_EQ(selection->text, "Racing set");
+  EXPECT_EQ(selection->text, "Velmora Sandstorm");
   Tap("rightArrow");
   Run(0.5f);  // the drift build switches to its set 0.35 s after it is made
-  EXPECT_EQ(selection->text, "Drifting set") << "the second car runs the drift set";
+  EXPECT_EQ(selection->text, "Velmora Sandstorm Drift") << "the second car is the drift build";
+  Tap("rightArrow");
+  Run(0.2f);
+  EXPECT_EQ(selection->text, "Arvik Pell 1.4");
+  Tap("leftArrow");
   Tap("leftArrow");
   Run(0.2f);
-  EXPECT_EQ(selection->text, "Racing set");
+  EXPECT_EQ(selection->text, "Velmora Sandstorm");
   Tap("downArrow");
   EXPECT_EQ(option->text, "SELECT TRACK");
   EXPECT_EQ(selection->text, "Velmora Park Circuit");
@@ -143,6 +152,15 @@ TEST_F(DemoFlowScenario, MenuStartAnyKeyALapPauseAndBackToTheMenu) {
   EXPECT_EQ(gm()->gameState, GameState::Racing);
   EXPECT_FALSE(Shown("DemoReplay/ReplayPanel"));
   EXPECT_EQ(timer->GetRaceLap(), 2) << "the replay and the car put back after it count no lap";
+  // Escape leaves the replay too, back to the driving rather than the menu.
+  Tap("f4");
+  Run(0.1f);
+  ASSERT_EQ(gm()->gameState, GameState::Replay);
+  Tap("escape");
+  Run(0.1f);
+  EXPECT_EQ(gm()->gameState, GameState::Racing);
+  EXPECT_FALSE(Shown("DemoReplay/ReplayPanel"));
+  EXPECT_EQ(SceneManager::activeSceneName(), "DemoCircuit");
   EXPECT_EQ(GameData::bank, 2000.0f);
 
   // Pause and resume from the panels.
@@ -226,6 +244,24 @@ TEST_F(DemoFlowScenario, ACarFallenOffTheCircuitIsPutBackOnTheGrid) {
   EXPECT_LT(glm::length(glm::vec2(at.x - grid.x, at.z - grid.z)), 5.0f);
   EXPECT_GT(at.y, grid.y - 5.0f);
   EXPECT_LT(glm::length(gm()->curCar->GetComponent<RigidBody>()->velocity()), 20.0f);
+}
+
+// Driven flat out off the circuit, the car meets the barrier at the ground's edge and stays on
+// the ground.
+TEST_F(DemoFlowScenario, TheBarrierAtTheGroundsEdgeKeepsTheCarOnIt) {
+  Tap("enter");
+  Run(1.0f);
+  Tap("w");
+  ASSERT_EQ(gm()->gameState, GameState::Racing);
+  Teleport({0, 0.5f, 110}, 0);
+  CarController* hub = CarController::instance.get();
+  ASSERT_NE(hub, nullptr);
+  hub->AiInput = true;
+  hub->_ThrottleAxis = 1.0f;
+  Run(6.0f);
+  const glm::vec3 at = gm()->curCar->transform()->position();
+  EXPECT_LT(at.z, 160.0f) << "the ground ends 160 m out";
+  EXPECT_GT(at.y, -1.0f);
 }
 
 // A scripted state beyond the last one is refused: the panels stay as they were.

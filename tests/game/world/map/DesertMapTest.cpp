@@ -9,10 +9,15 @@
 
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
 #include "game/world/map/MapNames.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/story/StoryDialogues_Master.h"
+#include "game/world/story/Objectives_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/cars/markers/Markers.h"
 #include "game/world/markers/Markers.h"
@@ -36,6 +41,25 @@ class DesertMap : public CarOnFlatGroundFixture {
       if (line.find("map: ") != std::string::npos) ADD_FAILURE() << "the map breaks a rule at load: " << line;
     ASSERT_EQ(engine->activeSceneName(), "DesertEnvironment");
     ASSERT_FALSE(engine->FindAll<RespawnPoints_Ref>(true).empty());
+  }
+  // The map's own start puts the player's car on its spot and hands it over; the tests drive it.
+  void TakeThePlayersCar() {
+    Run(4.0f);
+    ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+    GameObject* player = Gameplay_Master::instance->Player.get();
+    car = player->GetComponent<Car>();
+    hub = player->GetComponent<CarController>();
+    body = player->GetComponent<RigidBody>();
+    ASSERT_TRUE(car && hub && body);
+    hub->AiInput = true;
+  }
+  // The car put down at a point, heading along a direction at a speed, as a respawn would.
+  void Place(glm::vec3 at, glm::vec3 ahead, float speed) {
+    ahead = glm::normalize(glm::vec3(ahead.x, 0.0f, ahead.z));
+    body->SetPosition(at);
+    body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
+    body->SetVelocity(ahead * speed);
+    body->SetAngularVelocity(glm::vec3(0));
   }
   // What is under a point of the map, looking down from high above.
   Collider* Under(float x, float z, float from = 300.0f) {
@@ -74,22 +98,11 @@ TEST_F(DesertMap, GroundTagsUnderTheWheels) {
 TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
   RingLane lane(*engine);
   ASSERT_GT(lane.points.size(), 80u) << "the ring is about 10 km";
-  // The map's own start puts the player's car on its spot and hands it over; it is then moved to
-  // the highway as a respawn would, at rest.
-  Run(4.0f);
-  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
-  GameObject* player = Gameplay_Master::instance->Player.get();
-  car = player->GetComponent<Car>();
-  hub = player->GetComponent<CarController>();
-  body = player->GetComponent<RigidBody>();
-  ASSERT_TRUE(car && hub && body && !body->isKinematic);
+  // The player's car is moved to the highway, at rest.
+  ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
+  ASSERT_FALSE(body->isKinematic);
   glm::vec3 start = lane.PointAt(100.0f);
-  glm::vec3 ahead = lane.PointAt(110.0f) - start;
-  body->SetPosition(start + glm::vec3(0, 0.3f, 0));
-  body->SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
-  body->SetVelocity(glm::vec3(0));
-  body->SetAngularVelocity(glm::vec3(0));
-  hub->AiInput = true;
+  Place(start + glm::vec3(0, 0.3f, 0), lane.PointAt(110.0f) - start, 0.0f);
 
   const float targetKmh = 90.0f;
   int samples = 0, grounded = 0;
@@ -189,6 +202,25 @@ TEST_F(DesertMap, AScriptedMinuteEndsWhereItDidBefore) {
 
 }  // namespace
 
+// The minimap's marker and icons are on their own layer: the driving camera never draws them, the
+// minimap camera and the full map's camera do.
+TEST_F(DesertMap, EachCameraDrawsItsOwnLayers) {
+  const int minimap = 1 << Layers::NameToLayer("Minimap");
+  Run(0.5f);
+  ASSERT_TRUE(GamePlayMap_Master::instance);
+  const struct {
+    const char* name;
+    GameObject* camera;
+    bool seesMinimap;
+  } cameras[] = {{"driving", engine->FindByPath("DesertEnvironmentManagers/Cameras/MainCamera"), false},
+                 {"minimap", engine->FindByPath("DesertEnvironmentManagers/Cameras/MinimapCamera"), true},
+                 {"full map", GamePlayMap_Master::instance->MapNavigatorCamera.get(), true}};
+  for (const auto& c : cameras) {
+    ASSERT_TRUE(c.camera && c.camera->GetComponent<Camera>()) << c.name;
+    EXPECT_EQ((c.camera->GetComponent<Camera>()->cullingMask & minimap) != 0, c.seesMinimap) << c.name;
+  }
+}
+
 // The garage spot beside the town's north street, driven onto from the street and from the sand
 // to its east: the car rolls over the paving's edge, stops in the zone, and the garage's prompt
 // comes up.
@@ -201,22 +233,14 @@ TEST_F(DesertMap, TheCarDrivesOntoTheGaragePadAndStopsInItsZone) {
     glm::vec2 start;
     float yaw;
   } approaches[] = {{"the street", {zone.x, zone.z - 18}, 0}, {"the east", {zone.x + 22, zone.z}, 270}};
-  Run(4.0f);
-  ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
-  GameObject* player = Gameplay_Master::instance->Player.get();
-  car = player->GetComponent<Car>();
-  hub = player->GetComponent<CarController>();
-  body = player->GetComponent<RigidBody>();
+  ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
   Gameplay_PlayerCars_Master* garage = Gameplay_PlayerCars_Master::instance.get();
-  ASSERT_TRUE(car && hub && body && garage);
+  ASSERT_TRUE(garage);
   for (const Approach& a : approaches) {
     RaycastHit ground;
     ASSERT_TRUE(Physics::Raycast({a.start.x, 300, a.start.y}, {0, -1, 0}, ground, 1000.0f)) << a.from;
-    body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
-    body->SetRotation(glm::angleAxis(glm::radians(a.yaw), glm::vec3(0, 1, 0)));
-    body->SetVelocity(glm::vec3(0));
-    body->SetAngularVelocity(glm::vec3(0));
-    hub->AiInput = true;
+    const float yaw = glm::radians(a.yaw);
+    Place(ground.point + glm::vec3(0, 0.4f, 0), {std::sin(yaw), 0, std::cos(yaw)}, 0.0f);
     Run(1.0f);
     bool inside = false;
     for (int frame = 0; frame < 60 * 15 && !(inside && car->Speed < 0.5f); ++frame) {
@@ -235,5 +259,70 @@ TEST_F(DesertMap, TheCarDrivesOntoTheGaragePadAndStopsInItsZone) {
     body->SetPosition(ground.point + glm::vec3(0, 0.4f, 0));
     Run(1.0f);
     EXPECT_FALSE(garage->isGameplay_MyGarage_OnHold) << "from " << a.from;
+  }
+}
+
+// The story dialogue on the town road comes up while the car drives at town speed: the car is
+// held (no throttle, the handbrake on) until the last page is read, then handed back.
+TEST_F(DesertMap, TheTownRoadDialogueHoldsTheCarWhileItShows) {
+  GameObject* zone = engine->FindByPath("Map/Dialogues/Dialogue_0");
+  ASSERT_TRUE(zone);
+  ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
+  StoryDialogues_Master* story = StoryDialogues_Master::instance.get();
+  ASSERT_TRUE(story);
+  const glm::vec3 at = zone->transform()->position();
+  const glm::vec3 ahead = zone->transform()->forward();
+  Place(at - ahead * 60.0f + glm::vec3(0, 0.4f, 0), ahead, 25.0f);
+  for (int frame = 0; frame < 60 * 6 && !story->isGameDialogeActive && !story->isGameGuideActive; ++frame) {
+    Drive(0.6f, 0.0f, 0.0f);
+    engine->Step(1 / 60.f);
+  }
+  ASSERT_TRUE(story->isGameDialogeActive || story->isGameGuideActive) << "the dialogue came up";
+  EXPECT_GT(car->Speed, 40.0f) << "it came up at speed";
+  Run(6.0f);
+  EXPECT_TRUE(hub->AiInput);
+  EXPECT_FLOAT_EQ(hub->_ThrottleAxis, 0.0f);
+  EXPECT_FLOAT_EQ(hub->_HandbrakeAxis, 1.0f);
+  EXPECT_LT(car->Speed, 3.0f) << "the car stands while the page is read";
+  story->StoryDialogues_GetNextStoryDialogue();
+  Run(0.2f);
+  EXPECT_FALSE(story->isGameDialogeActive || story->isGameGuideActive);
+  EXPECT_FALSE(hub->AiInput) << "the car is the player's again";
+  EXPECT_FLOAT_EQ(hub->_HandbrakeAxis, 0.0f);
+}
+
+// The canyon's objective banner shows inside the canyon only: driven through it comes up at the
+// town end and goes at the far end; driven the other way it goes again just outside the town end.
+TEST_F(DesertMap, TheCanyonBannerGoesOnceTheCarLeavesTheCanyon) {
+  struct Pass {
+    const char* trigger;
+    float direction;  // along the road (1) or back towards the town (-1)
+    bool shownAfter;
+  };
+  const struct {
+    const char* way;
+    std::vector<Pass> passes;
+  } ways[] = {
+      {"through the canyon", {{"Map/Objectives/Objective_2", 1, true}, {"Map/Objectives/Objective_3", 1, false}}},
+      {"back out at the town end", {{"Map/Objectives/Objective_3", -1, false}, {"Map/Objectives/Objective_2", -1, false}}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(TakeThePlayersCar());
+    GameObject* banner = Shared_Ui_Master::instance->ObjectivesMessagesContainer.get();
+    ASSERT_TRUE(banner);
+    for (const Pass& pass : way.passes) {
+      GameObject* zone = engine->FindByPath(pass.trigger);
+      ASSERT_TRUE(zone) << pass.trigger;
+      const glm::vec3 ahead = zone->transform()->forward() * pass.direction;
+      Place(zone->transform()->position() - ahead * 30.0f + glm::vec3(0, 1.0f, 0), ahead, 15.0f);
+      for (int frame = 0; frame < 60 * 4; ++frame) {
+        Drive(0.4f, 0.0f, 0.0f);
+        engine->Step(1 / 60.f);
+      }
+      EXPECT_EQ(banner->activeInHierarchy(), pass.shownAfter) << pass.trigger << " " << pass.direction;
+    }
   }
 }

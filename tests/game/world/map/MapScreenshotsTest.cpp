@@ -35,6 +35,14 @@ TEST_F(MapScreenshotsTour, WritesAPictureFromEveryViewpoint) {
     ASSERT_TRUE(px) << e.path();
     bool flat = true;
     for (int i = 3; i < w * h * 3 && flat; ++i) flat = px[i] == px[i % 3];
+    // A sunny desert's sky: deep blue at the top of the highway's view, a warm haze at its horizon.
+    if (e.path().stem() == "Highway") {
+      auto at = [&](int x, int y) { return px + 3 * (y * w + x); };
+      const unsigned char* top = at(w / 2, 2);
+      EXPECT_GT(top[2], top[0] + 60) << "the sky overhead is blue";
+      const unsigned char* haze = at(w / 10, static_cast<int>(h * 0.45f));
+      EXPECT_GT(haze[0], top[0] + 60) << "it pales to a haze towards the horizon";
+    }
     stbi_image_free(px);
     EXPECT_FALSE(flat) << e.path().filename() << " is one colour";
     if (const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR"))

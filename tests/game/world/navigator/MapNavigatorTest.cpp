@@ -11,6 +11,8 @@
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/map/MapNames.h"
+#include "game/world/markers/MinimapObject.h"
 #include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/navigator/GamePlay_MapIndicator_Master.h"
 #include "game/world/navigator/HitCollider.h"
@@ -274,6 +276,35 @@ TEST_F(MapNavigator, OpeningAndClosingSwapTheCameras) {
   EXPECT_FALSE(map->MapNavigatorActive);
   EXPECT_FALSE(camera->activeSelf());
   EXPECT_TRUE(gameplayCamera->activeSelf());
+}
+
+// The fixed places' minimap icons lie under the ground where only the minimap sees them; the open
+// map view stands them above their places, larger, and puts them back on closing. Other icons
+// stay where they are.
+TEST_F(MapNavigator, TheMapViewRaisesTheFixedPlacesIcons) {
+  auto icon = [&](const char* group, glm::vec3 at) {
+    GameObject* parent = engine->FindByPath(group);
+    if (!parent) parent = GameObject::Create(group);
+    GameObject* place = GameObject::Create("Place");
+    place->transform()->SetParent(parent->transform(), false);
+    place->transform()->SetPosition(at);
+    GameObject* o = GameObject::Create("Icon");
+    o->transform()->SetParent(place->transform(), false);
+    o->transform()->localPosition = glm::vec3(0.0f, -201.0f, 0.0f);
+    o->AddComponent<MinimapObject>();
+    return o->transform();
+  };
+  Transform* station = icon(MapNames::kMinimapFixedItems, {30, 1, 40});
+  Transform* camera = icon("MinimapSpeedCameraItems", {-30, 1, 40});
+  map->GPMM_OpenMapNavigator_Go();
+  Run(0.5f);
+  EXPECT_NEAR(station->position().y, 1.0f + GamePlayMap_Master::kPlaceIconHeight, 1e-3f);
+  EXPECT_FLOAT_EQ(station->localScale.x, GamePlayMap_Master::kPlaceIconScale);
+  EXPECT_NEAR(camera->localPosition.y, -201.0f, 1e-3f);
+  map->GPMM_OpenMapNavigator_Back();
+  Run(2.0f);
+  EXPECT_NEAR(station->localPosition.y, -201.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(station->localScale.x, 1.0f);
 }
 
 // Escape does not pause over the open map (a resume would raise the driving HUD over it).

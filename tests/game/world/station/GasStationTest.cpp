@@ -25,6 +25,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
 #include "game/world/markers/Markers.h"
+#include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/points/PlayerPoints_Convertor_Master.h"
 #include "game/world/start/DirectSceneStart.h"
@@ -159,6 +160,36 @@ TEST_F(GasStation, OpeningAndClosingTheScreen) {
   EXPECT_TRUE(Ui()->HUDContainer->activeInHierarchy());
   EXPECT_FALSE(gas->OnFuelFreezing);
   for (BoxCollider* box : zone->GetComponents<BoxCollider>()) EXPECT_TRUE(box->enabled());
+}
+
+// The cars tab shows the owned cars' cards, the very list the garage spot's screen shows.
+TEST_F(GasStation, TheCarsTabListsTheOwnedCars) {
+  WriteText(Root() + "G1/PlayerCars/PlayerCarsData.json",
+            R"({"playerCarsID_Database":{"Car_ID_Count":2},)"
+            R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":1},)"
+            R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":1},)"
+            R"({"Player_CarBrand":"Velmora","Player_CarName":"Simoom","Player_CarID":2}]})");
+  Start(1000, 20.0f);
+  Gameplay_PlayerCars_Master* cars = Gameplay_PlayerCars_Master::instance.get();
+  ASSERT_NE(cars, nullptr);
+  ASSERT_EQ(cars->boxes.size(), 2u);
+  Click(kGo);
+  Run(0.5f);
+  Click(std::string(kScreen) + "/Tabs/CarsTab");
+  Run(0.2f);
+  EXPECT_TRUE(station->PlayerCarsContainer->activeInHierarchy());
+  for (const Ref<GameObject>& card : cars->boxes) {
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->activeInHierarchy());
+    EXPECT_TRUE(card->transform()->IsChildOf(station->PlayerCarsContainer->transform()));
+  }
+  EXPECT_EQ(cars->Player.get(), station->Player.get()) << "a pick replaces the car at the station";
+
+  Click(std::string(kScreen) + "/BackButton");
+  Run(0.1f);
+  cars->OpenGarage();
+  EXPECT_TRUE(cars->boxes[1]->activeInHierarchy()) << "the garage screen shows the same list";
+  EXPECT_TRUE(cars->boxes[1]->transform()->IsChildOf(Ui()->Gameplay_Garage_Container->transform()));
 }
 
 // In Urdu the station's cards and gauge read in Urdu, the numbers put where the language has them.

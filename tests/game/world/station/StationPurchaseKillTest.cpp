@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <fstream>
+#include <filesystem>
 #include <string>
-#include <thread>
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
@@ -15,8 +9,7 @@
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
 #include "game/customisation/records/Purchased_TirePacksProfilesDatabase.h"
 #include "game/shell/saves/PlayerData_Database.h"
-#include "support/EngineFixture.h"
-#include "support/VelmoraBinary.h"
+#include "support/KillFixture.h"
 
 namespace {
 
@@ -26,9 +19,12 @@ using velmora::SaveFile;
 // The game bought fuel or tyres at the station and was killed in the middle of saving it: after the next
 // start the wallet and what it paid for agree, either both changed or neither. The game is held at the
 // moment wanted where it creates the temporary file of one save, held there by a preloaded library.
-class StationPurchaseKill : public EngineFixture {
+class StationPurchaseKill : public KillFixture {
  protected:
-  std::string Saves() { return dataDir + "/saves"; }
+  void SetUp() override {
+    KillFixture::SetUp();
+    scene = "MapTestGround";
+  }
   std::string Folder() { return Saves() + "/Resources/G1/PlayerData/"; }
   void Seed() {
     Files::CreateDirectories(Saves() + "/Resources/PlayerProfiles");
@@ -38,47 +34,6 @@ class StationPurchaseKill : public EngineFixture {
                        R"([{"AccountID":"G1","AccountPlayerName":"Tester"}]})");
     ASSERT_TRUE(SaveFile::Write(Folder() + "PlayerData.json", velmora::PlayerData_Database(0, 10000, 0, 0, 0, 0)));
     ASSERT_TRUE(SaveFile::Write(Folder() + "GasData.json", velmora::GasDatabase(20.0f)));
-  }
-  std::string Script(const std::string& name, const std::string& lines) {
-    std::string path = dataDir + "/" + name;
-    std::ofstream(path) << lines;
-    return path;
-  }
-  pid_t Start(const std::string& script, const std::vector<std::string>& env = {}) {
-    return velmora::test::SpawnVelmora(
-        {"--headless", "--data-dir", Saves(), "--scene", "MapTestGround", "--script", script}, dataDir + "/out.txt",
-        true, env);
-  }
-  static int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-  }
-  // True once the game waits for a reader at the pipe's other end.
-  static bool Blocked(pid_t pid) {
-    const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
-    for (int i = 0; i < 30000; ++i) {
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) return false;
-      auto text = Files::ReadText(wchan);
-      if (text && *text == "wait_for_partner") return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-  }
-  // Runs the script until the game blocks writing the file named `heldAt`, kills it there, then
-  // lets `again` start the game once more on the same saves.
-  void KillWhileWriting(const std::string& heldAt, const std::string& script, const std::string& again) {
-    const std::string pipe = dataDir + "/hold";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const pid_t game = Start(script, velmora::test::HoldWriteOf(heldAt, pipe));
-    ASSERT_GT(game, 0);
-    const bool held = Blocked(game);
-    ::kill(game, SIGKILL);
-    Wait(game);
-    ASSERT_TRUE(held) << "the game never reached the save";
-    ::unlink(pipe.c_str());
-    ASSERT_EQ(Wait(Start(again)), 0);
   }
 };
 

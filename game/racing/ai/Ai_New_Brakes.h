@@ -1,0 +1,103 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/reflect/Fields.h"
+#include "game/cars/mechanics/Car_AiBrakeReports.h"
+
+namespace velmora {
+
+class BrakeZonesManager;
+class CarController;
+class CarSensor;
+class Transform;
+
+// An AI car's throttle and brake, in the physics step: the sensor law brakes for a slower car
+// straight ahead, the corner law slows the car for the next corner of the race. The car takes the
+// harder of the two, so a car braking for a corner still brakes for a car ahead of it.
+class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
+ public:
+  Ref<CarController> _CarController;
+  float Speed = 0;
+  float Brake = 0;
+  float vehicleSpeed = 0;
+  float speedDifference = 0;
+  float BrakeReduceFactor = 0.35f;
+  bool is_Brake = false;
+  bool OnHold = false;
+  Ref<CarSensor> BrakeSensor_Check_Midde, BrakeSensor_Check_Right_I, BrakeSensor_Check_Left_I,
+      BrakeSensor_Check_Right_II, BrakeSensor_Check_Left_II;
+  Ref<CarSensor> BrakeSensor_Midde, BrakeSensor_Right_I, BrakeSensor_Left_I, BrakeSensor_Right_II,
+      BrakeSensor_Left_II;
+  float Sensors_Main_OffsetDistance = 0, Sensors_I_OffsetDistance = 0, Sensors_II_OffsetDistance = 0;
+  float Sensors_Main_DistanceMultiplier = 1, Sensors_I_DistanceMultiplier = 1, Sensors_II_DistanceMultiplier = 1;
+  float Sensors_Main_BrakeDistance = 0;
+  bool Sensors_Main_Checked = false;
+  bool is_BrakeAlert = false, is_CornerBrakeAlert = false, is_BrakeCurve = false;
+  std::vector<Ref<::velmora::BrakeZonesManager>> BrakeZonesManagers;
+  int currentWaypoint = 0;
+  float maxSpeed = 0;
+  float brakeAggression = 0.8f;
+  float idealBrakingDistance = 50;
+  float cornerSpeed = 80;
+  bool BrakeZone_Manager_Active = false;
+  Ref<GameObject> target;  // the next corner object
+  float distanceToCorner = 0, currentSpeed = 0, desiredSpeed = 0, speedDiff = 0, smoothSpeed = 0, rawBrake = 0,
+        targetBrake = 0, throttle = 0;
+  float previousBrake = 0;
+  bool isTightCorner = false;
+  // Lateral acceleration the car takes through a corner of known radius (m/s²) and the
+  // deceleration it brakes with (m/s²): they set how fast it takes a corner and how late it may
+  // still brake for it.
+  float CornerGrip = 5.0f;
+  float BrakingDeceleration = 3.0f;
+  VELMORA_FIELDS(Ai_New_Brakes, Speed, Brake, vehicleSpeed, speedDifference, BrakeReduceFactor, is_Brake, OnHold,
+                 BrakeSensor_Check_Midde, BrakeSensor_Check_Right_I, BrakeSensor_Check_Left_I,
+                 BrakeSensor_Check_Right_II, BrakeSensor_Check_Left_II, BrakeSensor_Midde, BrakeSensor_Right_I,
+                 BrakeSensor_Left_I, BrakeSensor_Right_II, BrakeSensor_Left_II, Sensors_Main_OffsetDistance,
+                 Sensors_I_OffsetDistance, Sensors_II_OffsetDistance, Sensors_Main_DistanceMultiplier,
+                 Sensors_I_DistanceMultiplier, Sensors_II_DistanceMultiplier, Sensors_Main_BrakeDistance,
+                 Sensors_Main_Checked, is_BrakeAlert, is_CornerBrakeAlert, is_BrakeCurve, currentWaypoint, maxSpeed,
+                 brakeAggression, idealBrakingDistance, cornerSpeed, BrakeZone_Manager_Active, distanceToCorner,
+                 currentSpeed, desiredSpeed, speedDiff, smoothSpeed, rawBrake, targetBrake, throttle, previousBrake,
+                 isTightCorner, CornerGrip, BrakingDeceleration)
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  GameObject* BrakeZoneCorner(GameObject* trigger) const override;
+  void PassCorner() override;
+
+  // Aggression and ideal braking distance from the car's level and weight share (0..1).
+  struct Setting {
+    float aggression, idealDistance;
+  };
+  static Setting SettingFor(float carLevel, float weightShare);
+  // One step of the corner law. v, corner and desired speeds in km/h.
+  struct Corner {
+    float minSpeed, sharpness;
+    bool tight;
+  };
+  static float DesiredSpeed(float corner, float top, float distance, float idealDistance, float deceleration);
+  static float CornerBrake(const Corner& c, float v, float desired, float aggression, float previous, float dt,
+                           float* raw = nullptr, float* smooth = nullptr);
+  // The speed a car takes a corner of this radius at, holding the lateral acceleration (km/h).
+  static float GripSpeed(float radius, float grip);
+
+ private:
+  void Brake_BrakeZone_Setup();
+  void Brake_Sensors_Manager();
+  void Brake_Handler();
+  void Brake_BrakeZone_Manager();
+  void SkipCornersBehind();
+  bool LineIsClosed() const;
+  void ApplyCarInput(float throttleValue, float brakeValue);
+  bool IsTraffic() const;
+  bool TrafficAtTopSpeed() const;
+
+  // What the sensor law asked for this step, before the corner law.
+  float sensorThrottle_ = 1, sensorBrake_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/DocumentContext.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/reflect/Fields.h"
+#include "game/world/markers/HiddenMarker.h"
+
+namespace velmora {
+
+class CarController;
+class RigidBody;
+
+// One ray of an AI car, cast every frame from the object along its forward axis, SensorDistance
+// long (0 casts nothing). Trigger volumes are not seen: race gates and brake zones lie across the
+// whole road and would blind every sensor.
+class CarSensor : public HiddenMarker {
+ public:
+  Ref<GameObject> Object;
+  float SensorDistance = 0;
+  Color SensorColor{1, 1, 1, 1};
+  RaycastHit hit;
+  bool IsCollided = false;
+  bool Drawline = false;
+  VELMORA_FIELDS(CarSensor, SensorDistance, SensorColor, IsCollided, Drawline)
+
+  void Start() override;
+  void Update() override;
+
+  // The input hub of the car this sensor saw, if what it saw is a car.
+  CarController* SeenCar() const;
+  // Sets a sensor's length, if the sensor is there.
+  static void Size(const Ref<CarSensor>& sensor, float length);
+
+ private:
+  Ref<RigidBody> own_;
+};
+
+}  // namespace velmora

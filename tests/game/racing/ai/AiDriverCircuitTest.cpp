@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/RigidBody.h"
+#include "game/racing/ai/Ai_AutoDrive_I.h"
+#include "tests/game/racing/ai/AiCircuitFixture.h"
+
+using namespace velmora;
+
+// Ten laps of the stadium: the car keeps to the road, never spins (its heading stays within a
+// right angle of the line's) and is never put back.
+TEST_F(AiCircuitFixture, AnAiCarLapsTheStadiumTenTimesWithoutASpin) {
+  Driver d = StartCar(10);
+  Run(4.0f);
+  Release(d);
+  auto* body = d.car->GetComponent<RigidBody>();
+  float travelled = 0, lastS = 0, worst = 0;
+  Locate(body->position(), lastS, worst);
+  worst = 0;
+  float t = 0;
+  while (travelled < 10 * layout.length() && t < 600) {
+    Run(0.1f);
+    t += 0.1f;
+    float s, across;
+    Locate(body->position(), s, across);
+    float ds = s - lastS;
+    if (ds < -layout.length() / 2) ds += layout.length();
+    if (ds > layout.length() / 2) ds -= layout.length();
+    travelled += ds;
+    lastS = s;
+    worst = std::max(worst, std::fabs(across));
+    ASSERT_GT(glm::dot(d.car->transform()->forward(), line->Tangent(s)), 0.0f) << "spun at " << t << " s";
+  }
+  EXPECT_GE(travelled, 10 * layout.length());
+  EXPECT_LT(worst, 6.0f - 1.0f);  // half the road less the car's half width
+  EXPECT_EQ(d.driver->Resets, 0);
+}

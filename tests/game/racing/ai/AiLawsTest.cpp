@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/racing/ai/Ai_AutoDrive_I.h"
+#include "game/racing/ai/Ai_New_Brakes.h"
+#include "game/racing/ai/Ai_Steering_Handler.h"
+#include "game/racing/ai/Ai_Steering_Manager.h"
+
+using namespace velmora;
+
+// maxSteer 35 locks at 14 degrees. A target on the left steers left in proportion, as one on the
+// right does (the left side read 1 - yaw / locked, full left lock for any target on the left).
+TEST(AiSteeringLaw, TurnsInProportionToTheTargetOnEitherSide) {
+  struct Case {
+    float yaw, previous, axis;
+  } cases[] = {{7, 0, 0.5f},           {353, 0, -0.5f},           {179, 0, 179 / 14.0f},
+               {181, 0, -179 / 14.0f}, {180, 0.3f, 0.3f},         {0, 0.7f, 0},
+               {14, 0, 1},             {346, 0, -1}};
+  for (const Case& c : cases) EXPECT_NEAR(Ai_AutoDrive_I::SteeringFor(c.yaw, 35 / 2.5f, c.previous), c.axis, 1e-4f) << c.yaw;
+  EXPECT_EQ(Ai_AutoDrive_I::SteeringFor(10, 0, 0.2f), 0.2f);  // no steering angle known yet
+}
+
+TEST(AiSteeringLaw, ControllerRunsAheadWithinTheGapAndLagsBeyondIt) {
+  EXPECT_NEAR(Ai_AutoDrive_I::ControllerSpeedFor(100, 22.5f, 22.5f), 100 / 3.475f, 1e-4f);
+  EXPECT_NEAR(Ai_AutoDrive_I::ControllerSpeedFor(100, 22.6f, 22.5f), 100 / 4.3f, 1e-4f);
+  EXPECT_EQ(Ai_AutoDrive_I::ControllerSpeedFor(0, 40, 22.5f), 0);
+}
+
+TEST(AiBrakingLaw, SettingFromLevelAndWeight) {
+  struct Case {
+    float level, weight, aggression, ideal;
+  } cases[] = {{550, 0.5f, 0.953f, 243.2f}, {100, 0, 1.2f, 75}, {50, -1, 1.2f, 75}, {1000, 1, 0.5f, 475},
+               {2000, 3, 0.5f, 475}};
+  for (const Case& c : cases) {
+    auto s = Ai_New_Brakes::SettingFor(c.level, c.weight);
+    EXPECT_NEAR(s.aggression, c.aggression, 1e-3f) << c.level;
+    EXPECT_NEAR(s.idealDistance, c.ideal, 0.05f) << c.level;
+  }
+}
+
+// The worked example: corner 80 km/h, sharpness 0.6, top speed 250, 120 m away at 200 km/h. With
+// the braking held to 3 m/s² the car wants 125 km/h there: the linear rise alone would ask it to
+// lose 84 km/h in 120 m.
+TEST(AiBrakingLaw, WorkedExampleAndTightCorner) {
+  const float desired = Ai_New_Brakes::DesiredSpeed(80, 250, 120, 243.2f, 0);
+  EXPECT_NEAR(desired, 163.9f, 0.1f);
+  EXPECT_NEAR(Ai_New_Brakes::DesiredSpeed(80, 250, 120, 243.2f, 3.0f), 125.4f, 0.1f);
+  float raw = 0, smooth = 0;
+  const float brake = Ai_New_Brakes::CornerBrake({80, 0.6f, false}, 200, desired, 0.953f, 0, 0.02f, &raw, &smooth);
+  EXPECT_NEAR(raw, 0.300f, 1e-3f);
+  EXPECT_NEAR(smooth, 4.79f, 0.01f);
+  EXPECT_NEAR(brake, 0.029f, 1e-3f);
+  EXPECT_NEAR(Ai_New_Brakes::CornerBrake({80, 0.6f, true}, 200, desired, 0.953f, 0, 0.02f), 0.572f, 1e-3f);
+}
+
+TEST(AiBrakingLaw, EdgesOfTheCornerLaw) {
+  // At or beyond the ideal distance the top speed, unless the car could not brake away from it in time.
+  EXPECT_NEAR(Ai_New_Brakes::DesiredSpeed(80, 250, 243.2f, 243.2f, 0), 250, 1e-3f);
+  EXPECT_NEAR(Ai_New_Brakes::DesiredSpeed(80, 250, 243.2f, 243.2f, 3.0f),
+              3.6f * std::sqrt(std::pow(80 / 3.6f, 2.0f) + 2 * 3.0f * 243.2f), 0.01f);
+  // A corner faster than the car's top speed asks for the corner's speed, never less.
+  EXPECT_NEAR(Ai_New_Brakes::DesiredSpeed(120, 100, 10, 200, 3), 120, 1e-3f);
+  // Under the 25 km/h floor nothing brakes; a tight corner at or below its speed gives 0, and at a
+  // standstill too (it divided by the speed).
+  EXPECT_EQ(Ai_New_Brakes::CornerBrake({10, 0.5f, false}, 25, 10, 1, 0, 0.02f), 0);
+  EXPECT_EQ(Ai_New_Brakes::CornerBrake({80, 0.5f, true}, 80, 80, 1, 0.4f, 0.02f), 0);
+  const float still = Ai_New_Brakes::CornerBrake({0, 0.5f, true}, 0, 0, 1, 0, 0.02f);
+  EXPECT_TRUE(std::isfinite(still));
+  EXPECT_EQ(still, 0);
+  // Under the desired speed the brake comes off at 6 a second.
+  EXPECT_NEAR(Ai_New_Brakes::CornerBrake({80, 0.5f, false}, 100, 150, 1, 0.5f, 0.02f), 0.5f * (1 - 0.12f), 1e-4f);
+  // A corner of known radius is taken at the car's grip.
+  EXPECT_NEAR(Ai_New_Brakes::GripSpeed(70, 5), 3.6f * std::sqrt(350.0f), 1e-3f);
+  EXPECT_EQ(Ai_New_Brakes::GripSpeed(0, 5), 0);
+}
+
+TEST(AiAvoidance, DecisionTable) {
+  struct Case {
+    Ai_Steering_Manager::Hits hits;
+    bool right, left, steering;
+  } cases[] = {
+      {{false, true, false, false, false, 0}, false, true, true},   // right side hit: swerve left
+      {{false, true, false, true, false, 0}, false, true, true},    // both sides: left
+      {{false, false, false, true, false, 0}, true, false, true},   // left side: right
+      {{true, false, false, false, false, 0.5f}, true, false, true},
+      {{true, false, false, false, false, -0.5f}, false, true, true},
+      {{false, false, true, false, false, 0}, false, false, false},  // an _I ray alone leaves no swerve
+      {{false, false, false, false, false, 0}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    Ai_Steering_Manager m;
+    m.Decide(c.hits);
+    EXPECT_EQ(m.SteerToRight, c.right);
+    EXPECT_EQ(m.SteerToLeft, c.left);
+    EXPECT_EQ(m.isSteering, c.steering);
+  }
+  // A middle hit square on keeps the flags as they were.
+  Ai_Steering_Manager m;
+  m.Decide({false, true, false, false, false, 0});
+  m.Decide({true, false, false, false, false, 0});
+  EXPECT_TRUE(m.SteerToLeft);
+  EXPECT_TRUE(m.isSteering);
+}
+
+TEST(AiAvoidance, ClosingSpeedAndOvertakingTime) {
+  EXPECT_NEAR(Ai_Steering_Manager::ActionLength(6, 126, 100), 6 + 26 * 26 / 200.0f, 1e-4f);
+  EXPECT_EQ(Ai_Steering_Manager::ActionLength(6, 100, 150), 6);  // a car pulling away
+  EXPECT_NEAR(Ai_Steering_Handler::OvertakingTimeFor(20, 120, 100, 4, 8), 4.0f, 1e-4f);
+  EXPECT_EQ(Ai_Steering_Handler::OvertakingTimeFor(20, 100, 100, 4, 8), 8);  // equal speeds: bounded
+  EXPECT_EQ(Ai_Steering_Handler::OvertakingTimeFor(0, 100, 100, 4, 8), 0);
+}

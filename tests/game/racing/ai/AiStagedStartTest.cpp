@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/racing/ai/Ai_New_Brakes.h"
+#include "game/racing/ai/Ai_Steering_Handler.h"
+#include "tests/game/racing/ai/AiCircuitFixture.h"
+
+using namespace velmora;
+
+// Counted from the root's enable: braking at 1.5 s, the driver at 2.5 s (set up in its next
+// step), the avoidance handler 1 s after the set-up.
+TEST_F(AiCircuitFixture, StagedStartSwitchesTheDrivingSetOnInTurn) {
+  GameObject* o = Instantiate(Resources::Load("Cars/OtherCars/Original-Ai/Velmora/Sandstorm"),
+                              layout.Point(0) + glm::vec3(0, 0.3f, 0), glm::angleAxis(kPi / 2, glm::vec3(0, 1, 0)));
+  ASSERT_NE(o, nullptr);
+  auto* driver = o->GetComponentInChildren<Ai_AutoDrive_I>(true);
+  auto* brakes = o->GetComponentInChildren<Ai_New_Brakes>(true);
+  auto* handler = o->GetComponentInChildren<Ai_Steering_Handler>(true);
+  auto* follow = GameObject::Create("Follower")->AddComponent<SplineController>();
+  follow->spline = line;
+  follow->position = 20;
+  driver->splineController = follow;
+  driver->Setup = true;
+  EXPECT_FALSE(driver->enabled() || brakes->enabled() || handler->enabled());
+  o->GetComponentInChildren<Ai_Profile>(true)->SetEnabled(true);
+  struct Stage {
+    float at;
+    bool brakes, driver, autoDrive, handler;
+  } stages[] = {{1.4f, false, false, false, false}, {1.6f, true, false, false, false},
+                {2.4f, true, false, false, false},  {2.6f, true, true, true, false},
+                {3.4f, true, true, true, false},    {3.7f, true, true, true, true}};
+  float t = 0;
+  for (const Stage& s : stages) {
+    Run(s.at - t);
+    t = s.at;
+    EXPECT_EQ(brakes->enabled(), s.brakes) << s.at;
+    EXPECT_EQ(driver->enabled(), s.driver) << s.at;
+    EXPECT_EQ(driver->AutoDrive, s.autoDrive) << s.at;
+    EXPECT_EQ(handler->enabled(), s.handler) << s.at;
+  }
+  EXPECT_GT(brakes->maxSpeed, 200);  // the car's own top speed, known by then
+}
+
+// A car that drives into a wall and stands pressed against it is put back behind its controller
+// 5 s later, at rest, and drives on; a car never stuck is never put back.
+TEST_F(AiCircuitFixture, AStuckCarIsPutBackOnceAndDrivesOn) {
+  Driver d = StartCar(10, 0, 25);
+  auto* wall = GameObject::Create("Wall");
+  wall->transform()->SetPosition(layout.Point(22) + glm::vec3(0, 1, 0));
+  wall->AddComponent<BoxCollider>()->size = {1, 2, 14};
+  Run(4.0f);
+  Release(d);
+  Run(3.0f);
+  auto* body = d.car->GetComponent<RigidBody>();
+  EXPECT_LT(glm::length(body->velocity()), 1.0f);  // against the wall
+  EXPECT_EQ(d.driver->Resets, 0);
+  Run(5.0f);
+  EXPECT_EQ(d.driver->Resets, 1);
+  float s, across;
+  Locate(body->position(), s, across);
+  EXPECT_GT(s, 22);
+  Run(3.0f);
+  EXPECT_EQ(d.driver->Resets, 1);
+  EXPECT_GT(glm::length(body->velocity()), 5.0f);
+}

@@ -1,0 +1,100 @@
+#include "tools/cargen/AiCarTemplate.h"
+
+#include "tools/cargen/CarDerivation.h"
+#include "tools/cargen/CarTemplate.h"
+
+namespace velmora {
+
+namespace {
+
+using Json = reflect::Json;
+
+Json Num(float v) { return reflect::ShortestDouble(v); }
+
+// One ray of the rig: where on the car's nose it starts (x across, as a share of the half
+// width) and how far it turns outwards (degrees, right positive).
+struct Ray {
+  const char* name;
+  float across;
+  float yaw;
+  float length;  // authored length; 0 for rays the AI sizes itself
+};
+
+// Avoidance: the middle pair looks straight ahead, the side pairs from the nose's corners, the
+// _I pairs angled out to see a car drawing alongside.
+constexpr Ray kSteering[] = {
+    {"Sensor_Check_Middle", 0, 0, 0},       {"Sensor_Action_Middle", 0, 0, 0},
+    {"Sensor_Check_Right", 0.8f, 0, 0},     {"Sensor_Action_Right", 0.8f, 0, 4},
+    {"Sensor_Check_Left", -0.8f, 0, 0},     {"Sensor_Action_Left", -0.8f, 0, 4},
+    {"Sensor_Check_Right_I", 0.9f, 20, 12}, {"Sensor_Action_Right_I", 0.9f, 20, 0},
+    {"Sensor_Check_Left_I", -0.9f, -20, 12}, {"Sensor_Action_Left_I", -0.9f, -20, 0},
+};
+constexpr Ray kBraking[] = {
+    {"BrakeSensor_Check_Midde", 0, 0, 0},      {"BrakeSensor_Midde", 0, 0, 0},
+    {"BrakeSensor_Check_Right_I", 0.5f, 0, 0}, {"BrakeSensor_Right_I", 0.5f, 0, 0},
+    {"BrakeSensor_Check_Left_I", -0.5f, 0, 0}, {"BrakeSensor_Left_I", -0.5f, 0, 0},
+    {"BrakeSensor_Check_Right_II", 0.9f, 10, 0}, {"BrakeSensor_Right_II", 0.9f, 10, 0},
+    {"BrakeSensor_Check_Left_II", -0.9f, -10, 0}, {"BrakeSensor_Left_II", -0.9f, -10, 0},
+};
+
+}  // namespace
+
+std::string AiCarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
+
+Json AiCarTemplate::Sensors(const CarSpec& spec) {
+  const CarDerivation d(spec);
+  const float nose = d.BodyZ() + spec.Length * 0.5f + 0.05f, height = spec.Height * 0.45f;
+  Json out = Json::array();
+  auto add = [&](const Ray& r, bool check) {
+    Json sensor{{"type", "CarSensor"}, {"SensorColor", check ? Json::array({0, 1, 0, 1}) : Json::array({1, 0, 0, 1})}};
+    if (r.length > 0) sensor["SensorDistance"] = Num(r.length);
+    out.push_back({{"name", r.name},
+                   {"position", Json::array({Num(r.across * spec.Width * 0.5f), Num(height), Num(nose)})},
+                   {"rotation", Json::array({0, Num(r.yaw), 0})},
+                   {"components", Json::array({sensor})}});
+  };
+  for (const Ray& r : kSteering) add(r, std::string(r.name).find("Check") != std::string::npos);
+  for (const Ray& r : kBraking) add(r, std::string(r.name).find("Check") != std::string::npos);
+  return out;
+}
+
+Json AiCarTemplate::DrivingSet(const CarSpec& spec, const std::string& ai) {
+  auto sensor = [&](const char* name) { return Json(ai + "/Sensors/" + name); };
+  Json steering{{"type", "Ai_Steering_Manager"},
+                {"Sensors_Main_OffsetDistance", 6},
+                {"Sensors_Main_DistanceMultiplier", 2.5},
+                {"Sensors_Right_OffsetDistance", 3},
+                {"Sensors_Right_DistanceMultiplier", 5},
+                {"Sensors_Left_OffsetDistance", 3},
+                {"Sensors_Left_DistanceMultiplier", 5}};
+  for (const Ray& r : kSteering) steering[r.name] = sensor(r.name);
+  Json brakes{{"type", "Ai_New_Brakes"},
+              {"enabled", false},
+              {"Sensors_Main_OffsetDistance", 5},
+              {"Sensors_Main_DistanceMultiplier", 2},
+              {"Sensors_I_OffsetDistance", 4},
+              {"Sensors_I_DistanceMultiplier", 4},
+              {"Sensors_II_OffsetDistance", 4},
+              {"Sensors_II_DistanceMultiplier", 4}};
+  for (const Ray& r : kBraking) brakes[r.name] = sensor(r.name);
+  return Json::array({Json{{"type", "Ai_Profile"}, {"enabled", false}},
+                      Json{{"type", "Ai_AutoDrive_I"}, {"enabled", false}, {"AutoDriveArrow", ai + "/AutoDriveArrow"}},
+                      brakes, steering, Json{{"type", "Ai_Steering_Handler"}, {"enabled", false}}});
+}
+
+Json AiCarTemplate::Car(const CarSpec& spec) {
+  const std::string ai = spec.Name + "/Ai";
+  Json children = Json::array();
+  children.push_back({{"name", "Ai"},
+                      {"components", DrivingSet(spec, ai)},
+                      {"children", Json::array({Json{{"name", "AutoDriveArrow"}},
+                                                Json{{"name", "Sensors"}, {"children", Sensors(spec)}}})}});
+  const Json set{{"Car_Profile", Json{{"isPlayer", false}, {"isAi", true}}}};
+  return Json{{"objects", Json::array({Json{{"template", CarTemplate::Path(spec)},
+                                            {"name", spec.Name},
+                                            {"tag", "Untagged"},
+                                            {"set", set},
+                                            {"children", children}}})}};
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/reflect/Fields.h"
+#include "tools/cargen/CarSpec.h"
+
+namespace velmora {
+
+// The AI opponent of one roster car: the player's template of that car, driven by the AI set
+// (root, driver, braking, avoidance), with its look arrow and its ray sensors sized to the car.
+class AiCarTemplate {
+ public:
+  static constexpr const char* kFolder = "Cars/OtherCars/Original-Ai/";
+  // "Cars/OtherCars/Original-Ai/Brand/Name".
+  static std::string Path(const CarSpec& spec);
+  static reflect::Json Car(const CarSpec& spec);
+
+ private:
+  static reflect::Json DrivingSet(const CarSpec& spec, const std::string& ai);
+  static reflect::Json Sensors(const CarSpec& spec);
+};
+
+}  // namespace velmora
