@@ -19,7 +19,7 @@ class SplineController_Ref;
 class Template;
 
 // The race's grid, on a race template's root. On its first frame it measures the corners of the
-// AI route and writes a target speed into each corner object. When the launcher asks, it
+// AI route and writes a target speed into each corner object authored without one. When the launcher asks, it
 // registers the player as car 0, draws the AI opponents from the race's definition, spawns them
 // on the grid slots and holds them, places the player on the player slot and tells the launcher
 // the race can start. The race type asks it to warm the opponents up during the count and to
@@ -88,6 +88,7 @@ class RacingSetupManager : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void MeasureCorners();

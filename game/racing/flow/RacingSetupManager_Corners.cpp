@@ -110,9 +110,13 @@ void RacingSetupManager::MeasureCorners() {
   corners.clear();
   for (const Detected& d : DetectCorners(points, RecommendedRank, minSpeed, maxSpeed, angleThreshold, minCornerDistance)) {
     ::velmora::BrakeZonesManager* corner = BrakeZonesManager[d.index].get();
-    corner->MinSpeed = static_cast<float>(d.info.speed);
-    corner->Sharpness = d.info.sharpness;
-    corner->Radius = static_cast<float>(Whole(d.info.radius));
+    // The template generator measures each corner on the route itself, and the AI's braking is
+    // tuned to those speeds: only a corner authored without a speed takes the estimate.
+    if (corner->MinSpeed <= 0) {
+      corner->MinSpeed = static_cast<float>(d.info.speed);
+      corner->Sharpness = d.info.sharpness;
+      corner->Radius = static_cast<float>(Whole(d.info.radius));
+    }
     CornerInfo info = d.info;
     info.name = corner->gameObject()->name + "__" + std::to_string(Whole(d.info.radius)) + "__" + std::to_string(d.info.speed);
     corners.push_back(info);

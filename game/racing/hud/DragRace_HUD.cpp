@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/physics/Car.h"
@@ -88,9 +89,10 @@ void DragRace_HUD::Update() {
       if (const CarController* hub = Player->GetComponent<CarController>()) CurrentGear = hub->Gear;
     }
     SetupStep();
+    // A shift is graded against the band the arrow showed, before the band rises for the new gear.
+    GradeShift();
     Calculate();
     LiveArrow();
-    GradeShift();
     NitrousJarsStep();
   }
   if (DragRace_Disable) SwitchOff();
@@ -207,6 +209,7 @@ void DragRace_HUD::LiveArrow() {
 void DragRace_HUD::GradeShift() {
   if (!DragRace_HUD_Activate_PerfectShifting_Status) return;
   const Grade g = GradeOf(static_cast<float>(Shift_RPM), EarlyEdge(), StartEdge(), LateEdge());
+  Log::Info("drag: shift ", CurrentGear, " ", Shift_RPM, " ", GradeName(g));
   Text* status = PerfectShifting_Status.get();
   if (status && g == Grade::None && static_cast<float>(Shift_RPM) < EarlyEdge()) {
     status->color = Theme(&GameThemes_Master::WhiteColor);

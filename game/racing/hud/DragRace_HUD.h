@@ -70,8 +70,8 @@ class DragRace_HUD : public MapDragGauge {
                  Nitrous_Jars_Bar, DragRace_HUD_SetupNow, DragRace_Reset_NitrousJarsNow,
                  DragRace_Activate_NitrousJarsNow, DragRace_Calculate_NitrousJarsNow, DragRace_Disable)
 
-  // The grade of an engine speed against the band's edges: early from early - 100, perfect from
-  // start - 100, late above redline - 150; exactly redline - 150 is no grade.
+  // The grade of an engine speed against the edges (each already 100 rpm below its band, the
+  // late edge 150 below the redline): exactly at the late edge is no grade.
   static Grade GradeOf(float rpm, float early, float start, float redline);
   // The share of the gauge's arc from an engine speed to the scale's end.
   static float ArcFill(float rpm) { return (1.0f - rpm / kScaleRPM) * kRedlineShare; }

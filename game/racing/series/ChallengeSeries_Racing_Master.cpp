@@ -5,7 +5,6 @@
 #include "game/racing/RacingDataProfile.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/ChallengeSeries_Racing.h"
-#include "game/shell/saves/PlayerDataProfile.h"
 
 namespace velmora {
 
@@ -13,10 +12,6 @@ VELMORA_COMPONENT(ChallengeSeries_Racing_Master);
 
 void ChallengeSeries_Racing_Master::Awake() {
   if (!instance) instance = this;
-}
-
-void ChallengeSeries_Racing_Master::Start() {
-  if (PlayerDataProfile::instance) Log::Info("Existed Racing Profile Object");
 }
 
 void ChallengeSeries_Racing_Master::Update() {
@@ -34,7 +29,6 @@ void ChallengeSeries_Racing_Master::HomeRacing_Check() {
   RacingIndx = selection->RacingIndx;
   RacingListedIndx = selection->RacingListedIndx;
   UpdateRacingData = true;
-  Log::Info("UpdateRacingData ", UpdateRacingData ? "True" : "False");
   selection->CheckRacingProfile = false;
 }
 

@@ -28,7 +28,6 @@ class ChallengeSeries_Racing_Master : public Component {
                  RacingListedIndx, UpdateRacingData)
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
  private:
