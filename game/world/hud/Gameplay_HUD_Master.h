@@ -27,6 +27,8 @@ class Gameplay_HUD_Master : public MapHud {
   static constexpr float kHandbrakeBlinkHalfPeriod = 0.35f;
   // The drag needle's angle at 0 rpm and its turn per 1000 rpm, in degrees.
   static constexpr float kRPMNeedleFactor = 177.5f, kDragRPMNeedleFactor = 9.0f;
+  static constexpr const char* kUnitKphKey = "HudUnitKph";
+  static constexpr const char* kUnitMphKey = "HudUnitMph";
 
   static inline Ref<Gameplay_HUD_Master> instance;
 
