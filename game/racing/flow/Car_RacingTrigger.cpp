@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/cars/physics/CarController.h"
+#include "game/racing/ai/Ai_Profile.h"
 #include "game/racing/flow/RacingPositionManager.h"
 #include "game/racing/progress/SplineInfo.h"
 #include "game/racing/results/Gameplay_FinishLineCamera_Master.h"
@@ -247,7 +248,7 @@ void Car_RacingTrigger::TakeControlAway() {
     hub->_ThrottleAndBrakeAxis = IsPlayer() ? 1.0f : -1.0f;
   }
   if (!IsPlayer())
-    if (auto* lane = gameObject()->GetComponent<Player_AutoDrive>()) Destroy(lane);
+    if (auto* ai = gameObject()->GetComponentInChildren<Ai_Profile>(true)) ai->DisableAiCar = true;
   DisableCarController = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
@@ -15,6 +16,9 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/racing/RacingDataProfile.h"
+#include "game/racing/ai/Ai_AutoDrive_I.h"
+#include "game/racing/ai/Ai_Profile.h"
+#include "game/racing/ai/Ai_Steering_Handler.h"
 #include "game/racing/flow/Car_RacingTrigger.h"
 #include "game/racing/flow/GamePlayRacing_Master.h"
 #include "game/racing/flow/RacingPositionManager.h"
@@ -22,10 +26,8 @@
 #include "game/racing/progress/SplineInfo.h"
 #include "game/racing/template/AiPositions_Ref.h"
 #include "game/racing/template/Markers.h"
-#include "game/racing/types/Player_AutoDrive.h"
-#include "game/world/tutorial/Tutorial_Master.h"
-#include "engine/core/GameObject.h"
 #include "game/racing/template/BrakeZonesManager.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
 
@@ -125,8 +127,9 @@ GameObject* RacingSetupManager::SpawnOpponent(const std::string& path, size_t sl
   const Template* t = Resources::Load(path);
   GameObject* root = t ? Instantiate(t) : nullptr;
   Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
-  if (!simulation) {
-    Log::Error("race opponent \"", path, "\" holds no car; its slot stays empty");
+  Ai_AutoDrive_I* driver = root ? root->GetComponentInChildren<Ai_AutoDrive_I>(true) : nullptr;
+  if (!simulation || !driver) {
+    Log::Error("race opponent \"", path, "\" holds no AI car; its slot stays empty");
     if (root) Destroy(root);
     return nullptr;
   }
@@ -145,11 +148,8 @@ GameObject* RacingSetupManager::SpawnOpponent(const std::string& path, size_t sl
     hub->AiInput = true;
     hub->_HandbrakeAxis = 1;
   }
-  // The simplest driving the race lines give: the car keeps to its slot's line.
-  if (slot < SplineControllers.size() && SplineControllers[slot]) {
-    auto* lane = car->AddComponent<Player_AutoDrive>();
-    lane->splineController = SplineControllers[slot]->gameObject()->GetComponent<SplineController>();
-  }
+  if (slot < SplineControllers.size() && SplineControllers[slot])
+    driver->splineController = SplineControllers[slot]->gameObject()->GetComponent<SplineController>();
   auto* trigger = car->GetComponent<Car_RacingTrigger>();
   if (!trigger) trigger = car->AddComponent<Car_RacingTrigger>();
   trigger->RacingType = RacingType;
@@ -205,6 +205,9 @@ void RacingSetupManager::WarmUp() {
       hub->_HandbrakeAxis = 1;
       hub->_ThrottleAxis = hub->_ThrottleAndBrakeAxis = 1;
     }
+    if (auto* root = car->GetComponentInChildren<Ai_Profile>(true)) root->SetEnabled(true);
+    if (auto* driver = car->GetComponentInChildren<Ai_AutoDrive_I>(true)) driver->Setup = true;
+    if (auto* avoidance = car->GetComponentInChildren<Ai_Steering_Handler>(true)) avoidance->SetEnabled(true);
     if (lessons && lessons->isTutorialsCompleted_Indx == 0)
       if (RigidBody* body = car->GetComponent<RigidBody>()) body->drag = kTutorialDamping;
   }
@@ -218,7 +221,6 @@ void RacingSetupManager::Release() {
         hub->AiInput = true;
         hub->_HandbrakeAxis = 0;
       }
-      if (auto* lane = car ? car->GetComponent<Player_AutoDrive>() : nullptr) lane->Setup = true;
     }
     activateAiCars = false;
     activateProgressSplineComponents = true;
