@@ -9,12 +9,16 @@
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 #include "game/garage/PlayerCarsMaster.h"
+#include "game/racing/intro/GameIntro.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/story/Story_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;
@@ -57,9 +61,9 @@ class FirstCarFlow : public GarageSceneFixture {
 
 }  // namespace
 
-// A new player as the game meets one: a guest, the first quality choice, the first drive, Home
-// from the pause; the dealer's first visit holds its back button until a car is bought, the bought
-// car comes home on the turntable, and the next drive on the map is in that car.
+// A new player as the game meets one: a guest, the first quality choice, the intro race's end;
+// the dealer's first visit holds its back button until a car is bought, the bought car comes home
+// on the turntable, and the next drive on the map is in that car.
 TEST_F(FirstCarFlow, FromTheFirstDriveThroughTheDealerToTheMapInTheFirstCar) {
   StartGarage();
   ClickWhenUsable(std::string(kRegistration) + "/GuestButton");
@@ -67,9 +71,13 @@ TEST_F(FirstCarFlow, FromTheFirstDriveThroughTheDealerToTheMapInTheFirstCar) {
   ClickWhenUsable(std::string(kQuality) + "/ConfirmButton");
   ASSERT_TRUE(RunUntil([&] { return Gameplay_Master::instance && Gameplay_Master::instance->inGameplay; }, 15.0f));
 
-  GameplayPause_Master::instance->GPPM_Pause();
+  // The intro's end, as its race drives to it: the reward, the progress saved, then its closing
+  // page's event.
+  Wallet::Post({.money = GameIntro::kReward});
+  Tutorial_Master::instance->IntroRaceTutorialsIndx = 1;
+  Tutorial_Master::instance->Tutorial_SaveNow = true;
   Run(0.1f);
-  Click("DesertEnvironmentManagers/Canvas/PauseContainer/HomeButton");
+  Story_Master::instance->Story_Master_Back_To_Garage();
   ASSERT_TRUE(RunUntil([&] { return engine->activeSceneName() == "Garage"; }, 5.0f));
 
   // The first visit: black, then the dealer with its welcome over it and no way out yet.
