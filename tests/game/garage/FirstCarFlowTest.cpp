@@ -19,10 +19,8 @@
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/markers/Markers.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
-#include "game/world/station/GameplayGasStation_Master.h"
 #include "game/world/story/Story_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"
@@ -87,7 +85,8 @@ class FirstCarFlow : public GarageSceneFixture {
 // A new player as the game meets one: a guest, the first quality choice, the intro race's end;
 // the dealer's first visit holds its back button until a car is bought, the bought car comes home
 // on the turntable, and the next drive on the map is in that car with the first race as its
-// lesson and a stop at the gas station. Every screen on the way reads as text.
+// lesson (the intro ignores the gas station and that lesson keeps it shut). Every screen on the
+// way reads as text.
 TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerToTheFirstRaceLesson) {
   StartGarage();
   ClickWhenUsable(std::string(kRegistration) + "/GuestButton");
@@ -201,20 +200,4 @@ TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerToTheFirstRaceLesson) {
   EXPECT_TRUE(Ui()->DialogueContinueButton->Click());
   Run(0.5f);
   EXPECT_FALSE(Shown(kMapCanvas + "/DialoguesContainer/StoryContainer"));
-
-  // The station on the way: its prompt, both tabs with their cards, and the way back to the drive.
-  GameObject* zone = engine->FindAll<GasStation_Ref>(true).at(0)->gameObject();
-  GameObject* car = Gameplay_Master::instance->Player.get();
-  car->transform()->SetPosition(zone->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
-  ClickWhenUsable(kMapCanvas + "/GasStationInfoContainer/GoButton", 4.0f);
-  const std::string station = kMapCanvas + "/GasStationContainer";
-  ASSERT_TRUE(RunUntil([&] { return Shown(station); }, 2.0f));
-  ExpectReadable(station);
-  const std::string set = GameplayGasStation_Master::instance->TiresTypeText->text;
-  EXPECT_TRUE(!set.empty() && set.find("TireSet") == std::string::npos) << "the fitted set is named: " << set;
-  Click(station + "/Tabs/GasTab");
-  Run(0.2f);
-  ExpectReadable(station);
-  Click(station + "/BackButton");
-  ASSERT_TRUE(RunUntil([&] { return !Shown(station) && Shown(kMapCanvas + "/HUDContainer"); }, 2.0f));
 }
