@@ -146,12 +146,13 @@ bool RunRow(Row& row, const std::string& dataDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --quick plays a tenth of the game time per row; --cars N runs only the rows of N cars.
+  // --quick plays a tenth of the game time per row (--scale F: F times it); --cars N runs only the rows of N cars.
   double scale = 1.0;
   int only = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--quick") scale = 0.1;
+    else if (a == "--scale" && i + 1 < argc) scale = std::atof(argv[++i]);
     else if (a == "--cars" && i + 1 < argc) only = std::atoi(argv[++i]);
   }
   Log::SetQuiet(true);

@@ -26,6 +26,9 @@ struct DocumentContext : reflect::ReadContext {
   // A template checked on its own: paths into a document around it can only be checked where
   // it is placed, so they are no error here.
   bool outerPathsUnchecked = false;
+  // A template built at run time (a scene's managers): a path that is none of its own objects
+  // names an object of the scene already running.
+  bool inRunningScene = false;
 
   bool IsOwnPath(const std::string& path) const {
     std::string first = path.substr(0, path.find('/'));
@@ -35,7 +38,7 @@ struct DocumentContext : reflect::ReadContext {
   }
   GameObject* Resolve(const std::string& path) const {
     if (!IsOwnPath(path)) {
-      if (!outer) return nullptr;
+      if (!outer) return inRunningScene ? FindInRunningScene(path) : nullptr;
       if (GameObject* o = ResolveAround(path)) return o;
       return outer->Resolve(path);
     }
@@ -66,6 +69,7 @@ struct DocumentContext : reflect::ReadContext {
     if (outerPathsUnchecked && !Sees(path)) return;
     Error("unresolved reference \"" + path + "\"");
   }
+  static GameObject* FindInRunningScene(const std::string& path);
   void Error(const std::string& e) const;
   void Problem(const std::string& field, const std::string& what) override;
 };

@@ -17,6 +17,11 @@ void DocumentContext::Error(const std::string& e) const {
   Log::Error("document ", line);
 }
 
+GameObject* DocumentContext::FindInRunningScene(const std::string& path) {
+  Engine* engine = Engine::current();
+  return engine ? engine->FindByPath(path) : nullptr;
+}
+
 void DocumentContext::Problem(const std::string& field, const std::string& what) { Error(field + " " + what); }
 
 namespace {
@@ -174,11 +179,13 @@ const Template* LoadDocument(const std::string& path) {
 }
 
 // Builds every top object of a document; callbacks stay held.
-std::vector<GameObject*> BuildAll(const Template& t, DocumentReport* report, bool outerPathsUnchecked = false) {
+std::vector<GameObject*> BuildAll(const Template& t, DocumentReport* report, bool outerPathsUnchecked = false,
+                                  bool inRunningScene = false) {
   DocumentContext ctx;
   ctx.report = report;
   ctx.where = t.path;
   ctx.outerPathsUnchecked = outerPathsUnchecked;
+  ctx.inRunningScene = inRunningScene;
   Builder b(ctx);
   auto objs = t.doc.find("objects");
   if (objs == t.doc.end() || !objs->is_array()) {
@@ -209,7 +216,7 @@ GameObject* Documents::Instantiate(const Template* t, const glm::vec3* position,
     Log::Error("instantiate: no template");
     return nullptr;
   }
-  auto roots = BuildAll(*t, report);
+  auto roots = BuildAll(*t, report, false, true);
   if (roots.empty()) {
     Log::Error("template \"", t->path, "\" has no object");
     return nullptr;

@@ -205,6 +205,7 @@ void Engine::MarkDestroy(Component* c) {
   if (!c || c->destroyPending_) return;
   c->destroyPending_ = true;
   destroyPending_ = true;
+  if (c->owner_) c->owner_->ComponentsChanged();
 }
 
 void Engine::DestroyNow(Component* c) {
@@ -240,7 +241,7 @@ void Engine::EndOfFrame() {
     for (auto& o : objs) DestroyNow(o.get());
     for (auto& o : objects_) {
       auto& cs = o->components_;
-      cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+      if (std::erase_if(cs, [](auto& c) { return c->destroyed_; })) o->ComponentsChanged();
     }
     auto gone = [](const Component* c) { return c->destroyed_; };
     for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &starting_}) std::erase_if(*list, gone);

@@ -81,6 +81,7 @@ void GameObject::Attach(std::shared_ptr<Component> c, const std::string& typeNam
   c->owner_ = this;
   c->typeName_ = typeName;
   components_.push_back(c);
+  ComponentsChanged();
   if (Engine* e = Engine::current()) e->Register(c);
   if (building_ || !activeInHierarchy()) return;
   Awaken(c.get());

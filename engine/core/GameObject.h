@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,11 +49,21 @@ class GameObject : public Object {
   // Adds a component by its registered name; null (and a log line) for an unknown name.
   Component* AddComponent(const std::string& typeName);
 
+  // The answer per asked type is kept until a component comes or starts to go: the game asks
+  // every frame, and a dynamic_cast over every component is what a frame would cost otherwise.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* asked = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == asked) return static_cast<T*>(f.component);
+    T* hit = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) {
+        hit = t;
+        break;
+      }
+    found_.push_back({asked, hit});
+    return hit;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -102,6 +113,8 @@ class GameObject : public Object {
   friend void DontDestroyOnLoad(GameObject*);
   GameObject();
   void Attach(std::shared_ptr<Component> c, const std::string& typeName);
+  // Called when components_ changes or one of them is marked to go.
+  void ComponentsChanged() { found_.clear(); }
   void HierarchyActiveChanged(bool wasActive);
   // Works out activeInHierarchy again here and below, before any callback runs.
   void RefreshActive();
@@ -116,6 +129,11 @@ class GameObject : public Object {
 
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
+  struct Found {
+    const std::type_info* type;
+    void* component;  // the T* GetComponent<T> answered, or null
+  };
+  mutable std::vector<Found> found_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // kept by SetActive and SetParent
   bool persistent_ = false;

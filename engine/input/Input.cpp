@@ -75,14 +75,26 @@ bool Input::KnowsControl(const InputControlPath& p) {
 
 glm::vec4 Input::ReadControl(const InputControlPath& p) const {
   glm::vec4 v(0.0f);
-  // Pads share one standard layout, so the DualShock bindings serve every pad.
-  if (p.layout == "Gamepad" || p.layout == "DualShockGamepad")
-    for (const auto& g : gamepads_) v = MostActuated(v, p.Select(g.Read(p.control)));
-  else if (p.layout == "Joystick")
-    for (const auto& j : joysticks_) v = MostActuated(v, p.Select(j.Read(p.control)));
-  else if (p.layout == "Keyboard") v = p.Select(keyboard_.Read(p.control));
-  else if (p.layout == "Mouse") v = p.Select(mouse_.Read(p.control));
-  else if (p.layout == "Touchscreen") v = p.Select(touchscreen_.Read(p.control));
+  using D = InputControlPath::Device;
+  switch (p.device) {
+    case D::Gamepad:
+      for (const auto& g : gamepads_) v = MostActuated(v, p.Select(g.Read(p.control)));
+      break;
+    case D::Joystick:
+      for (const auto& j : joysticks_) v = MostActuated(v, p.Select(j.Read(p.control)));
+      break;
+    case D::Keyboard:
+      v = p.Select(glm::vec4(keyboard_.IsPressed(p.scancode) ? 1.0f : 0.0f, 0, 0, 0));
+      break;
+    case D::Mouse:
+      v = p.Select(mouse_.Read(p.control));
+      break;
+    case D::Touchscreen:
+      v = p.Select(touchscreen_.Read(p.control));
+      break;
+    case D::Other:
+      break;
+  }
   return v;
 }
 
@@ -128,9 +140,11 @@ void Input::Apply(const InputEvent& e) {
 void Input::UpdateActions() {
   // A handler may enable, disable or destroy actions: each is checked again before its turn.
   std::vector<InputAction*> actions = InputAction::Enabled();
+  const unsigned long before = InputAction::EnabledChanges();
   for (InputAction* a : actions) {
     const auto& now = InputAction::Enabled();
-    if (std::find(now.begin(), now.end(), a) != now.end()) a->Evaluate(*this);
+    if (InputAction::EnabledChanges() == before || std::find(now.begin(), now.end(), a) != now.end())
+      a->Evaluate(*this);
   }
 }
 

@@ -14,6 +14,8 @@ std::vector<InputAction*>& registry() {
   return r;
 }
 
+unsigned long registryChanges = 0;
+
 float Amount(const Input& input, const InputControlPath& c, bool digital) {
   float a = input.ReadControl(c).x;
   if (digital) return a >= InputAction::kPressPoint ? 1.0f : 0.0f;
@@ -60,9 +62,12 @@ InputAction::InputAction(const InputAction& o)
 InputAction::~InputAction() {
   auto& r = registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  ++registryChanges;
 }
 
 const std::vector<InputAction*>& InputAction::Enabled() { return registry(); }
+
+unsigned long InputAction::EnabledChanges() { return registryChanges; }
 
 std::string InputAction::path() const { return map_ ? map_->name + "/" + name : name; }
 
@@ -74,6 +79,7 @@ void InputAction::Enable() {
   Input* input = Input::current();
   value_ = initialStateCheck || !input ? glm::vec4(0.0f) : DeviceValue(*input);
   registry().push_back(this);
+  ++registryChanges;
 }
 
 void InputAction::Disable() {
@@ -81,6 +87,7 @@ void InputAction::Disable() {
   enabled_ = false;
   auto& r = registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  ++registryChanges;
   if (inProgress_) Set(glm::vec4(0.0f), false, canceled);
   value_ = glm::vec4(0.0f);
 }
@@ -113,7 +120,8 @@ void InputAction::Set(const glm::vec4& v, bool inProgress, const Event& phase) {
 
 void InputAction::Evaluate(const Input& input) {
   if (!enabled_) return;
-  auto scripted = ScriptedInput::Get(path());
+  // Most frames script nothing: the action's path is not even built then.
+  auto scripted = ScriptedInput::Empty() ? std::nullopt : ScriptedInput::Get(path());
   glm::vec4 v = scripted ? ScriptedValue(*scripted) : DeviceValue(input);
   float m = glm::length(v);
   if (type == "Button") {

@@ -81,6 +81,8 @@ class InputAction {
   void Evaluate(const Input& input);
   // The actions enabled now, in the order they were enabled.
   static const std::vector<InputAction*>& Enabled();
+  // Counts the changes to that list, so that a walk over a copy knows when to check it again.
+  static unsigned long EnabledChanges();
 
   template <class T>
   static T As(const glm::vec4& v) {

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/input/Keyboard.h"
+
 namespace velmora {
 
 std::optional<InputControlPath> InputControlPath::Parse(const std::string& text) {
@@ -21,6 +23,14 @@ std::optional<InputControlPath> InputControlPath::Parse(const std::string& text)
     }
   }
   if (p.control.empty()) return std::nullopt;
+  using D = Device;
+  // Pads share one standard layout, so the DualShock bindings serve every pad.
+  if (p.layout == "Gamepad" || p.layout == "DualShockGamepad") p.device = D::Gamepad;
+  else if (p.layout == "Joystick") p.device = D::Joystick;
+  else if (p.layout == "Keyboard") p.device = D::Keyboard;
+  else if (p.layout == "Mouse") p.device = D::Mouse;
+  else if (p.layout == "Touchscreen") p.device = D::Touchscreen;
+  if (p.device == D::Keyboard) p.scancode = Keyboard::ScancodeOf(p.control);
   return p;
 }
 

@@ -12,6 +12,10 @@ struct InputControlPath {
   std::string layout;
   std::string control;
   std::string part;  // "left", "right", "up", "down", "x", "y" or empty
+  // The layout and a keyboard control as the parse found them, so that a frame reads a binding
+  // without comparing names.
+  enum class Device { Other, Gamepad, Joystick, Keyboard, Mouse, Touchscreen } device = Device::Other;
+  int scancode = -1;
 
   // Nothing when the text is not of the form "<Layout>/control[/part]".
   static std::optional<InputControlPath> Parse(const std::string& text);

@@ -63,8 +63,4 @@ int Keyboard::ScancodeOf(const std::string& keyName) {
   return it == KeyNames().end() ? -1 : it->second;
 }
 
-glm::vec4 Keyboard::Read(const std::string& control) const {
-  return glm::vec4(IsPressed(ScancodeOf(control)) ? 1.0f : 0.0f, 0, 0, 0);
-}
-
 }  // namespace velmora

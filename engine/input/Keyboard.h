@@ -24,7 +24,6 @@ class Keyboard {
   // The SDL scancode of a key name; -1 when there is no such key.
   static int ScancodeOf(const std::string& keyName);
   static bool HasControl(const std::string& control) { return ScancodeOf(control) >= 0; }
-  glm::vec4 Read(const std::string& control) const;
 
  private:
   std::array<bool, 512> keys_{};

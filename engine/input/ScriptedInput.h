@@ -12,6 +12,7 @@ class ScriptedInput {
   static void Set(const std::string& control, float value) { values()[control] = value; }
   static void Clear(const std::string& control) { values().erase(control); }
   static void ClearAll() { values().clear(); }
+  static bool Empty() { return values().empty(); }
   static std::optional<float> Get(const std::string& control) {
     auto it = values().find(control);
     if (it == values().end()) return std::nullopt;

@@ -12,6 +12,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriangleGrid.h"
 
 namespace velmora {
 
@@ -55,6 +56,7 @@ struct ColliderState {
   bool built = false;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleMesh> triangles;
+  std::unique_ptr<TriangleGrid> grid;  // the triangle mesh's triangles by place, for rays
   std::shared_ptr<const std::vector<float>> heights;  // kept alive for the heightfield
   Pose offset;  // shape placement in the collider object's unscaled frame
   float volume = 1.0f;
@@ -62,6 +64,7 @@ struct ColliderState {
   // Its own collision object, for static and trigger colliders.
   std::unique_ptr<btCollisionObject> object;
   ObjectTag tag;
+  bool gridded = false;  // filed in the world's grid of static colliders
   Pose placed;
 
   // What the last sync saw, so that a collider nothing moved costs a comparison: the local

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -151,6 +154,7 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
   struct Visit : btBroadphaseRayCallback {
     Ray& ray;
     btTransform fromT, toT;
+    std::vector<uint32_t> near;
     Visit(Ray& r, const btVector3& from, const btVector3& to)
         : ray(r), fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to) {
       btVector3 d = (to - from).normalized();
@@ -160,9 +164,12 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
       }
       m_lambda_max = d.dot(to - from);
     }
+    bool skipGridded = false;  // while the trees are walked: the grid hands over the statics
     bool process(const btBroadphaseProxy* proxy) override {
       if (ray.m_closestHitFraction == 0.0f) return false;
       auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (skipGridded)
+        if (const ObjectTag* t = TagOf(o); t && t->collider && t->collider->gridded) return true;
       if (!ray.needsCollision(o->getBroadphaseHandle())) return true;
       const btCollisionShape* shape = o->getCollisionShape();
       if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
@@ -178,11 +185,85 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
         }
         return true;
       }
+      if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+        const auto* st = static_cast<const ColliderState*>(shape->getUserPointer());
+        if (st && st->grid && MeetTriangles(*st, o, static_cast<const btBvhTriangleMeshShape*>(shape))) return true;
+      }
       btCollisionWorld::rayTestSingle(fromT, toT, o, shape, o->getWorldTransform(), ray);
       return true;
     }
+    // The mesh's triangles under the ray, handed to Bullet's own triangle test as its tree walk
+    // hands them (the same floats, the same report); false when the grid can't answer.
+    bool MeetTriangles(const ColliderState& st, const btCollisionObject* o, const btBvhTriangleMeshShape* shape) {
+      const btTransform& pose = o->getWorldTransform();
+      const btTransform inverse = pose.inverse();
+      const btVector3 a = inverse * fromT.getOrigin(), b = inverse * toT.getOrigin();
+      if (!st.grid->Near(ToGlm(a), ToGlm(b), near)) return false;
+      if (near.empty()) return true;
+      const btStridingMeshInterface* mesh = shape->getMeshInterface();
+      const unsigned char *vertices = nullptr, *indices = nullptr;
+      int vertexCount = 0, stride = 0, indexStride = 0, faces = 0;
+      PHY_ScalarType type = PHY_FLOAT, indexType = PHY_INTEGER;
+      mesh->getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, type, stride, &indices, indexStride, faces,
+                                             indexType, 0);
+      if (type != PHY_FLOAT || (indexType != PHY_INTEGER && indexType != PHY_SHORT)) {
+        mesh->unLockReadOnlyVertexBase(0);
+        return false;
+      }
+      struct MeshRay : btTriangleRaycastCallback {
+        Ray& ray;
+        const btCollisionObject* object;
+        const btTransform& pose;
+        MeshRay(const btVector3& from, const btVector3& to, Ray& r, const btCollisionObject* o, const btTransform& p)
+            : btTriangleRaycastCallback(from, to, r.m_flags), ray(r), object(o), pose(p) {}
+        btScalar reportHit(const btVector3& normal, btScalar fraction, int part, int index) override {
+          btCollisionWorld::LocalShapeInfo info;
+          info.m_shapePart = part;
+          info.m_triangleIndex = index;
+          btCollisionWorld::LocalRayResult r(object, &info, pose.getBasis() * normal, fraction);
+          return ray.addSingleResult(r, true);
+        }
+      } meet(a, b, ray, o, pose);
+      meet.m_hitFraction = ray.m_closestHitFraction;
+      const btVector3& scaling = mesh->getScaling();
+      for (uint32_t t : near) {
+        if (static_cast<int>(t) >= faces) break;
+        const unsigned char* corners = indices + static_cast<size_t>(t) * static_cast<size_t>(indexStride);
+        btVector3 triangle[3];
+        for (int j = 2; j >= 0; --j) {
+          const unsigned k = indexType == PHY_SHORT ? reinterpret_cast<const unsigned short*>(corners)[j]
+                                                    : reinterpret_cast<const unsigned*>(corners)[j];
+          const float* v = reinterpret_cast<const float*>(vertices + static_cast<size_t>(k) * static_cast<size_t>(stride));
+          triangle[j] = btVector3(v[0] * scaling.getX(), v[1] * scaling.getY(), v[2] * scaling.getZ());
+        }
+        meet.processTriangle(triangle, 0, static_cast<int>(t));
+      }
+      mesh->unLockReadOnlyVertexBase(0);
+      return true;
+    }
   } visit(ray, from, to);
-  m.world.getBroadphase()->rayTest(from, to, visit);
+  // A short ray takes the statics from the grid and walks the broadphase's trees only for what
+  // moves; a long one walks them for everything.
+  std::vector<ColliderState*> statics;
+  if (!m.statics.Near(from, to, statics)) {
+    m.world.getBroadphase()->rayTest(from, to, visit);
+    return true;
+  }
+  struct Leaves : btDbvt::ICollide {
+    Visit& visit;
+    explicit Leaves(Visit& v) : visit(v) {}
+    void Process(const btDbvtNode* leaf) override { visit.process(static_cast<const btBroadphaseProxy*>(leaf->data)); }
+  } leaves(visit);
+  const btVector3 none(0.0f, 0.0f, 0.0f);
+  visit.skipGridded = true;
+  for (int set = 0; set < 2; ++set) {
+    if (set == 1 && m.fixedTreeStatic) break;
+    const btDbvt& tree = m.broadphase.m_sets[set];
+    tree.rayTestInternal(tree.m_root, from, to, visit.m_rayDirectionInverse, visit.m_signs, visit.m_lambda_max, none,
+                         none, m.rayStack, leaves);
+  }
+  visit.skipGridded = false;
+  for (ColliderState* st : statics) visit.process(st->object->getBroadphaseHandle());
   return true;
 }
 

@@ -26,6 +26,7 @@ void PhysicsWorld::Impl::BuildShape(ColliderState& st, const Collider::Shape& sp
   if (st.shape) retired.push_back(std::move(st.shape));
   if (st.triangles) retiredMeshes.push_back(std::move(st.triangles));
   st.heights.reset();
+  st.grid.reset();
   st.offset = Pose{spec.center * scale, glm::quat(1, 0, 0, 0)};
   glm::vec3 s = glm::abs(scale);
   using Kind = Collider::Shape::Kind;
@@ -70,6 +71,11 @@ void PhysicsWorld::Impl::BuildShape(ColliderState& st, const Collider::Shape& sp
       const auto& v = spec.mesh->vertices;
       const auto& t = spec.mesh->triangles;
       auto mesh = std::make_unique<btTriangleMesh>();
+      std::vector<glm::vec3> scaled;
+      scaled.reserve(v.size());
+      for (const glm::vec3& p : v) scaled.push_back(p * scale);
+      std::vector<int> kept;
+      kept.reserve(t.size());
       int bad = 0;
       for (size_t i = 0; i + 2 < t.size(); i += 3) {
         auto ok = [&](int k) { return k >= 0 && static_cast<size_t>(k) < v.size(); };
@@ -77,13 +83,15 @@ void PhysicsWorld::Impl::BuildShape(ColliderState& st, const Collider::Shape& sp
           ++bad;
           continue;
         }
-        mesh->addTriangle(ToBt(v[static_cast<size_t>(t[i])] * scale), ToBt(v[static_cast<size_t>(t[i + 1])] * scale),
-                          ToBt(v[static_cast<size_t>(t[i + 2])] * scale));
+        kept.insert(kept.end(), {t[i], t[i + 1], t[i + 2]});
+        mesh->addTriangle(ToBt(scaled[static_cast<size_t>(t[i])]), ToBt(scaled[static_cast<size_t>(t[i + 1])]),
+                          ToBt(scaled[static_cast<size_t>(t[i + 2])]));
       }
       if (bad) Log::Warning("mesh \"", spec.mesh->name, "\": ", bad, " triangles name missing vertices");
       if (mesh->getNumTriangles() == 0) break;
       st.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
       st.triangles = std::move(mesh);
+      if (kept.size() / 3 >= TriangleGrid::kMinTriangles) st.grid = std::make_unique<TriangleGrid>(scaled, kept);
       break;
     }
     case Kind::Heightfield: {

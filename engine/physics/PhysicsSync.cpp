@@ -40,6 +40,7 @@ void PhysicsWorld::Impl::PlaceOwnObject(ColliderState& st, BodyState* follows) {
               (follows ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
   bool reshape = st.object->getCollisionShape() != st.shape.get();
   if (reshape || st.object->getCollisionFlags() != flags) {
+    statics.Take(st);
     if (InWorld(st.object.get())) world.removeCollisionObject(st.object.get());
     st.object->setCollisionShape(st.shape.get());
     st.object->setCollisionFlags(flags);
@@ -54,14 +55,27 @@ void PhysicsWorld::Impl::PlaceOwnObject(ColliderState& st, BodyState* follows) {
     st.object->setInterpolationWorldTransform(p.ToBt());
   }
   if (add) {
-    st.object->setActivationState(DISABLE_DEACTIVATION);
+    // Static objects sleep, so that a step re-fits only what moves and they settle in the
+    // broadphase's fixed tree; a move of one is re-fitted below.
+    st.object->setActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world.addCollisionObject(st.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   } else {
     world.updateSingleAabb(st.object.get());
   }
+  if (follows) statics.Take(st);
+  else statics.Put(st);
+}
+
+void PhysicsWorld::Impl::CheckFixedTree() {
+  int fixed = 0;
+  for (const ColliderState* c : colliders)
+    if (c->gridded && static_cast<const btDbvtProxy*>(c->object->getBroadphaseHandle())->stage == btDbvtBroadphase::STAGECOUNT)
+      ++fixed;
+  fixedTreeStatic = fixed == broadphase.m_sets[1].m_leaves;
 }
 
 void PhysicsWorld::Impl::TakeOutOwnObject(ColliderState& st) {
+  statics.Take(st);
   if (InWorld(st.object.get())) world.removeCollisionObject(st.object.get());
   st.follows = nullptr;
 }

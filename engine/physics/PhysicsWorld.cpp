@@ -20,6 +20,7 @@ PhysicsWorld::Impl::Impl() {
   world.setGravity(btVector3(0, 0, 0));
   world.getPairCache()->setOverlapFilterCallback(&filter);
   world.getSolverInfo().m_splitImpulse = true;
+  world.setForceUpdateAllAabbs(false);  // bounds of awake objects only: see PlaceOwnObject
   gContactAddedCallback = MixMaterials;
   gCompoundChildShapePairCallback = ChildLayersCollide;
 }
@@ -226,6 +227,7 @@ void PhysicsWorld::Step(float dt) {
   for (BodyState* b : m.bodies) before.push_back(b->body->getWorldTransform());
   gSteppingMatrix = &m.ignore;
   m.world.stepSimulation(dt, 0, dt);
+  m.CheckFixedTree();
   m.SweepFastBodies(before);
   gSteppingMatrix = nullptr;
   m.WriteBack();

@@ -10,6 +10,7 @@
 #include "engine/physics/ContactPoint.h"
 #include "engine/physics/PhysicsPairs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/StaticGrid.h"
 
 namespace velmora {
 
@@ -31,6 +32,10 @@ struct PhysicsWorld::Impl {
   btEmptyShape empty;
 
   std::vector<ColliderState*> colliders;
+  StaticGrid statics;
+  // True while the broadphase's fixed tree holds only filed statics: a ray then skips it.
+  bool fixedTreeStatic = false;
+  btAlignedObjectArray<const btDbvtNode*> rayStack;
   std::vector<BodyState*> bodies;
   std::vector<std::unique_ptr<btCollisionShape>> retired;
   std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;
@@ -68,6 +73,8 @@ struct PhysicsWorld::Impl {
   void PlaceOwnObject(ColliderState& st, BodyState* follows);
 
   void TakeOutOwnObject(ColliderState& st);
+  // After a step has settled what lies in the broadphase's fixed tree.
+  void CheckFixedTree();
 
   // Centre and inertia per kilogram of the colliders, spreading the mass by volume.
   static void MassFromChildren(BodyState& b);

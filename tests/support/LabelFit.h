@@ -46,6 +46,22 @@ class LabelFit {
     return out;
   }
 
+  // A text that is no table key (a car's name) in the label's own font, each misfit led by the
+  // label's path.
+  static std::vector<std::string> PlainMisfitsOf(const velmora::Text* label, const std::string& text) {
+    if (!label) return {"no label for \"" + text + "\""};
+    const auto* box = label->gameObject()->GetComponent<velmora::RectTransform>();
+    const std::string path = label->transform()->Path();
+    if (!box) return {path + " has no box"};
+    velmora::TextLayoutSettings s = Settings(*label, *box);
+    s.text = text;
+    s.font = label->font;
+    std::vector<std::string> out;
+    Check(s, "\"" + text + "\"", out);
+    for (std::string& misfit : out) misfit = path + ": " + misfit;
+    return out;
+  }
+
   // The same for a label the game fills with a key as it runs, each misfit led by the label's path.
   std::vector<std::string> MisfitsOf(const velmora::Text* label, const std::string& key,
                                      const std::string& fill = {}) const {

@@ -112,8 +112,19 @@ void Car_VisualEffects_Handler::WriteDirt() {
   if (!dirtPartsFound_ || std::any_of(dirtParts_.begin(), dirtParts_.end(), [](const DirtPart& p) { return !p.renderer; }))
     CollectDirtParts();
   static const std::string kDirtStrength = "_Dirt_Strength";
-  for (const DirtPart& p : dirtParts_)
-    for (const auto& m : p.renderer->materials()) m->SetFloat(kDirtStrength, DirtValue * p.share);
+  for (DirtPart& p : dirtParts_) {
+    const float value = DirtValue * p.share;
+    const auto& materials = p.renderer->materials();
+    if (value == p.written && std::equal(materials.begin(), materials.end(), p.wrote.begin(), p.wrote.end(),
+                                         [](const auto& m, const Material* w) { return m.get() == w; }))
+      continue;
+    p.wrote.clear();
+    for (const auto& m : materials) {
+      if (m) m->SetFloat(kDirtStrength, value);
+      p.wrote.push_back(m.get());
+    }
+    p.written = value;
+  }
 }
 
 void Car_VisualEffects_Handler::CollectDirtParts() {

@@ -16,6 +16,7 @@ class Car_GroundVFXManager;
 class Car_Profile;
 class Collider;
 class GameObject;
+class Material;
 class MeshRenderer;
 
 // What the player's car shows of the ground it drives on: dirt building up on the body and
@@ -81,6 +82,10 @@ class Car_VisualEffects_Handler : public Component {
   struct DirtPart {
     Ref<MeshRenderer> renderer;
     float share;
+    // What the last write left: the value and the materials it went to, so that a frame whose
+    // dirt and materials are as before writes nothing.
+    float written = -1.0f;
+    std::vector<const Material*> wrote;
   };
   std::vector<DirtPart> dirtParts_;
   bool dirtPartsFound_ = false;

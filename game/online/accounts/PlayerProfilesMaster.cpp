@@ -19,6 +19,7 @@
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/session/HomeSession.h"
+#include "game/shell/texts/Languages_Master.h"
 #include "game/shell/texts/Text_Ref.h"
 
 namespace velmora {
@@ -410,7 +411,10 @@ void PlayerProfilesMaster::HandOver() {
 }
 
 void PlayerProfilesMaster::FillDefaultGuestProfile() {
-  Mirror(GuestAccount::New());
+  // Before the table is read the key comes back, and the guest is named by its id.
+  std::string pattern = Languages_Master::instance ? Languages_Master::instance->TextOf(kGuestNameKey) : "";
+  if (pattern == kGuestNameKey) pattern.clear();
+  Mirror(GuestAccount::New(pattern));
   ActiveAccountPictureBytes.clear();
   if (PlayerUsernameInputField) {
     PlayerUsernameInputField->text = ActiveAccountPlayerName;

@@ -24,6 +24,8 @@ class PlayerProfilesMaster : public Component, public AccountServices {
  public:
   static inline Ref<PlayerProfilesMaster> instance;
   static constexpr const char* kFirstScene = "Garage";
+  // The language-table pattern of a new guest's name.
+  static constexpr const char* kGuestNameKey = "GuestDefaultName";
 
   Ref<Text> Debuger;
   Ref<InputField> PlayerUsernameInputField;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/shell/texts/Languages_Master.h"
 #include "game/shell/texts/Text_Ref.h"
 
 namespace velmora {
@@ -31,12 +32,17 @@ void OptionLists::ShowKey(const Ref<Text>& label, const std::string& key, const 
   if (!t) return;
   auto* ref = t->gameObject()->GetComponent<Text_Ref>();
   if (ref && ref->label == key && ref->fill == fill && !t->text.empty()) return;
-  t->text = key;
-  if (ref) {
-    ref->label = key;
-    ref->fill = fill;
-    ref->GetTextNow = true;
+  if (!ref) {
+    t->text = key;
+    return;
   }
+  ref->label = key;
+  ref->fill = fill;
+  // The text at once, so a key never shows; before the table is read, the key until the pass.
+  Languages_Master* languages = Languages_Master::instance.get();
+  if (languages && languages->Localise(*ref)) return;
+  t->text = key;
+  ref->GetTextNow = true;
 }
 
 void OptionLists::ShowPlain(const Ref<Text>& label, const std::string& text) {

@@ -20,8 +20,8 @@ class OptionLists {
   static bool Inside(int index, int count) { return index >= 0 && index < count; }
   // The entry at index, or "" outside the list.
   static const std::string& At(const std::vector<std::string>& list, int index);
-  // Shows a language-table key on a label: the key at once, its text once the label's
-  // localisation has run again, with fill in place of the text's "{0}".
+  // Shows a language-table key on a label in the current language, with fill in place of the
+  // text's "{0}" (the key itself only until the language table is read).
   static void ShowKey(const Ref<Text>& label, const std::string& key, const std::string& fill = {});
   // Shows plain text that is not translated.
   static void ShowPlain(const Ref<Text>& label, const std::string& text);

@@ -33,12 +33,18 @@ struct SliderRow {
   bool Q::*live;
   int Part::*field;
   int Preset::*presetField;
+  // An on/off row: its slider has two positions, off for every level below this one and on for
+  // it (reflections: levels 0 to 3 show no reflections, 4 shows them); 0 for a graded row.
+  int onLevel = 0;
+
+  int Position(int level) const { return onLevel == 0 ? level : (level >= onLevel ? 1 : 0); }
+  int Level(int position) const { return onLevel == 0 ? position : (position >= 1 ? onLevel : 0); }
 };
 const SliderRow kSliders[] = {
     {&Q::QualitySlider, &Q::QualityText, &Q::QualityLabelText, &Q::QualitySliderImages, &Q::Quality_LvLs,
      &Q::ActiveQualityLvL, &Q::isQuality_LiveChanging, &Part::QualityLvl_Indx, &Preset::Quality_Indx},
     {&Q::ResolutionSlider, &Q::ResolutionText, &Q::ResolutionLabelText, &Q::ResolutionSliderImages, &Q::Resolution_LvLs,
-     &Q::ActiveResolutionLvL, &Q::isResolution_LiveChanging, &Part::Resolution_Indx, &Preset::Resolution_Indx},
+     &Q::ActiveResolutionLvL, &Q::isResolution_LiveChanging, &Part::Resolution_Indx, &Preset::Resolution_Indx, 4},
     {&Q::ShadowQualitySlider, &Q::ShadowQualityText, &Q::ShadowQualityLabelText, &Q::ShadowQualitySliderImages,
      &Q::ShadowQuality_LvLs, &Q::ActiveShadowQualityLvL, &Q::isShadowQuality_LiveChanging, &Part::ShadowQualityLvl_Indx,
      &Preset::ShadownQuality_Indx},
@@ -200,7 +206,7 @@ void QualitySettings_Master::DisplayRefresh() {
   for (const SliderRow& r : kSliders) {
     if (this->*r.live) continue;
     const int v = this->*r.active;
-    if (Slider* s = (this->*r.slider).get()) s->SetValueWithoutNotify(static_cast<float>(v));
+    if (Slider* s = (this->*r.slider).get()) s->SetValueWithoutNotify(static_cast<float>(r.Position(v)));
     OptionLists::ShowKey(this->*r.valueText, OptionLists::At(this->*r.labels, v));
   }
   for (const CycleRow& r : kCycles)
@@ -225,7 +231,8 @@ void QualitySettings_Master::PresetApplication() {
   ActivePresetIndx = presetIndx;
   if (const PresetsProfile* p = PresetAt(presetIndx)) OptionLists::ShowKey(PresetsText, p->Preset_Lvl);
   TakePreset(presetIndx);
-  ActiveFPSLimitsIndx = FpsLimitsIndx = presetIndx == 4 ? 1 : 0;
+  // Medium, the first-run preset, and above keep the first-run 60 cap; the two lowest run at 30.
+  ActiveFPSLimitsIndx = FpsLimitsIndx = presetIndx >= kSixtyCapPreset ? 1 : 0;
   QualitySettings_Setup_PresetLvL_OnStart_Now = false;
 }
 
@@ -381,7 +388,7 @@ void QualitySettings_Master::SliderMoved(int r) {
   const SliderRow& row = kSliders[r];
   Slider* s = (this->*row.slider).get();
   if (!s) return;
-  const int value = OptionLists::Clamp(static_cast<int>(std::trunc(s->value)), Count(this->*row.labels));
+  const int value = OptionLists::Clamp(row.Level(static_cast<int>(std::trunc(s->value))), Count(this->*row.labels));
   this->*row.active = value;
   OptionLists::ShowKey(this->*row.valueText, OptionLists::At(this->*row.labels, value));
   this->*row.live = true;

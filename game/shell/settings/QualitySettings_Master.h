@@ -39,6 +39,8 @@ class QualitySettings_Master : public Component {
   };
   enum class AndroidTier { Low = 0, Mid = 1, High = 2 };
 
+  static constexpr int kSixtyCapPreset = 2;
+
   static inline Ref<QualitySettings_Master> instance;
 
   Part qualitySettings_Database;

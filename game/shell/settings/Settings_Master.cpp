@@ -13,6 +13,7 @@
 #include "game/shell/session/MapSession.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/shell/session/TutorialProgress.h"
+#include "game/shell/texts/LanguageInUse.h"
 #include "game/shell/settings/AudioSettings_Master.h"
 #include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/settings/QualitySettings_Master.h"
@@ -78,6 +79,7 @@ void Settings_Master::ApplyLanguage() {
     labels->targetedLanguageIndx = languagesSettings_Database.Active_LanguageIndx + 1;
     labels->DetectLanguageNow = true;
   }
+  if (LanguageInUse* inUse = LanguageInUse::current()) inUse->language = languagesSettings_Database.Active_LanguageIndx;
   if (LanguageSettings_Master* page = LanguageSettings_Master::instance.get()) page->GetActiveLanguageButton = true;
   Fetch_LanguageSettings = false;
 }
@@ -213,6 +215,20 @@ void Settings_Master::OpenPage(GameObject* menu) {
   if (hub && hub->ActiveMenu) hub->ActiveMenu->SetActive(false);
   if (menu) menu->SetActive(true);
   if (hub) hub->ActiveMenu = menu;
+  SelectTabOf(menu);
+}
+
+// The page's tab becomes the selection, as a press on it makes it, so the tabs' frame is on the
+// open page however it was opened. The tabs stand in the order of the pages.
+void Settings_Master::SelectTabOf(GameObject* menu) {
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  Transform* tabs = ui && ui->SettingsMenu ? ui->SettingsMenu->transform()->Find("Tabs") : nullptr;
+  if (!tabs || !menu || !EventSystem::current) return;
+  const Ref<GameObject>* pages[] = {&ui->AudioSettingsMenu,    &ui->QualitySettingsMenu,  &ui->ControllersSettingsMenu,
+                                    &ui->GameplaySettingsMenu, &ui->LanguageSettingsMenu, &ui->AboutUsMenu};
+  const auto& row = tabs->children();
+  for (size_t i = 0; i < std::size(pages) && i < row.size(); ++i)
+    if (pages[i]->get() == menu) EventSystem::current->SetSelectedGameObject(row[i]->gameObject());
 }
 
 void Settings_Master::Settings_Go() {

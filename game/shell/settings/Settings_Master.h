@@ -63,7 +63,8 @@ class Settings_Master : public Component {
   void Settings_Back();
   void Settings_FetchControlsData_OnComplete_GasStataion_Tutorial() { Fetch_ControlsSettings = true; }
 
-  // A page's open operation: hides the page shown, shows this one and remembers it.
+  // A page's open operation: hides the page shown, shows this one and remembers it; its tab
+  // becomes the selection.
   static void OpenPage(GameObject* menu);
 
   // The layers the gameplay camera and the map's probe draw: the setting without the minimap's
@@ -85,6 +86,7 @@ class Settings_Master : public Component {
   void Update() override;
 
  private:
+  static void SelectTabOf(GameObject* menu);
   void FrameRateEstimate();
   void ApplyLanguage();
   void Settings_Path_Folders();

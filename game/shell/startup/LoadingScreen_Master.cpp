@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/shell/settings/OptionLists.h"
 
 namespace velmora {
 
@@ -52,7 +53,7 @@ void LoadingScreen_Master::ShowTip() {
     return;
   }
   descriptionIndx = Random::Range(0, static_cast<int>(LoadingDescriptions.size()));
-  if (LoadingDescriptionsText) LoadingDescriptionsText->text = LoadingDescriptions[static_cast<size_t>(descriptionIndx)];
+  OptionLists::ShowKey(LoadingDescriptionsText, LoadingDescriptions[static_cast<size_t>(descriptionIndx)]);
 }
 
 }  // namespace velmora

@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-// The persistent loading screen: a random background of the target scene and a random tip.
+// The persistent loading screen: a random background of the target scene and a random tip (a
+// language-table key).
 class LoadingScreen_Master : public Component {
  public:
   static inline Ref<LoadingScreen_Master> instance;

@@ -9,8 +9,15 @@ namespace velmora {
 
 VELMORA_COMPONENT(ExpectedFixedText);
 
+void ExpectedFixedText::OnEnable() {
+  if (FixNow) Fix();
+}
+
 void ExpectedFixedText::Update() {
-  if (!FixNow || !gameObject()->activeInHierarchy()) return;
+  if (FixNow && gameObject()->activeInHierarchy()) Fix();
+}
+
+void ExpectedFixedText::Fix() {
   FixedText = ArabicText::Prepare(UnfixedText, ShowTashkeel, UseHinduNumbers);
   if (Text_Ref* ref = gameObject()->GetComponent<Text_Ref>()) {
     if (ref->DontGetText) {

@@ -20,7 +20,11 @@ class ExpectedFixedText : public Component {
   Ref<Text> text;
   VELMORA_FIELDS(ExpectedFixedText, UnfixedText, FixedText, ShowTashkeel, UseHinduNumbers, FixNow, text)
 
+  // Prepared as it is shown, so its first drawn frame is already the language's.
+  void OnEnable() override;
   void Update() override;
+  // Prepares the text now, shown or not.
+  void Fix();
 };
 
 }  // namespace velmora

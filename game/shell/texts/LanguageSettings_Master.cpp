@@ -5,6 +5,7 @@
 #include "engine/text/TextLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/shell/texts/LanguageInUse.h"
 #include "game/shell/ui/ButtonSwitcher.h"
 #include "game/shell/ui/cards/Markers.h"
 #include "game/shell/texts/ExpectedFixedText.h"
@@ -24,6 +25,7 @@ GameObject* LanguageMenu() {
 
 void LanguageSettings_Master::Awake() {
   if (!instance) instance = this;
+  if (LanguageInUse* inUse = LanguageInUse::current(); inUse && inUse->language >= 0) Active_LanguageIndx = inUse->language;
 }
 
 void LanguageSettings_Master::Start() {

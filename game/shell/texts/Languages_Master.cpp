@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/shell/texts/ExpectedFixedText.h"
+#include "game/shell/texts/LanguageInUse.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/LanguageTable.h"
 
@@ -38,8 +39,12 @@ const char* Languages_Master::MessageKeyName(MessageKey key) {
   return i >= 0 && i < kMessageKeyCount ? kMessageKeyNames[i] : "";
 }
 
+// A scene after the first starts in the language already chosen, not in English until its
+// settings are read again.
 void Languages_Master::Awake() {
   if (!instance) instance = this;
+  if (LanguageInUse* inUse = LanguageInUse::current(); inUse && inUse->language >= 0)
+    targetedLanguageIndx = inUse->language + 1;
 }
 
 void Languages_Master::Start() {
@@ -129,7 +134,7 @@ void Languages_Master::TextPass() {
   FilteringLanguageNow = false;
 }
 
-void Languages_Master::ApplyPass() {
+Languages_Master::LanguageLook Languages_Master::CurrentLook() const {
   LanguageSettings_Master* page = LanguageSettings_Master::instance.get();
   int L = page ? page->Active_LanguageIndx : LanguageTable::kEnglish;
   const std::vector<std::string> noFonts;
@@ -138,71 +143,89 @@ void Languages_Master::ApplyPass() {
     Log::Warning("language index ", L, " is outside the language list; using English");
     L = LanguageTable::kEnglish;
   }
-  const std::string font = L < static_cast<int>(fonts.size()) ? fonts[L] : std::string();
-  const std::string tag = page ? page->LanguageTag(L) : std::string();
-  const TextDirection direction = page ? page->LanguageDirection(L) : LanguageTable::UntaggedDirection(L);
+  LanguageLook look;
+  look.language = L;
+  look.font = L < static_cast<int>(fonts.size()) ? fonts[L] : std::string();
+  look.tag = page ? page->LanguageTag(L) : std::string();
+  look.direction = page ? page->LanguageDirection(L) : LanguageTable::UntaggedDirection(L);
   // Start alignment: the side a line of this language begins on.
-  const HorizontalAlignment start =
-      direction == TextDirection::RightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left;
+  look.start = look.direction == TextDirection::RightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left;
+  return look;
+}
+
+const std::string* Languages_Master::Cell(const std::string& key) const {
+  const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
+  for (size_t i = n; i-- > 0;)
+    if (targetedLanguageKeyData[i] == key) return &targetedLanguageData[i];
+  return nullptr;
+}
+
+void Languages_Master::Apply(Text_Ref& t, const LanguageLook& look, const std::string& cell) {
+  Text* shown = t.gameObject()->GetComponent<Text>();
+  if (look.language != LanguageTable::kRightToLeftLanguage) {
+    if (auto* fix = t.gameObject()->GetComponent<ExpectedFixedText>()) {
+      fix->FixNow = false;
+      Destroy(fix);
+    }
+    if (shown) {
+      if (!look.font.empty()) shown->font = look.font;
+      shown->direction = look.direction;
+      shown->language = look.tag;
+    }
+    if (t.DontGetText) {
+      t.newText = "";
+      return;
+    }
+    std::string text = LanguageTable::Fill(LanguageTable::LineBreaks(cell), t.fill);
+    if (t.isLowerCaseDisplay) text = TextCase::ToLowerInvariant(text);
+    if (t.isUpperCaseDisplay) text = TextCase::ToUpperInvariant(text);
+    t.newText = t.additionalText + text;
+    if (shown) {
+      shown->text = t.newText;
+      if (t.ForceAlignmentToLanguage) shown->SetHorizontalAlignment(look.start);
+    }
+    return;
+  }
+  auto* fix = t.gameObject()->GetComponent<ExpectedFixedText>();
+  if (!fix) fix = t.gameObject()->AddComponent<ExpectedFixedText>();
+  fix->text = shown;
+  fix->UnfixedText = LanguageTable::Fill(LanguageTable::LineBreaks(cell), t.fill) + t.additionalText;
+  fix->FixNow = true;
+  if (shown) {
+    if (!look.font.empty()) shown->font = look.font;
+    shown->language = look.tag;
+    if (t.ForceAlignmentToLanguage) shown->SetHorizontalAlignment(look.start);
+  }
+}
+
+void Languages_Master::ApplyPass() {
+  const LanguageLook look = CurrentLook();
   // Rows, sliders and switches read the language's way: captions on its start side, fills
   // growing from it, a switch's "on" knob towards its end.
-  const bool rightToLeft = direction == TextDirection::RightToLeft;
+  const bool rightToLeft = look.direction == TextDirection::RightToLeft;
   Engine* engine = Engine::current();
   for (MirroredRow* row : engine->FindAll<MirroredRow>(true)) row->SetRightToLeft(rightToLeft);
   for (Slider* slider : engine->FindAll<Slider>(true)) slider->SetRightToLeft(rightToLeft);
   for (Toggle* toggle : engine->FindAll<Toggle>(true)) toggle->SetRightToLeft(rightToLeft);
-  const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
-  for (const Ref<Text_Ref>& ref : TextsInGame) {
-    Text_Ref* t = ref.get();
-    if (!t) continue;
-    Text* shown = t->gameObject()->GetComponent<Text>();
-    for (size_t i = 0; i < n; ++i) {
-      if (targetedLanguageKeyData[i] != t->label) continue;
-      if (L != LanguageTable::kRightToLeftLanguage) {
-        if (auto* fix = t->gameObject()->GetComponent<ExpectedFixedText>()) {
-          fix->FixNow = false;
-          Destroy(fix);
-        }
-        if (shown) {
-          if (!font.empty()) shown->font = font;
-          shown->direction = direction;
-          shown->language = tag;
-        }
-        if (t->DontGetText) {
-          t->newText = "";
-          continue;
-        }
-        std::string text = LanguageTable::Fill(LanguageTable::LineBreaks(targetedLanguageData[i]), t->fill);
-        if (t->isLowerCaseDisplay) text = TextCase::ToLowerInvariant(text);
-        if (t->isUpperCaseDisplay) text = TextCase::ToUpperInvariant(text);
-        t->newText = t->additionalText + text;
-        if (shown) {
-          shown->text = t->newText;
-          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(start);
-        }
-      } else {
-        auto* fix = t->gameObject()->GetComponent<ExpectedFixedText>();
-        if (!fix) fix = t->gameObject()->AddComponent<ExpectedFixedText>();
-        fix->text = shown;
-        fix->UnfixedText =
-            LanguageTable::Fill(LanguageTable::LineBreaks(targetedLanguageData[i]), t->fill) + t->additionalText;
-        fix->FixNow = true;
-        if (shown) {
-          if (!font.empty()) shown->font = font;
-          shown->language = tag;
-          if (t->ForceAlignmentToLanguage) shown->SetHorizontalAlignment(start);
-        }
-      }
-    }
-  }
+  for (const Ref<Text_Ref>& ref : TextsInGame)
+    if (Text_Ref* t = ref.get())
+      if (const std::string* cell = Cell(t->label)) Apply(*t, look, *cell);
   Languages_Master_Setup = false;
 }
 
 std::string Languages_Master::TextOf(const std::string& key) const {
-  const size_t n = std::min(targetedLanguageKeyData.size(), targetedLanguageData.size());
-  for (size_t i = 0; i < n; ++i)
-    if (targetedLanguageKeyData[i] == key) return LanguageTable::LineBreaks(targetedLanguageData[i]);
-  return key;
+  const std::string* cell = Cell(key);
+  return cell ? LanguageTable::LineBreaks(*cell) : key;
+}
+
+bool Languages_Master::Localise(Text_Ref& label) {
+  const std::string* cell = Cell(label.label);
+  if (!cell) return false;
+  if (std::none_of(TextsInGame.begin(), TextsInGame.end(), [&](const Ref<Text_Ref>& r) { return r.get() == &label; }))
+    TextsInGame.emplace_back(&label);
+  Apply(label, CurrentLook(), *cell);
+  if (auto* fix = label.gameObject()->GetComponent<ExpectedFixedText>(); fix && fix->FixNow) fix->Fix();
+  return true;
 }
 
 std::string Languages_Master::GetMessage(const std::string& MessageKey) const {

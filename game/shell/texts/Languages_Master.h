@@ -7,6 +7,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
+#include "engine/ui/Text.h"
 #include "game/shell/texts/Message_Key.h"
 #include "game/shell/texts/Text_Ref.h"
 
@@ -68,11 +69,27 @@ class Languages_Master : public Component {
   // has none.
   std::string TextOf(const std::string& key) const;
 
+  // Gives one label its key's text in the current language at once (a screen that has just put a
+  // key on it), and keeps it among the labels a language change reaches; false while the table
+  // holds no text for the key (not read yet).
+  bool Localise(Text_Ref& label);
+
   void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
+  // How the current language lays its labels out.
+  struct LanguageLook {
+    int language;
+    std::string font, tag;
+    TextDirection direction;
+    HorizontalAlignment start;
+  };
+  LanguageLook CurrentLook() const;
+  void Apply(Text_Ref& t, const LanguageLook& look, const std::string& text);
+  // The table cell of a key in the selected language; a key given twice takes its later row.
+  const std::string* Cell(const std::string& key) const;
   void FullDetection();
   void KeyPass();
   void TextPass();

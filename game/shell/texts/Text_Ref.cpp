@@ -7,6 +7,11 @@ namespace velmora {
 
 VELMORA_COMPONENT(Text_Ref);
 
+void Text_Ref::Start() {
+  if (Languages_Master* languages = Languages_Master::instance.get(); languages && !label.empty())
+    languages->Localise(*this);
+}
+
 void Text_Ref::Update() {
   if (!GetTextNow) return;
   GetTextNow = false;

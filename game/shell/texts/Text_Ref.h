@@ -23,6 +23,9 @@ class Text_Ref : public Component {
   VELMORA_FIELDS(Text_Ref, label, fill, additionalText, additional_SecondText, newText, GetTextNow, DontGetText,
                  isLowerCaseDisplay, isUpperCaseDisplay, ForceAlignmentToLanguage)
 
+  // A label made after the scene's language pass (a template instantiated later) takes the
+  // current language when it comes up.
+  void Start() override;
   void Update() override;
 };
 

@@ -150,13 +150,7 @@ void ButtonSwitcher::CardMode(GameObject* s, bool isThis, bool isPeer) {
     Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
     if (isThis && !isOptionSelected && (!ui || ui->CardsSelectionIndx == 0)) {
       SetFrameSprite(newSprite);
-      if (ui) {
-        ui->CardsSelectionIndx = 1;
-        Ref<Shared_Ui_Master> registry(ui);
-        Invoke(0.1f, [registry] {
-          if (registry) registry->CardsSelectionIndx = 0;
-        });
-      }
+      if (ui) ui->HoldCardsSelection();
       isOptionSelected = true;
     } else if (isPeer && isOptionSelected) {
       SetFrameSprite(activeSprite);

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "game/shell/session/MapSession.h"
@@ -22,6 +23,8 @@ void Shared_Ui_Master::Start() {
 void Shared_Ui_Master::Update() {
   ActiveSelection = EventSystem::current ? EventSystem::current->currentSelectedGameObject() : nullptr;
 
+  if (CardsSelectionIndx != 0 && Time::unscaledTime() - cardsSelectionHeldAt_ >= kCardsSelectionHold)
+    CardsSelectionIndx = 0;
   HomeMenuActive = !MapSession::Running() && HomeMenu && HomeMenu->activeInHierarchy();
   if (HomeHeader_PlayerVisualDataMenu) {
     SetActive(HomeHeader_PlayerVisualDataMenu, HomeMenuActive);
@@ -84,6 +87,11 @@ void Shared_Ui_Master::ShowMessage(MessageButtons row, const std::string& text, 
   };
   bind(first, std::move(onFirst));
   bind(second, std::move(onSecond));
+}
+
+void Shared_Ui_Master::HoldCardsSelection() {
+  CardsSelectionIndx = 1;
+  cardsSelectionHeldAt_ = Time::unscaledTime();
 }
 
 void Shared_Ui_Master::GreyOutSecondButton(Color labelColor) {

@@ -20,6 +20,8 @@ class Shared_Ui_Master : public Component {
   // The button rows of the message box; exactly one is shown with a message.
   enum class MessageButtons { Okay, Yes_No, Delete_Cancel };
 
+  static constexpr float kCardsSelectionHold = 0.1f;
+
   static inline Ref<Shared_Ui_Master> instance;
 
   Ref<GameObject> ActiveSelection;
@@ -198,6 +200,9 @@ class Shared_Ui_Master : public Component {
                    std::function<void()> onSecond = {});
   // Hides the box, every button row and the blur.
   void CloseMessage();
+  // A card was just drawn selected: for 0.1 s of real time no other card takes the look, so a
+  // menu over the paused map takes picks as fast as anywhere.
+  void HoldCardsSelection();
   // The shown message's second button, greyed out and doing nothing for this message only: the
   // next ShowMessage has it back as it was.
   void GreyOutSecondButton(Color labelColor);
@@ -208,6 +213,7 @@ class Shared_Ui_Master : public Component {
 
  private:
   void Check_Set_OS_Components();
+  double cardsSelectionHeldAt_ = 0.0;
 
   // What GreyOutSecondButton changed, put back by the next message.
   Ref<Button> greyed_, second_;

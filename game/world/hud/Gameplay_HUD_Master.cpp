@@ -6,6 +6,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/settings/GameThemes_Master.h"
+#include "game/shell/settings/OptionLists.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 
@@ -131,8 +132,8 @@ void Gameplay_HUD_Master::HandbrakeLamp() {
 
 void Gameplay_HUD_Master::Labels() {
   Write(Digital_GearText, GearText(Gear));
-  if (isMetric) Write(Digital_SpeedUnitText, "KPH");
-  else if (isMile) Write(Digital_SpeedUnitText, "MPH");
+  if (isMetric) OptionLists::ShowKey(Digital_SpeedUnitText, kUnitKphKey);
+  else if (isMile) OptionLists::ShowKey(Digital_SpeedUnitText, kUnitMphKey);
   Write(Digital_SpeedText, SpeedText(Speed));
 }
 

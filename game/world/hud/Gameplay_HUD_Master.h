@@ -24,6 +24,8 @@ class Gameplay_HUD_Master : public MapHud {
   static constexpr float kHighRpm = 20000.0f / 3.5f;
   static constexpr float kMileFactor = 1.609344f;
   static constexpr float kHandbrakeBlinkHalfPeriod = 0.35f;
+  static constexpr const char* kUnitKphKey = "HudUnitKph";
+  static constexpr const char* kUnitMphKey = "HudUnitMph";
 
   static inline Ref<Gameplay_HUD_Master> instance;
 

@@ -158,6 +158,7 @@ class GameplayGasStation_Master : public MapGasStation {
   void GPGSM_OrderingTires_BuyAndEquip();
   void GPGSM_OrderingTires_Cancel();
   void GPGSM_Okay_NoEnoughMoney();
+  void ClosePurchaseBox();
 
   // The table key of a type's spare sets as the cards show them ("{0}" is the count).
   static std::string StockKey(int sets);
@@ -218,6 +219,7 @@ class GameplayGasStation_Master : public MapGasStation {
   bool CardListsMatchTables() const;
 
   bool cardsRefused_ = false;
+  int purchaseBox_ = 0;  // the tyre purchase box on show; a later close leaves a newer one alone
 };
 
 }  // namespace velmora

@@ -122,16 +122,24 @@ void GameplayGasStation_Master::GPGSM_OrderingTires_BuyAndEquip() {
   next.Add(NewTiresTypeIndx, TiresTypesSetPacks[static_cast<size_t>(NewTiresSetPackIndx)]);
   const bool paid =
       Wallet::Pay(Wallet::Currency::Money, TiresPrice, next.Files(tyres->PurchasedFile(), tyres->PacksFile()));
+  // The cards and the action button count the new sets at once, so a switch right after works.
   if (paid) tyres->stock = next;
+  SetNewTiresTypeData = true;
   const auto key = paid ? Languages_Master::MessageKey::TiresPurchased : Languages_Master::MessageKey::NoCredits;
-  SetActive(ui->MessageContainer, true);
-  SetActive(ui->BlurBackground, true);
-  if (ui->MessagesText && texts) ui->MessagesText->text = texts->GetMessage(key);
-  Invoke(2.5f, [this] {
-    BackToStation();
-    GPGSM_OpenTiresTypesPacks_Back();
-    SetNewTiresTypeData = true;
+  // Okay returns at once; the box also closes by itself 2.5 s later.
+  const int shown = ++purchaseBox_;
+  ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, texts ? texts->GetMessage(key) : std::string(),
+                  [this] { ClosePurchaseBox(); });
+  Invoke(2.5f, [this, shown] {
+    if (shown == purchaseBox_) ClosePurchaseBox();
   });
+}
+
+void GameplayGasStation_Master::ClosePurchaseBox() {
+  ++purchaseBox_;
+  BackToStation();
+  GPGSM_OpenTiresTypesPacks_Back();
+  SetNewTiresTypeData = true;
 }
 
 void GameplayGasStation_Master::BackToStation() {

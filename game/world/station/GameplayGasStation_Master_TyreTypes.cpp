@@ -203,7 +203,10 @@ void GameplayGasStation_Master::ShowTyreType() {
   for (const auto& set : tyres->activeTireTypesList.Active_TireTypeProfile_List)
     if (set.TireTypeProfile.TireType == row.TireType) own = &set;
   const bool equipped = NewTiresTypeIndx == EquipedTiresTypeIndx;
-  if (equipped) own = &tyres->activeTireType;
+  // Before the car has its first set (a new car's is made once its file is read) it stands on a
+  // new one of the equipped type, and the panel says so rather than naming no type at 0 %.
+  const Active_TireTypeProfileDatabase fresh(NewTiresTypeIndx, TyreStock::NewSet(NewTiresTypeIndx));
+  if (equipped) own = tyres->activeTireType.TireTypeProfile.TireType.empty() ? &fresh : &tyres->activeTireType;
   ShowSetPanel(TiresTypesUsageContainer, TiresTypeText.get(), TiresUsageText.get(), TiresUsageBar.get(), own);
   ShowSetPanel(TiresQuickMenu_TiresTypesUsageContainer, TiresQuickMenu_TiresTypeText.get(),
                TiresQuickMenu_TiresUsageText.get(), TiresQuickMenu_TiresUsageBar.get(), own);
@@ -242,7 +245,8 @@ void GameplayGasStation_Master::SetActionButtons(bool renew, bool enabled) {
   SetActionButton(TiresQuickMenu_Switch_Renew_Button.get(), renew, enabled);
 }
 
-// The button is relabelled by its key and re-translated; a disabled one is dimmed.
+// The button is relabelled by its key and re-translated; a disabled one is greyed, its label
+// still readable, so no button is ever an empty one.
 void GameplayGasStation_Master::SetActionButton(Button* b, bool renew, bool enabled) {
   if (!b) return;
   b->onClick.RemoveAllListeners();
@@ -252,15 +256,14 @@ void GameplayGasStation_Master::SetActionButton(Button* b, bool renew, bool enab
     b->onClick.AddListener([video] { video->OnClick(); });
   b->interactable = enabled;
   const std::string key = renew ? "Renew" : "Switch";
-  if (auto* label = b->gameObject()->GetComponentInChildren<Text_Ref>(true)) {
-    label->label = key;
+  GameThemes_Master* theme = GameThemes_Master::instance.get();
+  if (auto* label = b->gameObject()->GetComponentInChildren<Text_Ref>(true))
     if (auto* text = label->gameObject()->GetComponent<Text>()) {
-      text->text = key;
-      if (GameThemes_Master* theme = GameThemes_Master::instance.get())
-        text->color = enabled ? theme->WhiteColor : theme->WhiteColor_Transparent;
+      OptionLists::ShowKey(text, key);
+      if (theme) text->color = enabled ? theme->WhiteColor : theme->GrayColor_Disable;
     }
-  }
-  if (auto* texts = Languages_Master::instance.get()) texts->DetectLanguageNow = true;
+  if (auto* image = b->gameObject()->GetComponent<Image>(); image && theme)
+    image->color = enabled ? theme->ThemeColor : theme->DarkGrayColor;
 }
 
 // The car drives on its own earlier set of the type, or on a new one that costs a spare set.

@@ -70,6 +70,23 @@ TEST_F(DocumentsTest, TemplateBuildsTreeWithFieldsAndReferencesBeforeAwake) {
   EXPECT_EQ(quiet->GetComponent<DocProbe>()->count, 2);
 }
 
+// A template made at run time (a scene's managers) names the running scene's objects by path;
+// its own objects come first.
+TEST_F(DocumentsTest, ATemplateMadeAtRunTimeNamesTheRunningScenesObjects) {
+  Write("Scenes/Home", R"({"objects":[{"name":"Canvas","children":[{"name":"Money"}]},{"name":"Box"}]})");
+  Write("Managers", R"({"objects":[{"name":"Box","children":[{"name":"Lid"}],
+      "components":[{"type":"DocProbe","other":"Canvas/Money","list":["Box/Lid","Canvas/Nowhere"]}]}]})");
+  engine->LoadScene("Home", false);
+  engine->Step(1 / 60.f);
+  GameObject* managers = Instantiate(Resources::Load("Managers"));
+  ASSERT_NE(managers, nullptr);
+  auto* p = managers->GetComponent<DocProbe>();
+  EXPECT_EQ(p->other.get(), engine->FindByPath("Canvas/Money"));
+  ASSERT_EQ(p->list.size(), 2u);
+  EXPECT_EQ(p->list[0].get(), managers->transform()->Find("Lid")->gameObject()) << "its own Box, not the scene's";
+  EXPECT_EQ(p->list[1].get(), nullptr);
+}
+
 TEST_F(DocumentsTest, ValidatorReportsEveryKindOfMistake) {
   Write("Bad", R"({"objects":[{"name":"A","colour":1,"components":[
       {"type":"NoSuchThing"},{"type":"DocProbe","nope":1,"other":"A/Missing","spawn":"Nowhere"}]}]})");

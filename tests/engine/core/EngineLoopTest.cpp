@@ -392,3 +392,25 @@ TEST_F(EngineLoop, TypeAndNameLookupsFollowCreationAndDestruction) {
   EXPECT_EQ(engine->FindAll<FrameLog>(true), (std::vector<FrameLog*>{second, third}));
   EXPECT_EQ(engine->FindByTypeName("NoSuchComponent"), nullptr);
 }
+
+struct FrameLogChild : FrameLog {};
+
+// GetComponent keeps its answers per type: they must follow components coming and going.
+TEST_F(EngineLoop, ComponentLookupsFollowAddsAndDestroysOnTheObject) {
+  GameObject* o = GameObject::Create("car");
+  EXPECT_EQ(o->GetComponent<FrameLog>(), nullptr);
+  auto* child = o->AddComponent<FrameLogChild>();
+  EXPECT_EQ(o->GetComponent<FrameLog>(), child) << "a derived class answers for its base";
+  auto* plain = o->AddComponent<FrameLog>();
+  EXPECT_EQ(o->GetComponent<FrameLog>(), child) << "the first in order still answers";
+  EXPECT_EQ(o->GetComponent<FrameLogChild>(), child);
+  Destroy(child);
+  EXPECT_EQ(o->GetComponent<FrameLog>(), plain) << "one marked to go no longer answers";
+  EXPECT_EQ(o->GetComponent<FrameLogChild>(), nullptr);
+  engine->Step(0.02f);
+  EXPECT_EQ(o->GetComponent<FrameLog>(), plain);
+  EXPECT_EQ(o->GetComponents<FrameLog>(), (std::vector<FrameLog*>{plain}));
+  auto* late = o->AddComponent<FrameLogChild>();
+  EXPECT_EQ(o->GetComponent<FrameLogChild>(), late);
+  EXPECT_EQ(o->GetComponent<LateOnly>(), nullptr);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -492,4 +493,99 @@ TEST_F(PhysicsTest, RaysMeetBoxesExactly) {
   EXPECT_FALSE(Physics::Raycast({0, -0.5f, 5}, {0, -1, 0}, hit, 50.0f));  // starts inside the road
   EXPECT_FALSE(Physics::Raycast({31, 1, 5}, {0, -1, 0}, hit, 50.0f));     // beside it
   EXPECT_FALSE(Physics::Raycast({0, 0.5f, 5}, {0, -1, 0}, hit, 0.4f));    // short of it
+}
+
+namespace {
+
+// Where the segment from o along d (0..1) crosses triangle a b c, by Moller-Trumbore; < 0 for none.
+float Crossing(glm::vec3 o, glm::vec3 d, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+  const glm::vec3 e1 = b - a, e2 = c - a, p = glm::cross(d, e2);
+  const float det = glm::dot(e1, p);
+  if (std::fabs(det) < 1e-12f) return -1.0f;
+  const glm::vec3 s = o - a;
+  const float u = glm::dot(s, p) / det;
+  const glm::vec3 q = glm::cross(s, e1);
+  const float v = glm::dot(d, q) / det;
+  const float t = glm::dot(e2, q) / det;
+  return u < 0 || v < 0 || u + v > 1 || t < 0 || t > 1 ? -1.0f : t;
+}
+
+}  // namespace
+
+// Short rays into a large static mesh take a shortcut past its tree: they must still meet what
+// a plain test of every triangle meets, slanted, across cells, off the mesh and through two sheets.
+TEST_F(PhysicsTest, RaysIntoALargeMeshMeetWhatEveryTriangleSays) {
+  auto mesh = std::make_shared<Mesh>();
+  const int n = 12;
+  for (int sheet = 0; sheet < 2; ++sheet)
+    for (int z = 0; z <= n; ++z)
+      for (int x = 0; x <= n; ++x)
+        mesh->vertices.push_back({x * 2.0f, sheet * 1.5f + 0.4f * std::sin(x * 0.9f) * std::cos(z * 0.7f), z * 2.0f});
+  for (int sheet = 0; sheet < 2; ++sheet)
+    for (int z = 0; z < n; ++z)
+      for (int x = 0; x < n; ++x) {
+        const int base = sheet * (n + 1) * (n + 1), i = base + z * (n + 1) + x;
+        mesh->triangles.insert(mesh->triangles.end(), {i, i + n + 1, i + 1, i + 1, i + n + 1, i + n + 2});
+      }
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->localPosition = {5, -1, 3};
+  ground->transform()->localRotation = Transform::Euler({0, 30, 0});
+  ground->transform()->localScale = {1.5f, 1, 1.5f};
+  ground->AddComponent<MeshCollider>()->sharedMesh = mesh;
+  Steps(1);
+
+  std::vector<glm::vec3> world;
+  for (const glm::vec3& v : mesh->vertices) world.push_back(ground->transform()->TransformPoint(v));
+  auto expected = [&](glm::vec3 o, glm::vec3 d) {
+    std::vector<float> ts;
+    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+      float t = Crossing(o, d, world[static_cast<size_t>(mesh->triangles[i])],
+                         world[static_cast<size_t>(mesh->triangles[i + 1])], world[static_cast<size_t>(mesh->triangles[i + 2])]);
+      if (t >= 0) ts.push_back(t * glm::length(d));
+    }
+    std::sort(ts.begin(), ts.end());
+    return ts;
+  };
+  int met = 0;
+  for (int k = 0; k < 400; ++k) {
+    // Points over the mesh and beyond its edges, rays down, slanted up to a few metres across.
+    const glm::vec3 o(-8.0f + 0.37f * static_cast<float>(k % 97), 2.5f, -6.0f + 0.41f * static_cast<float>((k * 7) % 89));
+    const glm::vec3 d(0.6f * std::sin(k * 1.3f) * static_cast<float>(k % 3), -4.0f, 0.6f * std::cos(k * 0.7f) * static_cast<float>(k % 3));
+    const std::vector<float> want = expected(o, d);
+    const float length = glm::length(d);
+    RaycastHit hit;
+    const bool got = Physics::Raycast(o, d / length, hit, length);
+    ASSERT_EQ(got, !want.empty()) << "ray " << k;
+    if (!got) continue;
+    ++met;
+    EXPECT_NEAR(hit.distance, want.front(), 1e-3f) << "ray " << k;
+    const std::vector<RaycastHit> all = Physics::RaycastAll(o, d / length, length);
+    ASSERT_EQ(all.size(), want.size()) << "ray " << k << ": each triangle met once";
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_NEAR(all[i].distance, want[i], 1e-3f) << "ray " << k;
+  }
+  EXPECT_GT(met, 100);
+}
+
+// Short rays take the static colliders from a grid of their own and the rest from the
+// broadphase: what moves, what is vast and what went must all answer as before.
+TEST_F(PhysicsTest, ShortRaysMeetStaticsBodiesAndVastGroundAlike) {
+  Box("Plain", {0, -1, 0}, {20000, 2, 20000});  // over too many cells to file
+  GameObject* post = Box("Post", {100, 1, 100}, {1, 2, 1});
+  GameObject* crate = Box("Crate", {100, 5, 100}, {1, 1, 1});
+  Body(crate)->isKinematic = true;
+  Steps(3);
+  RaycastHit hit;
+  auto down = [&](glm::vec3 from) {
+    return Physics::Raycast(from, {0, -1, 0}, hit, 10.0f) ? hit.collider->gameObject()->name : std::string();
+  };
+  EXPECT_EQ(down({100, 8, 100}), "Crate") << "the body above the static is met first";
+  EXPECT_EQ(down({100, 4, 100}), "Post");
+  EXPECT_EQ(down({-7000, 4, 5000}), "Plain");
+  Destroy(post);
+  Steps(1);
+  EXPECT_EQ(down({100, 4, 100}), "Plain") << "a destroyed static is no longer met";
+  crate->GetComponent<RigidBody>()->MovePosition({300, 5, 300});
+  Steps(1);
+  EXPECT_EQ(down({300, 8, 300}), "Crate");
+  EXPECT_EQ(down({100, 8, 100}), "Plain");
 }

@@ -42,7 +42,7 @@ TEST_F(PlayerProfiles, GuestCreationWritesTheListAndTheAccountFolders) {
   const auto& e = list.PlayerProfiles_Database_Profiles[0];
   EXPECT_EQ(e.AccountPlatformIndx, 0);
   EXPECT_EQ(e.AccountEmail, "NoEmail");
-  EXPECT_EQ(e.AccountPlayerName, id);
+  EXPECT_EQ(e.AccountPlayerName, "Driver " + id.substr(id.size() - 4)) << "a name, not the raw id";
   EXPECT_EQ(e.AccountDrivingLicenseID[0], '#');
   EXPECT_EQ(e.AccountPlayerAvatar, 0);
 
@@ -53,7 +53,8 @@ TEST_F(PlayerProfiles, GuestCreationWritesTheListAndTheAccountFolders) {
   EXPECT_TRUE(Paths_Master::instance->isPathsReady);
   EXPECT_EQ(Paths_Master::instance->MainPlayerData_Path, Root() + id);
   EXPECT_EQ(PlayerDataProfile::instance->Player_ID, id);
-  EXPECT_EQ(Find("Canvas/PlayerProfileDataMenu/PlayerName")->GetComponent<Text>()->text, id);
+  EXPECT_EQ(Find("Canvas/PlayerProfileDataMenu/PlayerName")->GetComponent<Text>()->text, e.AccountPlayerName);
+  EXPECT_EQ(Find("Canvas/PlayerProfileDataMenu/PlayerID")->GetComponent<Text>()->text, id);
 }
 
 TEST_F(PlayerProfiles, RenameAndAvatarAreKeptWithoutRebuildingTheFolders) {
@@ -68,7 +69,7 @@ TEST_F(PlayerProfiles, RenameAndAvatarAreKeptWithoutRebuildingTheFolders) {
   Run(2.1f);
   EXPECT_EQ(field->placeholder, "Username...");
   EXPECT_EQ(field->placeholderColor, normal);
-  EXPECT_EQ(ReadList().PlayerProfiles_Database_Profiles[0].AccountPlayerName, id);
+  EXPECT_EQ(ReadList().PlayerProfiles_Database_Profiles[0].AccountPlayerName, "Driver " + id.substr(id.size() - 4));
 
   Paths_Master::instance->isPathsReady = false;
   field->text = "Ace";

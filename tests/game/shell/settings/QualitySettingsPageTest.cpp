@@ -133,16 +133,17 @@ TEST_F(QualityPage, ASingleOptionAwayFromThePresetMakesItCustom) {
   EXPECT_EQ(hub->qualitySettings_Database.FpsLimit_Indx, 0);
 }
 
-// The first-time cards take a preset without storing it; only preset 4 gets the 60 cap; the
-// confirmation stores the preset with its cap and starts the intro drive.
-TEST_F(QualityPage, TheFirstTimeChoiceSets60OnlyForPreset4AndStoresItOnConfirm) {
+// The first-time cards take a preset without storing it; Medium (the first-run preset) and above
+// keep the first-run 60 cap, the two lowest get 30; the confirmation stores the preset with its
+// cap and starts the intro drive.
+TEST_F(QualityPage, TheFirstTimeChoiceSets60FromMediumUpAndStoresItOnConfirm) {
   Build();
   RunTo(0.1f);
   for (int preset : {0, 1, 2, 3, 4}) {
     quality->QualitySettings_PresetLvL_OnStart(preset);
     RunTo(clock + 1.0f / 60.0f);
     EXPECT_EQ(quality->ActivePresetIndx, preset);
-    EXPECT_EQ(quality->ActiveFPSLimitsIndx, preset == 4 ? 1 : 0) << preset;
+    EXPECT_EQ(quality->ActiveFPSLimitsIndx, preset >= 2 ? 1 : 0) << preset;
     EXPECT_EQ(quality->qualitySettings_Database.PresetLvl_Indx, 2) << "nothing is stored before the confirmation";
   }
   quality->QualitySettings_PresetLvL_OnStart_Confirm();
@@ -205,4 +206,28 @@ TEST_F(QualityPage, StoredIndicesOutsideTheirListsAreBroughtInside) {
   const auto& q = hub->qualitySettings_Database;
   EXPECT_EQ(q, QualitySettings_Database(5, 0, 4, 4, 2, 0, 3, 1, 1, 0, 1));
   EXPECT_EQ(quality->ActivePresetIndx, 5) << "the custom entry";
+}
+
+// Reflections are off below level 4 and on at it: the row's slider has just those two positions,
+// so it never stands three quarters along while the row reads Off, and moving it stores 0 or 4.
+TEST_F(QualityPage, TheReflectionsSliderIsOffOrOn) {
+  Build();
+  AddWidgets();
+  quality->Resolution_LvLs = {"Off", "Off", "Off", "Off", "On"};
+  quality->ResolutionSlider = GameObject::Create("ResolutionSlider")->AddComponent<Slider>();
+  quality->ResolutionSlider->maxValue = 1;
+  quality->ResolutionText = GameObject::Create("ResolutionText")->AddComponent<Text>();
+  RunTo(4.1f);
+  for (int level : {0, 3, 4}) {
+    quality->ActiveResolutionLvL = level;
+    quality->ActivateSelectionsDataNow = true;
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(quality->ResolutionSlider->value, level == 4 ? 1.0f : 0.0f) << level;
+    EXPECT_EQ(quality->ResolutionText->text, level == 4 ? "On" : "Off") << level;
+  }
+  for (float position : {1.0f, 0.0f}) {
+    quality->ResolutionSlider->SetValueWithoutNotify(position);
+    quality->QualitySettings_Resolution();
+    EXPECT_EQ(quality->qualitySettings_Database.Resolution_Indx, position == 1.0f ? 4 : 0);
+  }
 }

@@ -5,6 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
 #include "game/shell/texts/Text_Ref.h"
+#include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/profiles/PlayerCarsCatalogue.h"
+#include "game/garage/CarDealer_Master.h"
+#include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "support/DialogueFit.h"
 #include "support/GarageSceneFixture.h"
@@ -46,4 +50,28 @@ TEST_F(StartupScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   for (const std::string& misfit :
        fit.MisfitsOf(Shared_Ui_Master::instance->GameGuideDialogue.get(), Tutorial_Master::kContinueTutorialKey))
     ADD_FAILURE() << misfit;
+
+  // Every tip the loading screen can draw, in its tip line.
+  LoadingScreen_Master* loading = LoadingScreen_Master::instance.get();
+  ASSERT_TRUE(loading && loading->LoadingDescriptionsText);
+  EXPECT_GE(loading->LoadingDescriptions.size(), 5u);
+  for (const std::string& tip : loading->LoadingDescriptions)
+    for (const std::string& misfit : fit.MisfitsOf(loading->LoadingDescriptionsText.get(), tip)) ADD_FAILURE() << misfit;
+
+  // The dealer's cards: every car's name in a card's name line (a name is no table key).
+  CarDealer_Master* dealer = CarDealer_Master::instance.get();
+  ASSERT_NE(dealer, nullptr);
+  GameObject* name = engine->FindByPath("Canvas/CarDealerMenu/Class_D_CarsContainer/Viewport/Content/Card0/Name");
+  ASSERT_NE(name, nullptr);
+  int cars = 0;
+  for (const CarClassProfile* c : {&dealer->CarClassProfile_D, &dealer->CarClassProfile_C, &dealer->CarClassProfile_B,
+                                   &dealer->CarClassProfile_A})
+    for (const TemplateRef& car : c->Cars) {
+      Car_Profile profile;
+      ASSERT_TRUE(PlayerCarsCatalogue::ReadProfile(car.get(), profile)) << car.path;
+      for (const std::string& misfit : fit.PlainMisfitsOf(name->GetComponent<Text>(), profile.CarName))
+        ADD_FAILURE() << misfit;
+      ++cars;
+    }
+  EXPECT_EQ(cars, 12) << "the dealer sells the whole roster";
 }

@@ -142,9 +142,7 @@ TEST_F(LocalisationTest, TablePassesAndLeftToRightApply) {
   late->GetTextNow = true;
   engine->Step(1.0f / 60.0f);
   engine->Step(1.0f / 60.0f);
-  EXPECT_EQ(Shown(late), "late") << "a re-apply reaches only the labels of the last detection";
-  Detect(1);
-  EXPECT_EQ(Shown(late), "second");
+  EXPECT_EQ(Shown(late), "second") << "a label made after the last detection takes the language as it comes up";
 }
 
 TEST_F(LocalisationTest, RightToLeftApplyShapesOnlyShownLabels) {

@@ -10,6 +10,7 @@
 #include "game/shell/texts/Message_Key.h"
 #include "game/shell/texts/Text_Ref.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/hud/Gameplay_HUD_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 #include "game/world/story/StoryDialogues_Master.h"
@@ -66,6 +67,10 @@ TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
     ASSERT_TRUE(button);
     for (const char* key : {"Switch", "Renew"}) ExpectFits(button->gameObject()->GetComponentInChildren<Text>(true), key);
   }
+  // The dashboard's speed unit in both of its units.
+  ASSERT_TRUE(Gameplay_HUD_Master::instance);
+  for (const char* unit : {Gameplay_HUD_Master::kUnitKphKey, Gameplay_HUD_Master::kUnitMphKey})
+    ExpectFits(Gameplay_HUD_Master::instance->Digital_SpeedUnitText.get(), unit);
   // The station's cards and panels: every tyre type, fuel pack and count in its label, with the
   // widest numbers they show (a full tank, a large stock).
   const auto Label = [&](const std::string& path) {

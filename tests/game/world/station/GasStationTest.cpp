@@ -453,9 +453,11 @@ TEST_F(TyreStation, BuyingAPackThenSwitchingToIt) {
   EXPECT_EQ(bought.PurchasedTyresTypes, (std::vector<int>{1, 1, 0, 0, 0, 0}));
   ASSERT_EQ(packs.TiresPacksProfiles.size(), 1u);
   EXPECT_EQ(packs.TiresPacksProfiles[0].TireProfile.size(), 2u);
-  Run(2.6f);
+  ASSERT_TRUE(Ui()->Okay_Container->activeInHierarchy()) << "the box has its way back";
+  Click(std::string(kBox) + "/Okay_Container/OkayButton");
+  Run(0.1f);
   EXPECT_FALSE(Ui()->MessageContainer->activeInHierarchy());
-  EXPECT_TRUE(Ui()->GasStationContainer->activeInHierarchy()) << "back at the station";
+  EXPECT_TRUE(Ui()->GasStationContainer->activeInHierarchy()) << "back at the station at once";
   EXPECT_EQ(Stock(1), "2 Packs");
   EXPECT_EQ(tyres->EquipedTiresTypeIndx, 0) << "buying does not fit them";
 
@@ -590,8 +592,25 @@ TEST_F(TyreStation, ATypeNeverBoughtCantBeSwitchedOn) {
   Pick(3);
   EXPECT_EQ(ActionLabel(), "Switch");
   EXPECT_FALSE(Action()->interactable);
+  EXPECT_GT(Action()->gameObject()->GetComponentInChildren<Text>(true)->color.a, 0.5f) << "a greyed button still says what it is";
   EXPECT_EQ(Stock(3), "0 Packs");
   EXPECT_FALSE(station->TiresTypesUsageContainer->activeSelf()) << "the car never had a set of it";
+  auto Frame = [&](int card) {
+    return Find(std::string(kTyres) + "/TireCard" + std::to_string(card) + "/Selection")->GetComponent<Image>()->sprite;
+  };
+  EXPECT_EQ(Frame(3), "Card_Frame_Selected") << "the pick is marked";
+  EXPECT_NE(Frame(0), "Card_Frame_Selected");
+}
+
+// Before the car has a set of its own (a new car's is made once its file is read) the panel names
+// the equipped type's new set, not a blank type at 0 %.
+TEST_F(TyreStation, TheEquippedSetIsNamedBeforeTheCarHasOne) {
+  Open(0);
+  tyres->activeTireType = Active_TireTypeProfileDatabase();
+  Pick(2);
+  Pick(0);
+  EXPECT_EQ(station->TiresTypeText->text, "Street Tire");
+  EXPECT_EQ(station->TiresUsageText->text, "100 %");
 }
 
 constexpr const char* kQuick = "DesertEnvironmentManagers/Canvas/TiresQuickMenu_Container";
