@@ -248,6 +248,27 @@ DocumentReport Documents::Validate(const std::string& packagedPath,
   return report;
 }
 
+namespace {
+
+const reflect::Json* FindComponentIn(const reflect::Json& object, const std::string& type) {
+  if (auto it = object.find("components"); it != object.end() && it->is_array())
+    for (const reflect::Json& c : *it)
+      if (c.is_object() && c.value("type", "") == type) return &c;
+  if (auto it = object.find("children"); it != object.end() && it->is_array())
+    for (const reflect::Json& child : *it)
+      if (const reflect::Json* found = child.is_object() ? FindComponentIn(child, type) : nullptr) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+const reflect::Json* Documents::FindComponent(const Template* t, const std::string& type) {
+  if (!t) return nullptr;
+  auto objects = t->doc.find("objects");
+  if (objects == t->doc.end() || !objects->is_array() || objects->empty() || !(*objects)[0].is_object()) return nullptr;
+  return FindComponentIn((*objects)[0], type);
+}
+
 const Template* Resources::Load(const std::string& path) {
   const Template* t = LoadDocument(path);
   if (!t) Log::Error("no template at \"", path, "\"");

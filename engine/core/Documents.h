@@ -34,6 +34,10 @@ struct DocumentReport {
 class Documents {
  public:
   static bool SceneExists(const std::string& name);
+  // The fields of the first component of that type in a template's first object or below it, as
+  // the document gives them (a derived template's inherited components are not looked at); none
+  // when it holds none. Reads a template without building it.
+  static const reflect::Json* FindComponent(const Template* t, const std::string& type);
   // Builds a scene's objects; returns its top objects.
   static std::vector<GameObject*> BuildScene(const std::string& name);
   // Builds an object tree from a template document; null (logged) when absent or empty.

@@ -12,4 +12,6 @@ void ProceduralMesh::Awake() {
   if (!generator.empty()) built_ = MeshGenerators::Build(generator, parameters, *gameObject());
 }
 
+void ProceduralMesh::Rebuild() { Awake(); }
+
 }  // namespace velmora

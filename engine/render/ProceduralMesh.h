@@ -16,6 +16,9 @@ class ProceduralMesh : public Component {
 
   void Awake() override;
   bool built() const { return built_; }
+  // Builds again from the parameters as they are now; for generators that give the object its
+  // own mesh (parts added as children would be added again).
+  void Rebuild();
 
  private:
   bool built_ = false;

@@ -1,6 +1,7 @@
 #include "engine/text/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,13 @@ std::string NumberFormat::Format(double value, std::string_view pattern) {
   double scaled = std::round(std::fabs(value) * std::pow(10.0, p.maxDecimals));
   if (scaled >= 1.8e19) scaled = 1.8e19;
   return Compose(value < 0, static_cast<uint64_t>(scaled), p);
+}
+
+std::string NumberFormat::Plain(float value) {
+  if (value == 0.0f) return "0";
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 }  // namespace velmora

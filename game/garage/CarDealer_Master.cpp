@@ -4,16 +4,15 @@
 #include "engine/core/Documents.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cars/physics/Car.h"
-#include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/garage/CarBrand_Master.h"
+#include "game/garage/GarageCarStand.h"
 #include "game/garage/GarageViews_Master.h"
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/Paths_Master.h"
@@ -31,7 +30,7 @@
 #include "game/shell/ui/Markers.h"
 #include "game/shell/ui/Purchase_ImportManager.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/shell/ui/SpinUi.h"
+#include "game/shell/ui/cards/CardParts.h"
 #include "game/shell/ui/cards/Markers.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
@@ -52,18 +51,9 @@ Color Theme(Color GameThemes_Master::*c) {
   return GameThemes_Master::instance ? GameThemes_Master::instance.get()->*c : Color::white();
 }
 
-ButtonSwitcher* SwitcherOf(GameObject* o) { return o ? o->GetComponent<ButtonSwitcher>() : nullptr; }
-
-void Select(GameObject* o) {
-  if (auto* s = SwitcherOf(o)) s->OptionManualSelection = true;
-}
-
-void Unselect(GameObject* o) {
-  if (auto* s = SwitcherOf(o)) {
-    s->isOptionSelected = true;
-    s->OptionManualDisable = true;
-  }
-}
+using cards::Select;
+using cards::SwitcherOf;
+using cards::Unselect;
 
 // Every selected card or tab of the list but the first loses its selection.
 void UnselectAfterFirst(const std::vector<GameObject*>& list) {
@@ -78,38 +68,6 @@ GameObject* PartOf(GameObject* card) {
 }
 
 Text* LabelOf(GameObject* o) { return o ? o->GetComponent<Text>() : nullptr; }
-
-void SetKinematic(GameObject* car, bool on) {
-  if (auto* body = car ? car->GetComponent<RigidBody>() : nullptr) body->isKinematic = on;
-}
-
-// A shown car stands still: the player's controls do not reach it and the handbrake holds it.
-void HoldStill(GameObject* car) {
-  if (auto* controller = car ? car->GetComponent<CarController>() : nullptr) {
-    controller->SetEnabled(true);
-    controller->AiInput = true;
-    controller->_HandbrakeAxis = 1;
-  }
-}
-
-void ParkAt(GameObject* car) {
-  Garage_Master* garage = Garage_Master::instance.get();
-  GameObject* spot = garage ? garage->CarParkingPosition.get() : nullptr;
-  if (!car || !spot) return;
-  car->transform()->SetPosition(spot->transform()->position());
-  car->transform()->SetLocalEulerAngles(spot->transform()->localEulerAngles());
-}
-
-void ShowSpinner(bool on) {
-  Shared_Ui_Master* ui = Ui();
-  if (!ui) return;
-  SetActive(ui->WaitForLoadingMenu, on);
-  if (on || !ui->WaitForLoadingMenu) return;
-  if (auto* spin = ui->WaitForLoadingMenu->GetComponentInChildren<SpinUi>(true)) {
-    spin->ZAxis = 0.0f;
-    spin->activateSpin360 = true;
-  }
-}
 
 void SetGarageFloor(bool on) {
   if (Velmora_Master* master = Velmora_Master::instance.get()) SetActive(master->GarageGround, on);
@@ -197,7 +155,7 @@ void CarDealer_Master::CarDealer_CarDealerMenu() {
   }
   if (PlayerCarsMaster* cars = PlayerCarsMaster::instance.get(); cars && cars->Player) {
     if (auto* car = cars->Player->GetComponent<Car>()) car->SetEnabled(false);
-    SetKinematic(cars->Player.get(), true);
+    GarageCarStand::SetKinematic(cars->Player.get(), true);
   }
 }
 
@@ -465,19 +423,19 @@ void CarDealer_Master::PreviewCar() {
   Car* simulation = copy->GetComponentInChildren<Car>(true);
   PlayerCar = simulation ? simulation->gameObject() : copy;
   GetCarSpecsNow = true;
-  HoldStill(PlayerCar.get());
-  ShowSpinner(true);
+  GarageCarStand::HoldStill(PlayerCar.get());
+  GarageCarStand::ShowSpinner(true);
   // Held until it stands on the parking spot, so it does not fall while out of sight.
-  SetKinematic(PlayerCar.get(), true);
+  GarageCarStand::SetKinematic(PlayerCar.get(), true);
   GetCarIndx = 1;
   Invoke(1.5f, [this] { ResetCarNow = true; });
 }
 
 void CarDealer_Master::ParkPreview() {
   ResetCarNow = false;
-  ParkAt(newCarObject.get());
-  SetKinematic(PlayerCar.get(), false);
-  Invoke(0.15f, [] { ShowSpinner(false); });
+  GarageCarStand::Park(newCarObject.get());
+  GarageCarStand::SetKinematic(PlayerCar.get(), false);
+  Invoke(0.15f, [] { GarageCarStand::ShowSpinner(false); });
   Invoke(0.35f, [this] { GetCarIndx = 0; });
 }
 
@@ -604,8 +562,8 @@ void CarDealer_Master::CarDealer_Purchase_Save() {
     CancelPurchase();
     return;
   }
+  // The preview stays a copy: the bought car comes alive with its id when it is spawned at home.
   Cars_ID_Count = Player_CarID;
-  car->CarID = Player_CarID;
   cars->CarsProfiles_Database = owned;
   if (cars->NoPlayerCars) {
     if (auto* back = CarDealerBackButton ? CarDealerBackButton->GetComponent<Button>() : nullptr) back->interactable = true;
@@ -699,17 +657,17 @@ void CarDealer_Master::LeaveDealer() {
   if (GameObject* car =
           cars ? PlayerCarsCatalogue::Spawn(cars->CarsProfiles_Database.playerActiveCar_Database, glm::vec3(0.0f))
                : nullptr) {
-    HoldStill(car);
-    SetKinematic(car, true);
+    GarageCarStand::HoldStill(car);
+    GarageCarStand::SetKinematic(car, true);
     PlayerCar = car;
-    ParkAt(car);
+    GarageCarStand::Park(car);
     cars->Player = car;
     if (CarBrand_Master* brand = CarBrand_Master::instance.get()) {
       if (auto* profile = car->GetComponent<Car_Profile>()) brand->CurrentCarBrand = profile->CarBrand;
       brand->CarBrand_SetupNow = true;
     }
     Ref<GameObject> parked(car);
-    Invoke(0.35f, [parked] { SetKinematic(parked.get(), false); });
+    Invoke(0.35f, [parked] { GarageCarStand::SetKinematic(parked.get(), false); });
   } else {
     Log::Error("car dealer: no active car to park on the way home");
   }

@@ -20,6 +20,10 @@ class GarageViews_Master : public Component {
 
   VELMORA_FIELDS(GarageViews_Master, GarageView, DealerView, GarageFocusViewObj, GarageCameraFollowTarget, Setup)
 
+  // Whether the player may orbit the camera around the car (at home, not in the garage's menus).
+  void SetOrbit(bool on) { isOrbitOn = on; }
+  bool isOrbitOn = true;
+
   void Awake() override;
 };
 

@@ -6,10 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/physics/RigidBody.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
-#include "game/cars/physics/CarController.h"
 #include "game/garage/CarBrand_Master.h"
+#include "game/garage/GarageCarStand.h"
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/CarIdRecovery.h"
 #include "game/shell/saves/Paths_Master.h"
@@ -136,12 +135,7 @@ void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
   if (!car) return;
   if (GameObject* old = Player.get()) Destroy(old);
 
-  // Parked: the player's controls do not reach it and the handbrake holds it.
-  if (auto* controller = car->GetComponent<CarController>()) {
-    controller->SetEnabled(true);
-    controller->AiInput = true;
-    controller->_HandbrakeAxis = 1;
-  }
+  GarageCarStand::HoldStill(car);
   Player = car;
   if (CarBrand_Master* brand = CarBrand_Master::instance.get()) {
     brand->CurrentCarBrand = active.ActiveCarBrand;
@@ -152,20 +146,11 @@ void PlayerCarsMaster::PlayerCarsManager_GetCarsProfiles() {
 }
 
 void PlayerCarsMaster::Set_PlayerCar_Position() {
-  GameObject* car = Player.get();
-  Garage_Master* garage = Garage_Master::instance.get();
-  GameObject* parking = garage ? garage->CarParkingPosition.get() : nullptr;
-  if (car && parking) {
-    car->transform()->SetPosition(parking->transform()->position());
-    car->transform()->SetLocalEulerAngles(parking->transform()->localEulerAngles());
-  }
+  GarageCarStand::Park(Player.get());
   Invoke(0.15f, [this] { Disable_Playercar_Kinematic(); });
-  if (garage) garage->Setup = true;
+  if (Garage_Master* garage = Garage_Master::instance.get()) garage->Setup = true;
 }
 
-void PlayerCarsMaster::Disable_Playercar_Kinematic() {
-  if (GameObject* car = Player.get())
-    if (auto* body = car->GetComponent<RigidBody>()) body->isKinematic = false;
-}
+void PlayerCarsMaster::Disable_Playercar_Kinematic() { GarageCarStand::SetKinematic(Player.get(), false); }
 
 }  // namespace velmora

@@ -124,13 +124,11 @@ bool SkillsMastery_Master::InTutorial() const {
   return t && t->isSkillsUpgradeTutorial;
 }
 
-// The map's pause or the garage menu opens the screen; until the garage has its menu, the home
-// menu does.
+// The map's pause or the garage menu opens the screen.
 GameObject* SkillsMastery_Master::FromMenu() const {
   Shared_Ui_Master* ui = Ui();
   if (!ui) return nullptr;
-  if (MapSession::Running()) return ui->PauseContainer.get();
-  return ui->GarageMenu ? ui->GarageMenu.get() : ui->HomeMenu.get();
+  return MapSession::Running() ? ui->PauseContainer.get() : ui->GarageMenu.get();
 }
 
 GameObject* SkillsMastery_Master::ShownCar() {

@@ -105,20 +105,31 @@ void Car_Profile::ComputeFigures() {
 void Car_Profile::ComputeTopSpeed() {
   Power_Value = 2 * WheelsPower / 0.8085f;
   CubeOfRoot_Value = std::cbrt(std::max(Power_Value, 0.0f));
-  CarTopSpeed = std::trunc(DeservedTopSpeed * CubeOfRoot_Value * 3.6f);
+  CarTopSpeed = TopSpeed({enginePowerHp, 0, 0, drivetrainEfficiency}, DeservedTopSpeed);
 }
 
 void Car_Profile::ComputeAcceleration() {
-  const float v = accelerationSpeed_Factor_Kmh / 3.6f;
-  // A record without a wheel radius pulls with no gear force rather than an infinite one.
-  const float gearForce = wheelRadius > 0 ? drivetrainEfficiencyMultiplier * drivetrainEfficiency * engineTorqueNm *
-                                                firstGearRatio * finalGearRatio / wheelRadius
-                                          : 0;
-  const float powerForce = enginePowerHp * 745.7f * drivetrainEfficiency / std::max(v, 0.5f);
-  const float resistance = 0.5f * rhoAir * Cd * frontalArea * v * v + Crr * massKg * 9.81f;
-  acceleration = massKg > 0 ? (std::min(gearForce, powerForce) - resistance) / massKg : 0;
+  const Drivetrain d{enginePowerHp,  engineTorqueNm, massKg,         drivetrainEfficiency, drivetrainEfficiencyMultiplier,
+                     firstGearRatio, finalGearRatio, wheelRadius};
+  acceleration = AccelerationAt100(d, {rhoAir, Cd, frontalArea, Crr});
   CarAcceleration_meter = acceleration;
   CarAcceleration = AccelerationTime(acceleration, massKg_HP, KM_SpeedFactor);
+}
+
+float Car_Profile::TopSpeed(const Drivetrain& d, float deservedTopSpeed) {
+  const float wheels = d.awdSplit * (d.horsePower * 745);
+  const float power = 2 * wheels / 0.8085f;
+  return std::trunc(deservedTopSpeed * std::cbrt(std::max(power, 0.0f)) * 3.6f);
+}
+
+float Car_Profile::AccelerationAt100(const Drivetrain& d, const Resistance& air) {
+  const float v = 100 / 3.6f;
+  // A record without a wheel radius pulls with no gear force rather than an infinite one.
+  const float gearForce =
+      d.wheelRadius > 0 ? d.awdSplitMultiplier * d.awdSplit * d.torque * d.firstGear * d.finalDrive / d.wheelRadius : 0;
+  const float powerForce = d.horsePower * 745.7f * d.awdSplit / std::max(v, 0.5f);
+  const float resistance = 0.5f * air.rhoAir * air.Cd * air.frontalArea * v * v + air.Crr * d.weight * 9.81f;
+  return d.weight > 0 ? (std::min(gearForce, powerForce) - resistance) / d.weight : 0;
 }
 
 float Car_Profile::AccelerationTime(float a, float hpPerKg, float speedFactor) {

@@ -69,6 +69,27 @@ class Car_Profile : public Component {
   void Awake() override;
   void Update() override;
 
+  // What the rating reads of a tuning record (stock, race or drift): the same formulas rate the car
+  // and preview a build on it.
+  struct Drivetrain {
+    float horsePower = 0, torque = 0, weight = 0, awdSplit = 0, awdSplitMultiplier = 0;
+    float firstGear = 0, finalDrive = 0, wheelRadius = 0;
+    template <class Record>
+    static Drivetrain Of(const Record& r) {
+      return {r.HorsePower, r.Torque, r.CarWeight, r.AWDSplit, r.AWDSplitMultiplier,
+              r.GearRatios.size() > 1 ? r.GearRatios[1] : 0.0f, r.FinalDriveRatio, r.RearWheelsRadius};
+    }
+  };
+  // The air a car meets: density, drag coefficient, frontal area, rolling resistance.
+  struct Resistance {
+    float rhoAir = 0, Cd = 0, frontalArea = 0, Crr = 0.012f;
+  };
+
+  // Top speed in whole km/h from the power at the wheels, scaled by the car's factor.
+  static float TopSpeed(const Drivetrain& d, float deservedTopSpeed);
+  // The acceleration at 100 km/h (m/s²): the smaller of the gear and power forces less the drag and
+  // rolling resistance; 0 for a car with no weight.
+  static float AccelerationAt100(const Drivetrain& d, const Resistance& air);
   // The engine score, 0 to scaleOut, from log-normalised power, torque and their ratios to weight.
   static float Get_Engine_Score(float hp, float torqueNm, float weightKg, float scaleOut);
   // Where a value lies between minv and maxv on a logarithmic scale, 0 to 1.

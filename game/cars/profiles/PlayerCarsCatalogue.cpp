@@ -65,25 +65,8 @@ GameObject* PlayerCarsCatalogue::Spawn(const PlayerActiveCar_Database& which, co
   return car;
 }
 
-namespace {
-
-const reflect::Json* FindProfile(const reflect::Json& object) {
-  if (auto it = object.find("components"); it != object.end() && it->is_array())
-    for (const reflect::Json& c : *it)
-      if (c.is_object() && c.value("type", "") == "Car_Profile") return &c;
-  if (auto it = object.find("children"); it != object.end() && it->is_array())
-    for (const reflect::Json& child : *it)
-      if (const reflect::Json* found = child.is_object() ? FindProfile(child) : nullptr) return found;
-  return nullptr;
-}
-
-}  // namespace
-
 bool PlayerCarsCatalogue::ReadProfile(const Template* car, Car_Profile& out) {
-  if (!car) return false;
-  auto objects = car->doc.find("objects");
-  if (objects == car->doc.end() || !objects->is_array() || objects->empty() || !(*objects)[0].is_object()) return false;
-  const reflect::Json* profile = FindProfile((*objects)[0]);
+  const reflect::Json* profile = Documents::FindComponent(car, "Car_Profile");
   return profile && reflect::FromJson(*profile, out);
 }
 

@@ -105,6 +105,15 @@ void Shared_Ui_Master::GreyOutSecondButton(Color labelColor) {
   greyed_ = second_;
 }
 
+void Shared_Ui_Master::ShowNotice(const std::string& text) {
+  SetActive(BlurBackground, true);
+  SetActive(MessageContainer, true);
+  SetActive(Okay_Container, false);
+  SetActive(Yes_No_Container, false);
+  SetActive(Delete_Cancel_Container, false);
+  if (MessagesText) MessagesText->text = text;
+}
+
 void Shared_Ui_Master::CloseMessage() {
   SetActive(MessageContainer, false);
   SetActive(Okay_Container, false);

@@ -198,6 +198,8 @@ class Shared_Ui_Master : public Component {
   // then runs the caller's work. A second call while the box is open replaces the first.
   void ShowMessage(MessageButtons row, const std::string& text, std::function<void()> onFirst,
                    std::function<void()> onSecond = {});
+  // The box with a text and no buttons (a purchase or a sale done); its caller closes it.
+  void ShowNotice(const std::string& text);
   // Hides the box, every button row and the blur.
   void CloseMessage();
   // A card was just drawn selected: for 0.1 s of real time no other card takes the look, so a

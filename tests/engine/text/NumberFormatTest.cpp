@@ -32,3 +32,12 @@ TEST(NumberFormat, Decimals) {
   };
   for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.pattern), c.want) << c.value << " " << c.pattern;
 }
+
+TEST(NumberFormat, PlainIsTheShortestTextThatReadsBack) {
+  EXPECT_EQ(NumberFormat::Plain(1300.0f), "1300");
+  EXPECT_EQ(NumberFormat::Plain(7.5f), "7.5");
+  EXPECT_EQ(NumberFormat::Plain(4.1f), "4.1");
+  EXPECT_EQ(NumberFormat::Plain(4.99f), "4.99");
+  EXPECT_EQ(NumberFormat::Plain(-0.0f), "0");
+  EXPECT_EQ(NumberFormat::Plain(0.1f + 0.2f), "0.3");
+}

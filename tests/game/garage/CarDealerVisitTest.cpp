@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -160,4 +161,34 @@ TEST_F(DealerVisit, ClassesAndASecondVisit) {
   EXPECT_EQ(Dealer()->ClassIndx, 0);
   EXPECT_EQ(PreviewName(), "Pell");
   EXPECT_TRUE(Shown(Card('D', 0)));
+}
+
+// The preview of a bought car is a copy: it keeps the template's id and writes no car file however
+// long it stands at the dealer; the bought car, spawned at home with its own id, keeps its file.
+TEST_F(DealerVisit, APreviewWritesNoCarFileAndTakesNoId) {
+  Enter(30000, 0);
+  ASSERT_EQ(PreviewName(), "Pell");
+  Dealer()->CarDealer_Purchase();
+  Run(0.1f);
+  ASSERT_TRUE(Ui()->YesButton->Click());
+  Run(17.0f);
+  const std::string folder = Root() + "Player_#7/PlayerCars/CarsCustomizations/";
+  auto carFiles = [&] {
+    std::vector<std::string> pell;
+    for (const std::string& f : Files::ListFiles(folder))
+      if (f.rfind("Pell_", 0) == 0) pell.push_back(f);
+    return pell;
+  };
+  ASSERT_TRUE(Dealer()->PlayerCar);
+  EXPECT_EQ(Dealer()->PlayerCar->GetComponent<Car_Profile>()->CarID, 0) << "the template's, not the bought car's";
+  EXPECT_TRUE(carFiles().empty());
+  EXPECT_EQ(Stored().playerActiveCar_Database.ActiveCarID, 2);
+
+  Click(std::string(kDealer) + "/CarDealerBackButton");
+  Run(0.1f);
+  ASSERT_TRUE(Ui()->YesButton->Click());
+  ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/HomeMenu") && Fade()->FadeValue <= 0.0f; }, 6.0f));
+  EXPECT_EQ(PlayerCarsMaster::instance->Player->GetComponent<Car_Profile>()->CarID, 2);
+  ASSERT_TRUE(RunUntil([&] { return !carFiles().empty(); }, 17.0f));
+  EXPECT_EQ(carFiles(), std::vector<std::string>{"Pell_2_CarCustomization.json"});
 }

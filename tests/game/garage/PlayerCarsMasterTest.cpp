@@ -131,12 +131,12 @@ TEST_F(PlayerCarsMasterTest, ReadsTheListThenSpawnsAndParksTheActiveCar) {
   Run(2.5f);
   EXPECT_FALSE(engine->FindByPath("FalconRoot")) << "the emptied template root goes 2 s after the spawn";
   EXPECT_EQ(car->transform()->position(), glm::vec3(100, 100, 100));
-  EXPECT_FALSE(garage->Setup);
+  EXPECT_FALSE(garage->Player) << "the garage is set up once the car is parked";
 
   Run(0.45f);
   EXPECT_NEAR(glm::distance(car->transform()->position(), glm::vec3(5, 0, 2)), 0.0f, 1e-4f);
   EXPECT_NEAR(car->transform()->localEulerAngles().y, 90.0f, 1e-3f);
-  EXPECT_TRUE(garage->Setup);
+  EXPECT_EQ(garage->Player.get(), car);
   EXPECT_TRUE(car->GetComponent<RigidBody>()->isKinematic);
   Run(0.2f);
   EXPECT_FALSE(car->GetComponent<RigidBody>()->isKinematic);
@@ -161,7 +161,7 @@ TEST_F(PlayerCarsMasterTest, SaveAndRefreshInOneFrameReReadWhatWasWritten) {
   EXPECT_EQ(Stored(), saved);
   EXPECT_EQ(cars->CarsProfiles_Database, saved);
   EXPECT_EQ(cars->CarsProfiles_Database.playerCars_Profiles.size(), 4u);
-  EXPECT_TRUE(garage->RefreshPlayerCarsListNow);
+  EXPECT_EQ(garage->inList.size(), 4u) << "the garage's list is built again for the four cars";
   Run(2.0f);
   EXPECT_EQ(cars->Player.get(), shown) << "a refresh does not spawn";
 }

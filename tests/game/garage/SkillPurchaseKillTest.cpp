@@ -48,6 +48,7 @@ TEST_F(SkillPurchaseKill, WalletAndCarFileAgreeAfterAKillWhileSaving) {
   // The skills screen from the home menu, the next skill (3 points) bought.
   const std::string buy = Script("buy.txt",
                                  "14 click Canvas/HomeMenu/GarageButton\n"
+                                 "14.5 click Canvas/GarageMenu/SkillsButton\n"
                                  "15 click Canvas/CarSkillsMastery_Menu/SkillsBuy_Button\n"
                                  "16 click Canvas/MessageContainer/Yes_No_Container/YesButton\n"
                                  "40 quit\n");

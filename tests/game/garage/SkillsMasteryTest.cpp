@@ -54,6 +54,8 @@ class SkillsScreen : public GarageSceneFixture {
     Run(0.5f);
     Click("Canvas/HomeMenu/GarageButton");
     Run(0.1f);
+    Click("Canvas/GarageMenu/SkillsButton");
+    Run(0.1f);
     ASSERT_TRUE(Shown(Menu()));
   }
   Car_Skills* Skills() {

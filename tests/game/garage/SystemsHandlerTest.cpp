@@ -4,6 +4,7 @@
 #include "game/customisation/TiresSystem.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
+#include "game/garage/PlayerCarsMaster.h"
 #include "game/garage/SystemsHandler_Master.h"
 #include "game/garage/Velmora_Master.h"
 #include "support/EngineFixture.h"
@@ -22,6 +23,8 @@ TEST_F(SystemsHandler, RequestsWaitWhileTheSaveDownloads) {
   auto* tires = masters->AddComponent<TiresSystem>();
   auto* garage = masters->AddComponent<Garage_Master>();
   auto* brand = masters->AddComponent<CarBrand_Master>();
+  auto* cars = masters->AddComponent<PlayerCarsMaster>();
+  cars->Player = GameObject::Create("ShownCar");
   GameObject* lights = GameObject::Create("Lights");
   lights->SetActive(false);
   handler->Systems = {lights};
@@ -40,7 +43,8 @@ TEST_F(SystemsHandler, RequestsWaitWhileTheSaveDownloads) {
   Run(1.9f);
   EXPECT_FALSE(builds->Initialize);
   Run(0.2f);
-  EXPECT_TRUE(builds->Initialize && tires->Initialize && garage->Initialize && brand->CarBrand_SetupNow);
+  EXPECT_TRUE(builds->Initialize && tires->Initialize && brand->CarBrand_SetupNow);
+  EXPECT_EQ(garage->Player, cars->Player) << "the garage takes the shown car again";
 
   handler->DisableSystemsNow = true;
   engine->Step(1 / 60.f);
