@@ -10,6 +10,7 @@
 #include "game/customisation/records/Active_TireTypeProfileDatabase.h"
 #include "game/customisation/records/Active_TireTypeProfile_List_Database.h"
 #include "game/customisation/records/Tires_Database.h"
+#include "game/shell/saves/Paths_Master.h"
 
 namespace velmora {
 
@@ -93,8 +94,8 @@ class CarTiresData : public Component {
                  TiresTime_MultiplierFactor, TiresUsageActive, enableTiresUsage, disableTiresUsage,
                  isTiresWarningActive, isTiresWarningDisabled)
 
-  std::string PurchasedFile() const { return PlayerData_Path + PurchasedTires_Database_EndPoint + ".json"; }
-  std::string PacksFile() const { return PlayerData_Path + TiresTypesPacks_Database_EndPoint + ".json"; }
+  std::string PurchasedFile() const { return Paths_Master::FileIn(PlayerData_Path, PurchasedTires_Database_EndPoint); }
+  std::string PacksFile() const { return Paths_Master::FileIn(PlayerData_Path, TiresTypesPacks_Database_EndPoint); }
   // Puts the type's material on every tyre; the tyres keep theirs when it does not load.
   void ShowTypeOnTyres(int type);
   // The car's customisation file, where its tyre parts are kept.

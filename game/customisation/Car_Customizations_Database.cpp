@@ -28,8 +28,8 @@ void Car_Customizations_Database::Update() {
 
 std::string Car_Customizations_Database::FilePath() const {
   if (PlayerCarsCustomizations_Database_Path.empty() || nameRefused_) return {};
-  return PlayerCarsCustomizations_Database_Path + CarName + "_" + std::to_string(CarID) + "_" +
-         PlayerCarsCustomizations_Database_EndPoint + ".json";
+  return Paths_Master::FileIn(PlayerCarsCustomizations_Database_Path,
+                              CarName + "_" + std::to_string(CarID) + "_" + PlayerCarsCustomizations_Database_EndPoint);
 }
 
 std::optional<SaveJournal::Entry> Car_Customizations_Database::FileEntry() {

@@ -36,7 +36,7 @@ void PlayerCarsMaster::Update() {
 }
 
 std::string PlayerCarsMaster::FilePath() const {
-  return PlayerCars_Database_Path + PlayerCars_Database_EndPoint + ".json";
+  return Paths_Master::FileIn(PlayerCars_Database_Path, PlayerCars_Database_EndPoint);
 }
 
 void PlayerCarsMaster::Trigger_Get_Stored_PlayerCarsData(float seconds) {

@@ -68,7 +68,7 @@ void Velmora_Master::Start_Game_Setup() {
 bool Velmora_Master::ReadTutorialFile() {
   Paths_Master* paths = Paths_Master::instance.get();
   if (!paths || !paths->isPathsReady) return false;
-  std::string file = paths->GameTutorial_Database_Path + paths->GameTutorial_EndPoint + ".json";
+  std::string file = paths->TutorialFile();
   Tutorial_Database record;
   if (Files::IsDirectory(paths->GameTutorial_Database_Path) && SaveFile::Read(file, record) == LoadResult::Loaded)
     if (auto* t = Tutorial_Master::instance.get()) t->IntroRaceTutorialsIndx = record.IntroRaceTutorialsIndx;

@@ -30,6 +30,56 @@ std::string Key(char letter, int i) {
   return k;
 }
 
+using ConfigData = CarConfiguration::ConfigData;
+using AxleData = CarConfiguration::AxleData;
+using WingData = CarConfiguration::WingData;
+
+// One config key read into a field of a record: a number with its default, a range (base, step
+// and step count), or a setting within a range (the value it picks and the step kept).
+template <class R>
+struct NumberKey {
+  const char* key;
+  float R::*field;
+  float fallback;
+};
+template <class R>
+struct RangeKey {
+  const char* key;
+  glm::vec3 R::*field;
+};
+template <class R>
+struct SettingKey {
+  const char* key;
+  glm::vec3 R::*range;
+  float R::*value;
+  float R::*step;
+};
+
+// The value a setting picks within its range; the setting itself is kept within the range's steps.
+float PickSetting(ConfigReader& r, const std::string& section, const std::string& key, const glm::vec3& range,
+                  float& step) {
+  const float s = r.Number(section, key, 0.0f);
+  step = std::max(0.0f, std::min(s, range.z));
+  return range.x + range.y * step;
+}
+
+// The keys of a table, in its order (the order their misses are reported in); a prefix names the
+// keys of one of several like sections (the wings' "FW", "RW").
+template <class R, size_t N>
+void Read(ConfigReader& r, const std::string& section, R& record, const NumberKey<R> (&keys)[N],
+          const std::string& prefix = {}) {
+  for (const NumberKey<R>& k : keys) record.*k.field = r.Number(section, prefix + k.key, k.fallback);
+}
+template <class R, size_t N>
+void Read(ConfigReader& r, const std::string& section, R& record, const RangeKey<R> (&keys)[N]) {
+  for (const RangeKey<R>& k : keys) record.*k.field = r.Range(section, k.key);
+}
+template <class R, size_t N>
+void Read(ConfigReader& r, const std::string& section, R& record, const SettingKey<R> (&keys)[N]) {
+  for (const SettingKey<R>& k : keys)
+    record.*k.value = PickSetting(r, section, k.key, record.*k.range, record.*k.step);
+}
+
 }  // namespace
 
 VELMORA_COMPONENT(CarConfiguration);
@@ -80,9 +130,7 @@ bool CarConfiguration::HoldsCarSettings(const ConfigParser& p) {
 
 float CarConfiguration::SetRange(const std::string& section, const std::string& setting, const glm::vec3& range,
                                  float& clamped) {
-  const float s = main_.Number(section, setting, 0.0f);
-  clamped = std::max(0.0f, std::min(s, range.z));
-  return range.x + range.y * clamped;
+  return PickSetting(main_, section, setting, range, clamped);
 }
 
 void CarConfiguration::ReloadConfiguration() {
@@ -122,10 +170,11 @@ void CarConfiguration::ReloadConfiguration() {
 void CarConfiguration::LoadGeneral() {
   ConfigData& d = configData;
   if (auto n = main_.Text("GENERAL", "Name")) d.name = *n;
-  d.mass = main_.Number("GENERAL", "Mass", 1000.0f);
-  d.cgHeight = main_.Number("GENERAL", "CGHeight", 0.1f);
-  d.cgRear = main_.Number("GENERAL", "CGRearRange", 0.5f);
-  d.cgRight = main_.Number("GENERAL", "CGRightRange", 0.5f);
+  static const NumberKey<ConfigData> numbers[] = {{"Mass", &ConfigData::mass, 1000.0f},
+                                                  {"CGHeight", &ConfigData::cgHeight, 0.1f},
+                                                  {"CGRearRange", &ConfigData::cgRear, 0.5f},
+                                                  {"CGRightRange", &ConfigData::cgRight, 0.5f}};
+  Read(main_, "GENERAL", d, numbers);
   d.inertia = main_.Vec3("GENERAL", "Inertia");
   // No inertia would leave the body without any: the car then keeps its own.
   d.inertiaRead = d.inertia != glm::vec3(0.0f);
@@ -133,29 +182,32 @@ void CarConfiguration::LoadGeneral() {
 }
 
 void CarConfiguration::LoadControls() {
-  ConfigData& d = configData;
-  d.steeringFFBMult = main_.Number("CONTROLS", "SteeringFFBMult", 1.0f);
-  d.autoUpshiftGripThreshold = main_.Number("CONTROLS", "AutoUpshiftGripThresh", 0.6f);
-  d.autoDownshiftGripThreshold = main_.Number("CONTROLS", "AutoDownshiftGripThresh", 0.6f);
-  d.rearBrakeRange = main_.Range("CONTROLS", "RearBrakeRange");
-  d.brakePressureRange = main_.Range("CONTROLS", "BrakePressureRange");
-  d.handBrakePressureRange = main_.Range("CONTROLS", "HandbrakePressRange");
-  d.brakeBias = SetRange("CONTROLS", "RearBrakeSetting", d.rearBrakeRange, d.rearBrakeSetting);
-  d.brakePressure = SetRange("CONTROLS", "BrakePressureSetting", d.brakePressureRange, d.brakePressureSetting);
-  d.handBrakePressure =
-      SetRange("CONTROLS", "HandbrakePressSetting", d.handBrakePressureRange, d.handBrakePressureSetting);
+  static const NumberKey<ConfigData> numbers[] = {
+      {"SteeringFFBMult", &ConfigData::steeringFFBMult, 1.0f},
+      {"AutoUpshiftGripThresh", &ConfigData::autoUpshiftGripThreshold, 0.6f},
+      {"AutoDownshiftGripThresh", &ConfigData::autoDownshiftGripThreshold, 0.6f}};
+  static const RangeKey<ConfigData> ranges[] = {{"RearBrakeRange", &ConfigData::rearBrakeRange},
+                                                {"BrakePressureRange", &ConfigData::brakePressureRange},
+                                                {"HandbrakePressRange", &ConfigData::handBrakePressureRange}};
+  static const SettingKey<ConfigData> settings[] = {
+      {"RearBrakeSetting", &ConfigData::rearBrakeRange, &ConfigData::brakeBias, &ConfigData::rearBrakeSetting},
+      {"BrakePressureSetting", &ConfigData::brakePressureRange, &ConfigData::brakePressure,
+       &ConfigData::brakePressureSetting},
+      {"HandbrakePressSetting", &ConfigData::handBrakePressureRange, &ConfigData::handBrakePressure,
+       &ConfigData::handBrakePressureSetting}};
+  Read(main_, "CONTROLS", configData, numbers);
+  Read(main_, "CONTROLS", configData, ranges);
+  Read(main_, "CONTROLS", configData, settings);
   SectionOk("CONTROLS", {&main_});
 }
 
 void CarConfiguration::LoadTurbo(ConfigReader& p) {
-  ConfigData& d = configData;
-  d.spoolUp = p.Number("TURBO", "SpoolUp", 0.0f);
-  d.spoolDn = p.Number("TURBO", "SpoolDn", 0.0f);
-  d.maxBoost = p.Number("TURBO", "MaxBoost", 0.0f);
-  d.wastegate = p.Number("TURBO", "Wastegate", 0.0f);
-  d.referenceRpm = p.Number("TURBO", "ReferenceRPM", 3000.0f);
-  d.maxTurboRpm = p.Number("TURBO", "MaxRPM", 22000.0f);
-  d.turboEfficiency = p.Number("TURBO", "Efficiency", 1.0f);
+  static const NumberKey<ConfigData> numbers[] = {
+      {"SpoolUp", &ConfigData::spoolUp, 0.0f},           {"SpoolDn", &ConfigData::spoolDn, 0.0f},
+      {"MaxBoost", &ConfigData::maxBoost, 0.0f},         {"Wastegate", &ConfigData::wastegate, 0.0f},
+      {"ReferenceRPM", &ConfigData::referenceRpm, 3000.0f}, {"MaxRPM", &ConfigData::maxTurboRpm, 22000.0f},
+      {"Efficiency", &ConfigData::turboEfficiency, 1.0f}};
+  Read(p, "TURBO", configData, numbers);
   SectionOk("TURBO", {&p});
 }
 
@@ -163,17 +215,14 @@ void CarConfiguration::LoadEngine() {
   ConfigData& d = configData;
   d.useSimpleEngine = main_.Int("ENGINE", "useSimpleEngine", 0);
   if (d.useSimpleEngine == 1) {
-    d.idleThrottlePos = main_.Number("ENGINE", "idleThrottlePos", 0.5f);
-    d.stallRPM = main_.Number("ENGINE", "stallRPM", 300.0f);
-    d.startRPM = main_.Number("ENGINE", "startRPM", 2000.0f);
-    d.idleRPM = main_.Number("ENGINE", "idleRPM", 800.0f);
-    d.limitRPM = main_.Number("ENGINE", "limitRPM", 7000.0f);
-    d.maxTorque = main_.Number("ENGINE", "maxTorque", 441.0f);
-    d.torqueRPM = main_.Number("ENGINE", "torqueRPM", 3100.0f);
-    d.maxHP = main_.Number("ENGINE", "maxHP", 320.5f);
-    d.powerRPM = main_.Number("ENGINE", "powerRPM", 5600.0f);
-    d.engineInertia = main_.Number("ENGINE", "inertia", 0.18f);
-    d.engineBrakingCoef = main_.Number("ENGINE", "brakingCoef", 0.5f);
+    static const NumberKey<ConfigData> simple[] = {
+        {"idleThrottlePos", &ConfigData::idleThrottlePos, 0.5f}, {"stallRPM", &ConfigData::stallRPM, 300.0f},
+        {"startRPM", &ConfigData::startRPM, 2000.0f},            {"idleRPM", &ConfigData::idleRPM, 800.0f},
+        {"limitRPM", &ConfigData::limitRPM, 7000.0f},            {"maxTorque", &ConfigData::maxTorque, 441.0f},
+        {"torqueRPM", &ConfigData::torqueRPM, 3100.0f},          {"maxHP", &ConfigData::maxHP, 320.5f},
+        {"powerRPM", &ConfigData::powerRPM, 5600.0f},            {"inertia", &ConfigData::engineInertia, 0.18f},
+        {"brakingCoef", &ConfigData::engineBrakingCoef, 0.5f}};
+    Read(main_, "ENGINE", d, simple);
   } else {
     d.torqueCurve = main_.Text("ENGINE", "torqueCurve").value_or("");
     pEngine = Open(CarStaticPath + "/" + CarType + "Configs/" + d.torqueCurve);
@@ -182,10 +231,11 @@ void CarConfiguration::LoadEngine() {
     d.torqueCurveData.clear();
     for (int i = 0; i < rows; ++i)
       d.torqueCurveData.push_back(engineFile_.Vec3("TORQUE", "RPMTorque" + std::to_string(i)));
-    d.engineInertia = engineFile_.Number("ENGINE", "EngineInertia", 0.25f);
-    d.idleThrottlePos = engineFile_.Number("ENGINE", "IdleThrottle", 0.5f);
-    d.stallRPM = engineFile_.Number("ENGINE", "StallRPM", 300.0f);
-    d.startRPM = engineFile_.Number("ENGINE", "StartRPM", 2000.0f);
+    static const NumberKey<ConfigData> curve[] = {{"EngineInertia", &ConfigData::engineInertia, 0.25f},
+                                                  {"IdleThrottle", &ConfigData::idleThrottlePos, 0.5f},
+                                                  {"StallRPM", &ConfigData::stallRPM, 300.0f},
+                                                  {"StartRPM", &ConfigData::startRPM, 2000.0f}};
+    Read(engineFile_, "ENGINE", d, curve);
     d.idleRPMLogic = engineFile_.Vec2("ENGINE", "IdleRPMLogic");
     d.engineRevLimitRange = engineFile_.Range("ENGINE", "RevLimitRange");
     d.limitRPM = SetRange("ENGINE", "RevLimitSetting", d.engineRevLimitRange, d.engineRevLimitSetting);
@@ -216,19 +266,21 @@ void CarConfiguration::LoadDriveline() {
   ConfigData& d = configData;
   const char* s = "DRIVELINE";
   d.useSimpleDriveline = main_.Int(s, "useSimpleDriveline", 0);
-  d.autoClutchRPM = main_.Number(s, "AutoClutchRPM", 2000.0f);
-  d.shiftUpRPM = main_.Number(s, "ShiftupRPM", 5500.0f);
-  d.shiftDownRPM = main_.Number(s, "ShiftdownRPM", 3200.0f);
-  d.shiftTime = main_.Number(s, "ShiftTime", 0.2f);
-  d.shiftUpRate = main_.Number(s, "ShiftUpRate", 0.9f);
-  d.shiftDownRateHighGear = main_.Number(s, "ShiftDownRateHighGear", 0.8f);
-  d.shiftDownRateLowGear = main_.Number(s, "ShiftDownRateLowGear", 0.7f);
-  d.ovalAdjustment = main_.Number(s, "OvalAdjustmen", 0.6f);
-  d.declutchDelay = main_.Number(s, "DeclutchDelay", 0.1f);
-  d.clutchDelay = main_.Number(s, "ClutchDelay", 0.1f);
-  d.clutchInertia = main_.Number(s, "ClutchInertia", 0.1f);
-  d.clutchTorque = main_.Number(s, "ClutchTorque", 600.0f);
-  d.drivelineInertia = main_.Number(s, "DrivelineInertia", 0.0f);
+  static const NumberKey<ConfigData> numbers[] = {
+      {"AutoClutchRPM", &ConfigData::autoClutchRPM, 2000.0f},
+      {"ShiftupRPM", &ConfigData::shiftUpRPM, 5500.0f},
+      {"ShiftdownRPM", &ConfigData::shiftDownRPM, 3200.0f},
+      {"ShiftTime", &ConfigData::shiftTime, 0.2f},
+      {"ShiftUpRate", &ConfigData::shiftUpRate, 0.9f},
+      {"ShiftDownRateHighGear", &ConfigData::shiftDownRateHighGear, 0.8f},
+      {"ShiftDownRateLowGear", &ConfigData::shiftDownRateLowGear, 0.7f},
+      {"OvalAdjustmen", &ConfigData::ovalAdjustment, 0.6f},
+      {"DeclutchDelay", &ConfigData::declutchDelay, 0.1f},
+      {"ClutchDelay", &ConfigData::clutchDelay, 0.1f},
+      {"ClutchInertia", &ConfigData::clutchInertia, 0.1f},
+      {"ClutchTorque", &ConfigData::clutchTorque, 600.0f},
+      {"DrivelineInertia", &ConfigData::drivelineInertia, 0.0f}};
+  Read(main_, s, d, numbers);
   d.gearFile = main_.Text(s, "gearFile");
   LoadGearbox();
   const std::string wd = Upper(main_.Text(s, "WheelDrive").value_or(""));
@@ -243,97 +295,105 @@ void CarConfiguration::LoadDriveline() {
     d.diffCoast4WDEffect = main_.Vec3(s, "Coast4WDEffect");
     d.diffPreload4WDEffect = main_.Vec3(s, "Preload4WDEffect");
   }
-  d.diffPumpRange = main_.Range(s, "DiffPumpRange");
-  d.diffPowerRatioRange = main_.Range(s, "DiffPowerRange");
-  d.diffCoastRatioRange = main_.Range(s, "DiffCoastRange");
-  d.diffPreloadRange = main_.Range(s, "DiffPreloadRange");
+  static const RangeKey<ConfigData> ranges[] = {{"DiffPumpRange", &ConfigData::diffPumpRange},
+                                                {"DiffPowerRange", &ConfigData::diffPowerRatioRange},
+                                                {"DiffCoastRange", &ConfigData::diffCoastRatioRange},
+                                                {"DiffPreloadRange", &ConfigData::diffPreloadRange}};
+  Read(main_, s, d, ranges);
   d.diffPumpTorque = main_.Number(s, "DiffPumpTorque", 0.0f) *
                      SetRange(s, "DiffPumpSetting", d.diffPumpRange, d.diffPumpSetting);
-  d.diffPower = SetRange(s, "DiffPowerSetting", d.diffPowerRatioRange, d.diffPowerRatioSetting);
-  d.diffCoast = SetRange(s, "DiffCoastSetting", d.diffCoastRatioRange, d.diffCoastRatioSetting);
-  d.diffPreload = SetRange(s, "DiffPreloadSetting", d.diffPreloadRange, d.diffPreloadSetting);
+  using D = ConfigData;
+  static const SettingKey<D> settings[] = {
+      {"DiffPowerSetting", &D::diffPowerRatioRange, &D::diffPower, &D::diffPowerRatioSetting},
+      {"DiffCoastSetting", &D::diffCoastRatioRange, &D::diffCoast, &D::diffCoastRatioSetting},
+      {"DiffPreloadSetting", &D::diffPreloadRange, &D::diffPreload, &D::diffPreloadSetting}};
+  Read(main_, s, d, settings);
   SectionOk(s, {&main_});
 }
 
 void CarConfiguration::LoadAerodynamics() {
-  ConfigData& d = configData;
-  d.airDensity = main_.Number("AERODYNAMICS", "AirDensity", 1.45f);
-  d.baseDrag = main_.Number("AERODYNAMICS", "BodyDragBase", 0.3f);
-  d.downForce = main_.Number("AERODYNAMICS", "Down", 0.0f);
-  d.frontalArea = main_.Number("AERODYNAMICS", "FrontArea", 1.0f);
+  static const NumberKey<ConfigData> numbers[] = {{"AirDensity", &ConfigData::airDensity, 1.45f},
+                                                  {"BodyDragBase", &ConfigData::baseDrag, 0.3f},
+                                                  {"Down", &ConfigData::downForce, 0.0f},
+                                                  {"FrontArea", &ConfigData::frontalArea, 1.0f}};
+  Read(main_, "AERODYNAMICS", configData, numbers);
   SectionOk("AERODYNAMICS", {&main_});
-  LoadWing("FRONTWING", "FW", d.frontWing);
-  LoadWing("REARWING", "RW", d.rearWing);
+  LoadWing("FRONTWING", "FW", configData.frontWing);
+  LoadWing("REARWING", "RW", configData.rearWing);
 }
 
 void CarConfiguration::LoadWing(const std::string& section, const std::string& prefix, WingData& wing) {
-  wing.span = main_.Number(section, prefix + "Span", 1.0f);
-  wing.cord = main_.Number(section, prefix + "Cord", 1.0f);
-  wing.drag = main_.Number(section, prefix + "drag", 0.0f);
-  wing.lift = main_.Number(section, prefix + "lift", 0.0f);
-  wing.angle = main_.Number(section, prefix + "angle", 0.0f);
-  wing.angleOffset = main_.Number(section, prefix + "angleOffset", 1.0f);
+  static const NumberKey<WingData> numbers[] = {
+      {"Span", &WingData::span, 1.0f},   {"Cord", &WingData::cord, 1.0f},
+      {"drag", &WingData::drag, 0.0f},   {"lift", &WingData::lift, 0.0f},
+      {"angle", &WingData::angle, 0.0f}, {"angleOffset", &WingData::angleOffset, 1.0f}};
+  Read(main_, section, wing, numbers, prefix);
   wing.center = main_.Vec3(section, prefix + "Center");
   SectionOk(section, {&main_});
 }
 
 void CarConfiguration::LoadSuspension() {
-  ConfigData& d = configData;
   const char* s = "SUSPENSION";
-  d.frontAntiSwayRange = main_.Range(s, "FrontAntiSwayRange");
-  d.rearAntiSwayRange = main_.Range(s, "RearAntiSwayRange");
-  d.frontToeInRange = main_.Range(s, "FrontToeInRange");
-  d.rearToeInRange = main_.Range(s, "RearToeInRange");
-  d.frontCamberRange = main_.Range(s, "FrontCamberRange");
-  d.rearCamberRange = main_.Range(s, "RearCamberRange");
-  d.leftCasterRange = main_.Range(s, "LeftCasterRange");
-  d.rightCasterRange = main_.Range(s, "RightCasterRange");
-  d.frontAntiSway = SetRange(s, "FrontAntiSwaySetting", d.frontAntiSwayRange, d.frontAntiSwaySetting);
-  d.rearAntiSway = SetRange(s, "RearAntiSwaySetting", d.rearAntiSwayRange, d.rearAntiSwaySetting);
-  d.frontToeIn = SetRange(s, "FrontToeInSetting", d.frontToeInRange, d.frontToeInSetting);
-  d.rearToeIn = SetRange(s, "RearToeInSetting", d.rearToeInRange, d.rearToeInSetting);
-  d.frontCamber = SetRange(s, "FrontCamberSetting", d.frontCamberRange, d.frontCamberSetting);
-  d.rearCamber = SetRange(s, "RearCamberSetting", d.rearCamberRange, d.rearCamberSetting);
-  d.leftCaster = SetRange(s, "LeftCasterSetting", d.leftCasterRange, d.leftCasterSetting);
-  d.rightCaster = SetRange(s, "RightCasterSetting", d.rightCasterRange, d.rightCasterSetting);
+  using D = ConfigData;
+  static const RangeKey<D> ranges[] = {
+      {"FrontAntiSwayRange", &D::frontAntiSwayRange}, {"RearAntiSwayRange", &D::rearAntiSwayRange},
+      {"FrontToeInRange", &D::frontToeInRange},       {"RearToeInRange", &D::rearToeInRange},
+      {"FrontCamberRange", &D::frontCamberRange},     {"RearCamberRange", &D::rearCamberRange},
+      {"LeftCasterRange", &D::leftCasterRange},       {"RightCasterRange", &D::rightCasterRange}};
+  static const SettingKey<D> settings[] = {
+      {"FrontAntiSwaySetting", &D::frontAntiSwayRange, &D::frontAntiSway, &D::frontAntiSwaySetting},
+      {"RearAntiSwaySetting", &D::rearAntiSwayRange, &D::rearAntiSway, &D::rearAntiSwaySetting},
+      {"FrontToeInSetting", &D::frontToeInRange, &D::frontToeIn, &D::frontToeInSetting},
+      {"RearToeInSetting", &D::rearToeInRange, &D::rearToeIn, &D::rearToeInSetting},
+      {"FrontCamberSetting", &D::frontCamberRange, &D::frontCamber, &D::frontCamberSetting},
+      {"RearCamberSetting", &D::rearCamberRange, &D::rearCamber, &D::rearCamberSetting},
+      {"LeftCasterSetting", &D::leftCasterRange, &D::leftCaster, &D::leftCasterSetting},
+      {"RightCasterSetting", &D::rightCasterRange, &D::rightCaster, &D::rightCasterSetting}};
+  Read(main_, s, configData, ranges);
+  Read(main_, s, configData, settings);
   SectionOk(s, {&main_});
 }
 
 void CarConfiguration::LoadWheelSection(const std::string& s, AxleData& a) {
-  a.mass = main_.Number(s, "Mass", 20.0f);
-  a.spinInertia = main_.Number(s, "SpinInertia", 1.5f);
-  a.radius = main_.Number(s, "radius", 0.3f);
-  a.rollingCoeff = main_.Number(s, "rollingcoeff", 0.02f);
-  a.grip = main_.Number(s, "grip", 1.0f);
-  a.steerLockRange = main_.Range(s, "SteerLockRange");
-  a.ackermanRange = main_.Range(s, "AckermanRange");
-  a.steerLock = SetRange(s, "SteerLockSetting", a.steerLockRange, a.steerLockSetting);
-  a.ackerman = SetRange(s, "AckermanSetting", a.ackermanRange, a.ackermanSetting);
+  static const NumberKey<AxleData> numbers[] = {{"Mass", &AxleData::mass, 20.0f},
+                                                {"SpinInertia", &AxleData::spinInertia, 1.5f},
+                                                {"radius", &AxleData::radius, 0.3f},
+                                                {"rollingcoeff", &AxleData::rollingCoeff, 0.02f},
+                                                {"grip", &AxleData::grip, 1.0f}};
+  static const RangeKey<AxleData> ranges[] = {{"SteerLockRange", &AxleData::steerLockRange},
+                                              {"AckermanRange", &AxleData::ackermanRange}};
+  static const SettingKey<AxleData> settings[] = {
+      {"SteerLockSetting", &AxleData::steerLockRange, &AxleData::steerLock, &AxleData::steerLockSetting},
+      {"AckermanSetting", &AxleData::ackermanRange, &AxleData::ackerman, &AxleData::ackermanSetting}};
+  Read(main_, s, a, numbers);
+  Read(main_, s, a, ranges);
+  Read(main_, s, a, settings);
   SectionOk(s, {&main_});
 }
 
 void CarConfiguration::LoadSuspensionSection(const std::string& s, AxleData& a) {
-  a.bumpTravel = main_.Number(s, "BumpTravel", 0.0f);
-  a.reboundTravel = main_.Number(s, "ReboundTravel", 0.0f);
-  a.bumpStopSpring = main_.Number(s, "BumpStopSpring", 150000.0f);
-  a.bumpStopDamper = main_.Number(s, "FrontBumpStopDamper", 0.05f);
-  a.bumpStage2 = main_.Number(s, "BumpStage2", 0.0f);
-  a.reboundStage2 = main_.Number(s, "ReboundStage2", 0.05f);
-  a.damperOscillation = main_.Number(s, "DamperOscillation", 0.0f);
-  a.packerRange = main_.Range(s, "PackerRange");
-  a.springRateRange = main_.Range(s, "SpringRange");
-  a.rideHeightRange = main_.Range(s, "RideHeightRange");
-  a.slowBumpRange = main_.Range(s, "SlowBumpRange");
-  a.fastBumpRange = main_.Range(s, "FastBumpRange");
-  a.slowReboundRange = main_.Range(s, "SlowReboundRange");
-  a.fastReboundRange = main_.Range(s, "FastReboundRange");
-  a.packer = SetRange(s, "PackerSetting", a.packerRange, a.packerSetting);
-  a.springRate = SetRange(s, "SpringSetting", a.springRateRange, a.springRateSetting);
-  a.rideHeight = SetRange(s, "RideHeightSetting", a.rideHeightRange, a.rideHeightSetting);
-  a.slowBump = SetRange(s, "SlowBumpSetting", a.slowBumpRange, a.slowBumpSetting);
-  a.fastBump = SetRange(s, "FastBumpSetting", a.fastBumpRange, a.fastBumpSetting);
-  a.slowRebound = SetRange(s, "SlowReboundSetting", a.slowReboundRange, a.slowReboundSetting);
-  a.fastRebound = SetRange(s, "FastReboundSetting", a.fastReboundRange, a.fastReboundsetting);
+  using A = AxleData;
+  static const NumberKey<A> numbers[] = {
+      {"BumpTravel", &A::bumpTravel, 0.0f},          {"ReboundTravel", &A::reboundTravel, 0.0f},
+      {"BumpStopSpring", &A::bumpStopSpring, 150000.0f}, {"FrontBumpStopDamper", &A::bumpStopDamper, 0.05f},
+      {"BumpStage2", &A::bumpStage2, 0.0f},          {"ReboundStage2", &A::reboundStage2, 0.05f},
+      {"DamperOscillation", &A::damperOscillation, 0.0f}};
+  static const RangeKey<A> ranges[] = {
+      {"PackerRange", &A::packerRange},         {"SpringRange", &A::springRateRange},
+      {"RideHeightRange", &A::rideHeightRange}, {"SlowBumpRange", &A::slowBumpRange},
+      {"FastBumpRange", &A::fastBumpRange},     {"SlowReboundRange", &A::slowReboundRange},
+      {"FastReboundRange", &A::fastReboundRange}};
+  static const SettingKey<A> settings[] = {
+      {"PackerSetting", &A::packerRange, &A::packer, &A::packerSetting},
+      {"SpringSetting", &A::springRateRange, &A::springRate, &A::springRateSetting},
+      {"RideHeightSetting", &A::rideHeightRange, &A::rideHeight, &A::rideHeightSetting},
+      {"SlowBumpSetting", &A::slowBumpRange, &A::slowBump, &A::slowBumpSetting},
+      {"FastBumpSetting", &A::fastBumpRange, &A::fastBump, &A::fastBumpSetting},
+      {"SlowReboundSetting", &A::slowReboundRange, &A::slowRebound, &A::slowReboundSetting},
+      {"FastReboundSetting", &A::fastReboundRange, &A::fastRebound, &A::fastReboundsetting}};
+  Read(main_, s, a, numbers);
+  Read(main_, s, a, ranges);
+  Read(main_, s, a, settings);
   SectionOk(s, {&main_});
 }
 

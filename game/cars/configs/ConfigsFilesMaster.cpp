@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "game/online/accounts/AccountEvents.h"
+#include "game/shell/saves/Paths_Master.h"
 
 namespace velmora {
 
@@ -52,8 +53,8 @@ void ConfigsFilesMaster::WriteSet(const std::vector<std::string>& assets, const 
       Log::Error("ConfigsFilesMaster: no packaged config at \"", path, "\"");
       continue;
     }
-    if (!Files::WriteAtomic(CarsConfigsFilePath + folder + name + ".json", *text)) {
-      Log::Error("ConfigsFilesMaster: cannot write ", CarsConfigsFilePath + folder + name + ".json");
+    if (!Files::WriteAtomic(Paths_Master::FileIn(CarsConfigsFilePath + folder, name), *text)) {
+      Log::Error("ConfigsFilesMaster: cannot write ", Paths_Master::FileIn(CarsConfigsFilePath + folder, name));
       continue;
     }
     Log::Info(name, ".json | has been written");

@@ -1,6 +1,7 @@
 #include "game/cars/mechanics/Car_Gas.h"
 
 #include <cmath>
+#include <limits>
 #include <filesystem>
 
 #include "engine/core/ComponentRegistry.h"
@@ -26,6 +27,12 @@ namespace {
 constexpr float kDrivingWait = 0.1f;
 constexpr float kStoppedWait = 0.275f;
 constexpr float kTutorialTank = 20.0f;
+
+// The gas file as read: a level missing or of the wrong type stays unknown.
+struct StoredGas {
+  float GasTank = std::numeric_limits<float>::quiet_NaN();
+  VELMORA_FIELDS(StoredGas, GasTank)
+};
 }  // namespace
 
 void Car_Gas::Awake() {
@@ -40,7 +47,7 @@ void Car_Gas::Update() {
   Read();
 }
 
-std::string Car_Gas::GasFilePath() const { return PlayerData_Database_Path + Gas_Database_Endpoint + ".json"; }
+std::string Car_Gas::GasFilePath() const { return Paths_Master::FileIn(PlayerData_Database_Path, Gas_Database_Endpoint); }
 
 bool Car_Gas::OnMap() const { return MapSession::Running(); }
 
@@ -158,21 +165,16 @@ void Car_Gas::Read() {
   if (!GetGasNow) return;
   GetGasNow = false;
   for (const std::string& path : found_) {
-    auto text = Files::ReadText(path);
-    if (!text) continue;
-    reflect::Json j = reflect::ParseJson(*text);
-    auto level = j.is_object() ? j.find("GasTank") : j.end();
-    if (j.is_discarded() || !j.is_object() || level == j.end() || !level->is_number() ||
-        !std::isfinite(level->get<double>())) {
+    StoredGas stored;
+    if (SaveFile::Read(path, stored) != LoadResult::Loaded) continue;
+    if (std::isnan(stored.GasTank)) {
       Files::SetAsideCorrupt(path);
       continue;
     }
-    GasDatabase record(level->get<float>());
-    if (!std::isfinite(record.GasTank) || record.GasTank < 0.0f || record.GasTank > BaseGasTank) {
-      Log::Warning("the gas file ", path, " holds ", level->get<double>(), " litres; kept within 0 and ",
-                   BaseGasTank);
-      record.GasTank = std::isfinite(record.GasTank) ? std::fmin(std::fmax(record.GasTank, 0.0f), BaseGasTank)
-                                                     : BaseGasTank;
+    GasDatabase record(stored.GasTank);
+    if (record.GasTank < 0.0f || record.GasTank > BaseGasTank) {
+      Log::Warning("the gas file ", path, " holds ", record.GasTank, " litres; kept within 0 and ", BaseGasTank);
+      record.GasTank = std::fmin(std::fmax(record.GasTank, 0.0f), BaseGasTank);
     }
     ReadGas_Database = record;
     GasTank = record.GasTank;

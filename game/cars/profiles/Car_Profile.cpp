@@ -14,6 +14,7 @@
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
 #include "game/cars/session/CarBuildsShop.h"
+#include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 
 namespace velmora {
@@ -174,7 +175,7 @@ void Car_Profile::ScoreFileStep() {
     return;
   }
   Files::CreateDirectories(AiCars_ScoreFilesPath);
-  if (!SaveFile::Write(AiCars_ScoreFilesPath + AiCarName + ".json", AiCarsScorProfile_Database{CarLevel}))
+  if (!SaveFile::Write(Paths_Master::FileIn(AiCars_ScoreFilesPath, AiCarName), AiCarsScorProfile_Database{CarLevel}))
     Log::Error("Car_Profile: cannot write the score file of ", LabelOf(gameObject()));
 }
 

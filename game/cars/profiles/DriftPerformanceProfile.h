@@ -6,59 +6,33 @@
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
 #include "game/cars/physics/Drive.h"
+#include "game/cars/profiles/TuningFields.h"
 
 namespace velmora {
 
 // A car's drift-build tuning, shaped like the stock record with toe, friction torque and a
 // wheel-track offset of its own; the fields it carries but does not apply stay with the readers.
-struct DriftPerformanceProfile {
-  glm::vec3 CameraOffset{0.0f};
+struct DriftPerformanceProfile : TuningFields {
   bool isDriftingCar = false, useDriftGearbox = false, isHajwalah = false;
   float CarWeight = 0;
-  float Weight = 0;
-  float HorsePower = 0, Torque = 0, RPM = 0, PowerRPM = 0, TorqueRPM = 0;
-  float StallRPM = -250000;
-  float TorqueScale = 0;
-  float CGHeight = 0, CGRearWeight = 0;
-  velmora::Drive Drive = velmora::Drive::FWD;
   float AWDSplit = 0;
   float AWDSplitMultiplier = 1;
   float BaseInertiaX = 6350, BaseInertiaY = 11500, BaseInertiaZ = 1200;
-  float TurboSpoolUp = 0, TurboSpoolDn = 0, TurboMaxBoost = 0, TurboReferenceRPM = 0;
-  bool TCS = false, ABS = false;
-  std::vector<float> GearRatios;
-  float FinalDriveRatio = 0;
-  float ShiftUpRate = 0.84f, OvalAdjustment = 0.635f;
+  float OvalAdjustment = 0.635f;
   float ClutchInertia = 0.15f, ClutchCapacity = 0;
   float TimeTo_Clutch = 0.2f, TimeTo_DeClutch = 0.2f;
-  float fwCord = 0, fwSpan = 0, fwAngle = 0, fwAngleOffset = 0, fwDrag = 0, fwLift = 0;
-  glm::vec3 fwCenter{0.0f};
-  float rwCord = 0, rwSpan = 0, rwAngle = 0, rwAngleOffset = 0, rwDrag = 0, rwLift = 0;
-  glm::vec3 rwCenter{0.0f};
-  float DifferentialPower = 0, DifferentialCoast = 0;
-  float BackfireFactor = 0;
-  float BrakeBais = 0.4f, BrakePressure = 0.85f;
-  float HandbrakePressure = 1;
   float WheelsPositionOffset = 0;
   float FrontWheelsMass = 0, RearWheelsMass = 0;
-  float Ackerman = 0;
-  float FrontWheelsRadius = 0, RearWheelsRadius = 0;
-  float FrontWheelsCambers = 0, RearWheelsCambers = 0;
   float FrontWheelsToe = 0, RearWheelsToe = 0;
   float FrontWheelsReboundTravel = -0.2f, RearWheelsReboundTravel = -0.25f;
   float BumpStopDamper = 100000, BumpStage_II = 10, ReboundStage_II = 10;
   float FrontWheelsSlowRebound = 0, RearWheelsSlowRebound = 0;
   float RideFrontAntirolls_K = 45000, RideRearAntirolls_K = 15000;
-  float RideFrontSprings = 0, RideRearSprings = 0;
-  float RideFrontHeight = 0, RideRearHeight = 0;
-  float FrontWheelsBrakes = 0, RearWheelsBrakes = 0;
-  float FrontWheelsGrip = 0, RearWheelsGrip = 0;
   float FrontWheelsFriction = 0, RearWheelsFriction = 0;
   float SteerAngle = 0;
   float SteeringSpeedSensitivity = 0.25f;
   float SteeringSensitivity = 0.25f, SteeringTime = 0.675f, SteeringReleaseTime = 0.625f,
         SteeringLockAssistant = 0.5f;
-  bool SteerSpeedAssist = false;
 
   VELMORA_FIELDS(DriftPerformanceProfile, CameraOffset, isDriftingCar, useDriftGearbox, isHajwalah, CarWeight, Weight,
                  HorsePower, Torque, RPM, PowerRPM, TorqueRPM, StallRPM, TorqueScale, CGHeight, CGRearWeight, Drive,

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
 #include "game/cars/mechanics/Car_BrakeAssistant.h"
 #include "game/cars/mechanics/Car_LaunchController.h"
@@ -11,6 +10,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/TuningRanges.h"
+#include "game/cars/profiles/TuningSteps.h"
 #include "game/cars/body/LeftWheelComponent.h"
 #include "game/cars/body/RightWheelComponent.h"
 
@@ -54,17 +54,11 @@ void DriftingCar_PerformanceData::SetupDriftCarPerformance() {
   if (!car || !hub) return;
   DriftPerformanceProfile& p = driftPerformanceProfile;
   p.CarWeight = p.Weight;
-  if (auto* body = gameObject()->GetComponent<RigidBody>()) body->mass = p.Weight;
-  car->limitRPM = p.RPM;
+  TuningSteps::Weight(*gameObject(), p);
+  TuningSteps::Engine(*car, p);
   car->drive = p.Drive;
   car->shiftUpRPM = p.RPM - 1250;
   car->shiftDownRPM = p.RPM - 2000;
-  car->maxHP = p.HorsePower;
-  car->powerRPM = p.PowerRPM;
-  car->maxTorque = p.Torque;
-  car->torqueRPM = p.TorqueRPM;
-  car->stallRPM = p.StallRPM;
-  car->torqueScale = p.TorqueScale;
   car->CGHeight = p.CGHeight;
   car->CGRear = p.CGRearWeight;
   car->awdSplit = p.AWDSplit;
@@ -85,8 +79,7 @@ void DriftingCar_PerformanceData::SetupDriftCarPerformance() {
   hub->steerReleaseTime = p.SteeringReleaseTime;
   hub->steeringLockAssist = p.SteeringLockAssistant;
   hub->steerSpeedAssist = p.SteerSpeedAssist;
-  car->TCS = p.TCS;
-  car->ABS = p.ABS;
+  TuningSteps::StabilityControls(*car, p);
   struct Axle {
     Wheels& w;
     float mass, radius, camber, toe, slowRebound, spring, brake, rideHeight, grip, friction;
@@ -108,9 +101,8 @@ void DriftingCar_PerformanceData::SetupDriftCarPerformance() {
     a.w.grip = a.grip;
     a.w.frictionTq = a.friction;
   }
-  car->differentialPowerRatio = p.DifferentialPower;
-  car->differentialCoastRatio = p.DifferentialCoast;
-  car->SetBackfirefactor(p.BackfireFactor);
+  TuningSteps::Differential(*car, p);
+  TuningSteps::Backfires(*car, p);
   car->handbrakePressure = p.HandbrakePressure;
   SetupWheelsPositionsOffsetNow = true;
 }

@@ -2,13 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/RigidBody.h"
 #include "game/cars/mechanics/Car_BrakeAssistant.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarAeroDynamics.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/TuningRanges.h"
+#include "game/cars/profiles/TuningSteps.h"
 
 namespace velmora {
 
@@ -28,33 +28,23 @@ void HajwalahCarPerformanceData::Apply() {
   CarAeroDynamics = gameObject()->GetComponent<velmora::CarAeroDynamics>();
   if (!Car || !CarController) return;
   if (!TuningRanges::Check(*this, Car_Profile::LabelOf(gameObject()), "HajwalahCarPerformanceData")) return;
-  SetupWeight();
+  TuningSteps::Weight(*gameObject(), *this);
   SetupEngine();
   SetupInertia();
-  SetupTurbo();
-  SetupStabilityControls();
+  TuningSteps::Turbo(*Car, *this);
+  TuningSteps::StabilityControls(*Car, *this);
   SetupGearbox();
-  SetupDifferential();
-  SetupBackfires();
-  SetupBrakes();
+  TuningSteps::Differential(*Car, *this);
+  TuningSteps::Backfires(*Car, *this);
+  TuningSteps::Brakes(*Car, *this);
   SetupWheels();
   SetupSteering();
   SetupustomWheelsBumpSpecs();
 }
 
-void HajwalahCarPerformanceData::SetupWeight() {
-  if (auto* body = gameObject()->GetComponent<RigidBody>()) body->mass = Weight;
-}
-
 void HajwalahCarPerformanceData::SetupEngine() {
   velmora::Car& car = *Car;
-  car.limitRPM = RPM;
-  car.maxHP = HorsePower;
-  car.powerRPM = PowerRPM;
-  car.torqueScale = TorqueScale;
-  car.maxTorque = Torque;
-  car.torqueRPM = TorqueRPM;
-  car.stallRPM = StallRPM;
+  TuningSteps::Engine(car, *this);
   car.shiftUpRPM = RPM - 2500;
   car.shiftDownRPM = RPM - 4000;
   EngineInertia = HorsePower / 2250;
@@ -71,37 +61,10 @@ void HajwalahCarPerformanceData::SetupInertia() {
   if (auto* brakes = gameObject()->GetComponent<Car_BrakeAssistant>(); brakes && isDriftingCar) brakes->isDrifting = true;
 }
 
-void HajwalahCarPerformanceData::SetupTurbo() {
-  Car->turboSpoolUp = TurboSpoolUp;
-  Car->turboSpoolDn = TurboSpoolDn;
-  Car->turboMaxBoost = TurboMaxBoost;
-  Car->turboReferenceRpm = TurboReferenceRPM;
-}
-
-void HajwalahCarPerformanceData::SetupStabilityControls() {
-  Car->TCS = TCS;
-  Car->ABS = ABS;
-}
-
 void HajwalahCarPerformanceData::SetupGearbox() {
-  Car->gearRatios = GearRatios;
-  Car->finalDriveRatio = FinalDriveRatio;
-  Car->shiftUpRate = ShiftUpRate;
+  TuningSteps::Gearbox(*Car, *this);
   Car->ovalAdjustment = OvalAdjustment;
   Car->clutchTorqueCapacity += (HorsePower + Torque) / 5;
-}
-
-void HajwalahCarPerformanceData::SetupDifferential() {
-  Car->differentialPowerRatio = DifferentialPower;
-  Car->differentialCoastRatio = DifferentialCoast;
-}
-
-void HajwalahCarPerformanceData::SetupBackfires() { Car->SetBackfirefactor(BackfireFactor); }
-
-void HajwalahCarPerformanceData::SetupBrakes() {
-  Car->brakeBias = BrakeBais;
-  Car->brakePressure = BrakePressure;
-  Car->handbrakePressure = HandbrakePressure;
 }
 
 void HajwalahCarPerformanceData::SetupWheels() {

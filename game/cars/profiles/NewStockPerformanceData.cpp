@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/RigidBody.h"
 #include "game/cars/configs/CarConfiguration.h"
 #include "game/cars/mechanics/Car_BrakeAssistant.h"
 #include "game/cars/mechanics/Car_LaunchController.h"
@@ -14,6 +13,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/TuningRanges.h"
+#include "game/cars/profiles/TuningSteps.h"
 #include "game/cars/body/LeftWheelComponent.h"
 #include "game/cars/body/RightWheelComponent.h"
 #include "game/online/Network_Master.h"
@@ -77,33 +77,24 @@ void NewStockPerformanceData::Apply() {
   if (!Car) Car = gameObject()->GetComponent<velmora::Car>();
   if (!CarController) CarController = gameObject()->GetComponent<velmora::CarController>();
   if (!Car || !CarController) return;
-  SetupWeight();
+  const StockPerformanceProfile& p = stockPerformanceProfile;
+  TuningSteps::Weight(*gameObject(), p);
   SetupEngine();
   SetupInertia();
-  SetupTurbo();
-  SetupStabilityControls();
+  TuningSteps::Turbo(*Car, p);
+  TuningSteps::StabilityControls(*Car, p);
   SetupGearbox();
-  SetupDifferential();
-  SetupBackfires();
+  TuningSteps::Differential(*Car, p);
+  TuningSteps::Backfires(*Car, p);
   SetupBrakes();
   SetupWheels();
   SetupSteering();
 }
 
-void NewStockPerformanceData::SetupWeight() {
-  if (auto* body = gameObject()->GetComponent<RigidBody>()) body->mass = stockPerformanceProfile.Weight;
-}
-
 void NewStockPerformanceData::SetupEngine() {
   const StockPerformanceProfile& p = stockPerformanceProfile;
   velmora::Car& car = *Car;
-  car.maxHP = p.HorsePower;
-  car.maxTorque = p.Torque;
-  car.limitRPM = p.RPM;
-  car.powerRPM = p.PowerRPM;
-  car.torqueRPM = p.TorqueRPM;
-  car.stallRPM = p.StallRPM;
-  car.torqueScale = p.TorqueScale;
+  TuningSteps::Engine(car, p);
   car.shiftUpRPM = p.RPM - 750;
   car.shiftDownRPM = p.RPM - 1150;
   car.autoClutchRPM = p.RPM - 1350;
@@ -121,24 +112,9 @@ void NewStockPerformanceData::SetupInertia() {
   BaseInertiaZ = p.InertiaZ;
 }
 
-void NewStockPerformanceData::SetupTurbo() {
-  const StockPerformanceProfile& p = stockPerformanceProfile;
-  Car->turboSpoolUp = p.TurboSpoolUp;
-  Car->turboSpoolDn = p.TurboSpoolDn;
-  Car->turboMaxBoost = p.TurboMaxBoost;
-  Car->turboReferenceRpm = p.TurboReferenceRPM;
-}
-
-void NewStockPerformanceData::SetupStabilityControls() {
-  Car->TCS = stockPerformanceProfile.TCS;
-  Car->ABS = stockPerformanceProfile.ABS;
-}
-
 void NewStockPerformanceData::SetupGearbox() {
   StockPerformanceProfile& p = stockPerformanceProfile;
-  Car->gearRatios = p.GearRatios;
-  Car->finalDriveRatio = p.FinalDriveRatio;
-  Car->shiftUpRate = p.ShiftUpRate;
+  TuningSteps::Gearbox(*Car, p);
   Car->ovalAdjustment = p.OvalAdjustment;
   Car->clutchInertia = p.ClutchInertia;
   Car->timeToClutch = p.TimeTo_Clutch;
@@ -147,18 +123,9 @@ void NewStockPerformanceData::SetupGearbox() {
   Car->clutchTorqueCapacity = p.ClutchCapacity;
 }
 
-void NewStockPerformanceData::SetupDifferential() {
-  Car->differentialPowerRatio = stockPerformanceProfile.DifferentialPower;
-  Car->differentialCoastRatio = stockPerformanceProfile.DifferentialCoast;
-}
-
-void NewStockPerformanceData::SetupBackfires() { Car->SetBackfirefactor(stockPerformanceProfile.BackfireFactor); }
-
 void NewStockPerformanceData::SetupBrakes() {
   const StockPerformanceProfile& p = stockPerformanceProfile;
-  Car->brakeBias = p.BrakeBais;
-  Car->brakePressure = p.BrakePressure;
-  Car->handbrakePressure = p.HandbrakePressure;
+  TuningSteps::Brakes(*Car, p);
   Car->wheelsFront.brakeTq = p.FrontWheelsBrakes;
   Car->wheelsRear.brakeTq = p.RearWheelsBrakes;
 }

@@ -51,14 +51,9 @@ class NewStockPerformanceData : public Component {
   void Awake() override;
   void Update() override;
 
-  void SetupWeight();
   void SetupEngine();
   void SetupInertia();
-  void SetupTurbo();
-  void SetupStabilityControls();
   void SetupGearbox();
-  void SetupDifferential();
-  void SetupBackfires();
   void SetupBrakes();
   void SetupWheels();
   void SetupSteering();

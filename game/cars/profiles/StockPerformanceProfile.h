@@ -6,68 +6,37 @@
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
 #include "game/cars/physics/Drive.h"
+#include "game/cars/profiles/TuningFields.h"
 
 namespace velmora {
 
 // A car's stock (or race-build) tuning as one record, written onto the simulation after spawn.
 // Fields listed as carried are kept for the rating, the specs panel and the other readers only.
-struct StockPerformanceProfile {
-  glm::vec3 CameraOffset{0.0f};
+struct StockPerformanceProfile : TuningFields {
   bool isLaunchControlEnable = false;
   float CarWeight = 0;
-  float Weight = 0;
-  float HorsePower = 0;
-  float Torque = 0;
-  float RPM = 0;
-  float PowerRPM = 0;
-  float TorqueRPM = 0;
-  float StallRPM = -250000;
-  float TorqueScale = 0;
-  float CGHeight = 0, CGRearWeight = 0;
-  velmora::Drive Drive = velmora::Drive::FWD;
   velmora::Drive CarDrive = velmora::Drive::FWD;
   float AWDSplit = 0;
   float AWDSplitMultiplier = 1;
   float InertiaX = 6350, InertiaY = 11500, InertiaZ = 1200;
-  float TurboSpoolUp = 0, TurboSpoolDn = 0, TurboMaxBoost = 0, TurboReferenceRPM = 0;
-  bool TCS = false, ABS = false;
   int TractionMultipliers = 0;
-  std::vector<float> GearRatios;
-  float FinalDriveRatio = 0;
-  float ShiftUpRate = 0.84f;
   float OvalAdjustment = 0.635f;
   float ClutchInertia = 0.15f;
   float ClutchCapacity = 0;
   float TimeTo_Clutch = 0.225f, TimeTo_DeClutch = 0.1f;
-  float fwCord = 0, fwSpan = 0, fwAngle = 0, fwAngleOffset = 0, fwDrag = 0, fwLift = 0;
-  glm::vec3 fwCenter{0.0f};
-  float rwCord = 0, rwSpan = 0, rwAngle = 0, rwAngleOffset = 0, rwDrag = 0, rwLift = 0;
-  glm::vec3 rwCenter{0.0f};
-  float DifferentialPower = 0, DifferentialCoast = 0;
-  float BackfireFactor = 0;
-  float BrakeBais = 0.4f;
-  float BrakePressure = 0.85f, HandbrakePressure = 1;
   float FrontWheelsMass = 0, RearWheelsMass = 0;
-  float Ackerman = 0;
-  float FrontWheelsRadius = 0, RearWheelsRadius = 0;
-  float FrontWheelsCambers = 0, RearWheelsCambers = 0;
   float FrontWheels_BumpTravel = 0.0125f, RearWheels_BumpTravel = 0.0125f;
   float FrontWheels_ReboundTravel = -0.2f, RearWheels_ReboundTravel = -0.25f;
   float FrontBumpStopDamper = 1050, FrontBumpStageII = 0.1f, FrontReboundStageII = 0.1f;
   float RearBumpStopDamper = 1050, RearBumpStageII = 0.1f, RearReboundStageII = 0.1f;
   float RideFrontAntirollsK = 60000, RideRearAntirollsK = 15000;
-  float RideFrontSprings = 0, RideRearSprings = 0;
-  float RideFrontHeight = 0, RideRearHeight = 0;
   float FrontDamperOscillation = 0, RearDamperOscillation = 0.1f;
   float FrontSlowBump = 4000, FrontFastBump = 2000, FrontSlowRebound = 8000, FrontFastRebound = 4000;
   float RearSlowBump = 4000, RearFastBump = 2000, RearSlowRebound = 7000, RearFastRebound = 3500;
-  float FrontWheelsBrakes = 0, RearWheelsBrakes = 0;
-  float FrontWheelsGrip = 0, RearWheelsGrip = 0;
   float SteerAngle = 0;
   float SteeringSpeedSensitivity = 0.25f;
   float SteeringSensitivity = 0.25f, SteeringTime = 0.675f, SteeringReleaseTime = 0.625f,
         SteeringLockAssistant = 0.5f;
-  bool SteerSpeedAssist = false;
 
   VELMORA_FIELDS(StockPerformanceProfile, CameraOffset, isLaunchControlEnable, CarWeight, Weight, HorsePower, Torque,
                  RPM, PowerRPM, TorqueRPM, StallRPM, TorqueScale, CGHeight, CGRearWeight, Drive, CarDrive, AWDSplit,

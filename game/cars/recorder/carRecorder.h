@@ -10,6 +10,7 @@
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
 #include "game/cars/recorder/CarInputsProfile.h"
+#include "game/shell/saves/Paths_Master.h"
 
 namespace velmora {
 
@@ -38,8 +39,8 @@ class carRecorder : public Component {
                  Save_Records_Now, Get_Records_Now, FileName, CarInputsFile, inputsSlider, inputsSlider_Setup,
                  inputsSlider_Debug)
 
-  // The take's file: the recordings folder, the name and ".json".
-  std::string TakePath() const { return TrailerRecordingsPath + FileName + ".json"; }
+  // The take's file in the recordings folder.
+  std::string TakePath() const { return Paths_Master::FileIn(TrailerRecordingsPath, FileName); }
 
   void Start() override;
   void FixedUpdate() override;

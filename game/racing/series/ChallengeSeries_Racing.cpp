@@ -54,7 +54,7 @@ void ChallengeSeries_Racing::Update() {
 
 std::string ChallengeSeries_Racing::FilePath() const {
   if (Races_Database_Path.empty()) return {};
-  return Races_Database_Path + ChallengeSeriesName + "_" + Races_Database_EndPoint + ".json";
+  return Paths_Master::FileIn(Races_Database_Path, ChallengeSeriesName + "_" + Races_Database_EndPoint);
 }
 
 // Waits for the account's racing folder; a new player's folder is made and the first boss opens.

@@ -87,6 +87,14 @@ class Paths_Master : public Component {
   void Start() override;
   void Update() override;
 
+  // A save file: its folder, its name (an account file's end-point word, with the record's id
+  // before it where one folder holds many) and ".json".
+  static std::string FileIn(const std::string& folder, const std::string& name) { return folder + name + ".json"; }
+  // The tutorial progress file; empty before the account's paths are built.
+  std::string TutorialFile() const {
+    if (GameTutorial_Database_Path.empty()) return {};
+    return FileIn(GameTutorial_Database_Path, GameTutorial_EndPoint);
+  }
   // The journal of save files written together (see SaveJournal); empty before the account's
   // paths are built.
   std::string PendingSavesJournal() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/shell/saves/WalletFields.h"
 
 namespace velmora {
 
@@ -16,18 +17,8 @@ void PlayerDataProfile::Awake() {
   DontDestroyOnLoad(gameObject());
 }
 
-PlayerData_Database PlayerDataProfile::Wallet() const {
-  return PlayerData_Database(Player_Golds, Player_Money, Player_XP_Points, CurrentPlayer_XP_Points,
-                             Player_Skills_Points, Player_Rank);
-}
+PlayerData_Database PlayerDataProfile::Wallet() const { return WalletFields::Of(*this); }
 
-void PlayerDataProfile::SetWallet(const PlayerData_Database& wallet) {
-  Player_Golds = wallet.Player_Golds;
-  Player_Money = wallet.Player_Money;
-  Player_XP_Points = wallet.Player_XP_Points;
-  CurrentPlayer_XP_Points = wallet.CurrentPlayer_XP_Points;
-  Player_Skills_Points = wallet.Player_Skills_Points;
-  Player_Rank = wallet.Player_Rank;
-}
+void PlayerDataProfile::SetWallet(const PlayerData_Database& wallet) { WalletFields::Set(*this, wallet); }
 
 }  // namespace velmora

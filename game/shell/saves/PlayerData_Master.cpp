@@ -9,6 +9,7 @@
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/WalletFold.h"
+#include "game/shell/saves/WalletFields.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ void PlayerData_Master::Update() {
 }
 
 std::string PlayerData_Master::FilePath() const {
-  return PlayerData_Database_Path + PlayerData_Database_EndPoint + ".json";
+  return Paths_Master::FileIn(PlayerData_Database_Path, PlayerData_Database_EndPoint);
 }
 
 void PlayerData_Master::Trigger_Ready_To_Update_PlayerData() {
@@ -112,10 +113,7 @@ void PlayerData_Master::ShowWallet() {
   Show(Tutorial_PlayerSkillsPointsText, Player_Skills_Points);
 }
 
-velmora::PlayerData_Database PlayerData_Master::StoredWallet() const {
-  return velmora::PlayerData_Database(Player_Golds, Player_Money, Player_XP_Points, CurrentPlayer_XP_Points,
-                                      Player_Skills_Points, Player_Rank);
-}
+velmora::PlayerData_Database PlayerData_Master::StoredWallet() const { return WalletFields::Of(*this); }
 
 // The home fold adds to the stored wallet, as the scene's own fold does, without its hold: what is
 // paid now can't wait for a fold that a later change might overtake.
@@ -128,10 +126,7 @@ bool PlayerData_Master::FoldNow(const WalletDelta& plain, const std::vector<Save
   std::vector<SaveJournal::Entry> files = goods;
   files.push_back({FilePath(), reflect::WriteText(next)});
   if (!SaveJournal::WriteTogether(paths->PendingSavesJournal(), paths->MainPlayerData_Path, files)) return false;
-  Player_Golds = next.Player_Golds;
-  Player_Money = next.Player_Money;
-  Player_XP_Points = next.Player_XP_Points;
-  Player_Skills_Points = next.Player_Skills_Points;
+  WalletFields::Set(*this, next);
   StorePlayer_Data = files.back().text;
   if (profile) {
     profile->ClearPending();
@@ -166,12 +161,7 @@ void PlayerData_Master::PlayerData_RetriveData() {
     if (SaveFile::Read(FilePath(), record) == LoadResult::Loaded) {
       playerManager_Database = record;
       PlayerData_Database = reflect::WriteText(record);
-      Player_Golds = record.Player_Golds;
-      Player_Money = record.Player_Money;
-      Player_XP_Points = record.Player_XP_Points;
-      CurrentPlayer_XP_Points = record.CurrentPlayer_XP_Points;
-      Player_Skills_Points = record.Player_Skills_Points;
-      Player_Rank = record.Player_Rank;
+      WalletFields::Set(*this, record);
       PlayerData_UpdateNow = true;
       UpdatePlayerData_Active = true;
     }

@@ -48,7 +48,9 @@ int Settings_Master::GameplayLayers() const {
   return GameplayCamera_Layers & ~Layers::GetMask({"Minimap"});
 }
 
-std::string Settings_Master::FilePath() const { return Settings_Database_Path + Settings_Database_EndPoint + ".json"; }
+std::string Settings_Master::FilePath() const {
+  return Paths_Master::FileIn(Settings_Database_Path, Settings_Database_EndPoint);
+}
 
 void Settings_Master::Update() {
   FrameRateEstimate();

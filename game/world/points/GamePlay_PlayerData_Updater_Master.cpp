@@ -41,7 +41,7 @@ void GamePlay_PlayerData_Updater_Master::Update() {
 }
 
 std::string GamePlay_PlayerData_Updater_Master::FilePath() const {
-  return PlayerData_Database_Path + PlayerData_Database_EndPoint + ".json";
+  return Paths_Master::FileIn(PlayerData_Database_Path, PlayerData_Database_EndPoint);
 }
 
 PlayerData_Database GamePlay_PlayerData_Updater_Master::StoredWallet() const {

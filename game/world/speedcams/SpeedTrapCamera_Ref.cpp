@@ -27,7 +27,7 @@ void SpeedTrapCamera_Ref::Update() {
 }
 
 std::string SpeedTrapCamera_Ref::RecordFile() const {
-  return Speedtraps_Database_Path + SpeedtrapID + "_" + Speedtraps_Database_EndPoint + ".json";
+  return Paths_Master::FileIn(Speedtraps_Database_Path, SpeedtrapID + "_" + Speedtraps_Database_EndPoint);
 }
 
 void SpeedTrapCamera_Ref::LightStars(int level) {

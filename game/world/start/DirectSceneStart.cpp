@@ -32,7 +32,7 @@ void DirectSceneStart::Update() {
   Paths_Master* paths = Paths_Master::instance.get();
   if (!profile || !paths || paths->PlayerProfilesData_Local_Database_Path.empty()) return;
   PlayerProfiles_Local_Database list;
-  std::string file = paths->PlayerProfilesData_Local_Database_Path + paths->PlayerProfiles_EndPoint + ".json";
+  std::string file = Paths_Master::FileIn(paths->PlayerProfilesData_Local_Database_Path, paths->PlayerProfiles_EndPoint);
   int active =
       SaveFile::Read(file, list) == LoadResult::Loaded ? AccountListFile::ActiveEntry(list, paths->Main_Path) : -1;
   if (active >= 0) {

@@ -32,8 +32,7 @@ Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
 
 std::string ProgressFile() {
   Paths_Master* paths = Paths_Master::instance.get();
-  if (!paths || paths->GameTutorial_Database_Path.empty()) return {};
-  return paths->GameTutorial_Database_Path + paths->GameTutorial_EndPoint + ".json";
+  return paths ? paths->TutorialFile() : std::string();
 }
 
 // What each stored value may hold; a value outside keeps the scene's own.
