@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/io/SaveFile.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -12,9 +15,12 @@
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/startup/ScreenFade_Master.h"
+#include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/markers/Markers.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/station/GameplayGasStation_Master.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;
@@ -22,6 +28,7 @@ using namespace velmora;
 namespace {
 
 constexpr const char* kDealer = "Canvas/CarDealerMenu";
+const std::string kMapCanvas = "DesertEnvironmentManagers/Canvas";
 constexpr const char* kCardsD = "Canvas/CarDealerMenu/Class_D_CarsContainer/Viewport/Content/";
 
 class FirstCarFlow : public GarageSceneFixture {
@@ -45,8 +52,24 @@ class FirstCarFlow : public GarageSceneFixture {
   }
   void ContinueDialogue() {
     ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/DialoguesContainer/StoryContainer"); }, 6.0f));
+    ExpectReadable("Canvas/DialoguesContainer");  // from the page's first frame
     EXPECT_TRUE(Ui()->DialogueContinueButton->Click());
     Run(0.1f);
+  }
+  // Every screen under root reads as text: a shown button with a label shows it, neither empty nor
+  // clear, and no label shows a table key in place of its text.
+  void ExpectReadable(const std::string& root) {
+    GameObject* top = Find(root);
+    ASSERT_NE(top, nullptr);
+    for (Button* button : top->GetComponentsInChildren<Button>()) {
+      const std::vector<Text*> labels = button->gameObject()->GetComponentsInChildren<Text>(true);
+      EXPECT_TRUE(labels.empty() || std::any_of(labels.begin(), labels.end(), [](const Text* t) {
+                    return t->gameObject()->activeInHierarchy() && !t->text.empty() && t->color.a > 0.0f;
+                  }))
+          << button->transform()->Path() << " shows no label";
+    }
+    for (Text* label : top->GetComponentsInChildren<Text>())
+      EXPECT_EQ(Languages_Master::instance->TextOf(label->text), label->text) << label->transform()->Path() << " shows a key";
   }
   CarsProfiles_Database OwnedCars() {
     CarsProfiles_Database owned;
@@ -57,15 +80,34 @@ class FirstCarFlow : public GarageSceneFixture {
 
 }  // namespace
 
-// A new player as the game meets one: a guest, the first quality choice, the first drive, Home
-// from the pause; the dealer's first visit holds its back button until a car is bought, the bought
-// car comes home on the turntable, and the next drive on the map is in that car.
-TEST_F(FirstCarFlow, FromTheFirstDriveThroughTheDealerToTheMapInTheFirstCar) {
+// A new player as the game meets one: a guest, the first quality choice, the first drive with a
+// stop at the gas station, Home from the pause; the dealer's first visit holds its back button
+// until a car is bought, the bought car comes home on the turntable, and the next drive on the map
+// is in that car with the first race as its lesson. Every screen on the way reads as text.
+TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerToTheFirstRaceLesson) {
   StartGarage();
   ClickWhenUsable(std::string(kRegistration) + "/GuestButton");
   Click(std::string(kGuestMenu) + "/ConfirmButton");
   ClickWhenUsable(std::string(kQuality) + "/ConfirmButton");
   ASSERT_TRUE(RunUntil([&] { return Gameplay_Master::instance && Gameplay_Master::instance->inGameplay; }, 15.0f));
+  ASSERT_TRUE(RunUntil([&] { return ScreenFade_Master::instance->FadeValue <= 0.0f; }, 8.0f));
+  ExpectReadable(kMapCanvas + "/HUDContainer");
+
+  // The station on the way: its prompt, both tabs with their cards, and the way back to the drive.
+  GameObject* zone = engine->FindAll<GasStation_Ref>(true).at(0)->gameObject();
+  GameObject* car = Gameplay_Master::instance->Player.get();
+  car->transform()->SetPosition(zone->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
+  ClickWhenUsable(kMapCanvas + "/GasStationInfoContainer/GoButton", 4.0f);
+  const std::string station = kMapCanvas + "/GasStationContainer";
+  ASSERT_TRUE(RunUntil([&] { return Shown(station); }, 2.0f));
+  ExpectReadable(station);
+  const std::string set = GameplayGasStation_Master::instance->TiresTypeText->text;
+  EXPECT_TRUE(!set.empty() && set.find("TireSet") == std::string::npos) << "the fitted set is named: " << set;
+  Click(station + "/Tabs/GasTab");
+  Run(0.2f);
+  ExpectReadable(station);
+  Click(station + "/BackButton");
+  ASSERT_TRUE(RunUntil([&] { return !Shown(station) && Shown(kMapCanvas + "/HUDContainer"); }, 2.0f));
 
   GameplayPause_Master::instance->GPPM_Pause();
   Run(0.1f);
@@ -82,6 +124,7 @@ TEST_F(FirstCarFlow, FromTheFirstDriveThroughTheDealerToTheMapInTheFirstCar) {
   EXPECT_FALSE(Usable("Canvas/CarDealerMenu/CarDealerBackButton")) << "no way home without a car";
   for (const char* tab : {"Class0", "Class1", "Class2", "Class3"})
     EXPECT_TRUE(Shown(std::string(kDealer) + "/CarClasses/" + tab));
+  ExpectReadable(kDealer);
 
   // Class D is shown with its cards filled and its first car previewed on the parking spot.
   ASSERT_TRUE(RunUntil([&] { return Usable(std::string(kDealer) + "/BuyButton"); }, 6.0f));
@@ -143,6 +186,13 @@ TEST_F(FirstCarFlow, FromTheFirstDriveThroughTheDealerToTheMapInTheFirstCar) {
                           Garage_Master::instance->CarParkingPosition->transform()->position()),
             0.5f)
       << "it stands on the turntable";
+  // The header shows the wallet and the guest's name beside its id.
+  ExpectReadable("Canvas/HomeMenu");
+  ExpectReadable("Canvas/HomeHeaderMenu");
+  EXPECT_EQ(Label("Canvas/HomeHeaderMenu/PlayerMoney")->text, NumberFormat::Format(startMoney - 20000, "#,##0"));
+  const std::string header = "Canvas/HomeHeaderMenu/HomeHeader_PlayerVisualDataMenu/";
+  EXPECT_FALSE(Label(header + "PlayerName")->text.empty());
+  EXPECT_NE(Label(header + "PlayerName")->text, PlayerDataProfile::instance->Player_ID);
 
   // The next drive is in that car.
   ContinueDialogue();
@@ -153,4 +203,13 @@ TEST_F(FirstCarFlow, FromTheFirstDriveThroughTheDealerToTheMapInTheFirstCar) {
   Car_Profile* driven = Gameplay_Master::instance->Player->GetComponent<Car_Profile>();
   EXPECT_EQ(driven->CarName, "Brio");
   EXPECT_EQ(driven->CarID, 1);
+
+  // What comes next: the first race, its objective in the banner and its guide's words in the box.
+  ASSERT_TRUE(RunUntil([&] { return Shown(kMapCanvas + "/DialoguesContainer/StoryContainer"); }, 12.0f));
+  EXPECT_EQ(Ui()->ObjectivesMessageText->text, Languages_Master::instance->TextOf("Objective_FirstRace"));
+  ExpectReadable(kMapCanvas + "/DialoguesContainer");
+  ExpectReadable(kMapCanvas + "/HUDContainer");
+  EXPECT_TRUE(Ui()->DialogueContinueButton->Click());
+  Run(0.5f);
+  EXPECT_FALSE(Shown(kMapCanvas + "/DialoguesContainer/StoryContainer"));
 }

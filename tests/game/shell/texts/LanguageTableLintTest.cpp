@@ -35,6 +35,8 @@ TEST(LanguageTableLint, EveryRowHasEveryLanguageAndEveryUsedKeyExists) {
     std::vector<std::string> cells = LanguageTable::CutCells(rows[r]);
     if (cells.empty()) continue;
     EXPECT_EQ(cells.size(), languages + 1) << "row " << r << " \"" << cells[0] << "\"";
+    for (size_t language = 1; language < cells.size(); ++language)
+      EXPECT_FALSE(cells[language].empty()) << "key \"" << cells[0] << "\" has no text in language " << language - 1;
     EXPECT_TRUE(keys.insert(cells[0]).second) << "key \"" << cells[0] << "\" twice";
   }
   for (int i = 0; i < Languages_Master::kMessageKeyCount; ++i) {
