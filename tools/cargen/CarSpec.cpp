@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "engine/io/Files.h"
+#include "engine/reflect/NamedBound.h"
 
 namespace velmora {
 
 namespace {
 
-struct Bound {
-  const char* field;
-  float CarSpec::*value;
-  float min, max;
-};
-
-constexpr Bound kBounds[] = {
+constexpr NamedBound<CarSpec> kBounds[] = {
     {"HorsePower", &CarSpec::HorsePower, 60, 1500}, {"Torque", &CarSpec::Torque, 80, 2000},
     {"RPM", &CarSpec::RPM, 4500, 10000},            {"Mass", &CarSpec::Mass, 700, 3000},
     {"Length", &CarSpec::Length, 3.2f, 5.6f},       {"Width", &CarSpec::Width, 1.5f, 2.2f},
@@ -51,10 +46,10 @@ std::vector<std::string> CarSpec::Problems() const {
       out.push_back(who + "Paint has a channel outside 0 to 1");
       break;
     }
-  for (const Bound& b : kBounds) {
-    const float v = this->*b.value;
-    if (!(v >= b.min && v <= b.max))
-      out.push_back(who + b.field + " " + std::to_string(v) + " is outside " + std::to_string(b.min) + " to " +
+  for (const NamedBound<CarSpec>& b : kBounds) {
+    const float v = this->*b.field;
+    if (!b.Holds(v))
+      out.push_back(who + b.name + " " + std::to_string(v) + " is outside " + std::to_string(b.min) + " to " +
                     std::to_string(b.max));
   }
   if (WheelBase >= Length - 0.5f) out.push_back(who + "the wheelbase leaves no overhang");

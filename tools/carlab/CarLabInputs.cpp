@@ -4,15 +4,12 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/reflect/NamedBound.h"
 
 namespace velmora {
 namespace {
 
-struct Axis {
-  const char* name;
-  float CarLabInputs::*field;
-  float lo, hi;
-};
+using Axis = NamedBound<CarLabInputs>;
 
 constexpr Axis kAxes[] = {
     {"throttle", &CarLabInputs::throttle, 0.0f, 1.0f},
@@ -27,10 +24,7 @@ constexpr int kHighestGear = 12;
 }  // namespace
 
 bool CarLabInputs::Known(const std::string& input) {
-  if (input == "gear") return true;
-  for (const Axis& a : kAxes)
-    if (input == a.name) return true;
-  return false;
+  return input == "gear" || Axis::Find(kAxes, input);
 }
 
 bool CarLabInputs::ReadNumber(const std::string& name, const std::string& text, float lo, float hi, float& out,
@@ -56,8 +50,7 @@ bool CarLabInputs::Set(const std::string& input, const std::string& value, std::
     gear = static_cast<int>(g);
     return true;
   }
-  for (const Axis& a : kAxes)
-    if (input == a.name) return ReadNumber(input, value, a.lo, a.hi, this->*a.field, error);
+  if (const Axis* a = Axis::Find(kAxes, input)) return ReadNumber(input, value, a->min, a->max, this->*a->field, error);
   error = "unknown input " + input;
   return false;
 }

@@ -1,16 +1,11 @@
 #include "tools/carlab/CarLabOptions.h"
 
-#include <algorithm>
-#include <iterator>
+#include "engine/reflect/NamedBound.h"
 
 namespace velmora {
 namespace {
 
-struct Bounded {
-  const char* name;
-  float CarLabOptions::*field;
-  float lo, hi;
-};
+using Bounded = NamedBound<CarLabOptions>;
 
 // The ground is built long enough for the fastest car over the longest run.
 constexpr Bounded kNumbers[] = {
@@ -46,8 +41,7 @@ bool CarLabOptions::Parse(const std::vector<std::string>& args, CarLabOptions& o
     const std::string& a = args[i];
     const bool takesValue = a == "--car" || a == "--scenario" ||
                             (a.rfind("--", 0) == 0 && CarLabInputs::Known(a.substr(2))) ||
-                            std::any_of(std::begin(kNumbers), std::end(kNumbers),
-                                        [&](const Bounded& b) { return a == b.name; });
+                            Bounded::Find(kNumbers, a);
     if (a == "--help" || a == "-h") {
       out.help = true;
       continue;
@@ -75,8 +69,8 @@ bool CarLabOptions::Parse(const std::vector<std::string>& args, CarLabOptions& o
         return false;
       }
     } else {
-      for (const Bounded& b : kNumbers)
-        if (a == b.name && !CarLabInputs::ReadNumber(a, v, b.lo, b.hi, out.*b.field, error)) return false;
+      const Bounded* b = Bounded::Find(kNumbers, a);
+      if (b && !CarLabInputs::ReadNumber(a, v, b->min, b->max, out.*b->field, error)) return false;
     }
   }
   if (out.help) return true;

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/shell/settings/Settings_Master.h"
+#include "game/shell/ui/cards/CardMotion.h"
 
 namespace velmora {
 
@@ -29,11 +30,7 @@ void Up_Down_Animations::Update() {
       Animator* a = ref.get();
       if (!a) continue;
       a->SetFloat("SpeedMultiplier", 1.0f);
-      MotionTime += (1.0f - MotionTime) * step;
-      if (MotionTime >= 0.98f) {
-        MotionTime = 1.0f;
-        activateAnimationsNow = false;
-      }
+      if (CardMotion::Toward(MotionTime, 1.0f, step)) activateAnimationsNow = false;
       a->SetFloat("MotionTime", MotionTime);
     }
   if (disableAnimationsNow)
@@ -41,11 +38,7 @@ void Up_Down_Animations::Update() {
       Animator* a = ref.get();
       if (!a) continue;
       a->SetFloat("SpeedMultiplier", -1.0f);
-      MotionTime += (0.0f - MotionTime) * step;
-      if (MotionTime <= 0.02f) {
-        MotionTime = 0.0f;
-        disableAnimationsNow = false;
-      }
+      if (CardMotion::Toward(MotionTime, 0.0f, step)) disableAnimationsNow = false;
       a->SetFloat("MotionTime", MotionTime);
     }
   if (turnoffAnimationsNow) activateAnimationsNow = disableAnimationsNow = turnoffAnimationsNow = false;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/shell/settings/Settings_Master.h"
+#include "game/shell/ui/cards/CardMotion.h"
 
 namespace velmora {
 
@@ -21,9 +22,7 @@ void Card_Animator_Arrow_Ref::Update() {
   const float step = std::clamp(MotionTimeFactor / fps, 0.0f, 1.0f);
   Image* image = gameObject()->GetComponent<Image>();
   if (ActivateThisAnimatorNow) {
-    MotionTime += (1.0f - MotionTime) * step;
-    if (MotionTime >= 0.98f) {
-      MotionTime = 1.0f;
+    if (CardMotion::Toward(MotionTime, 1.0f, step)) {
       isBusy = false;
       ActivateThisAnimatorNow = false;
     }
@@ -32,9 +31,7 @@ void Card_Animator_Arrow_Ref::Update() {
     if (image) image->sprite = CloseIcon;
   }
   if (DisableThisAnimatorNow) {
-    MotionTime += (0.0f - MotionTime) * step;
-    if (MotionTime <= 0.02f) {
-      MotionTime = 0.0f;
+    if (CardMotion::Toward(MotionTime, 0.0f, step)) {
       isBusy = false;
       DisableThisAnimatorNow = false;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/cards/Card_Animator_Arrow_Ref.h"
+#include "game/shell/ui/cards/CardMotion.h"
 #include "game/shell/ui/Up_Down_Animations.h"
 
 namespace velmora {
@@ -46,9 +47,7 @@ void Card_Animator_Ref::Update() {
   const float step = std::clamp(MotionTimeFactor / 60.0f, 0.0f, 1.0f);
   if (ActivateThisAnimatorNow) {
     if (animator) animator->SetFloat("Right_Left_SpeedMultiplier", 1.0f);
-    MotionTime += (1.0f - MotionTime) * step;
-    if (MotionTime >= 0.98f) {
-      MotionTime = 1.0f;
+    if (CardMotion::Toward(MotionTime, 1.0f, step)) {
       isBusy = false;
       if (animator && isDisableAnimator_OnMotionComplete) animator->SetEnabled(false);
       ActivateThisAnimatorNow = false;
@@ -59,9 +58,7 @@ void Card_Animator_Ref::Update() {
   }
   if (DisableThisAnimatorNow) {
     if (animator) animator->SetFloat("Right_Left_SpeedMultiplier", -1.0f);
-    MotionTime += (0.0f - MotionTime) * step;
-    if (MotionTime <= 0.02f) {
-      MotionTime = 0.0f;
+    if (CardMotion::Toward(MotionTime, 0.0f, step)) {
       isBusy = false;
       DisableThisAnimatorNow = false;
     }

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cars/effects/CarEffects.h"
@@ -84,6 +85,19 @@ TEST_F(MapScene, AStraightStartPutsTheStarterCarOnTheTutorialSpotAndShowsTheDriv
   EXPECT_TRUE(Shown(Ui()->Digital_CarHUDContainer));
   EXPECT_TRUE(Shown(Ui()->MinimapHUDContainer));
   EXPECT_FALSE(Shown(Ui()->PauseContainer));
+  // The panels a drive shows stay clear of each other (the frame counter once sat over the wallet).
+  std::vector<std::pair<std::string, UiRect>> panels;
+  for (Transform* child : Ui()->HUDContainer->transform()->children())
+    if (child->gameObject()->activeInHierarchy())
+      if (auto* box = child->gameObject()->GetComponent<RectTransform>())
+        panels.emplace_back(child->gameObject()->name, box->CanvasRect());
+  EXPECT_GE(panels.size(), 6u);
+  for (size_t i = 0; i < panels.size(); ++i)
+    for (size_t j = i + 1; j < panels.size(); ++j) {
+      const UiRect &a = panels[i].second, &b = panels[j].second;
+      const bool apart = a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+      EXPECT_TRUE(apart) << panels[i].first << " overlaps " << panels[j].first;
+    }
   EXPECT_TRUE(Gameplay_Master::instance->inGameplay);
   EXPECT_LE(std::stoi(Gameplay_HUD_Master::instance->Digital_SpeedText->text), 3) << "standing";
   EXPECT_EQ(Gameplay_HUD_Master::instance->Digital_GearText->text, "N");
