@@ -9,6 +9,7 @@
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/customisation/CarTiresData.h"
+#include "game/customisation/Car_Builds.h"
 #include "game/shell/saves/Paths_Master.h"
 
 namespace velmora {
@@ -120,6 +121,7 @@ void Car_Customizations_Database::HandOut() {
     skills->carSkills_Database = record.carSkills_Database;
     skills->UseStoredSkills();
   }
+  if (auto* builds = _Car->gameObject()->GetComponentInChildren<Car_Builds>(true)) builds->BuildsFileSearching = true;
   if (auto* tyres = _Car->gameObject()->GetComponentInChildren<CarTiresData>()) {
     tyres->ReadTires_Database_Json = record.tires_Database;
     tyres->ReadActiveTires_Database_Json = record.active_TireTypeProfileDatabase;

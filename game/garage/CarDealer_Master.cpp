@@ -12,6 +12,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/garage/CarBrand_Master.h"
+#include "game/garage/CarSpecs_Master.h"
 #include "game/garage/GarageCarStand.h"
 #include "game/garage/GarageViews_Master.h"
 #include "game/garage/Garage_Master.h"
@@ -444,13 +445,23 @@ void CarDealer_Master::CarDealer_GetCarSpecs() {
   GetCarSpecsNow = false;
   Car_Profile* profile = ProfileOf(PlayerCar);
   if (!GetCarSpecsActive || !profile || isCarDealer_QuitStage) return;
-  if (CarBrand_Master* brand = CarBrand_Master::instance.get()) brand->CurrentCarBrand = profile->CarBrand;
+  if (CarBrand_Master* brand = CarBrand_Master::instance.get()) {
+    brand->CurrentCarBrand = profile->CarBrand;
+    brand->GetCarDealer_Brand_Now = true;
+  }
   if (Shared_Ui_Master* ui = Ui()) OptionLists::ShowPlain(ui->CarBrandNameText, profile->CarDealerName);
+  CarSpecs_Master::Show(PlayerCar.get());
+  Invoke(0.1f, [] {
+    Shared_Ui_Master* ui = Ui();
+    CarBrand_Master* brand = CarBrand_Master::instance.get();
+    if (ui && ui->CarBrand && brand) ui->CarBrand->sprite = brand->Active_CarDealer_Brand;
+  });
 }
 
 void CarDealer_Master::Tutorial_Activate_CarSpecs_OnComplete_Reading_Car_Purchasing_Dialogue() {
   GetCarSpecsNow = true;
   GetCarSpecsActive = true;
+  CarSpecs_Master::Show(PlayerCar.get());
 }
 
 // The lock is the button's, and the purchase checks it again so no other press gets past it.
@@ -464,6 +475,7 @@ void CarDealer_Master::CarDealer_Purchase() {
   Cars_ID_Count = cars->CarsProfiles_Database.playerCarsID_Database.Car_ID_Count;
   PlayerProfileMoney = Wallet::Available(Wallet::Currency::Money);
   NewCarPrice = car->CarPrice;
+  CarSpecs_Master::Hide();
   if (PlayerProfileMoney < NewCarPrice) Show_NoEnoughCash = true;
   else Show_PurchasingMessage = true;
 }
@@ -479,6 +491,7 @@ void CarDealer_Master::CarDealer_ShowMessages() {
     CarDealer_Quit = false;
     SetActive(ui->CarDealerMenu, false);
     SetActive(ui->HomeHeaderMenu, false);
+    CarSpecs_Master::Hide();
     ui->ShowMessage(
         Shared_Ui_Master::MessageButtons::Yes_No, Message(Languages_Master::MessageKey::CarDealerQuit),
         [this] { CarDealer_ShowMessages_Action_Quit_Yes(); }, [this] { CarDealer_ShowMessages_Action_Quit_No(); });
@@ -489,6 +502,7 @@ void CarDealer_Master::ShowPurchaseMessages(bool enoughMoney) {
   Shared_Ui_Master* ui = Ui();
   SetActive(ui->HomeHeaderMenu, false);
   SetActive(ui->CarDealerMenu, false);
+  CarSpecs_Master::Hide();
   if (enoughMoney)
     ui->ShowMessage(
         Shared_Ui_Master::MessageButtons::Yes_No, Message(Languages_Master::MessageKey::CarDealerBuy),
@@ -525,6 +539,7 @@ void CarDealer_Master::CarDealer_ShowMessages_Action_Purchase_No() {
     SetActive(ui->HomeHeaderMenu, true);
     SetActive(ui->CarDealerMenu, true);
   }
+  CarSpecs_Master::Show(nullptr);
   CloseMessageBox();
 }
 
@@ -602,6 +617,7 @@ void CarDealer_Master::CarDealer_ActivateNewCarCinematics() {
       SetActive(ui->HomeHeaderMenu, true);
       SetActive(ui->CarDealerMenu, true);
     }
+    CarSpecs_Master::Show(nullptr);
     Fade()->WaitFadeOut = true;
   }
 }
@@ -618,6 +634,7 @@ void CarDealer_Master::CarDealer_ShowMessages_Action_Quit_No() {
     SetActive(ui->HomeHeaderMenu, true);
   }
   isCarDealer_QuitStage = false;
+  CarSpecs_Master::Show(nullptr);
   CloseMessageBox();
 }
 
@@ -700,6 +717,7 @@ void CarDealer_Master::LeaveDealer() {
     t->waitCheckTutorialsList = true;
   }
   isCarDealer_Stage = false;
+  CarSpecs_Master::Hide();
   DontFadeOutByCarDealer = false;
 }
 

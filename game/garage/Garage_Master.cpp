@@ -13,6 +13,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/garage/CarBrand_Master.h"
+#include "game/garage/CarSpecs_Master.h"
 #include "game/garage/GarageCarStand.h"
 #include "game/garage/GarageViews_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
@@ -340,6 +341,7 @@ void Garage_Master::Garage_GetCarSpecs() {
   GetCarSpecsNow = false;
   Car_Profile* profile = ProfileOf(PlayerCar);
   if (!profile) return;
+  if (isPlayerCarsStage && !isSellingStage) CarSpecs_Master::Show(PlayerCar.get());
   if (CarBrand_Master* brand = CarBrand_Master::instance.get()) {
     brand->CurrentCarBrand = profile->CarBrand;
     brand->GetCarDealer_Brand_Now = true;
@@ -422,6 +424,7 @@ void Garage_Master::Garage_PlayerCarsBack() {
   if (SystemsHandler_Master* systems = SystemsHandler_Master::instance.get()) systems->TriggerInitializeSystems = true;
   isPlayerCarsStage = false;
   RefreshPlayerCarSelectionNow = true;
+  CarSpecs_Master::Hide();
 }
 
 // ---- selling
@@ -431,6 +434,7 @@ void Garage_Master::Garage_SellCar() {
   if (isSellingStage || LoadBusy()) return;
   CalculatingCarPrice_OnSell = true;
   isSellingStage = true;
+  CarSpecs_Master::Hide();
   if (Shared_Ui_Master* ui = Ui()) SetActive(ui->PlayerCarsMenu, false);
 }
 
@@ -506,14 +510,14 @@ void Garage_Master::Garage_SellCar_Manager() {
   Invoke(kSaleReselectDelay, [this] { FindPlayerActiveCarSelectionNow = true; });
 }
 
-void Garage_Master::CloseSale(bool showSpecs) {
+void Garage_Master::CloseSale(bool takeShownCar) {
   Shared_Ui_Master* ui = Ui();
   if (ui) {
     SetActive(ui->PlayerCarsMenu, true);
     SetActive(ui->HomeHeaderMenu, true);
     ui->CloseMessage();
   }
-  (void)showSpecs;
+  CarSpecs_Master::Show(takeShownCar ? PlayerCar.get() : nullptr);
   isSellingStage = false;
 }
 

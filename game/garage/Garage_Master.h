@@ -106,7 +106,7 @@ class Garage_Master : public Component {
   void ScrollTo(GameObject* card);
   void LoadCar();
   void ParkCar();
-  void CloseSale(bool showSpecs);
+  void CloseSale(bool takeShownCar);
   void SetMenu(const Ref<GameObject>& from, const Ref<GameObject>& to);
   int OwnedCount() const;
   bool LoadBusy() const { return GetCarNow || GetCarIndx != 0; }

@@ -1,7 +1,7 @@
 #include "game/garage/SystemsHandler_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/customisation/CarBuilds_Master.h"
+#include "game/garage/CarBuilds_Master.h"
 #include "game/customisation/PaintingSystem_BodyParts.h"
 #include "game/customisation/RimsSystem.h"
 #include "game/customisation/SkinsSystem.h"

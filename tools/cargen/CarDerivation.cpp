@@ -212,6 +212,15 @@ StockPerformanceProfile CarDerivation::Stock() const {
   return p;
 }
 
+StockPerformanceProfile CarDerivation::Race() const {
+  StockPerformanceProfile p = Stock();
+  p.Weight = p.CarWeight = R(p.Weight * 0.96f, 5);
+  p.HorsePower = R(p.HorsePower * 1.12f, 5);
+  p.Torque = R(p.Torque * 1.1f, 5);
+  p.FinalDriveRatio = R(p.FinalDriveRatio * 1.04f, 0.01);
+  return p;
+}
+
 DriftPerformanceProfile CarDerivation::Drift() const {
   const StockPerformanceProfile s = Stock();
   DriftPerformanceProfile p;

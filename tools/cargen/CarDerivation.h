@@ -16,6 +16,8 @@ class CarDerivation {
 
   StockPerformanceProfile Stock() const;
   DriftPerformanceProfile Drift() const;
+  // The race build: the stock car with more power and torque, a little lighter, geared shorter.
+  StockPerformanceProfile Race() const;
   // Speed (km/h) in top gear where the engine's pull at the wheels meets the drag of the racing set.
   float TopSpeedKmh() const;
   // The factor that turns the rating's top speed into TopSpeedKmh.

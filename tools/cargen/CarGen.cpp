@@ -76,7 +76,10 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
       return false;
     }
     out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i), *skills))});
-    out.push_back({CarTemplate::DriftBuildPath(c) + ".json", Document(CarTemplate::DriftBuild(c))});
+    const CarDerivation d(c);
+    out.push_back({CarTemplate::BuildPath(c, "Manufacturer") + ".json", Document(CarTemplate::StockBuild("Manufacturer", d.Stock()))});
+    out.push_back({CarTemplate::BuildPath(c, "Race") + ".json", Document(CarTemplate::StockBuild("Race", d.Race()))});
+    out.push_back({CarTemplate::BuildPath(c, "Drift") + ".json", Document(CarTemplate::DriftBuild(c))});
     out.push_back({AiCarTemplate::Path(c) + ".json", Document(AiCarTemplate::Car(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }

@@ -1,5 +1,7 @@
 #include "tools/cargen/CarTemplate.h"
 
+#include <cmath>
+
 #include "tools/cargen/CarDerivation.h"
 
 namespace velmora {
@@ -75,7 +77,13 @@ Json Sound() {
 
 std::string CarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
 
-std::string CarTemplate::DriftBuildPath(const CarSpec& spec) { return Path(spec) + " Components/Drift 1"; }
+std::string CarTemplate::BuildPath(const CarSpec& spec, const std::string& build) {
+  return Path(spec) + " Components/" + build + " 1";
+}
+
+int CarTemplate::BuildPrice(const CarSpec& spec, float share) {
+  return static_cast<int>(std::lround(spec.Price * share / 500.0f)) * 500;
+}
 
 Json CarTemplate::Wheel(const CarSpec& spec, int i) {
   const CarDerivation d(spec);
@@ -125,6 +133,16 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                         {"CarDifficultyLvl", spec.Difficulty},
                         {"CarPrice", spec.Price}});
   components.push_back({{"type", "Car_ComponentsProfile"}});
+  auto build = [&](const char* view, const char* name, int price, const char* info) {
+    return Json{{"BuildViewName", view}, {"BuildName", name}, {"BuildStage", 1}, {"BuildPrice", price}, {"BuildInfo", info}};
+  };
+  components.push_back(
+      {{"type", "Car_Builds"},
+       {"Builds", Json::array({build("Manufacturer", "Manufacturer", 0, "BuildInfo_Manufacturer"),
+                               build("Race Build", "Race", BuildPrice(spec, 0.15f), "BuildInfo_Race"),
+                               build("Drift Build", "Drift", BuildPrice(spec, 0.18f), "BuildInfo_Drift")
+                               })},
+       {"BuildsPurchased", Json::array({1, 0, 0})}});
   components.push_back({{"type", "Car"},
                         {"wheelModel", wheelModels},
                         {"hubModel", hubModels},
@@ -199,6 +217,11 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                       {"components", Json::array({Json{{"type", "Car_Driver"}}, generated("CarDriver")})}});
   return Json{{"objects", Json::array({Json{
                               {"name", spec.Name}, {"tag", "Player"}, {"components", components}, {"children", children}}})}};
+}
+
+Json CarTemplate::StockBuild(const std::string& name, const StockPerformanceProfile& profile) {
+  const Json record{{"type", "NewStockPerformanceData"}, {"stockPerformanceProfile", reflect::ToJson(profile)}};
+  return Json{{"objects", Json::array({Json{{"name", name + " 1"}, {"components", Json::array({record})}}})}};
 }
 
 Json CarTemplate::DriftBuild(const CarSpec& spec) {

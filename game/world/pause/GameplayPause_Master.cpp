@@ -186,7 +186,6 @@ void GameplayPause_Master::GPPM_Continue() {
 }
 
 void GameplayPause_Master::GPPM_Home() {
-  Gameplay_Master::Finish_FirstDrive();
   PrepareHomeLoading();
   EnableTimeScaleNow = true;
   Trigger_LoadHomeScene(1.5f);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
@@ -23,6 +24,9 @@ class Tutorial_Master : public TutorialProgress {
   static constexpr float kCheckDelay = 2.0f;
   static constexpr float kHomeCheckDelay = 1.0f;
   static constexpr float kFirstShowDelay = 0.75f;
+  static constexpr float kControlsGuideDelay = 0.35f;
+  // The map's page that teaches the controls in the intro.
+  static constexpr int kIntroControlsPage = 0;
   // Steps of the map list that other screens read directly.
   static constexpr int kFirstRaceStep = 0, kGasStationStep = 1, kCollectPointsStep = 8;
   // The map's page that closes the points lesson.
@@ -56,6 +60,9 @@ class Tutorial_Master : public TutorialProgress {
   bool isSkillsUpgradeTutorial = false;
   bool isCarBuildsUpgradeTutorial = false;
   bool isTutorialsStage = false;
+  // The intro's controls guide: asked for by the intro, up until the player takes the car.
+  bool Setup_CarControls_Tutorial = false;
+  bool isControllersGuideContainerActive = false;
 
   Ref<GameObject> tutorialVisualDataContainer, tutorialSkillsVisualDataContainer, tutorialSkillsIcon,
       tutorialSettingsDataContainer;
@@ -64,7 +71,12 @@ class Tutorial_Master : public TutorialProgress {
                  isTutorialsCompleted_Indx, FirstRaceTutorialsIndx, TiresRenewTutorialsIndx, newTutorialActive,
                  Tutorial_SaveNow, waitCheckTutorialsList, checkTutorialsList,
                  CompleteTutorials, isFirstRaceTutorial, tutorialVisualDataContainer,
-                 tutorialSkillsVisualDataContainer, tutorialSkillsIcon, tutorialSettingsDataContainer)
+                 tutorialSkillsVisualDataContainer, tutorialSkillsIcon, tutorialSettingsDataContainer,
+                 Setup_CarControls_Tutorial, isControllersGuideContainerActive)
+
+  // Shows the on-screen controls with their guide.
+  void Intro_Activate_ControllersGuide();
+  VELMORA_ACTIONS(Tutorial_Master, Intro_Activate_ControllersGuide)
 
   void Awake() override;
   void Start() override;
@@ -75,6 +87,8 @@ class Tutorial_Master : public TutorialProgress {
   void Apply(const Tutorial_Database& record);
 
  private:
+  void Intro_CarControls_Tutorial();
+  void Intro_CarControls_ShowHUD_Tutorial();
   void Tutorial_Master_Path_Folders();
   void Tutorial_Master_SaveData();
   void Tutorial_Master_RetriveData();

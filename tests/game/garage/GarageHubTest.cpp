@@ -1,93 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
 #include "engine/ui/Text.h"
-#include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/garage/Garage_Master.h"
-#include "game/garage/PlayerCarsMaster.h"
-#include "game/shell/saves/CarsProfiles_Database.h"
-#include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/PlayerDataProfile.h"
-#include "game/shell/startup/ScreenFade_Master.h"
-#include "game/shell/ui/Shared_Ui_Master.h"
-#include "support/GarageSceneFixture.h"
+#include "support/OwnedCarsHome.h"
 
 using namespace velmora;
 
 namespace {
 
-constexpr const char* kAccount = "Player_#7/";
-constexpr const char* kCars = "Canvas/PlayerCarsMenu";
-constexpr const char* kList = "Canvas/PlayerCarsMenu/PlayerCarsListContainer/Viewport/Content";
-
-struct Owned {
-  const char* brand;
-  const char* name;
-  int id;
-};
-
-// A returning player at home who owns the given cars (the first active) and the given money.
-class GarageHub : public GarageSceneFixture {
- protected:
-  void Home(const std::vector<Owned>& cars, int money = 1000) {
-    SeedGuest("Player_#7");
-    WriteText(Account() + "/Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
-    std::string list, maxId = "0";
-    for (const Owned& c : cars) {
-      list += std::string(list.empty() ? "" : ",") + R"({"Player_CarBrand":")" + c.brand + R"(","Player_CarName":")" +
-              c.name + R"(","Player_CarID":)" + std::to_string(c.id) + "}";
-      maxId = std::to_string(std::max(std::stoi(maxId), c.id));
-    }
-    WriteText(CarsFile(), R"({"playerCarsID_Database":{"Car_ID_Count":)" + maxId +
-                              R"(},"playerActiveCar_Database":{"ActiveCarBrand":")" + cars[0].brand +
-                              R"(","ActiveCarName":")" + cars[0].name + R"(","ActiveCarID":)" +
-                              std::to_string(cars[0].id) + R"(},"playerCars_Profiles":[)" + list + "]}");
-    WriteText(Account() + "PlayerData/PlayerData.json", R"({"Player_Money":)" + std::to_string(money) + "}");
-    StartGarage();
-    ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/HomeMenu") && ScreenFade_Master::instance->FadeValue <= 0.0f; },
-                         12.0f));
-    ASSERT_TRUE(RunUntil([&] { return Garage()->inList.size() == cars.size() && !Garage()->SetupPlayerCarsNow; }, 3.0f));
-  }
-  std::string Account() const { return Root() + kAccount; }
-  std::string CarsFile() const { return Account() + "PlayerCars/PlayerCarsData.json"; }
-  Garage_Master* Garage() { return Garage_Master::instance.get(); }
-  Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
-  void OpenOwnedCars() {
-    Click("Canvas/HomeMenu/GarageButton");
-    Run(0.1f);
-    ASSERT_TRUE(Shown("Canvas/GarageMenu"));
-    Click("Canvas/GarageMenu/PlayerCarsButton");
-    Run(0.5f);
-    ASSERT_TRUE(Shown(kCars));
-  }
-  GameObject* CardObject(int i) {
-    const auto& boxes = Garage()->boxes;
-    return i < static_cast<int>(boxes.size()) ? boxes[static_cast<size_t>(i)].get() : nullptr;
-  }
-  void Pick(int i) {
-    GameObject* card = CardObject(i);
-    ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(card->GetComponent<Button>()->Click());
-  }
-  bool Parked() { return Garage()->GetCarIndx == 0 && !Garage()->GetCarNow; }
-  std::string ShownName() {
-    GameObject* car = PlayerCarsMaster::instance->Player.get();
-    return car ? car->GetComponent<Car_Profile>()->CarName : "";
-  }
-  CarsProfiles_Database Stored() {
-    CarsProfiles_Database owned;
-    EXPECT_EQ(SaveFile::Read(CarsFile(), owned), LoadResult::Loaded);
-    return owned;
-  }
-  int StoredMoney() {
-    PlayerData_Database wallet;
-    EXPECT_EQ(SaveFile::Read(Account() + "PlayerData/PlayerData.json", wallet), LoadResult::Loaded);
-    return wallet.Player_Money;
-  }
-  int CarsInScene() { return static_cast<int>(engine->FindAll<Car>().size()); }
-};
+using GarageHub = OwnedCarsHome;
 
 }  // namespace
 

@@ -40,7 +40,8 @@ class SkillPurchaseKill : public KillFixture {
     Write(CarFile(), R"({"car_CustomizationsDatabaseMaster":{"CarName":"Sandstorm","CarID":1,)"
                      R"("active_TireTypeProfileDatabase":)" + tyres +
                          R"(,"active_TireTypeProfile_List_Database":{"Active_TireTypeProfile_List":[)" + tyres + "]},"
-                         R"("carSkills_Database":{"isSkillUnlocked":[1,1,0,0,0,0,0],"isSkillPurchased":[1,0,0,0,0,0,0]}}})");
+                         R"("carSkills_Database":{"isSkillUnlocked":[1,1,0,0,0,0,0],"isSkillPurchased":[1,0,0,0,0,0,0]},)"
+                         R"("carBuilds_Database":{"BuildsPurchased":[1,0,0],"ActiveBuild":0}}})");
   }
 };
 

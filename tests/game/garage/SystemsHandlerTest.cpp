@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/customisation/CarBuilds_Master.h"
+#include "game/garage/CarBuilds_Master.h"
 #include "game/customisation/TiresSystem.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/Garage_Master.h"
@@ -20,6 +20,7 @@ TEST_F(SystemsHandler, RequestsWaitWhileTheSaveDownloads) {
   auto* vm = masters->AddComponent<Velmora_Master>();
   auto* handler = masters->AddComponent<SystemsHandler_Master>();
   auto* builds = masters->AddComponent<CarBuilds_Master>();
+  builds->SetEnabled(false);  // the screen's own steps would take the request in the same frame
   auto* tires = masters->AddComponent<TiresSystem>();
   auto* garage = masters->AddComponent<Garage_Master>();
   auto* brand = masters->AddComponent<CarBrand_Master>();

@@ -10,7 +10,7 @@
 #include "game/cars/profiles/Car_Profile_Editor.h"
 #include "game/cars/profiles/DriftingCar_PerformanceData.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
-#include "game/customisation/CarBuilds_Master.h"
+#include "game/garage/CarBuilds_Master.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace velmora;

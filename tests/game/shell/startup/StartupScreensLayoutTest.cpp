@@ -58,6 +58,22 @@ TEST_F(StartupScreensLayout, EveryLabelFitsItsBoxInEveryLanguage) {
   for (const std::string& tip : loading->LoadingDescriptions)
     for (const std::string& misfit : fit.MisfitsOf(loading->LoadingDescriptionsText.get(), tip)) ADD_FAILURE() << misfit;
 
+  // The builds screen's runtime keys: every build's name and description, and a card's states.
+  for (const char* build : {"Manufacturer", "Race", "Drift"}) {
+    for (const char* label : {"Canvas/CarBuilds_Menu/BuildInfoContainer/BuildLabel", "Canvas/CarBuilds_Menu/Cards/Card0/Name"})
+      for (const std::string& misfit : fit.MisfitsOf(Find(label)->GetComponent<Text>(), std::string("Build_") + build))
+        ADD_FAILURE() << misfit;
+    for (const std::string& misfit : fit.MisfitsOf(Find("Canvas/CarBuilds_Menu/BuildInfoContainer/BuildInfo")->GetComponent<Text>(),
+                                                   std::string("BuildInfo_") + build))
+      ADD_FAILURE() << misfit;
+  }
+  for (const char* state : {"Equiped", "Owned"})
+    for (const std::string& misfit : fit.MisfitsOf(Find("Canvas/CarBuilds_Menu/Cards/Card0/State")->GetComponent<Text>(), state))
+      ADD_FAILURE() << misfit;
+  for (const char* label : {"BuyButton", "Apply", "Equiped"})
+    for (const std::string& misfit : fit.MisfitsOf(Find("Canvas/CarBuilds_Menu/BuildsBuy_Button/Label")->GetComponent<Text>(), label))
+      ADD_FAILURE() << misfit;
+
   // The dealer's cards: every car's name in a card's name line (a name is no table key).
   CarDealer_Master* dealer = CarDealer_Master::instance.get();
   ASSERT_NE(dealer, nullptr);
