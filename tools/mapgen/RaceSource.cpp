@@ -177,6 +177,8 @@ std::optional<RaceSource> RaceSource::Parse(const Json& doc, std::vector<MapViol
     i.Number("dialogue_at_m", intro.dialogueAt, 0, kFar, true);
     i.Number("first_page", intro.firstPage, 0, 1000);
     i.Number("last_page", intro.lastPage, 0, 1000);
+    i.Number("guide_after_s", intro.guideAfter, 0, 60);
+    i.String("player_car", intro.playerCar, true);
     ReadCars(i, "ai_cars", intro.aiCars, faults);
     if (intro.lastPage < intro.firstPage) i.Fault("last_page", "must not come before first_page");
   }

@@ -68,6 +68,8 @@ struct IntroSource {
   float slowMotionAt = 0;
   float dialogueAt = 0;
   int firstPage = 0, lastPage = 0;
+  float guideAfter = 3;          // seconds of autopilot before the controls guide
+  std::string playerCar;         // the car the player drives: an AI template, on its autopilot first
   std::vector<std::string> aiCars;
 };
 

@@ -322,19 +322,51 @@ RaceTemplateWriter::Json RaceTemplateWriter::Write(RacingTypesProfile& d) {
 RaceTemplateWriter::Json RaceTemplateWriter::WriteIntro(const IntroSource& intro) {
   Json root = W::Object(race_.name);
   Grid(root);
+  // Each car keeps to a line of its own through its slot: the intro cars steer along theirs.
   Json lines = W::Object("RaceLines");
-  W::Child(lines, Line("Line_0", slots_.back().lateral, 0.0f, false));
+  Json followers = W::Object("Followers");
+  Json cars = W::Object("IntroCars");
+  Json introCars = Json::array();
+  std::string player;
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    const bool isPlayer = i + 1 == slots_.size();
+    const std::string line = "Line_" + std::to_string(i);
+    W::Child(lines, Line(line, slot.lateral, 0.0f, false));
+    const float from = isPlayer ? std::max(intro.autopilotFrom, slot.s + kFollowerLead) : slot.s + kFollowerLead;
+    Json follower = W::Object(isPlayer ? "PlayerFollower" : "Follower_" + std::to_string(i), At(from, slot.lateral));
+    W::Add(follower, W::Component(isPlayer ? "PlayerSplineController_Ref" : "SplineController_Ref"));
+    W::Add(follower, W::Component("SplineController", {{"spline", Path("RaceLines/" + line)}, {"position", W::Round(from)}}));
+    W::Child(followers, std::move(follower));
+    // A car keeps its template's name: its own references start with it.
+    const std::string& path = isPlayer ? intro.playerCar : intro.aiCars[i];
+    const std::string name = path.substr(path.rfind('/') + 1);
+    Json car = {{"template", path},
+                {"position", W::Vec(At(slot.s, slot.lateral) + glm::vec3(0, 0.25f, 0))},
+                {"rotation", W::Vec(glm::vec3(0, race_.route->At(slot.s).yaw, 0))}};
+    // The player's car meets the route's triggers as the player's from the start.
+    if (isPlayer) {
+      car["tag"] = "Player";
+      car["set"] = {{"Car_Profile", {{"isPlayer", true}}}};
+    }
+    W::Child(cars, std::move(car));
+    if (isPlayer) player = Path("IntroCars/" + name);
+    else introCars.push_back(Path("IntroCars/" + name));
+  }
   W::Child(root, std::move(lines));
-  const float from = std::max(intro.autopilotFrom, playerS_ + kFollowerLead);
-  Json follower = W::Object("PlayerFollower", At(from, slots_.back().lateral));
-  W::Add(follower, W::Component("PlayerSplineController_Ref"));
-  W::Add(follower, W::Component("SplineController", {{"spline", Path("RaceLines/Line_0")}, {"position", W::Round(from)}}));
-  W::Child(root, std::move(follower));
+  W::Child(root, std::move(followers));
+  W::Child(root, std::move(cars));
   Waypoints(root);
   Progress(root);
   W::Child(root, Across("SlowMotionObjective", intro.slowMotionAt, "ObjectivesTrigger", {{"EnableSlowMotion", true}}));
   W::Child(root, Across("IntroEnd", intro.dialogueAt, "StoryDialogueTrigger",
-                        {{"StoryDialogues_StartIndx", intro.firstPage}, {"StoryDialogues_EndIndx", intro.lastPage}}));
+                        {{"StoryDialogues_StartIndx", intro.firstPage},
+                         {"StoryDialogues_EndIndx", intro.lastPage},
+                         {"checkCarUiComponents", true}}));
+  W::Add(root, W::Component("GameIntro", {{"PlayerCar", player},
+                                          {"IntroCars", introCars},
+                                          {"IntroEnd", Path("IntroEnd")},
+                                          {"timerToControlPlayerCar", intro.guideAfter}}));
   return {{"objects", Json::array({std::move(root)})}};
 }
 

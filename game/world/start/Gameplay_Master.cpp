@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,13 +15,19 @@
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/shell/session/OwnedCars.h"
 #include "game/shell/saves/PlayerDataProfile.h"
-#include "game/shell/saves/Wallet.h"
+#include "game/shell/session/NamedComponents.h"
+#include "game/shell/settings/GameplaySettings_Master.h"
+#include "game/shell/settings/Settings_Master.h"
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "game/world/hud/Gameplay_HUD_Master.h"
+#include "game/world/minimap/MinimapIndicators_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
+#include "game/world/points/PlayerPoints_Convertor_Master.h"
+#include "game/world/triggers/Car_ActionsTrigger.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/start/WorldStreamer.h"
 
@@ -34,6 +41,14 @@ namespace {
 void SetKinematic(GameObject* car, bool on) {
   if (!car) return;
   if (auto* body = car->GetComponent<RigidBody>()) body->isKinematic = on;
+}
+
+// The first object of the tree with the tag, the root first.
+GameObject* TaggedBelow(GameObject* root, const std::string& tag) {
+  if (root->tag == tag) return root;
+  for (Transform* child : root->transform()->children())
+    if (GameObject* found = TaggedBelow(child->gameObject(), tag)) return found;
+  return nullptr;
 }
 
 }  // namespace
@@ -74,6 +89,7 @@ void Gameplay_Master::GPM_GetPlayerCar() {
   ChooseBranch();
   PlaceAndWakeCar();
   StartActivation();
+  WorldLoaded();
 }
 
 void Gameplay_Master::Trigger_GameplayMasterSetup(float seconds) {
@@ -119,11 +135,12 @@ bool Gameplay_Master::OwnedCarsPending() {
 void Gameplay_Master::FindPlayerCar() {
   if (!Setup) return;
   Player = GameObject::FindWithTag("Player");
-  if (!Player && !Setup_WithoutCarFullReset) {
+  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  const bool intro = profile && profile->is_OnIntroGameplay && !Setup_WithoutCarFullReset;
+  if (!Player && !Setup_WithoutCarFullReset && !intro) {
     if (OwnedCarsPending()) return;
     Player = SpawnEntryCar();
   }
-  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
   if (Player && profile && profile->is_OnMultiplayerGameplay) Player->tag = "Untagged";
   if (Player) {
     SetKinematic(Player.get(), true);
@@ -133,7 +150,7 @@ void Gameplay_Master::FindPlayerCar() {
       // The map's scene is a document of its own, so it names its tutorial spot instead.
       if (!tutorialStartPositions && s->gameObject()->name == kTutorialStartPosition) tutorialStartPositions = s;
     }
-  } else if (!warnedNoCar_) {
+  } else if (!intro && !warnedNoCar_) {
     Log::Error("map start: no car tagged \"Player\" on the map; the start waits for one");
     warnedNoCar_ = true;
   }
@@ -166,8 +183,10 @@ void Gameplay_Master::ChooseBranch() {
     warnedNoProfile_ = true;
     return;
   }
-  // The first-run intro race comes with its own car; until it is built, a new player's first
-  // drive runs the normal branch on the car the map entry handed over.
+  if (profile->is_OnIntroGameplay && !Setup_WithoutCarFullReset) {
+    StartIntro(profile);
+    return;
+  }
   if (profile->Check_Get_Player_OnGameplay) {
     GetCarNow = true;
   } else if (Player) {
@@ -232,22 +251,60 @@ void Gameplay_Master::StartActivation() {
   ActivatePlayer = false;
 }
 
-void Gameplay_Master::Finish_FirstDrive() {
-  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
-  if (!profile || !profile->is_OnIntroGameplay) return;
-  if (auto* tutorials = Tutorial_Master::instance.get()) {
-    tutorials->IntroRaceTutorialsIndx = 1;
-    tutorials->Tutorial_SaveNow = true;
+void Gameplay_Master::StartIntro(PlayerDataProfile* profile) {
+  CheckCarNow = false;
+  profile->Check_Get_Player_OnGameplay = false;
+  Paths_Master* paths = Paths_Master::instance.get();
+  const std::string path = paths ? paths->inGame_IntroComponents_Database_Path : std::string();
+  GameObject* intro = Instantiate(Resources::Load(path));
+  Player = intro ? TaggedBelow(intro, "Player") : nullptr;
+  if (!Player) {
+    Log::Error("map start: the intro \"", path, "\" brings no car tagged \"Player\"; the start waits for one");
+    return;
   }
-  Wallet::Post({.money = kFirstDriveReward});
-  profile->is_OnIntroGameplay = false;
-  profile->is_IntroGameplayComplete = true;
+  if (auto* components = Player->GetComponent<Car_ComponentsProfile>()) components->EnableComponentsNow = true;
+  // The series and its icons wait until the intro is over.
+  if (Component* series = NamedComponents::FindInScene("ChallengeSeries_Racing")) series->gameObject()->SetActive(false);
+  if (auto* settings = Settings_Master::instance.get()) settings->SetEnabled(true);
+  if (auto* hud = GameplaySettings_Master::instance.get()) SetActive(hud->GameplaySettings_CarHUD_AdditionalSettingsMenu, false);
+  if (auto* points = PlayerPointsCollector_Master::instance.get()) points->SetEnabled(false);
+  if (auto* convertor = PlayerPoints_Convertor_Master::instance.get()) convertor->SetEnabled(false);
+  if (auto* pause = GameplayPause_Master::instance.get()) {
+    pause->isForcedToDisableComponents_OnContinue = true;
+    pause->inRacingStage = true;
+    pause->CheckComponentsOnRacingNow = true;
+  }
+  NamedComponents::SetFlag(NamedComponents::FindInScene("GamePlayRacing_Master"), "inRacing", true);
+  if (auto* trigger = Player->GetComponent<Car_ActionsTrigger>()) trigger->disableGasStationTrigger = true;
+  if (auto* minimap = MinimapIndicators_Master::instance.get()) {
+    minimap->disableDynamicMapIndicatorItems = true;
+    minimap->disableStaticMapIndicatorItems = true;
+  }
+  Player->transform()->SetParent(nullptr, true);
+  SetupStreamers = true;
+  BindStreamers();
+  checkFadeScreen = true;
+}
+
+// The intro's autopilot starts once the world is in, under a reduced minimap and HUD.
+void Gameplay_Master::WorldLoaded() {
+  if (!readyToLoadComponents) return;
+  readyToLoadComponents = false;
+  Component* intro = NamedComponents::FindInScene("GameIntro");
+  if (!intro) return;
+  if (auto* ui = Shared_Ui_Master::instance.get()) {
+    SetActive(ui->MiniMapMask, true);
+    for (const Ref<GameObject>& o : {ui->MiniMapTextContainer, ui->CarCamera_Button, ui->PlayerMoneyIcon,
+                                     ui->TiresUsage_Container_Button})
+      SetActive(o, false);
+  }
+  NamedComponents::SetFlag(intro, "activate_AiPlayer", true);
 }
 
 void Gameplay_Master::Disable_Player_isKinematic() { SetKinematic(Player.get(), false); }
 
 void Gameplay_Master::Enable_GameplayComponents() {
-  if (!Setup_WithoutCarFullReset)
+  if (!Setup_WithoutCarFullReset && !NamedComponents::FindInScene("GameIntro"))
     if (auto* ui = Shared_Ui_Master::instance.get()) {
       SetActive(ui->HUDContainer, true);
       SetActive(ui->PointsCollectorContainer, true);

@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class PlayerDataProfile;
 class StartPosition_Ref;
 class WorldStreamer;
 
@@ -19,8 +20,6 @@ class WorldStreamer;
 // the layers below.
 class Gameplay_Master : public MapSession {
  public:
-  // What finishing the first-run drive pays, as the intro race's end does.
-  static constexpr int kFirstDriveReward = 25000;
   static constexpr const char* kTutorialStartPosition = "TutorialStartPosition";
 
   static inline Ref<Gameplay_Master> instance;
@@ -57,10 +56,6 @@ class Gameplay_Master : public MapSession {
   // are completed, else the tutorial spot; either one stands in for the other when it is missing.
   StartPosition_Ref* ChooseStartPosition(bool tutorialsCompleted) const;
 
-  // A new player's first drive stands in for the intro race until that race is built: leaving it
-  // finishes the intro as the race's end would, so the home scene goes on to the dealer.
-  static void Finish_FirstDrive();
-
  private:
   void GPM_Setup();
   void GPM_GetPlayerCar();
@@ -70,6 +65,9 @@ class Gameplay_Master : public MapSession {
   static bool OwnedCarsPending();
   void BindStreamers();
   void ChooseBranch();
+  // A new player's first drive: the intro race comes with its own cars.
+  void StartIntro(PlayerDataProfile* profile);
+  void WorldLoaded();
   void PlaceAndWakeCar();
   void StartActivation();
   void PollLoadingProgress();

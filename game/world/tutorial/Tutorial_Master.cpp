@@ -7,7 +7,9 @@
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
+#include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/session/NamedComponents.h"
 #include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/ScreenFade_Master.h"
@@ -15,6 +17,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
@@ -64,11 +67,47 @@ void Tutorial_Master::Awake() {
 void Tutorial_Master::Start() { SetupPathNow = true; }
 
 void Tutorial_Master::Update() {
+  Intro_CarControls_Tutorial();
+  Intro_CarControls_ShowHUD_Tutorial();
   Tutorial_Master_Path_Folders();
   Tutorial_Master_SaveData();
   Tutorial_Master_RetriveData();
   Tutorial_Manager();
   ReleaseSpeedCameras();
+}
+
+// The guide page shows first; the controls and their guide come up with it, so a player who has
+// never seen them knows what to press when the slow motion comes.
+void Tutorial_Master::Intro_CarControls_Tutorial() {
+  if (!Setup_CarControls_Tutorial) return;
+  if (StoryDialogues_Master* runner = StoryDialogues_Master::instance.get())
+    runner->Request(kIntroControlsPage, kIntroControlsPage, kIntroControlsPage);
+  Invoke(kControlsGuideDelay, [this] {
+    isControllersGuideContainerActive = true;
+    Intro_Activate_ControllersGuide();
+  });
+  Setup_CarControls_Tutorial = false;
+}
+
+void Tutorial_Master::Intro_CarControls_ShowHUD_Tutorial() {
+  if (!isControllersGuideContainerActive) return;
+  General_Controllers_Master* controls = General_Controllers_Master::instance.get();
+  GameplayPause_Master* pause = GameplayPause_Master::instance.get();
+  if (!controls || !controls->isPlayerInput_DisableSlowMotion || (pause && pause->isPause)) return;
+  if (Shared_Ui_Master* ui = Ui()) {
+    SetActive(ui->ControllersGuideContainer, false);
+    SetActive(ui->HUDContainer, true);
+    SetActive(ui->Pause_Button, true);
+  }
+  NamedComponents::SetFlag(NamedComponents::FindInScene("GameIntro"), "activatePlayer", true);
+  isControllersGuideContainerActive = false;
+}
+
+void Tutorial_Master::Intro_Activate_ControllersGuide() {
+  if (Shared_Ui_Master* ui = Ui()) {
+    SetActive(ui->Controllers_Container, true);
+    SetActive(ui->ControllersGuideContainer, true);
+  }
 }
 
 bool Tutorial_Master::LessonRuns() const {
@@ -189,6 +228,17 @@ void Tutorial_Master::Tutorial_Manager() {
     }
   }
   if (CompleteTutorials) Complete();
+  if (disableTutorialsList) {
+    if (GameplayTutorialsIndx == kFirstRaceStep)
+      if (auto* icon = FirstRaceIcon()) icon->DisableHighlighting = true;
+    disableTutorialsList = false;
+  }
+}
+
+Billboard_MinimapIcon_RectTransform* Tutorial_Master::FirstRaceIcon() {
+  MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
+  if (!minimap || minimap->indicatorRectTransforms.empty() || !minimap->indicatorRectTransforms.front()) return nullptr;
+  return minimap->indicatorRectTransforms.front()->gameObject()->GetComponent<Billboard_MinimapIcon_RectTransform>();
 }
 
 void Tutorial_Master::Evaluate() {
@@ -300,6 +350,10 @@ bool Tutorial_Master::ShowFirstRaceStep() {
   isFirstRaceTutorial = true;
   MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
   if (!minimap || minimap->indicatorRectTransforms.empty()) return false;
+  if (auto* icon = FirstRaceIcon()) {
+    icon->SetupHighlightingIndx = 0;
+    icon->SetupHighlighting = true;
+  }
   minimap->disableStaticMapIndicatorItems = true;
   StopCarSystemsForLesson();
   if (GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
@@ -12,6 +13,8 @@
 #include "game/world/tutorial/Tutorial_Database.h"
 
 namespace velmora {
+
+class Billboard_MinimapIcon_RectTransform;
 
 // The first-run teaching chain of the scene: the seven progress values, their file, and the
 // showing of the current step of the scene's list. The taught screens move the indices and ask
@@ -23,6 +26,9 @@ class Tutorial_Master : public TutorialProgress {
   static constexpr float kCheckDelay = 2.0f;
   static constexpr float kHomeCheckDelay = 1.0f;
   static constexpr float kFirstShowDelay = 0.75f;
+  static constexpr float kControlsGuideDelay = 0.35f;
+  // The map's page that teaches the controls in the intro.
+  static constexpr int kIntroControlsPage = 0;
   // Steps of the map list that other screens read directly.
   static constexpr int kFirstRaceStep = 0, kGasStationStep = 1, kCollectPointsStep = 8;
   // The map's page that closes the points lesson.
@@ -41,6 +47,8 @@ class Tutorial_Master : public TutorialProgress {
   bool Tutorial_SaveNow = false;
   bool TutorialsData_DataFileSearching = false;
   bool waitCheckTutorialsList = false;
+  // Request of the race join: the first race icon stops pulsing.
+  bool disableTutorialsList = false;
   bool checkTutorialsList = false;
   bool checkTutorialsList_FirstTimeOnLoadData = false;
   bool checkTutorialsList_WithoutWaitFading = false;
@@ -56,15 +64,23 @@ class Tutorial_Master : public TutorialProgress {
   bool isSkillsUpgradeTutorial = false;
   bool isCarBuildsUpgradeTutorial = false;
   bool isTutorialsStage = false;
+  // The intro's controls guide: asked for by the intro, up until the player takes the car.
+  bool Setup_CarControls_Tutorial = false;
+  bool isControllersGuideContainerActive = false;
 
   Ref<GameObject> tutorialVisualDataContainer, tutorialSkillsVisualDataContainer, tutorialSkillsIcon,
       tutorialSettingsDataContainer;
 
   VELMORA_FIELDS(Tutorial_Master, Tutorials, IntroRaceTutorialsIndx, GarageTutorialsIndx, GameplayTutorialsIndx,
                  isTutorialsCompleted_Indx, FirstRaceTutorialsIndx, TiresRenewTutorialsIndx, newTutorialActive,
-                 Tutorial_SaveNow, waitCheckTutorialsList, checkTutorialsList,
+                 Tutorial_SaveNow, waitCheckTutorialsList, disableTutorialsList, checkTutorialsList,
                  CompleteTutorials, isFirstRaceTutorial, tutorialVisualDataContainer,
-                 tutorialSkillsVisualDataContainer, tutorialSkillsIcon, tutorialSettingsDataContainer)
+                 tutorialSkillsVisualDataContainer, tutorialSkillsIcon, tutorialSettingsDataContainer,
+                 Setup_CarControls_Tutorial, isControllersGuideContainerActive)
+
+  // Shows the on-screen controls with their guide.
+  void Intro_Activate_ControllersGuide();
+  VELMORA_ACTIONS(Tutorial_Master, Intro_Activate_ControllersGuide)
 
   void Awake() override;
   void Start() override;
@@ -75,10 +91,14 @@ class Tutorial_Master : public TutorialProgress {
   void Apply(const Tutorial_Database& record);
 
  private:
+  void Intro_CarControls_Tutorial();
+  void Intro_CarControls_ShowHUD_Tutorial();
   void Tutorial_Master_Path_Folders();
   void Tutorial_Master_SaveData();
   void Tutorial_Master_RetriveData();
   void Tutorial_Manager();
+  // The first race icon's edge icon on the minimap, the first race lesson's pointer.
+  static Billboard_MinimapIcon_RectTransform* FirstRaceIcon();
 
   void Trigger_Get_Stored_TutorialsData(float seconds);
   void Delay_CheckTutorialsList(float seconds);

@@ -12,15 +12,17 @@
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 #include "game/garage/PlayerCarsMaster.h"
+#include "game/racing/intro/GameIntro.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/saves/Wallet.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/markers/Markers.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
-#include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/story/Story_Master.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;
@@ -80,38 +82,24 @@ class FirstCarFlow : public GarageSceneFixture {
 
 }  // namespace
 
-// A new player as the game meets one: a guest, the first quality choice, the first drive with a
-// stop at the gas station, Home from the pause; the dealer's first visit holds its back button
-// until a car is bought, the bought car comes home on the turntable, and the next drive on the map
-// is in that car with the first race as its lesson. Every screen on the way reads as text.
+// A new player as the game meets one: a guest, the first quality choice, the intro race's end;
+// the dealer's first visit holds its back button until a car is bought, the bought car comes home
+// on the turntable, and the next drive on the map is in that car with the first race as its
+// lesson (the intro ignores the gas station and that lesson keeps it shut). Every screen on the
+// way reads as text.
 TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerToTheFirstRaceLesson) {
   StartGarage();
   ClickWhenUsable(std::string(kRegistration) + "/GuestButton");
   Click(std::string(kGuestMenu) + "/ConfirmButton");
   ClickWhenUsable(std::string(kQuality) + "/ConfirmButton");
   ASSERT_TRUE(RunUntil([&] { return Gameplay_Master::instance && Gameplay_Master::instance->inGameplay; }, 15.0f));
-  ASSERT_TRUE(RunUntil([&] { return ScreenFade_Master::instance->FadeValue <= 0.0f; }, 8.0f));
-  ExpectReadable(kMapCanvas + "/HUDContainer");
-
-  // The station on the way: its prompt, both tabs with their cards, and the way back to the drive.
-  GameObject* zone = engine->FindAll<GasStation_Ref>(true).at(0)->gameObject();
-  GameObject* car = Gameplay_Master::instance->Player.get();
-  car->transform()->SetPosition(zone->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
-  ClickWhenUsable(kMapCanvas + "/GasStationInfoContainer/GoButton", 4.0f);
-  const std::string station = kMapCanvas + "/GasStationContainer";
-  ASSERT_TRUE(RunUntil([&] { return Shown(station); }, 2.0f));
-  ExpectReadable(station);
-  const std::string set = GameplayGasStation_Master::instance->TiresTypeText->text;
-  EXPECT_TRUE(!set.empty() && set.find("TireSet") == std::string::npos) << "the fitted set is named: " << set;
-  Click(station + "/Tabs/GasTab");
-  Run(0.2f);
-  ExpectReadable(station);
-  Click(station + "/BackButton");
-  ASSERT_TRUE(RunUntil([&] { return !Shown(station) && Shown(kMapCanvas + "/HUDContainer"); }, 2.0f));
-
-  GameplayPause_Master::instance->GPPM_Pause();
+  // The intro's end, as its race drives to it: the reward, the progress saved, then its closing
+  // page's event.
+  Wallet::Post({.money = GameIntro::kReward});
+  Tutorial_Master::instance->IntroRaceTutorialsIndx = 1;
+  Tutorial_Master::instance->Tutorial_SaveNow = true;
   Run(0.1f);
-  Click("DesertEnvironmentManagers/Canvas/PauseContainer/HomeButton");
+  Story_Master::instance->Story_Master_Back_To_Garage();
   ASSERT_TRUE(RunUntil([&] { return engine->activeSceneName() == "Garage"; }, 5.0f));
 
   // The first visit: black, then the dealer with its welcome over it and no way out yet.

@@ -15,6 +15,9 @@
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/pause/Gameplay_Time_Master.h"
+#include "game/racing/intro/GameIntro.h"
+#include "engine/input/ScriptedInput.h"
 #include "support/GarageSceneFixture.h"
 #include "support/WindowFixture.h"
 
@@ -106,6 +109,13 @@ TEST_F(MinimapMarkerView, TheFirstDriveOfANewPlayer) {
   engine->RunFor(1.0f, 0.1f);
   Click(std::string(kQuality) + "/ConfirmButton");
   ASSERT_TRUE(ReachMap());
+  // The intro shows the minimap once the player has the car: the first gas in its slow motion.
+  ASSERT_TRUE(PlayUntil([] { return Gameplay_Time_Master::instance && Gameplay_Time_Master::instance->isSlowMotionActicve; },
+                        40.0f));
+  ScriptedInput::Set("Vehicle/Throttle", 1);
+  const bool handed = PlayUntil([] { return GameIntro::instance && GameIntro::instance->PlayerActive; }, 2.0f);
+  ScriptedInput::ClearAll();
+  ASSERT_TRUE(handed);
   ExpectNoMarkerOutsideTheMinimap("first-drive.png", false);
 }
 

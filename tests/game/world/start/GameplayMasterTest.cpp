@@ -212,7 +212,7 @@ TEST_F(MapStart, LoadingProgressCountsEveryStreamerOnce) {
     for (size_t f = 0; f < c.progress.size(); ++f) {
       for (size_t i = 0; i < streamers.size(); ++i) streamers[i]->LoadingProgress = c.progress[f][i];
       engine->Step(1.0f / 60.0f);
-      if (driver->readyToLoadComponents && ready < 0) ready = static_cast<int>(f);
+      if (driver->LoadingProgressCount == static_cast<int>(streamers.size()) && ready < 0) ready = static_cast<int>(f);
     }
     EXPECT_EQ(ready, c.readyFrame) << c.name;
     EXPECT_LE(driver->LoadingProgressCount, static_cast<int>(streamers.size())) << c.name;
@@ -238,7 +238,7 @@ TEST_F(MapStart, StreamerStandInLoadsOnceBoundToTheCar) {
   EXPECT_TRUE(s->enabled());
   EXPECT_EQ(s->player.get(), driver->Player.get());
   EXPECT_GT(s->LoadingProgress, 1.0f);
-  EXPECT_TRUE(driver->readyToLoadComponents);
+  EXPECT_EQ(driver->LoadingProgressCount, 1) << "the world counts as loaded";
 }
 
 TEST_F(MapStart, SingleStreamerBinderTakesTheDriversCarAfterItsWait) {

@@ -306,57 +306,6 @@ TEST_F(MapScene, TheCarCarriedOverFromTheHomeSceneIsDriven) {
   EXPECT_FALSE(carried);
 }
 
-// A new player's first drive stands in for the intro race: leaving it by the pause menu's Home
-// finishes the intro, pays what the intro pays and goes home, where the dealer comes next.
-TEST_F(MapScene, LeavingANewPlayersFirstDriveFinishesTheIntro) {
-  SeedGuest("New_1");
-  Start();
-  PlayerDataProfile* profile = PlayerDataProfile::instance.get();
-  profile->is_OnIntroGameplay = true;
-  GameplayPause_Master::instance->GPPM_Pause();
-  Run(0.1f);
-  EXPECT_TRUE(Engine::current()->FindByPath("DesertEnvironmentManagers/Canvas/PauseContainer/HomeButton")
-                  ->GetComponent<Button>()
-                  ->Click());
-  EXPECT_EQ(profile->Rewarded_Money, Gameplay_Master::kFirstDriveReward);
-  EXPECT_TRUE(profile->CheckNewPlayer_Data);
-  EXPECT_FALSE(profile->is_OnIntroGameplay);
-  EXPECT_TRUE(profile->is_IntroGameplayComplete);
-  Run(0.2f);
-  Tutorial_Database saved;
-  ASSERT_EQ(SaveFile::Read(Root() + "New_1//Tutorial/GameTutorial.json", saved), LoadResult::Loaded);
-  EXPECT_EQ(saved.IntroRaceTutorialsIndx, 1);
-  Run(1.5f);
-  EXPECT_EQ(engine->activeSceneName(), "Garage");
-}
-
-// A new player as the game meets one: registration, a guest account, the first quality choice,
-// and straight on to the desert map, where the starter car is driven with the HUD up.
-TEST_F(MapScene, ANewPlayerGoesFromTheQualityChoiceOntoTheMap) {
-  StartGarage();
-  Run(2.2f);
-  Click(std::string(kRegistration) + "/GuestButton");
-  Click(std::string(kGuestMenu) + "/ConfirmButton");
-  Run(1.0f);
-  ASSERT_TRUE(GarageSceneFixture::Shown(std::string(kQuality)));
-  Click(std::string(kQuality) + "/ConfirmButton");
-  ASSERT_TRUE(RunUntil([&] { return engine->activeSceneName() == "DesertEnvironment"; }, 3.0f));
-  Run(8.0f);
-  Gameplay_Master* driver = Gameplay_Master::instance.get();
-  ASSERT_NE(driver, nullptr);
-  ASSERT_TRUE(driver->Player);
-  EXPECT_TRUE(driver->inGameplay);
-  EXPECT_TRUE(Shown(Ui()->HUDContainer));
-  EXPECT_TRUE(Paths_Master::instance->isPathsReady) << "the new account's folders on the map";
-  EXPECT_TRUE(PlayerDataProfile::instance->is_OnIntroGameplay);
-  player = driver->Player.get();
-  hub = player->GetComponent<CarController>();
-  glm::vec3 from = player->transform()->position();
-  Drive(1.0f, 0.0f);
-  Run(4.0f);
-  EXPECT_GT(glm::distance(player->transform()->position(), from), 20.0f) << "the car drives";
-}
-
 // A returning player opens the map from the home menu: the garage's car is the one on the map.
 TEST_F(MapScene, AReturningPlayerOpensTheMapFromTheHomeMenu) {
   SeedGuest("Driver_9");

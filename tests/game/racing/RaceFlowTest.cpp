@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/RigidBody.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
+#include "game/racing/RacingDataProfile.h"
+#include "game/racing/flow/Car_RacingTrigger.h"
+#include "game/racing/flow/GamePlayRacing_Master.h"
+#include "game/racing/hud/DragRace_HUD.h"
+#include "game/racing/icons/RaceIconProfile.h"
+#include "game/racing/flow/RacingPositionManager.h"
+#include "game/racing/ai/Ai_AutoDrive_I.h"
+#include "game/racing/results/GamePlay_RacingStatus_Master.h"
+#include "game/racing/series/ChallengeSeries_Racing_Data.h"
+#include "game/racing/template/Markers.h"
+#include "game/racing/template/Waypoints_Ref.h"
+#include "game/racing/types/RaceTypeComponent.h"
+#include "game/shell/saves/PlayerData_Database.h"
+#include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "engine/ui/Text.h"
+#include "game/world/start/DirectSceneStart.h"
+#include "game/world/start/Gameplay_Master.h"
+#include "game/world/session/MapRaces.h"
+#include "game/world/pause/GameplayPause_Master.h"
+#include "game/shell/startup/ScreenFade_Master.h"
+#include "support/GarageSceneFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+// A returning player on the desert map, past every lesson, with a wallet on disk.
+class RaceFlow : public GarageSceneFixture {
+ protected:
+  static constexpr int kMoney = 10000, kXP = 0;
+
+  void SetUp() override {
+    GarageSceneFixture::SetUp();
+    SeedGuest("R1");
+    WriteText(Account() + "Tutorial/GameTutorial.json",
+              R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1,"FirstRaceTutorialsIndx":1})");
+    Files::CreateDirectories(Account() + "PlayerData/");
+    ASSERT_TRUE(SaveFile::Write(Account() + "PlayerData/PlayerData.json", PlayerData_Database(5, kMoney, 0, kXP, 0, 0)));
+    ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
+    Run(10.0f);
+    launcher = GamePlayRacing_Master::instance.get();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(Gameplay_Master::instance && Gameplay_Master::instance->Player);
+  }
+  std::string Account() const { return Root() + "R1/"; }
+  GameObject* Car() const { return Gameplay_Master::instance->Player.get(); }
+
+  // Joins and waits through the grid and the countdown to the start.
+  RaceTypeComponent* JoinAndStart(const std::string& race) {
+    EXPECT_TRUE(launcher->JoinRaceAt(race)) << race;
+    RaceTypeComponent* running = nullptr;
+    std::vector<std::string> counter;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (counter.empty() || counter.back() != Ui()->Racing_Counter->text) counter.push_back(Ui()->Racing_Counter->text);
+          return (running = launcher->RunningRace()) && running->ActiveRacing;
+        },
+        20.0f))
+        << race << " never started";
+    EXPECT_NE(std::find(counter.begin(), counter.end(), "1"), counter.end()) << "the count reads down to 1";
+    EXPECT_EQ(std::find(counter.begin(), counter.end(), "0"), counter.end()) << "and never 0";
+    return running;
+  }
+  // The car put over each waypoint in turn and then over the finish line.
+  void DriveThrough(RaceTypeComponent& race) {
+    GameObject* root = race.gameObject();
+    auto put = [&](GameObject* marker) {
+      auto* body = Car()->GetComponent<RigidBody>();
+      const glm::vec3 at = marker->transform()->position() + glm::vec3(0, 0.6f, 0);
+      body->SetPosition(at);
+      body->SetRotation(marker->transform()->rotation());
+      body->SetVelocity(glm::vec3(0));
+      Run(0.25f);
+    };
+    for (Waypoints_Ref* w : root->GetComponentsInChildren<Waypoints_Ref>(true)) put(w->gameObject());
+    std::vector<FinishLine*> finish = root->GetComponentsInChildren<FinishLine>(true);
+    ASSERT_FALSE(finish.empty());
+    put(finish[0]->gameObject());
+  }
+  PlayerData_Database Wallet() const {
+    PlayerData_Database w;
+    EXPECT_EQ(SaveFile::Read(Account() + "PlayerData/PlayerData.json", w), LoadResult::Loaded);
+    return w;
+  }
+
+  RaceIconProfile* Icon(const std::string& race) const { return launcher->FindRace(race); }
+  Shared_Ui_Master* Ui() const { return Shared_Ui_Master::instance.get(); }
+  bool CardUp() const { return Ui()->WorldRacingContainer->activeSelf(); }
+  // Holds the throttle and shifts up in the gauge's band until the results come (or not at all).
+  bool DriveTheDrag(bool shift, float limit) {
+    DragRace_HUD* gauge = DragRace_HUD::instance.get();
+    auto* hub = Car()->GetComponent<CarController>();
+    GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+    ScriptedInput::Set("Vehicle/Throttle", 1.0f);
+    const bool done = RunUntil(
+        [&] {
+          ScriptedInput::Clear("Vehicle/ShiftUp");
+          if (shift && gauge->isPerfectShift && hub->Gear >= 1) ScriptedInput::Set("Vehicle/ShiftUp", 1.0f);
+          return results->isRaceFinishLine_Stage;
+        },
+        limit);
+    ScriptedInput::ClearAll();
+    return done;
+  }
+
+  GamePlayRacing_Master* launcher = nullptr;
+};
+
+// Join from the command line's path, the grid and countdown, the race to its finish, the
+// results paying the race, quit to free drive, and the series file holding the win.
+TEST_F(RaceFlow, ASprintWonFromTheGridToTheSeriesFile) {
+  RaceTypeComponent* race = JoinAndStart("Dune_Crew/Sprint_Racing_1");
+  ASSERT_NE(race, nullptr);
+  auto* trigger = Car()->GetComponent<Car_RacingTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_TRUE(trigger->inRacing);
+  DriveThrough(*race);
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 10.0f)) << "no result";
+  EXPECT_TRUE(results->isWin);
+  EXPECT_EQ(results->PlayerPosition, 1);
+  ASSERT_TRUE(RunUntil([&] { return Wallet().Player_Money > kMoney; }, 5.0f)) << "the wallet never took the reward";
+  const int paid = Wallet().Player_Money - kMoney;
+  EXPECT_GE(paid, race->RaceReward_Money);
+
+  results->RacingStatusManager_QuitRace();
+  ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing && !launcher->CarInRace(Car()); }, 10.0f)) << "never left";
+  Run(3.0f);
+  EXPECT_EQ(Wallet().Player_Money - kMoney, paid) << "booked once";
+  ChallengeSeries_Racing_Data series;
+  ASSERT_EQ(SaveFile::Read(Account() + "RacingData/ZIZ_RacingData.json", series), LoadResult::Loaded);
+  ASSERT_FALSE(series.challengeSeries_Racing_Profiles.empty());
+  EXPECT_EQ(series.challengeSeries_Racing_Profiles[0].Boss_Races_Status[1], 1);
+}
+
+// A drag on the throttle alone, shifting up in the gauge's band: the lane steers the car to
+// the line, each shift is graded, and the result pays the race.
+TEST_F(RaceFlow, ADragDrivenOnThrottleAndShiftsToTheFinish) {
+  RaceTypeComponent* race = JoinAndStart("Dune_Crew/Drag_Racing_1");
+  ASSERT_NE(race, nullptr);
+  ASSERT_EQ(race->type(), RacingTypesProfile::RacingTypes::Drag);
+  DragRace_HUD* gauge = DragRace_HUD::instance.get();
+  ASSERT_TRUE(gauge && gauge->isDragRaceMode);
+  auto* hub = Car()->GetComponent<CarController>();
+  const velmora::Car* simulation = Car()->GetComponent<velmora::Car>();
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  std::vector<std::string> lines;
+  Log::SetCapture([&](LogLevel, const std::string& line) { lines.push_back(line); }, true);
+  ScriptedInput::Set("Vehicle/Throttle", 1.0f);
+  int shifts = 0;
+  const bool finished = RunUntil(
+      [&] {
+        ScriptedInput::Clear("Vehicle/ShiftUp");
+        if (gauge->isPerfectShift && hub->Gear >= 1) {
+          ScriptedInput::Set("Vehicle/ShiftUp", 1.0f);
+          ++shifts;
+        }
+        return results->isRaceFinishLine_Stage;
+      },
+      60.0f);
+  ScriptedInput::ClearAll();
+  Log::SetCapture(nullptr, true);
+  ASSERT_TRUE(finished) << "no result; gear " << hub->Gear << " rpm " << simulation->rpm;
+  EXPECT_GT(shifts, 0);
+  int graded = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind("drag: shift ", 0) == 0) {
+      ++graded;
+      EXPECT_NE(line.find(" Perfect"), std::string::npos) << line;
+    }
+    if (line.rfind("race: ", 0) == 0) EXPECT_EQ(line.rfind("race: Drag finished place 1 of ", 0), 0u) << line;
+  }
+  EXPECT_GT(graded, 0);
+  EXPECT_TRUE(results->isWin);
+  EXPECT_GT(Wallet().Player_Money, kMoney) << "paid through the map's fold";
+}
+
+// Stuck in first gear the opponent wins: the loss pays the minimum once, Replay runs the same
+// race again from the grid, and the pause's Quit leaves it with nothing booked in the series.
+TEST_F(RaceFlow, ALostDragPaysTheMinimumAndRestartsFromThePause) {
+  RaceTypeComponent* race = JoinAndStart("Dune_Crew/Drag_Racing_1");
+  ASSERT_NE(race, nullptr);
+  RacingPositionManager* positions = RacingPositionManager::instance.get();
+  ASSERT_EQ(positions->Cars_DefaultSort.size(), 2u) << "the player and the drawn opponent";
+  GameObject* opponent = positions->Cars_DefaultSort[1].get();
+  auto* driver = opponent->GetComponentInChildren<Ai_AutoDrive_I>(true);
+  ASSERT_TRUE(driver && driver->splineController) << "the opponent follows its slot's line";
+  EXPECT_EQ(opponent->GetComponent<Car_RacingTrigger>()->CarIndx, 1);
+  ASSERT_TRUE(DriveTheDrag(false, 90.0f)) << "the race never ended";
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  EXPECT_TRUE(results->isLose);
+  EXPECT_EQ(results->PlayerPosition, 2);
+  ASSERT_TRUE(RunUntil([&] { return Wallet().Player_Money > kMoney; }, 5.0f));
+  const int paid = Wallet().Player_Money - kMoney;
+  EXPECT_GE(paid, results->MinimumRaceReward_Money);
+  EXPECT_LT(paid, race->RaceReward_Money) << "a loss pays the minimum, not the race";
+
+  results->RacingStatusManager_Replay();
+  RaceTypeComponent* again = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (again = launcher->RunningRace()) && again != race && again->ActiveRacing; }, 20.0f))
+      << "the replay never reached the start";
+  EXPECT_FALSE(results->isRaceFinishLine_Stage);
+  EXPECT_TRUE(Car()->GetComponent<Car_RacingTrigger>()->inRacing);
+  GameplayPause_Master::instance->GPPM_Pause();
+  Run(0.2f);
+  Click("DesertEnvironmentManagers/Canvas/PauseContainer/QuitButton");
+  ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing && !launcher->CarInRace(Car()); }, 10.0f));
+  Run(3.0f);
+  EXPECT_LT(Wallet().Player_Money - kMoney - paid, results->MinimumRaceReward_Money)
+      << "nothing booked for the race left unfinished (free drive's points aside)";
+  ChallengeSeries_Racing_Data series;
+  if (SaveFile::Read(Account() + "RacingData/ZIZ_RacingData.json", series) == LoadResult::Loaded)
+    for (const auto& boss : series.challengeSeries_Racing_Profiles)
+      for (int status : boss.Boss_Races_Status) EXPECT_EQ(status, 0);
+}
+
+// The race card at a stop and from the full map, a car of too low a class refused, and a race
+// whose template is missing given up: back to free drive with a message, the next race joinable.
+TEST_F(RaceFlow, TheCardRefusalsAndAMissingTemplate) {
+  RaceIconProfile* sprint = Icon("Dune_Crew/Sprint_Racing_1");
+  ASSERT_NE(sprint, nullptr);
+  auto* body = Car()->GetComponent<RigidBody>();
+  body->SetPosition(sprint->transform()->position() + glm::vec3(0, 0.6f, 0));
+  body->SetVelocity(glm::vec3(0));
+  ASSERT_TRUE(RunUntil([&] { return CardUp(); }, 3.0f)) << "no card at the stop";
+  EXPECT_EQ(Ui()->RaceCard_MoneyRewardText->text, "3,000");
+  body->SetPosition(sprint->transform()->position() + glm::vec3(0, 0.6f, 80));
+  ASSERT_TRUE(RunUntil([&] { return !CardUp(); }, 3.0f)) << "the card stays after leaving";
+
+  ASSERT_TRUE(MapRaces::current->PickRace(sprint->gameObject()));
+  ASSERT_TRUE(RunUntil([&] { return CardUp(); }, 1.0f)) << "no card from the full map";
+  launcher->HideRaceDetailsNow = true;
+  Run(0.1f);
+  sprint->RacingTypesProfile->CarDifficultyLvl = 4;
+  ASSERT_TRUE(MapRaces::current->PickRace(sprint->gameObject()));
+  Run(0.1f);
+  EXPECT_FALSE(CardUp());
+  EXPECT_TRUE(Ui()->MessageContainer->activeSelf());
+  EXPECT_EQ(Ui()->MessagesText->text, "A Minimum Car Class Required");
+  launcher->HideRaceDetailsNow = true;
+  Run(3.5f);
+  sprint->RacingTypesProfile->CarDifficultyLvl = 1;
+
+  std::vector<std::string> lines;
+  Log::SetCapture([&](LogLevel, const std::string& line) { lines.push_back(line); }, true);
+  sprint->RacingTypesProfile->RaceIndx = 77;
+  ASSERT_TRUE(launcher->JoinRaceAt("Dune_Crew/Sprint_Racing_77"));
+  ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing; }, 10.0f)) << "held on a black screen";
+  Log::SetCapture(nullptr, true);
+  bool logged = false;
+  for (const std::string& line : lines) logged |= line.find("Sprint_Racing_77\" could not be loaded") != std::string::npos;
+  EXPECT_TRUE(logged);
+  Run(2.0f);
+  EXPECT_FALSE(launcher->CarInRace(Car()));
+  EXPECT_FALSE(body->isKinematic);
+  EXPECT_LT(ScreenFade_Master::instance->FadeValue, 1.0f) << "the screen comes back";
+  sprint->RacingTypesProfile->RaceIndx = 1;
+  EXPECT_NE(JoinAndStart("Dune_Crew/Sprint_Racing_1"), nullptr) << "the next race still runs";
+}
+
+}  // namespace
