@@ -89,6 +89,10 @@ Json AiCarTemplate::Car(const CarSpec& spec) {
                       {"components", DrivingSet(spec, ai)},
                       {"children", Json::array({Json{{"name", "AutoDriveArrow"}},
                                                 Json{{"name", "Sensors"}, {"children", Sensors(spec)}}})}});
+  // The driver's name and place float a metre over the roof.
+  children.push_back({{"name", "PlaceCard"},
+                      {"position", Json::array({0, Num(spec.Height + 1.0f), 0})},
+                      {"components", Json::array({Json{{"type", "Card_PlayerPlace"}}})}});
   const Json set{{"Car_Profile", Json{{"isPlayer", false}, {"isAi", true}}}};
   return Json{{"objects", Json::array({Json{{"template", CarTemplate::Path(spec)},
                                             {"name", spec.Name},

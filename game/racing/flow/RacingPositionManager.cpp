@@ -6,4 +6,8 @@ namespace velmora {
 
 VELMORA_COMPONENT(RacingPositionManager);
 
+void RacingPositionManager::Awake() {
+  if (!instance) instance = this;
+}
+
 }  // namespace velmora
