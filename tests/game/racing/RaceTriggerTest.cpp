@@ -51,6 +51,8 @@ class RaceTrigger : public EngineFixture {
     if (sprint) sprint->Player = triggers[0]->gameObject();
     Run(0.05f);
     positions->SetupArrays = true;
+    if (circuit) circuit->ActiveRacing = true;
+    if (sprint) sprint->ActiveRacing = true;
     Run(0.05f);
   }
   Collider* Marker(GameObject* race, const std::string& name, float z) {
@@ -99,7 +101,6 @@ TEST_F(RaceTrigger, ASkippedWaypointPutsThePlayerBackAndCountsNothing) {
 
 TEST_F(RaceTrigger, ASprintsPlaceCountsTheOpponentsOverTheLineFirst) {
   Build("Sprint");
-  sprint->ActiveRacing = true;
   Lap(1);
   Cross(1);
   Cross(1);
