@@ -18,6 +18,7 @@
 #include "engine/render/Window.h"
 #include "engine/text/FontLibrary.h"
 #include "game/demo/DemoLauncher.h"
+#include "game/racing/flow/CommandLineRace.h"
 #include "game/world/map/MapScreenshots.h"
 #include "game/world/start/DirectSceneStart.h"
 
@@ -38,7 +39,9 @@ constexpr const char* kUsage =
     "  --seed N           seed of the random generator\n"
     "  --script FILE      play a scenario file of timed actions (in frames of 1/60 s of game time)\n"
     "  --screenshot FILE  write the last frame as PNG when the game stops (not with --headless)\n"
-    "  --screenshots DIR  photograph the map from each of its viewpoints into DIR, then quit\n";
+    "  --screenshots DIR  photograph the map from each of its viewpoints into DIR, then quit\n"
+    "  --race PATH        with --scene DesertEnvironment: join the race BOSS/TYPE_Racing_N once the\n"
+    "                     map has started\n";
 
 constexpr const char* kFirstScene = "Garage";
 constexpr float kFrame = 1.0f / 60.0f;
@@ -49,7 +52,7 @@ struct Options {
   std::optional<double> seconds;  // of game time
   uint32_t seed = 0;
   bool seedSet = false;
-  std::string dataDir, script, screenshot, screenshots, scene;
+  std::string dataDir, script, screenshot, screenshots, scene, race;
 };
 
 // A finite number and nothing else: "nan", "inf" and 1e400 are no numbers here.
@@ -127,10 +130,21 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return 2;
       }
       o.screenshots = v;
+    } else if (a == "--race") {
+      const char* v = value();
+      if (!v || !*v) {
+        std::cerr << "velmora: --race needs a race path (BOSS/TYPE_Racing_N)\n";
+        return 2;
+      }
+      o.race = v;
     } else {
       std::cerr << "velmora: unknown option " << a << "\n" << kUsage;
       return 2;
     }
+  }
+  if (!o.race.empty() && o.scene.empty()) {
+    std::cerr << "velmora: --race needs --scene with the map\n";
+    return 2;
   }
   return std::nullopt;
 }
@@ -197,6 +211,12 @@ int main(int argc, char** argv) {
     tour->AddComponent<MapScreenshots>()->folder = opt.screenshots;
   }
 
+  if (!opt.race.empty()) {
+    GameObject* join = GameObject::Create("CommandLineRace");
+    DontDestroyOnLoad(join);
+    join->AddComponent<CommandLineRace>()->race = opt.race;
+  }
+
   if (opt.demo) {
     if (!DemoLauncher::Launch()) return 1;
   } else if (!opt.scene.empty()) {
@@ -229,5 +249,5 @@ int main(int argc, char** argv) {
     engine.Step(dt);
     played += dt;
   }
-  return MapScreenshots::failed ? 1 : 0;
+  return MapScreenshots::failed || CommandLineRace::failed ? 1 : 0;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/io/Files.h"
+#include "engine/io/SaveFile.h"
+#include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "support/EngineFixture.h"
 #include "support/VelmoraBinary.h"
 
@@ -120,4 +122,40 @@ TEST_F(CommandLine, SceneStartsStraightInTheNamedScene) {
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("Gameplay_Master.inGameplay = true"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Car_Profile.CarName = \"Sandstorm\""), std::string::npos) << r.out;
+}
+
+// Straight into a race: the map joins the named race, a scripted drag shifts up on the throttle
+// and reaches the finish, each shift and the result written as a line; a race the map does not
+// hold is an error.
+TEST_F(CommandLine, RaceJoinsTheNamedRaceOnTheMap) {
+  const std::string data = dataDir + "/save", root = data + "/Resources/";
+  velmora::PlayerProfiles_Local_Database list;
+  list.ActiveAccountPlatform = "Guest";
+  list.ActiveAccountPlatformID = "R1";
+  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "R1", "R1", "#42", 0});
+  ASSERT_TRUE(velmora::Files::CreateDirectories(root + "PlayerProfiles/"));
+  ASSERT_TRUE(velmora::SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list));
+  ASSERT_TRUE(velmora::Files::CreateDirectories(root + "R1/Tutorial/"));
+  ASSERT_TRUE(velmora::Files::WriteAtomic(root + "R1/Tutorial/GameTutorial.json",
+                                          R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1,"FirstRaceTutorialsIndx":1})"));
+
+  EXPECT_EQ(RunVelmora("--race Dune_Crew/Drag_Racing_1").code, 2) << "a race needs the map";
+  auto unknown = RunVelmora("--headless --scene DesertEnvironment --race Dune_Crew/Drag_Racing_99 --data-dir " + data);
+  EXPECT_EQ(unknown.code, 1);
+  EXPECT_NE(unknown.out.find("no race \"Dune_Crew/Drag_Racing_99\""), std::string::npos) << unknown.out;
+
+  std::string script = dataDir + "/drag.txt";
+  {
+    std::ofstream out(script);
+    out << "1 input Vehicle/Throttle 1\n";
+    for (int i = 0; i < 12; ++i)
+      out << 18 + 1.5 * i << " input Vehicle/ShiftUp 1\n" << 18.1 + 1.5 * i << " input Vehicle/ShiftUp 0\n";
+    out << "45 quit\n";
+  }
+  auto r = RunVelmora("--headless --seed 3 --scene DesertEnvironment --race Dune_Crew/Drag_Racing_1 --data-dir " + data +
+                      " --script " + script);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("race: joined Dune_Crew/Drag_Racing_1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("drag: shift "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("race: Drag finished place "), std::string::npos) << r.out;
 }

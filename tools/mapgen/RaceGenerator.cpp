@@ -245,9 +245,11 @@ void RaceGenerator::Intro(std::map<std::string, Json>& documents) {
 
 void RaceGenerator::Build(Json& root, MeshPack& pack, const PropKit& kit, std::map<std::string, Json>& documents) {
   rootName_ = root["name"].get<std::string>();
-  // Moved far below the ground during a race by its container marker.
+  // Moved far below the ground during a race by its container marker; the series' intake of
+  // finished races stands on it.
   Json holder = W::Object("Races");
   W::Add(holder, W::Component("RacesContainer_Ref"));
+  W::Add(holder, W::Component("ChallengeSeries_Racing_Master"));
   Series(holder, pack, kit, documents);
   Quick(holder, pack, kit, documents);
   W::Child(root, std::move(holder));

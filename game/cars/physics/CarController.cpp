@@ -11,6 +11,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarMath.h"
+#include "game/cars/session/MapDragGauge.h"
 
 namespace velmora {
 
@@ -79,6 +80,16 @@ void CarController::ReadPlayerControls() {
   }
 }
 
+void CarController::HandShiftToDragGauge() {
+  MapDragGauge* gauge = MapDragGauge::current.get();
+  if (!gauge || !gauge->isDragRaceMode || !DragRace_HUD_CalculateNow || DragRace_HUD_CalculateIndx != 0) return;
+  DragRace_HUD_CalculateNow = false;
+  gauge->DragRace_HUD_CalculateNow = true;
+  gauge->DragRace_HUD_Activate_PerfectShifting_Status = true;
+  gauge->Shift_RPM = Shift_RPM;
+  DragRace_HUD_CalculateIndx = 1;
+}
+
 void CarController::UpdateInput() {
   Car* c = car.get();
   if (!c || disableInput || disableInput2) return;
@@ -93,6 +104,7 @@ void CarController::UpdateInput() {
   }
   isCarFullyStopped = Speed < 3;
   ReadPlayerControls();
+  HandShiftToDragGauge();
   if (_SetGearbox) {
     _SetGearbox = false;
     c->automatic = _AutoGearbox;

@@ -68,6 +68,8 @@ class CarController : public Component {
   void CollectCar();
   void ResetGearboxStep();
   void ReadPlayerControls();
+  // A drag-mode up-shift's engine speed goes to the drag gauge, once per shift pulse.
+  void HandShiftToDragGauge();
   void SmoothSteering(float target);
 };
 

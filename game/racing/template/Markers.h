@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "game/world/markers/HiddenMarker.h"
 
 namespace velmora {
@@ -17,8 +20,14 @@ class CriticalBrakeZone : public HiddenMarker {};
 class BrakeZoneBefore_Ref : public HiddenMarker {};
 class BrakeZoneAfter_Ref : public HiddenMarker {};
 // Gates across the road: a checkpoint adds the next checkpoint's time; a speed trap takes each
-// car's speed through it.
-class Checkpoint_Ref : public HiddenMarker {};
-class SpeedTrap_Ref : public HiddenMarker {};
+// car's speed through it. Each car counts once per gate.
+class Checkpoint_Ref : public HiddenMarker {
+ public:
+  std::vector<Ref<GameObject>> TriggeredCars;
+};
+class SpeedTrap_Ref : public HiddenMarker {
+ public:
+  std::vector<Ref<GameObject>> TriggeredCars;
+};
 
 }  // namespace velmora

@@ -1,17 +1,32 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/DocumentContext.h"
 #include "engine/reflect/Fields.h"
 #include "game/world/markers/HiddenMarker.h"
 
 namespace velmora {
 
-// A waypoint trigger across the road; child order is race order.
+class MeshRenderer;
+
+// A waypoint trigger across the road; child order is race order. Its children's meshes are the
+// marker a driver sees: the ranking shows the next ones and hides those passed.
 class Waypoints_Ref : public HiddenMarker {
  public:
   int Indx = 0;
   bool isChecked = false;
   bool isCheckedByPlayer = false;
   bool isFinalPoint = false;
-  VELMORA_FIELDS(Waypoints_Ref, Indx, isChecked, isCheckedByPlayer, isFinalPoint)
+  std::vector<Ref<MeshRenderer>> meshRenderers;
+  bool disableMeshRenderers_OnStart = false, disableMeshRenderers = false, activateMeshRenderers = false;
+  VELMORA_FIELDS(Waypoints_Ref, Indx, isChecked, isCheckedByPlayer, isFinalPoint, disableMeshRenderers_OnStart,
+                 disableMeshRenderers, activateMeshRenderers)
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void ShowMeshes(bool on, bool ownToo);
 };
 
 }  // namespace velmora

@@ -18,9 +18,16 @@ class Checkpoints_Racing : public RaceTypeComponent {
 
   std::vector<CheckpointSpecs> Checkpoints;
   int CheckpointsCount = 0;
-  VELMORA_FIELDS(Checkpoints_Racing, Checkpoints, CheckpointsCount)
+  // The clock runs; request of the car trigger: the player passed a gate.
+  bool ActiveCheckpoint_Racing = false;
+  bool GetCurrentCheckpointExtraTime = false;
+  VELMORA_FIELDS(Checkpoints_Racing, Checkpoints, CheckpointsCount, RaceReward_Money, RaceReward_XP_Points,
+                 ActiveRacing, Clock, Racing_Check, Racing_Status, Active_Counting_To_Start, Counter, Active_Win_Lose,
+                 ActiveCheckpoint_Racing, GetCurrentCheckpointExtraTime)
 
   RacingTypesProfile::RacingTypes type() const override { return RacingTypesProfile::RacingTypes::Checkpoints; }
+  void Receive(const RaceHandOff& h) override;
+  void Update() override;
 };
 
 }  // namespace velmora

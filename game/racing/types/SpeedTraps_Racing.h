@@ -16,9 +16,14 @@ class SpeedTraps_Racing : public RaceTypeComponent {
   };
 
   std::vector<SpeedTrapsLists> speedTraps;
-  VELMORA_FIELDS(SpeedTraps_Racing, speedTraps)
+  // Request of the car trigger: a car passed a trap, the sums are counted again.
+  bool ClearTotalSpeed = false;
+  VELMORA_FIELDS(SpeedTraps_Racing, speedTraps, RaceReward_Money, RaceReward_XP_Points, ActiveRacing, Racing_Check,
+                 Racing_Status, Active_Counting_To_Start, Counter, Active_Win_Lose, ClearTotalSpeed)
 
   RacingTypesProfile::RacingTypes type() const override { return RacingTypesProfile::RacingTypes::SpeedTrap; }
+  void Receive(const RaceHandOff& h) override;
+  void Update() override;
 };
 
 }  // namespace velmora

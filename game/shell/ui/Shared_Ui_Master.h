@@ -99,8 +99,8 @@ class Shared_Ui_Master : public Component {
       RaceCard_RaceDistanceText;
   Ref<GameObject> RacingShared_UiContainer, RacingUiContainer, RacingCounterContainer;
   Ref<Text> Racing_Counter;
-  Ref<GameObject> RacingContainer, DriftingContainer;
-  Ref<Text> RaceTime_Progress, Race_TotalCarsInRace, Race_PlayerPosition, Drifting_TargetedDriftPoints,
+  Ref<GameObject> RacingContainer, DriftingContainer, RaceTime_Progress;
+  Ref<Text> Race_TotalCarsInRace, Race_PlayerPosition, Drifting_TargetedDriftPoints,
       Drifting_PlayerDriftPoints, Race_Timer, Race_Progress;
   Ref<GameObject> RacingData_Container;
   Ref<Text> RacingDataText;

@@ -5,6 +5,7 @@
 #include "engine/text/NumberFormat.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
+#include "game/cars/session/MapDragGauge.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -50,6 +51,14 @@ std::string Gameplay_HUD_Master::GearText(int gear) {
   return gear == 0 ? "N" : "R";
 }
 
+std::string Gameplay_HUD_Master::GearOrdinal(int gear) {
+  static const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th",  "5th",  "6th", "7th",
+                                          "8th", "9th", "10th", "11th", "12th", "13th"};
+  if (gear > 0 && gear <= static_cast<int>(std::size(kOrdinals))) return kOrdinals[gear - 1];
+  if (gear > 0) return std::to_string(gear) + "th";
+  return gear == 0 ? "N" : "R";
+}
+
 std::string Gameplay_HUD_Master::SpeedText(float speed) { return NumberFormat::Format(static_cast<double>(speed), "000"); }
 
 void Gameplay_HUD_Master::HUD_Manager_Setup() {
@@ -69,6 +78,19 @@ void Gameplay_HUD_Master::HUD_Manager_Tachometer() {
   RpmBar();
   HandbrakeLamp();
   Labels();
+  DragGauge();
+}
+
+void Gameplay_HUD_Master::DragGauge() {
+  MapDragGauge* gauge = MapDragGauge::current.get();
+  if (!car || !gauge || !gauge->isDragRaceMode || !gauge->DragRace_HUD_Active) return;
+  RPMNeedleValue = DragNeedleAngle(RPM);
+  if (!Freezing_Redline_Needle && gauge->Redline_Needle)
+    gauge->Redline_Needle->transform()->localRotation = glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, RPMNeedleValue)));
+  Write(gauge->Speed_Text, SpeedText(Speed));
+  Write(gauge->Gear_Text, GearOrdinal(Gear));
+  if (isMetric) Write(gauge->SpeedUnit_Text, "Kph");
+  else if (isMile) Write(gauge->SpeedUnit_Text, "MPH");
 }
 
 void Gameplay_HUD_Master::ApplyDisplayMode() {

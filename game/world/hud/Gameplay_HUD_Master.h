@@ -16,7 +16,8 @@ class Car;
 class CarController;
 
 // The driving dashboard of the player's car: speed in km/h or mph, gear, an rpm bar coloured by
-// engine band, and the handbrake, TCS and ABS lamps.
+// engine band, and the handbrake, TCS and ABS lamps; in a drag race also the drag gauge's rpm
+// needle, speed, gear and unit.
 class Gameplay_HUD_Master : public MapHud {
  public:
   enum class RpmBand { Idle, Low, Mid, High };
@@ -24,6 +25,8 @@ class Gameplay_HUD_Master : public MapHud {
   static constexpr float kHighRpm = 20000.0f / 3.5f;
   static constexpr float kMileFactor = 1.609344f;
   static constexpr float kHandbrakeBlinkHalfPeriod = 0.35f;
+  // The drag needle's angle at 0 rpm and its turn per 1000 rpm, in degrees.
+  static constexpr float kRPMNeedleFactor = 177.5f, kDragRPMNeedleFactor = 9.0f;
   static constexpr const char* kUnitKphKey = "HudUnitKph";
   static constexpr const char* kUnitMphKey = "HudUnitMph";
 
@@ -40,6 +43,11 @@ class Gameplay_HUD_Master : public MapHud {
   Color Idle, Low, Mid, High;
   Ref<Image> Digital_RPM_Pressure_Bar, TCSIndicator, ABSIndicator, Digital_Handbrake_Activation;
   Ref<Text> Digital_SpeedText, Digital_SpeedUnitText, Digital_GearText;
+  Ref<GameObject> DragHUDContainer;
+  float RPMNeedleFactor = kRPMNeedleFactor, DragRPMNeedleFactor = kDragRPMNeedleFactor;
+  float RPMNeedleValue = 0.0f;
+  // The drag race's shifting tip holds the needle where it stands.
+  bool Freezing_Redline_Needle = false;
   bool isDigital = false;
   bool isMile = false, isMetric = false;
   bool Setup = false, Setup_HUD = false;
@@ -47,7 +55,8 @@ class Gameplay_HUD_Master : public MapHud {
   float HandbrakeIndicatorTimer = 0.0f;
 
   VELMORA_FIELDS(Gameplay_HUD_Master, Speed, SpeedMileFactor, Gear, Idle, Low, Mid, High, Digital_RPM_Pressure_Bar, TCSIndicator, ABSIndicator, Digital_Handbrake_Activation, LightsIndicator,
-                 Digital_SpeedText, Digital_SpeedUnitText, Digital_GearText, isDigital, isMile, isMetric, Setup,
+                 Digital_SpeedText, Digital_SpeedUnitText, Digital_GearText, DragHUDContainer,
+                 Freezing_Redline_Needle, isDigital, isMile, isMetric, Setup,
                  Setup_HUD, Enable_TCS, Disable_TCS, Enable_ABS, Disable_ABS)
 
   // The band of the rpm bar: fixed rpm limits for every car, the rev limiter's window 5 rpm wide
@@ -57,6 +66,10 @@ class Gameplay_HUD_Master : public MapHud {
   static std::string GearText(int gear);
   // The speed rounded, at least three digits.
   static std::string SpeedText(float speed);
+  // "1st" to "13th", "N" or "R", as the drag gauge names a gear.
+  static std::string GearOrdinal(int gear);
+  // The drag needle's angle at an engine speed.
+  static float DragNeedleAngle(float rpm) { return kRPMNeedleFactor - rpm / 1000.0f * kDragRPMNeedleFactor; }
 
   void Awake() override;
   void Update() override;
@@ -70,6 +83,7 @@ class Gameplay_HUD_Master : public MapHud {
   void RpmBar();
   void HandbrakeLamp();
   void Labels();
+  void DragGauge();
 };
 
 }  // namespace velmora

@@ -9,6 +9,8 @@
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/navigator/HitCollider.h"
+#include "game/world/session/MapRaces.h"
 #include "game/world/map/MapNames.h"
 #include "game/world/markers/MinimapObject.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -36,6 +38,8 @@ void GamePlayMap_Master::Start() {
 
 void GamePlayMap_Master::Update() {
   Flight();
+  RaceIcons();
+  PickRace();
   JoinRace();
 }
 
@@ -43,6 +47,7 @@ void GamePlayMap_Master::GPMM_OpenMapNavigator_Go() {
   GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
   if (MapNavigatorActive || !car || !MapNavigatorCamera) return;
   MapNavigatorActive = true;
+  GetActiveWorldRacesContainerNow = true;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) {
     SetActive(ui->HUDContainer, false);
     SetActive(ui->Controllers_Container, false);
@@ -121,6 +126,23 @@ void GamePlayMap_Master::GPMM_OpenMapNavigator_Back() {
   });
 }
 
+// Each request stays until there are icons to move.
+void GamePlayMap_Master::RaceIcons() {
+  MapRaces* races = MapRaces::current.get();
+  if (!races) return;
+  if (GetActiveWorldRacesContainerNow && races->RaiseMapIcons(MapNavigatorCamera.get()))
+    GetActiveWorldRacesContainerNow = false;
+  GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr;
+  if (DisableActiveWorldRacesContainerNow && races->LowerMapIcons(car)) DisableActiveWorldRacesContainerNow = false;
+}
+
+// A tapped race icon opens its card; a pick the races turn down stays recorded.
+void GamePlayMap_Master::PickRace() {
+  HitCollider* hits = MapNavigatorCamera ? MapNavigatorCamera->GetComponent<HitCollider>() : nullptr;
+  MapRaces* races = MapRaces::current.get();
+  if (hits && hits->TargetedObject && races && races->PickRace(hits->TargetedObject.get())) hits->TargetedObject = nullptr;
+}
+
 void GamePlayMap_Master::JoinRace() {
   if (!DisableMapNavigator_ToJoinRaceNow) return;
   DisableMapNavigator_ToJoinRaceNow = false;
@@ -141,6 +163,7 @@ void GamePlayMap_Master::RestoreDrivingView() {
   SetActive(GameplayCameraObject, true);
   SetActive(MinimapCameraObject, true);
   if (Settings_Master* settings = Settings_Master::instance.get()) settings->Fetch_ControlsSettings = true;
+  DisableActiveWorldRacesContainerNow = true;
 }
 
 }  // namespace velmora

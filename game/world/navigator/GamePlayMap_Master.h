@@ -10,8 +10,9 @@
 namespace velmora {
 
 // The full-screen map view: behind a fade the driving view's cameras give way to the map
-// camera, which flies up above the car; back (or a race join) restores the driving view. The
-// cameras are named here, so no second camera ever carries the main camera's tag.
+// camera, which flies up above the car and raises the race icons so they can be tapped; a tapped
+// icon opens its race card; back (or a race join) restores the driving view. The cameras are
+// named here, so no second camera ever carries the main camera's tag.
 class GamePlayMap_Master : public Component {
  public:
   static constexpr float kFlightHeight = 400.0f;
@@ -35,9 +36,12 @@ class GamePlayMap_Master : public Component {
   bool MapNavigatorActive = false;
   bool OpenMapNavigator = false;
   bool DisableMapNavigator_ToJoinRaceNow = false;
+  bool GetActiveWorldRacesContainerNow = false;
+  bool DisableActiveWorldRacesContainerNow = false;
 
   VELMORA_FIELDS(GamePlayMap_Master, MapNavigatorCamera, GameplayCameraObject, MinimapCameraObject, MapButton,
-                 BackButton, MapNavigatorActive, OpenMapNavigator, DisableMapNavigator_ToJoinRaceNow)
+                 BackButton, MapNavigatorActive, OpenMapNavigator, DisableMapNavigator_ToJoinRaceNow,
+                 GetActiveWorldRacesContainerNow, DisableActiveWorldRacesContainerNow)
 
   void Awake() override;
   void Start() override;
@@ -49,6 +53,8 @@ class GamePlayMap_Master : public Component {
  private:
   void Flight();
   void JoinRace();
+  void RaceIcons();
+  void PickRace();
   void ShowMapView();
   void RestoreDrivingView();
   void LiftPlaceIcons(bool up);

@@ -16,6 +16,8 @@
 #include "game/shell/startup/LoadingScreen_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
+#include "game/world/hud/Gameplay_HUD_Master.h"
+#include "game/world/session/MapRaces.h"
 #include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
 #include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/start/Gameplay_Master.h"
@@ -29,10 +31,12 @@ VELMORA_COMPONENT(GameplayPause_Master);
 
 namespace {
 
-// An in-drive UI item and whether its owner says it is up.
+// An in-drive UI item and whether its owner says it is up; some bring the on-screen controls
+// back with them.
 struct LiveItem {
   GameObject* (*item)();
   bool (*live)();
+  bool withControls = false;
 };
 
 GameObject* SharedUi(Ref<GameObject> Shared_Ui_Master::*item) {
@@ -73,6 +77,20 @@ const LiveItem kLiveItems[] = {
      [] {
        auto* d = StoryDialogues_Master::instance.get();
        return d && d->isGameGuideActive;
+     }},
+    {[]() -> GameObject* {
+       auto* hud = Gameplay_HUD_Master::instance.get();
+       return hud ? hud->DragHUDContainer.get() : nullptr;
+     },
+     [] {
+       auto* races = MapRaces::current.get();
+       return races && races->DragGaugeLive();
+     },
+     true},
+    {[] { return SharedUi(&Shared_Ui_Master::WorldRacingContainer); },
+     [] {
+       auto* races = MapRaces::current.get();
+       return races && races->RaceCardLive();
      }},
 };
 
@@ -253,8 +271,11 @@ void GameplayPause_Master::HideOrRestoreLiveUi() {
   if (!CheckOtherComponentsNow) return;
   if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get(); ui && (CheckOtherComponentsIndx == 0 || CheckOtherComponentsIndx == 1)) {
     bool restore = CheckOtherComponentsIndx == 1;
-    for (const LiveItem& i : kLiveItems)
-      if (i.live()) SetActive(i.item(), restore);
+    for (const LiveItem& i : kLiveItems) {
+      if (!i.live()) continue;
+      SetActive(i.item(), restore);
+      if (restore && i.withControls) SetActive(ui->Controllers_Container, true);
+    }
     CheckOtherComponentsIndx = restore ? 0 : 1;
   }
   CheckOtherComponentsNow = false;

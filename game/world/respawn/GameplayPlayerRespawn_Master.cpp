@@ -11,6 +11,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/pause/GameplayPause_Master.h"
+#include "game/world/session/MapRaces.h"
 #include "game/world/start/Gameplay_Master.h"
 
 namespace velmora {
@@ -70,7 +71,10 @@ void GameplayPlayerRespawn_Master::GPPRM_Find_Closest_SpwanPointGo() {
   Invoke(2.0f, [this] { ResetPlayer_ControlsNow = true; });
   // In a race the progress spline puts the car back on the race line.
   GameplayPause_Master* pause = GameplayPause_Master::instance.get();
-  if (pause && pause->inRacing) return;
+  if (pause && pause->inRacing) {
+    if (MapRaces* races = MapRaces::current.get()) races->RespawnOnRaceLine();
+    return;
+  }
   Find_Closest_SpwanPointNow = true;
 }
 

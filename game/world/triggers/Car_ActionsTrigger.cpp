@@ -11,6 +11,7 @@
 #include "game/world/story/ObjectivesTrigger.h"
 #include "game/world/story/StoryDialogueTrigger.h"
 #include "game/world/navigator/GamePlayMap_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/respawn/GameplayPlayerRespawn_Master.h"
 #include "game/world/speedcams/Gameplay_SpeedTrap_Master.h"
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
@@ -46,14 +47,34 @@ bool Car_ActionsTrigger::Listening() const {
   return profile && profile->isPlayer && profile->isCarActive;
 }
 
-// The full map is closed (no race runs either, once racing comes).
+// The full map is closed and the car takes part in no race.
 bool Car_ActionsTrigger::StoppedFreely() const {
   GamePlayMap_Master* map = GamePlayMap_Master::instance.get();
-  return Speed <= kStoppedSpeed && !(map && map->MapNavigatorActive);
+  return Speed <= kStoppedSpeed && !(map && map->MapNavigatorActive) && !InRace();
+}
+
+bool Car_ActionsTrigger::InRace() const {
+  MapRaces* races = MapRaces::current.get();
+  return races && races->CarInRace(gameObject());
+}
+
+// Race icons belong to the races: the world only tells them when the car stopped at one (the
+// card is asked for once per stop) or left it while no race runs.
+void Car_ActionsTrigger::RaceZone(Collider* other, MapRaces::Contact contact) {
+  MapRaces* races = MapRaces::current.get();
+  if (!races || !other) return;
+  if (contact == MapRaces::Contact::Exit) {
+    GameplayPause_Master* pause = GameplayPause_Master::instance.get();
+    if (!(pause && pause->inRacing)) races->RaceZone(*this, other->gameObject(), contact);
+    return;
+  }
+  if (!StoppedFreely() || (contact == MapRaces::Contact::Stay && CheckRaceDataIndx != 0)) return;
+  races->RaceZone(*this, other->gameObject(), contact);
 }
 
 void Car_ActionsTrigger::OnTriggerEnter(Collider* other) {
   if (!Listening()) return;
+  RaceZone(other, MapRaces::Contact::Enter);
   GameplayGasStation_Master* station = GameplayGasStation_Master::instance.get();
   if (Carries<GasStation_Ref>(other) && !disableGasStationTrigger && StoppedFreely() && station &&
       !station->isGasStationStage)
@@ -79,6 +100,7 @@ void Car_ActionsTrigger::OnTriggerEnter(Collider* other) {
 
 void Car_ActionsTrigger::OnTriggerStay(Collider* other) {
   if (!Listening()) return;
+  RaceZone(other, MapRaces::Contact::Stay);
   GameplayGasStation_Master* station = GameplayGasStation_Master::instance.get();
   if (Carries<GasStation_Ref>(other) && !disableGasStationTrigger && StoppedFreely() && station &&
       !station->isGasStationOnHold) {
@@ -94,6 +116,7 @@ void Car_ActionsTrigger::OnTriggerStay(Collider* other) {
 
 void Car_ActionsTrigger::OnTriggerExit(Collider* other) {
   if (!Listening()) return;
+  RaceZone(other, MapRaces::Contact::Exit);
   if (Carries<GasStation_Ref>(other) && !disableGasStationTrigger) {
     ShowPrompt(&Shared_Ui_Master::GasStationInfoContainer, false);
     if (Shared_Ui_Master* ui = Shared_Ui_Master::instance.get()) SetActive(ui->TutorialGasStationInfoContainer, false);

@@ -228,6 +228,17 @@ void Tutorial_Master::Tutorial_Manager() {
     }
   }
   if (CompleteTutorials) Complete();
+  if (disableTutorialsList) {
+    if (GameplayTutorialsIndx == kFirstRaceStep)
+      if (auto* icon = FirstRaceIcon()) icon->DisableHighlighting = true;
+    disableTutorialsList = false;
+  }
+}
+
+Billboard_MinimapIcon_RectTransform* Tutorial_Master::FirstRaceIcon() {
+  MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
+  if (!minimap || minimap->indicatorRectTransforms.empty() || !minimap->indicatorRectTransforms.front()) return nullptr;
+  return minimap->indicatorRectTransforms.front()->gameObject()->GetComponent<Billboard_MinimapIcon_RectTransform>();
 }
 
 void Tutorial_Master::Evaluate() {
@@ -339,6 +350,10 @@ bool Tutorial_Master::ShowFirstRaceStep() {
   isFirstRaceTutorial = true;
   MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
   if (!minimap || minimap->indicatorRectTransforms.empty()) return false;
+  if (auto* icon = FirstRaceIcon()) {
+    icon->SetupHighlightingIndx = 0;
+    icon->SetupHighlighting = true;
+  }
   minimap->disableStaticMapIndicatorItems = true;
   StopCarSystemsForLesson();
   if (GameObject* car = Gameplay_Master::instance ? Gameplay_Master::instance->Player.get() : nullptr)

@@ -14,6 +14,8 @@
 
 namespace velmora {
 
+class Billboard_MinimapIcon_RectTransform;
+
 // The first-run teaching chain of the scene: the seven progress values, their file, and the
 // showing of the current step of the scene's list. The taught screens move the indices and ask
 // for a new look; this component only shows what they point at.
@@ -45,6 +47,8 @@ class Tutorial_Master : public TutorialProgress {
   bool Tutorial_SaveNow = false;
   bool TutorialsData_DataFileSearching = false;
   bool waitCheckTutorialsList = false;
+  // Request of the race join: the first race icon stops pulsing.
+  bool disableTutorialsList = false;
   bool checkTutorialsList = false;
   bool checkTutorialsList_FirstTimeOnLoadData = false;
   bool checkTutorialsList_WithoutWaitFading = false;
@@ -69,7 +73,7 @@ class Tutorial_Master : public TutorialProgress {
 
   VELMORA_FIELDS(Tutorial_Master, Tutorials, IntroRaceTutorialsIndx, GarageTutorialsIndx, GameplayTutorialsIndx,
                  isTutorialsCompleted_Indx, FirstRaceTutorialsIndx, TiresRenewTutorialsIndx, newTutorialActive,
-                 Tutorial_SaveNow, waitCheckTutorialsList, checkTutorialsList,
+                 Tutorial_SaveNow, waitCheckTutorialsList, disableTutorialsList, checkTutorialsList,
                  CompleteTutorials, isFirstRaceTutorial, tutorialVisualDataContainer,
                  tutorialSkillsVisualDataContainer, tutorialSkillsIcon, tutorialSettingsDataContainer,
                  Setup_CarControls_Tutorial, isControllersGuideContainerActive)
@@ -93,6 +97,8 @@ class Tutorial_Master : public TutorialProgress {
   void Tutorial_Master_SaveData();
   void Tutorial_Master_RetriveData();
   void Tutorial_Manager();
+  // The first race icon's edge icon on the minimap, the first race lesson's pointer.
+  static Billboard_MinimapIcon_RectTransform* FirstRaceIcon();
 
   void Trigger_Get_Stored_TutorialsData(float seconds);
   void Delay_CheckTutorialsList(float seconds);
