@@ -1,11 +1,13 @@
 #include "game/garage/SkillsMastery_Master.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/Wallet.h"
+#include "game/shell/session/MapSession.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/texts/Text_Ref.h"
@@ -20,6 +23,7 @@
 #include "game/shell/ui/cards/CardParts.h"
 #include "game/shell/ui/cards/Card_FrameBar_Ref.h"
 #include "game/shell/ui/cards/Markers.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
@@ -73,10 +77,28 @@ void Show(Component* part, bool on) {
 
 bool Flag(const std::vector<int>& flags, size_t i) { return i < flags.size() && flags[i] == 1; }
 
+// The screen's waits in seconds of the player's clock: on the map it opens in the pause, whose slow
+// time would hold a purchase's message twenty times as long.
+float Real(float seconds) { return seconds * Time::timeScale(); }
+
+void Bind(GameObject* button, std::function<void()> fn) {
+  if (auto* b = button ? button->GetComponent<Button>() : nullptr) {
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(std::move(fn));
+  }
+}
+
 }  // namespace
 
 void SkillsMastery_Master::Awake() {
   if (!instance) instance = this;
+}
+
+// The menu is shared by both scenes, so its own buttons and the pause menu's are bound here.
+void SkillsMastery_Master::Start() {
+  Bind(SkillsBack_Button.get(), [this] { SkillsMaster_CarSkillsQuit(); });
+  if (GameplayPause_Master* pause = GameplayPause_Master::instance.get())
+    Bind(pause->SkillsButton.get(), [this] { SkillsMaster_CarSkillsMenu(); });
 }
 
 void SkillsMastery_Master::Update() {
@@ -102,11 +124,17 @@ bool SkillsMastery_Master::InTutorial() const {
   return t && t->isSkillsUpgradeTutorial;
 }
 
-// The garage menu opens the screen; until the garage has its menu, the home menu does.
+// The map's pause or the garage menu opens the screen.
 GameObject* SkillsMastery_Master::FromMenu() const {
   Shared_Ui_Master* ui = Ui();
   if (!ui) return nullptr;
-  return ui->GarageMenu ? ui->GarageMenu.get() : ui->HomeMenu.get();
+  return MapSession::Running() ? ui->PauseContainer.get() : ui->GarageMenu.get();
+}
+
+GameObject* SkillsMastery_Master::ShownCar() {
+  if (MapSession::Running()) return MapSession::PlayerCar();
+  const PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
+  return cars ? cars->Player.get() : nullptr;
 }
 
 void SkillsMastery_Master::SkillsMaster_CarSkillsMenu() {
@@ -127,7 +155,7 @@ void SkillsMastery_Master::SkillsMaster_CarSkillsMenu() {
   } else {
     SetActive(FromMenu(), false);
     SetActive(ui->CarSkillsMastery_Menu, true);
-    ui->ActiveMenu = ui->CarSkillsMastery_Menu;
+    if (!MapSession::Running()) ui->ActiveMenu = ui->CarSkillsMastery_Menu;
   }
   if (SkillsContentContainer) SkillsContentContainer->anchoredPosition.x = Skills_InitialPosition;
   GameObject* tutorialPanel = InTutorial() ? tutorial->tutorialSkillsVisualDataContainer.get() : nullptr;
@@ -149,17 +177,13 @@ void SkillsMastery_Master::SkillsMaster_SetupCarSkills() {
 void SkillsMastery_Master::SetupStep() {
   if (!Setup_CarSkills) return;
   Setup_CarSkills = false;
-  const PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
-  Player = cars ? cars->Player : Ref<GameObject>();
+  Player = ShownCar();
   CarSkills.clear();
   if (Shared_Ui_Master* ui = Ui(); ui && ui->CarSkillsMastery_Menu)
     for (ListCard* card : ui->CarSkillsMastery_Menu->GetComponentsInChildren<ListCard>(true)) CarSkills.push_back(card);
   DisableCarSkillsItems = true;
-  // Bound once per opening: listeners added at every opening would buy once per opening.
-  if (Button* buy = SkillsBuy_Button ? SkillsBuy_Button->GetComponent<Button>() : nullptr) {
-    buy->onClick.RemoveAllListeners();
-    buy->onClick.AddListener([this] { SkillsMaster_BuySkill(); });
-  }
+  // Bound afresh at every opening: listeners added at every opening would buy once per opening.
+  Bind(SkillsBuy_Button.get(), [this] { SkillsMaster_BuySkill(); });
   SetupCarSkillsItems_Now = true;
   ShowSkillPoints();
 }
@@ -238,14 +262,11 @@ void SkillsMastery_Master::LayoutCards() {
     const SkillsProfile& skill = skills->Skills[i];
     card->gameObject()->SetActive(true);
     card->indx = static_cast<int>(i);
-    if (Button* b = card->gameObject()->GetComponent<Button>()) {
-      b->onClick.RemoveAllListeners();
-      GameObject* picked = card->gameObject();
-      b->onClick.AddListener([this, picked] {
-        activeButton = picked;
-        SkillsMaster_SkillSelection();
-      });
-    }
+    GameObject* picked = card->gameObject();
+    Bind(picked, [this, picked] {
+      activeButton = picked;
+      SkillsMaster_SkillSelection();
+    });
     // Frames fill only when their skill is bought.
     if (Card_FrameBar_Ref* frame = PartOf<Card_FrameBar_Ref>(card)) {
       const bool bought = Flag(skills->isSkillPurchased, i);
@@ -320,7 +341,7 @@ void SkillsMastery_Master::SkillsMaster_SkillSelection() {
   cards::Select(activeButton.get());
   CheckSkillItem = showSkillDescription = true;
   Ref<GameObject> picked = activeButton;
-  Invoke(kSelectionSettle, [this, picked] { OldButton = picked; });
+  Invoke(Real(kSelectionSettle), [this, picked] { OldButton = picked; });
 }
 
 void SkillsMastery_Master::SetBuyButton(const char* key, bool buy) {
@@ -447,11 +468,11 @@ void SkillsMastery_Master::SkillsMaster_PurchaseSkill_Yes_Action() {
       if (const Languages_Master* texts = Languages_Master::instance.get())
         ui->MessagesText->text = texts->GetMessage(Languages_Master::MessageKey::SkillsPurchased);
   }
-  Invoke(kRefreshDelay, [this] { ResetCarSkillsItems_Now = true; });
+  Invoke(Real(kRefreshDelay), [this] { ResetCarSkillsItems_Now = true; });
   ShowSkillPoints();
   Tutorial_Master* tutorial = Tutorial_Master::instance.get();
   if (!InTutorial()) {
-    Invoke(kMessageDelay, [this] { Disable_PurchaseMessage(); });
+    Invoke(Real(kMessageDelay), [this] { Disable_PurchaseMessage(); });
     return;
   }
   if (ui) ui->CloseMessage();
@@ -491,7 +512,7 @@ void SkillsMastery_Master::SkillsMaster_CarSkillsQuit() {
   if (ui) {
     SetActive(ui->CarSkillsMastery_Menu, false);
     SetActive(FromMenu(), true);
-    ui->ActiveMenu = FromMenu();
+    if (!MapSession::Running()) ui->ActiveMenu = FromMenu();
   }
   Tutorial_Master* tutorial = Tutorial_Master::instance.get();
   if (InTutorial() && tutorial->GarageTutorialsIndx == 4) {

@@ -20,7 +20,8 @@ struct SkillsProfile;
 // The skills screen of the current car: a card per skill of the car's list, each bought, the next
 // to buy or locked; the next one is bought with skill points, which unlocks the one after it. A
 // purchase charges its price, pays an instant skill's reward and stores the car's new skill flags in
-// its customisation file, all in one step.
+// its customisation file, all in one step. It opens from the garage at home and from the pause menu
+// on the map, for the car driven there.
 class SkillsMastery_Master : public Component {
  public:
   struct SkillsDescription {
@@ -76,6 +77,7 @@ class SkillsMastery_Master : public Component {
   static std::string Wording(const SkillsProfile& skill, const char* separator);
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -97,6 +99,8 @@ class SkillsMastery_Master : public Component {
   void Disable_PurchaseMessage();
   // The menu that the screen was opened from and returns to.
   GameObject* FromMenu() const;
+  // The car whose skills are shown: the one driven on the map, else the home scene's active car.
+  static GameObject* ShownCar();
   Car_Skills* Skills() const;
   bool InTutorial() const;
 };

@@ -152,6 +152,10 @@ void GameplayPause_Master::PauseKey() {
   if (!driver || !driver->inGameplay) return;
   // The full map has its own Back; a resume would bring the driving HUD up over it.
   if (GamePlayMap_Master* map = GamePlayMap_Master::instance.get(); map && map->MapNavigatorActive) return;
+  // So do the skills screen opened from the pause and its message box.
+  if (const Shared_Ui_Master* ui = Shared_Ui_Master::instance.get(); isPause && ui)
+    for (const Ref<GameObject>* screen : {&ui->CarSkillsMastery_Menu, &ui->MessageContainer})
+      if (*screen && (*screen)->activeInHierarchy()) return;
   Settings_Master* settings = Settings_Master::instance.get();
   if (isPause && settings && settings->isSettingsStage) settings->Settings_Back();
   else if (isPause) GPPM_Continue();

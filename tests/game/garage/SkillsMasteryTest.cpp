@@ -8,24 +8,30 @@
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
 #include "game/garage/PlayerCarsMaster.h"
 #include "game/garage/SkillsMastery_Master.h"
+#include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/saves/PlayerData_Database.h"
+#include "game/shell/session/MapSession.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
+#include "game/world/start/DirectSceneStart.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;
 
 namespace {
 
-constexpr const char* kMenu = "Canvas/CarSkillsMastery_Menu";
 constexpr const char* kAccount = "Player_#7/";
 
 // A returning player who owns the Sandstorm (its class's list: a points multiplier, drift mastery,
 // close-call mastery, instant credits, …) with some of its skills bought, at home, who opens the
-// skills screen from the home menu.
+// skills screen from the home menu (or on the map from the pause menu).
 class SkillsScreen : public GarageSceneFixture {
  protected:
+  // The screen's and the message box's canvas: the home scene's, or the map's.
+  std::string canvas = "Canvas/";
+  std::string Menu() const { return canvas + "CarSkillsMastery_Menu"; }
   void Seed(int skillPoints, const std::string& unlocked, const std::string& purchased) {
     SeedGuest("Player_#7");
     WriteText(Root() + kAccount + "/Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
@@ -50,21 +56,22 @@ class SkillsScreen : public GarageSceneFixture {
     Run(0.1f);
     Click("Canvas/GarageMenu/SkillsButton");
     Run(0.1f);
-    ASSERT_TRUE(Shown(kMenu));
+    ASSERT_TRUE(Shown(Menu()));
   }
   Car_Skills* Skills() {
     const PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
-    return cars && cars->Player ? cars->Player->GetComponentInChildren<Car_Skills>(true) : nullptr;
+    GameObject* car = MapSession::Running() ? MapSession::PlayerCar() : cars ? cars->Player.get() : nullptr;
+    return car ? car->GetComponentInChildren<Car_Skills>(true) : nullptr;
   }
-  std::string Card(int i) { return std::string(kMenu) + "/Viewport/Content/SkillCard" + std::to_string(i); }
+  std::string Card(int i) { return Menu() + "/Viewport/Content/SkillCard" + std::to_string(i); }
   std::string TextAt(const std::string& path) { return Find(path)->GetComponent<Text>()->text; }
   std::string Label(const char* key) { return Languages_Master::instance->TextOf(key); }
   void Buy() {
-    Click(std::string(kMenu) + "/SkillsBuy_Button");
+    Click(Menu() + "/SkillsBuy_Button");
     Run(0.05f);
   }
   void Yes() {
-    Click("Canvas/MessageContainer/Yes_No_Container/YesButton");
+    Click(canvas + "MessageContainer/Yes_No_Container/YesButton");
     Run(0.05f);
   }
   PlayerData_Database Wallet() {
@@ -93,16 +100,16 @@ TEST_F(SkillsScreen, CardsReadBoughtNextAndLocked) {
   EXPECT_EQ(TextAt(Card(1) + "/Words"), "Mastery\nDrift");
   EXPECT_EQ(TextAt(Card(1) + "/Price"), "3");
   EXPECT_FALSE(Shown(Card(1) + "/Status"));
-  EXPECT_EQ(TextAt(std::string(kMenu) + "/SkillsBuy_Button/Label"), "Upgrade");
-  EXPECT_EQ(TextAt(std::string(kMenu) + "/SkillsVisualContainer/SkillLabel"), "Mastery Drift");
-  EXPECT_EQ(TextAt(std::string(kMenu) + "/SkillsVisualContainer/SkillDescription"), "Every drift earns more points");
+  EXPECT_EQ(TextAt(Menu() + "/SkillsBuy_Button/Label"), "Upgrade");
+  EXPECT_EQ(TextAt(Menu() + "/SkillsVisualContainer/SkillLabel"), "Mastery Drift");
+  EXPECT_EQ(TextAt(Menu() + "/SkillsVisualContainer/SkillDescription"), "Every drift earns more points");
   EXPECT_TRUE(Shown(Card(2) + "/Status"));
   EXPECT_EQ(TextAt(Card(2) + "/Price"), "5");
   EXPECT_EQ(Find(Card(2) + "/Icon")->GetComponent<Image>()->color, GameThemes_Master::instance->ColorsPaltte.at(2));
   EXPECT_TRUE(Shown(Card(6)));
   EXPECT_FALSE(Shown(Card(7))) << "one card per skill";
   EXPECT_FALSE(Shown(Card(6) + "/Bar")) << "the last card connects to none";
-  EXPECT_EQ(Find(std::string(kMenu) + "/Viewport/Content")->GetComponent<RectTransform>()->sizeDelta.x, 7 * 180.0f);
+  EXPECT_EQ(Find(Menu() + "/Viewport/Content")->GetComponent<RectTransform>()->sizeDelta.x, 7 * 180.0f);
 }
 
 // The price exactly is enough: the skill points, the car's flags and the next skill's unlock are
@@ -119,10 +126,10 @@ TEST_F(SkillsScreen, BuyingWithThePriceExactlyStoresItAll) {
   EXPECT_EQ(Wallet().Player_Money, 1000) << "no instant reward for a mastery";
   Run(1.1f);
   EXPECT_FALSE(Shown("Canvas/MessageContainer"));
-  EXPECT_TRUE(Shown(kMenu));
+  EXPECT_TRUE(Shown(Menu()));
   EXPECT_EQ(SkillsMastery_Master::instance->NewSkillSelectionIndx, 2);
-  EXPECT_EQ(TextAt(std::string(kMenu) + "/SkillsBuy_Button/Label"), "Upgrade");
-  EXPECT_EQ(TextAt(std::string(kMenu) + "/SkillPoints"), "0");
+  EXPECT_EQ(TextAt(Menu() + "/SkillsBuy_Button/Label"), "Upgrade");
+  EXPECT_EQ(TextAt(Menu() + "/SkillPoints"), "0");
 
   // The next start shows it bought.
   engine.reset();
@@ -140,7 +147,7 @@ TEST_F(SkillsScreen, OnePointShortBuysNothing) {
   EXPECT_TRUE(Shown("Canvas/MessageContainer/Okay_Container"));
   Click("Canvas/MessageContainer/Okay_Container/OkayButton");
   Run(0.1f);
-  EXPECT_TRUE(Shown(kMenu));
+  EXPECT_TRUE(Shown(Menu()));
   EXPECT_EQ(Wallet().Player_Skills_Points, 2);
   EXPECT_EQ(StoredSkills(), CarSkills_Database({1, 1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}));
 }
@@ -154,4 +161,42 @@ TEST_F(SkillsScreen, AnInstantSkillPaysOnceWhenBought) {
   Yes();
   EXPECT_EQ(Wallet(), PlayerData_Database(0, 1000 + 15000, 0, 0, 0, 0));
   EXPECT_EQ(StoredSkills().isSkillPurchased, (std::vector<int>{1, 1, 1, 1, 0, 0, 0}));
+}
+
+// On the map the pause menu opens the screen for the car driven there; a purchase is stored as at
+// home, its message closes a second later although the pause slows time, and Back (not Escape)
+// leads back to the pause.
+TEST_F(SkillsScreen, OnTheMapThePauseOpensItForTheDrivenCar) {
+  Seed(3, "[1,1,0,0,0,0,0]", "[1,0,0,0,0,0,0]");
+  canvas = "DesertEnvironmentManagers/Canvas/";
+  ASSERT_TRUE(DirectSceneStart::Launch("MapTestGround"));
+  ASSERT_TRUE(RunUntil([&] { return Skills() && Skills()->isSkillPurchased.size() == 7; }, 12.0f));
+  Run(0.5f);
+  GameplayPause_Master::instance->GPPM_Pause();
+  Run(0.1f);
+  Click(canvas + "PauseContainer/SkillsButton");
+  Run(0.1f);
+  ASSERT_TRUE(Shown(Menu()));
+  EXPECT_FALSE(Shown(canvas + "PauseContainer"));
+  EXPECT_EQ(SkillsMastery_Master::instance->Player.get(), MapSession::PlayerCar());
+  EXPECT_EQ(TextAt(Card(1) + "/Price"), "3");
+  EXPECT_EQ(TextAt(Menu() + "/SkillPoints"), "3");
+
+  Buy();
+  Yes();
+  EXPECT_EQ(Wallet().Player_Skills_Points, 0);
+  EXPECT_EQ(StoredSkills(), CarSkills_Database({1, 1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Skills()->isSkillPurchased, (std::vector<int>{1, 1, 0, 0, 0, 0, 0})) << "the driven car uses it at once";
+  Run(1.1f);
+  EXPECT_FALSE(Shown(canvas + "MessageContainer"));
+  EXPECT_TRUE(Shown(Menu()));
+
+  General_Controllers_Master::instance->_isEscape = true;
+  Run(0.1f);
+  EXPECT_TRUE(GameplayPause_Master::instance->isPause) << "Escape leaves the drive paused under the screen";
+  EXPECT_TRUE(Shown(Menu()));
+  Click(Menu() + "/SkillsBack_Button");
+  Run(0.1f);
+  EXPECT_FALSE(Shown(Menu()));
+  EXPECT_TRUE(Shown(canvas + "PauseContainer"));
 }
