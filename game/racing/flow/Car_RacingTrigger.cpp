@@ -49,7 +49,10 @@ void Car_RacingTrigger::Update() {
 void Car_RacingTrigger::OnTriggerEnter(Collider* other) {
   if (!other) return;
   GameObject* marker = other->gameObject();
-  if (marker->GetComponent<FinishLine>() && RacingFinishIndx == 0 && inRacing) {
+  // Only a running race takes the line: a car standing over it when a race is built again (a
+  // replay right after the finish) has not finished the new one.
+  const RaceTypeComponent* race = inRacing ? RaceTypeComponent::Running(RacingType) : nullptr;
+  if (marker->GetComponent<FinishLine>() && RacingFinishIndx == 0 && race && race->ActiveRacing) {
     FinishRacing = true;
     RacingFinishIndx = 1;
   }

@@ -34,6 +34,8 @@
 #include "game/shell/settings/GameplaySettings_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/ScreenFade_Master.h"
+#include "game/shell/texts/LanguageTable.h"
+#include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/world/navigator/GamePlayMap_Master.h"
 #include "game/world/navigator/GamePlay_MapIndicator_Master.h"
@@ -234,7 +236,9 @@ void GamePlayRacing_Master::Refuse(const std::string& key, const std::string& fi
   Shared_Ui_Master* ui = Ui();
   if (!ui) return;
   if (hideCard) SetActive(ui->WorldRacingContainer, false);
-  OptionLists::ShowKey(ui->MessagesText, key, fill);
+  // The message box is shared and written as plain text by every screen.
+  const Languages_Master* languages = Languages_Master::instance.get();
+  OptionLists::ShowPlain(ui->MessagesText, LanguageTable::Fill(languages ? languages->TextOf(key) : key, fill));
   SetActive(ui->MessageContainer, true);
   SetActive(ui->Yes_No_Container, false);
   SetActive(ui->Okay_Container, false);

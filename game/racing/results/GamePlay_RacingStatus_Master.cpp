@@ -84,6 +84,20 @@ Ref<Text> GoldLabel(GameObject* p) {
   return c ? c->text : nullptr;
 }
 
+// The car's race state back to free drive: its trigger, its drift count and its brake assistant.
+void OutOfRace(GameObject& car) {
+  if (auto* trigger = car.GetComponent<Car_RacingTrigger>()) {
+    trigger->RacingFinishIndx = 0;
+    trigger->inRacing = false;
+    trigger->wayPointsPassed.clear();
+  }
+  if (auto* drift = car.GetComponentInChildren<Car_DriftingProfile>(true)) {
+    drift->TotalDriftingPoints = 0;
+    drift->DriftProfileActive = false;
+  }
+  if (auto* assistant = car.GetComponent<Car_BrakeAssistant>()) assistant->SetEnabled(true);
+}
+
 }  // namespace
 
 void GamePlay_RacingStatus_Master::Awake() {
@@ -408,16 +422,7 @@ void GamePlay_RacingStatus_Master::RacingStatusManager_Replay() {
       hub->AiInput = false;
       hub->_ThrottleAxis = hub->_BrakeAxis = hub->_HandbrakeAxis = 0;
     }
-    if (auto* trigger = car->GetComponent<Car_RacingTrigger>()) {
-      trigger->RacingFinishIndx = 0;
-      trigger->inRacing = false;
-      trigger->wayPointsPassed.clear();
-    }
-    if (auto* drift = car->GetComponentInChildren<Car_DriftingProfile>(true)) {
-      drift->TotalDriftingPoints = 0;
-      drift->DriftProfileActive = false;
-    }
-    if (auto* assistant = car->GetComponent<Car_BrakeAssistant>()) assistant->SetEnabled(true);
+    OutOfRace(*car);
   }
   launcher->inRacing = false;
   if (GameplayPause_Master* pause = GameplayPause_Master::instance.get()) pause->inRacing = pause->inRacingStage = false;
@@ -464,16 +469,7 @@ void GamePlay_RacingStatus_Master::ResetPlayerCar() {
     hub->SetEnabled(true);
   }
   if (Settings_Master* settings = Settings_Master::instance.get()) settings->Fetch_GameplaySettings = true;
-  if (auto* trigger = car->GetComponent<Car_RacingTrigger>()) {
-    trigger->RacingFinishIndx = 0;
-    trigger->inRacing = false;
-    trigger->wayPointsPassed.clear();
-  }
-  if (auto* drift = car->GetComponentInChildren<Car_DriftingProfile>(true)) {
-    drift->TotalDriftingPoints = 0;
-    drift->DriftProfileActive = false;
-  }
-  if (auto* assistant = car->GetComponent<Car_BrakeAssistant>()) assistant->SetEnabled(true);
+  OutOfRace(*car);
 }
 
 void GamePlay_RacingStatus_Master::RestoreTorque() {

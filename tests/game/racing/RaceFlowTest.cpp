@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,9 @@
 #include "game/racing/flow/Car_RacingTrigger.h"
 #include "game/racing/flow/GamePlayRacing_Master.h"
 #include "game/racing/hud/DragRace_HUD.h"
+#include "game/racing/icons/RaceIconProfile.h"
+#include "game/racing/flow/RacingPositionManager.h"
+#include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
 #include "game/racing/template/Markers.h"
@@ -22,8 +27,13 @@
 #include "game/racing/types/RaceTypeComponent.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/PlayerDataProfile.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "engine/ui/Text.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/session/MapRaces.h"
+#include "game/world/pause/GameplayPause_Master.h"
+#include "game/shell/startup/ScreenFade_Master.h"
 #include "support/GarageSceneFixture.h"
 
 using namespace velmora;
@@ -55,8 +65,16 @@ class RaceFlow : public GarageSceneFixture {
   RaceTypeComponent* JoinAndStart(const std::string& race) {
     EXPECT_TRUE(launcher->JoinRaceAt(race)) << race;
     RaceTypeComponent* running = nullptr;
-    EXPECT_TRUE(RunUntil([&] { return (running = launcher->RunningRace()) && running->ActiveRacing; }, 20.0f))
+    std::vector<std::string> counter;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (counter.empty() || counter.back() != Ui()->Racing_Counter->text) counter.push_back(Ui()->Racing_Counter->text);
+          return (running = launcher->RunningRace()) && running->ActiveRacing;
+        },
+        20.0f))
         << race << " never started";
+    EXPECT_NE(std::find(counter.begin(), counter.end(), "1"), counter.end()) << "the count reads down to 1";
+    EXPECT_EQ(std::find(counter.begin(), counter.end(), "0"), counter.end()) << "and never 0";
     return running;
   }
   // The car put over each waypoint in turn and then over the finish line.
@@ -79,6 +97,26 @@ class RaceFlow : public GarageSceneFixture {
     PlayerData_Database w;
     EXPECT_EQ(SaveFile::Read(Account() + "PlayerData/PlayerData.json", w), LoadResult::Loaded);
     return w;
+  }
+
+  RaceIconProfile* Icon(const std::string& race) const { return launcher->FindRace(race); }
+  Shared_Ui_Master* Ui() const { return Shared_Ui_Master::instance.get(); }
+  bool CardUp() const { return Ui()->WorldRacingContainer->activeSelf(); }
+  // Holds the throttle and shifts up in the gauge's band until the results come (or not at all).
+  bool DriveTheDrag(bool shift, float limit) {
+    DragRace_HUD* gauge = DragRace_HUD::instance.get();
+    auto* hub = Car()->GetComponent<CarController>();
+    GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+    ScriptedInput::Set("Vehicle/Throttle", 1.0f);
+    const bool done = RunUntil(
+        [&] {
+          ScriptedInput::Clear("Vehicle/ShiftUp");
+          if (shift && gauge->isPerfectShift && hub->Gear >= 1) ScriptedInput::Set("Vehicle/ShiftUp", 1.0f);
+          return results->isRaceFinishLine_Stage;
+        },
+        limit);
+    ScriptedInput::ClearAll();
+    return done;
   }
 
   GamePlayRacing_Master* launcher = nullptr;
@@ -151,6 +189,89 @@ TEST_F(RaceFlow, ADragDrivenOnThrottleAndShiftsToTheFinish) {
   EXPECT_GT(graded, 0);
   EXPECT_TRUE(results->isWin);
   EXPECT_GT(Wallet().Player_Money, kMoney) << "paid through the map's fold";
+}
+
+// Stuck in first gear the opponent wins: the loss pays the minimum once, Replay runs the same
+// race again from the grid, and the pause's Quit leaves it with nothing booked in the series.
+TEST_F(RaceFlow, ALostDragPaysTheMinimumAndRestartsFromThePause) {
+  RaceTypeComponent* race = JoinAndStart("Dune_Crew/Drag_Racing_1");
+  ASSERT_NE(race, nullptr);
+  RacingPositionManager* positions = RacingPositionManager::instance.get();
+  ASSERT_EQ(positions->Cars_DefaultSort.size(), 2u) << "the player and the drawn opponent";
+  GameObject* opponent = positions->Cars_DefaultSort[1].get();
+  auto* driver = opponent->GetComponentInChildren<Ai_AutoDrive_I>(true);
+  ASSERT_TRUE(driver && driver->splineController) << "the opponent follows its slot's line";
+  EXPECT_EQ(opponent->GetComponent<Car_RacingTrigger>()->CarIndx, 1);
+  ASSERT_TRUE(DriveTheDrag(false, 90.0f)) << "the race never ended";
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  EXPECT_TRUE(results->isLose);
+  EXPECT_EQ(results->PlayerPosition, 2);
+  ASSERT_TRUE(RunUntil([&] { return Wallet().Player_Money > kMoney; }, 5.0f));
+  const int paid = Wallet().Player_Money - kMoney;
+  EXPECT_GE(paid, results->MinimumRaceReward_Money);
+  EXPECT_LT(paid, race->RaceReward_Money) << "a loss pays the minimum, not the race";
+
+  results->RacingStatusManager_Replay();
+  RaceTypeComponent* again = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (again = launcher->RunningRace()) && again != race && again->ActiveRacing; }, 20.0f))
+      << "the replay never reached the start";
+  EXPECT_FALSE(results->isRaceFinishLine_Stage);
+  EXPECT_TRUE(Car()->GetComponent<Car_RacingTrigger>()->inRacing);
+  GameplayPause_Master::instance->GPPM_Pause();
+  Run(0.2f);
+  Click("DesertEnvironmentManagers/Canvas/PauseContainer/QuitButton");
+  ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing && !launcher->CarInRace(Car()); }, 10.0f));
+  Run(3.0f);
+  EXPECT_LT(Wallet().Player_Money - kMoney - paid, results->MinimumRaceReward_Money)
+      << "nothing booked for the race left unfinished (free drive's points aside)";
+  ChallengeSeries_Racing_Data series;
+  if (SaveFile::Read(Account() + "RacingData/ZIZ_RacingData.json", series) == LoadResult::Loaded)
+    for (const auto& boss : series.challengeSeries_Racing_Profiles)
+      for (int status : boss.Boss_Races_Status) EXPECT_EQ(status, 0);
+}
+
+// The race card at a stop and from the full map, a car of too low a class refused, and a race
+// whose template is missing given up: back to free drive with a message, the next race joinable.
+TEST_F(RaceFlow, TheCardRefusalsAndAMissingTemplate) {
+  RaceIconProfile* sprint = Icon("Dune_Crew/Sprint_Racing_1");
+  ASSERT_NE(sprint, nullptr);
+  auto* body = Car()->GetComponent<RigidBody>();
+  body->SetPosition(sprint->transform()->position() + glm::vec3(0, 0.6f, 0));
+  body->SetVelocity(glm::vec3(0));
+  ASSERT_TRUE(RunUntil([&] { return CardUp(); }, 3.0f)) << "no card at the stop";
+  EXPECT_EQ(Ui()->RaceCard_MoneyRewardText->text, "3,000");
+  body->SetPosition(sprint->transform()->position() + glm::vec3(0, 0.6f, 80));
+  ASSERT_TRUE(RunUntil([&] { return !CardUp(); }, 3.0f)) << "the card stays after leaving";
+
+  ASSERT_TRUE(MapRaces::current->PickRace(sprint->gameObject()));
+  ASSERT_TRUE(RunUntil([&] { return CardUp(); }, 1.0f)) << "no card from the full map";
+  launcher->HideRaceDetailsNow = true;
+  Run(0.1f);
+  sprint->RacingTypesProfile->CarDifficultyLvl = 4;
+  ASSERT_TRUE(MapRaces::current->PickRace(sprint->gameObject()));
+  Run(0.1f);
+  EXPECT_FALSE(CardUp());
+  EXPECT_TRUE(Ui()->MessageContainer->activeSelf());
+  EXPECT_EQ(Ui()->MessagesText->text, "A Minimum Car Class Required");
+  launcher->HideRaceDetailsNow = true;
+  Run(3.5f);
+  sprint->RacingTypesProfile->CarDifficultyLvl = 1;
+
+  std::vector<std::string> lines;
+  Log::SetCapture([&](LogLevel, const std::string& line) { lines.push_back(line); }, true);
+  sprint->RacingTypesProfile->RaceIndx = 77;
+  ASSERT_TRUE(launcher->JoinRaceAt("Dune_Crew/Sprint_Racing_77"));
+  ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing; }, 10.0f)) << "held on a black screen";
+  Log::SetCapture(nullptr, true);
+  bool logged = false;
+  for (const std::string& line : lines) logged |= line.find("Sprint_Racing_77\" could not be loaded") != std::string::npos;
+  EXPECT_TRUE(logged);
+  Run(2.0f);
+  EXPECT_FALSE(launcher->CarInRace(Car()));
+  EXPECT_FALSE(body->isKinematic);
+  EXPECT_LT(ScreenFade_Master::instance->FadeValue, 1.0f) << "the screen comes back";
+  sprint->RacingTypesProfile->RaceIndx = 1;
+  EXPECT_NE(JoinAndStart("Dune_Crew/Sprint_Racing_1"), nullptr) << "the next race still runs";
 }
 
 }  // namespace
