@@ -9,8 +9,14 @@
 #include "game/racing/flow/RacingPositionManager.h"
 #include "game/racing/template/Markers.h"
 #include "game/racing/template/Waypoints_Ref.h"
+#include "game/racing/types/Checkpoints_Racing.h"
 #include "game/racing/types/Circuits_Racing.h"
+#include "game/racing/types/Drag_Racing.h"
+#include "game/racing/types/Drift_Racing.h"
+#include "game/racing/types/Knockout_Racing.h"
+#include "game/racing/types/SpeedTraps_Racing.h"
 #include "game/racing/types/Sprint_Racing.h"
+#include "game/racing/types/TimeAttack_Racing.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
@@ -140,6 +146,50 @@ TEST_F(RaceTrigger, LapsCountOnlyWithEveryWaypointAndTheThirdLapFinishes) {
   EXPECT_EQ(circuit->Position, 1);
   EXPECT_EQ(circuit->Racing_Status, 1);
   EXPECT_EQ(circuit->LapsTimes.size(), 3u);
+}
+
+using RaceHandOffs = EngineFixture;
+
+// What each of the eight race types keeps of the launcher's hand-over.
+TEST_F(RaceHandOffs, EachTypeTakesItsRow) {
+  RacingTypesProfile definition;
+  definition.Circuits_KnockoutProfile.TotalLaps = 3;
+  definition.DriftProfile = {5000, 2, 30, 0};
+  definition.TimeAttackProfile = {1, 45, 50};
+  GameObject* player = GameObject::Create("Player");
+  RaceHandOff h;
+  h.Player = player;
+  h.RaceReward_Money = 3000;
+  h.RaceReward_XP_Points = 400;
+  h.RaceReward_Golds = 7;
+  h.Distance = 2.5f;
+  h.definition = &definition;
+  struct Row {
+    RaceTypeComponent* race;
+    bool player, goldAndDistance;
+  };
+  GameObject* o = GameObject::Create("Races");
+  const Row rows[] = {
+      {o->AddComponent<Sprint_Racing>(), true, true},       {o->AddComponent<Drag_Racing>(), true, true},
+      {o->AddComponent<Drift_Racing>(), true, true},        {o->AddComponent<Circuits_Racing>(), true, false},
+      {o->AddComponent<Knockout_Racing>(), true, false},    {o->AddComponent<TimeAttack_Racing>(), false, false},
+      {o->AddComponent<SpeedTraps_Racing>(), true, false},  {o->AddComponent<Checkpoints_Racing>(), false, false},
+  };
+  for (const Row& r : rows) {
+    r.race->Receive(h);
+    const std::string name = RacingTypesProfile::TypeName(r.race->type());
+    EXPECT_EQ(r.race->Player.get(), r.player ? player : nullptr) << name;
+    EXPECT_EQ(r.race->RaceReward_Money, 3000) << name;
+    EXPECT_EQ(r.race->RaceReward_XP_Points, 400) << name;
+    EXPECT_EQ(r.race->RaceReward_Golds, r.goldAndDistance ? 7 : 0) << name;
+    EXPECT_TRUE(r.race->Active_Counting_To_Start) << name << " starts counting";
+  }
+  EXPECT_EQ(static_cast<LapRaceComponent*>(rows[3].race)->TotalLaps, 3);
+  EXPECT_EQ(static_cast<LapRaceComponent*>(rows[4].race)->TotalLaps, 3);
+  EXPECT_EQ(static_cast<Drift_Racing*>(rows[2].race)->RequiredDriftPoints, 5000.0f);
+  EXPECT_EQ(rows[2].race->Clock.Text(), "02:30:00");
+  EXPECT_EQ(rows[5].race->Clock.Text(), "01:45:50");
+  EXPECT_EQ(rows[5].race->Distance, 2.5f) << "time attack keeps the distance";
 }
 
 }  // namespace
