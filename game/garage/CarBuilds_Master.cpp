@@ -313,7 +313,11 @@ void CarBuilds_Master::Order() {
   CarSpecs_Master::Hide();
   if (builds->Owned(BuildIndx) && BuildIndx == builds->ActiveBuild) {
     ui->ShowNotice(known ? Message(keys.equipped) : std::string());
-    Invoke(kMessageClose, [this] { CloseTimedMessage(); });
+    // The order ends with the notice: the panel comes back with the screen.
+    Invoke(kMessageClose, [this] {
+      isCheck_Order_CarBuildStage = false;
+      CloseTimedMessage();
+    });
   } else if (builds->Owned(BuildIndx) || Wallet::Available(Wallet::Currency::Money) >= build.BuildPrice) {
     ui->ShowMessage(
         Shared_Ui_Master::MessageButtons::Yes_No, known ? Message(keys.buy) : std::string(),

@@ -1,4 +1,5 @@
 #include "game/racing/series/ChallengeSeries_Racing.h"
+#include "game/racing/series/GameplayDialogues_Master.h"
 
 #include <algorithm>
 
@@ -129,8 +130,15 @@ void ChallengeSeries_Racing::ChallengeSeries_Racing_SaveData() {
   ChallengeSeries_Racing_Data data(ChallengeSeriesName, challengeSeries_Racing_Profiles);
   const std::string path = FilePath();
   if (path.empty()) Log::Error("challenge series: no racing folder yet; the win is kept until the map closes");
-  else if (SaveFile::Write(path, data)) Log::Info(reflect::WriteText(data));
-  else Log::Error("challenge series: cannot write ", path);
+  else if (SaveFile::Write(path, data)) {
+    Log::Info(reflect::WriteText(data));
+    // The characters may have a word on the new standing.
+    Invoke(kMessagesAfterSave, [] {
+      if (auto* messages = GameplayDialogues_Master::instance.get()) messages->DisplayMessagesNow = true;
+    });
+  } else {
+    Log::Error("challenge series: cannot write ", path);
+  }
   Invoke(2.0f, [this] { challengeSeries_Racing_Profiles.clear(); });
   ApplyRacesDataNow = true;
 }

@@ -21,6 +21,7 @@ class RaceIconProfile;
 class ChallengeSeries_Racing : public Component {
  public:
   static inline Ref<ChallengeSeries_Racing> instance;
+  static constexpr float kMessagesAfterSave = 4.0f;
 
   std::string ChallengeSeriesName;
   std::vector<ChallengeSeries_BossProfile> ChallengeSeries_BossProfiles;

@@ -122,6 +122,7 @@ TEST_F(BuildsScreen, TheEquippedBuildAndAShortWalletBuyNothing) {
   Run(2.1f);
   EXPECT_FALSE(Shown("Canvas/MessageContainer"));
   EXPECT_TRUE(Shown(kMenu));
+  EXPECT_TRUE(Shown("Canvas/CarSpecsContainer")) << "the specs panel comes back with the screen";
 
   PickAndBuy(2);
   EXPECT_EQ(Ui()->MessagesText->text, MessageOf(Languages_Master::MessageKey::NoCredits));

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/io/Files.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/garage/CarDealer_Master.h"
+#include "game/garage/GarageViews_Master.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 #include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/saves/PlayerDataProfile.h"
@@ -191,4 +196,27 @@ TEST_F(DealerVisit, APreviewWritesNoCarFileAndTakesNoId) {
   EXPECT_EQ(PlayerCarsMaster::instance->Player->GetComponent<Car_Profile>()->CarID, 2);
   ASSERT_TRUE(RunUntil([&] { return !carFiles().empty(); }, 17.0f));
   EXPECT_EQ(carFiles(), std::vector<std::string>{"Pell_2_CarCustomization.json"});
+}
+
+// The new car's cinematic: the car turns on the turntable while the camera sweeps round it, the
+// camera's glides waiting; afterwards the glides come back and the car stands on its own again.
+TEST_F(DealerVisit, TheNewCarTurnsOnTheTurntableDuringItsCinematic) {
+  Enter(30000, 0);
+  Dealer()->CarDealer_Purchase();
+  Run(0.1f);
+  ASSERT_TRUE(Ui()->YesButton->Click());
+  ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/BuyNewCarCinematicsContainer"); }, 3.0f));
+  GameObject* car = Dealer()->PlayerCar.get();
+  ASSERT_NE(car, nullptr);
+  GarageViews_Master* views = GarageViews_Master::instance.get();
+  const glm::quat before = car->transform()->rotation();
+  const glm::vec3 camera = views->GarageVirtualCamera->transform()->position();
+  Run(1.0f);
+  EXPECT_FALSE(views->ViewManagerActive);
+  EXPECT_TRUE(car->GetComponent<RigidBody>()->isKinematic);
+  EXPECT_GT(glm::degrees(glm::angle(car->transform()->rotation() * glm::inverse(before))), 20.0f);
+  EXPECT_GT(glm::distance(views->GarageVirtualCamera->transform()->position(), camera), 0.2f);
+  ASSERT_TRUE(RunUntil([&] { return !Shown("Canvas/BuyNewCarCinematicsContainer"); }, 9.0f));
+  EXPECT_TRUE(views->ViewManagerActive);
+  EXPECT_FALSE(car->GetComponent<RigidBody>()->isKinematic);
 }
