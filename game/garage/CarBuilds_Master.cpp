@@ -25,6 +25,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/CardParts.h"
 #include "game/shell/ui/cards/Markers.h"
+#include "game/shell/ui/AmountText.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 
@@ -105,10 +106,11 @@ void CarBuilds_Master::SetupSteps() {
   Shared_Ui_Master* ui = Ui();
   if (Setup && Player && ui) {
     Setup = false;
-    if (auto* buy = BuildsBuy_Button ? BuildsBuy_Button->GetComponentInChildren<Button>(true) : nullptr) {
-      buy->onClick.RemoveAllListeners();
-      buy->onClick.AddListener([this] { CarBuilds_Buy_NewCarBuild(); });
-    }
+    for (const Ref<GameObject>& b : {BuildsBuy_Button, Tutorial_BuyButton})
+      if (auto* buy = b ? b->GetComponentInChildren<Button>(true) : nullptr) {
+        buy->onClick.RemoveAllListeners();
+        buy->onClick.AddListener([this] { CarBuilds_Buy_NewCarBuild(); });
+      }
     CarBuilds.clear();
     if (ui->CarBuilds_Menu)
       for (ListCard* card : ui->CarBuilds_Menu->GetComponentsInChildren<ListCard>(true)) CarBuilds.emplace_back(card);
@@ -191,7 +193,7 @@ void CarBuilds_Master::MarkCards() {
     } else {
       if (status) status->gameObject()->SetActive(false);
       if (state) state->gameObject()->SetActive(false);
-      cards::SetText(price, std::to_string(builds->Builds[i].BuildPrice));
+      cards::SetText(price, AmountText::Of(builds->Builds[i].BuildPrice));
     }
   }
 }

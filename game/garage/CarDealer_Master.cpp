@@ -33,6 +33,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/CardParts.h"
 #include "game/shell/ui/cards/Markers.h"
+#include "game/shell/ui/AmountText.h"
 #include "game/world/story/StoryDialogues_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 
@@ -294,7 +295,7 @@ void CarDealer_Master::FillClass(int index) {
     else SetActive(PartOf<Card_Status_Ref>(card), false);
     if (GameObject* background = PartOf<Card_Background_Ref>(card))
       if (auto* image = background->GetComponent<Image>()) image->sprite = *c.background;
-    OptionLists::ShowPlain(LabelOf(PartOf<Card_Price_Ref>(card)), std::to_string(car.CarPrice));
+    OptionLists::ShowPlain(LabelOf(PartOf<Card_Price_Ref>(card)), AmountText::Of(car.CarPrice));
     BindCard(card);
   }
   *c.fillRequest = false;

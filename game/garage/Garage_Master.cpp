@@ -27,6 +27,7 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/CardParts.h"
 #include "game/shell/ui/cards/Markers.h"
+#include "game/shell/ui/AmountText.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 
 namespace velmora {
@@ -451,7 +452,7 @@ void Garage_Master::Garage_CarToSell_PricesManager() {
   if (OwnedCount() > 1 && profile) {
     ui->ShowMessage(
         Shared_Ui_Master::MessageButtons::Yes_No,
-        Message(Languages_Master::MessageKey::SellCar) + "\n" + std::to_string(CurrentCarPriceOnSell) + " CR ?",
+        Message(Languages_Master::MessageKey::SellCar) + "\n" + AmountText::Of(CurrentCarPriceOnSell) + " CR ?",
         [this] { Garage_Sell_Car_Accept(); }, [this] { Garage_Sell_Car_Cancel(); });
   } else {
     ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, Message(Languages_Master::MessageKey::CantSellCar),

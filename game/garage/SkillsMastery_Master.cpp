@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/cars/mechanics/Car_Skills.h"
@@ -25,6 +24,7 @@
 #include "game/shell/ui/cards/Markers.h"
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
+#include "game/shell/ui/AmountText.h"
 
 namespace velmora {
 
@@ -236,7 +236,7 @@ void SkillsMastery_Master::ShowUnlocked(size_t i, ListCard* card) {
   OldButton = card->gameObject();
   cards::Select(card->gameObject());
   Show(PartOf<Card_Status_Ref>(card), false);
-  cards::SetText(PartOf<Card_Price_Ref>(card), std::to_string(skills->Skills[i].SkillPrice));
+  cards::SetText(PartOf<Card_Price_Ref>(card), AmountText::Of(skills->Skills[i].SkillPrice));
   showSkillDescription = true;
 }
 
@@ -288,7 +288,7 @@ void SkillsMastery_Master::LayoutCards() {
       ShowUnlocked(i, card);
     } else {
       ShowLocked(card);
-      cards::SetText(PartOf<Card_Price_Ref>(card), std::to_string(skill.SkillPrice));
+      cards::SetText(PartOf<Card_Price_Ref>(card), AmountText::Of(skill.SkillPrice));
     }
     if (!Flag(skills->isSkillPurchased, i))
       if (Text* words = cards::Shown(PartOf<Card_UserData_Ref>(card))) {
@@ -321,7 +321,7 @@ void SkillsMastery_Master::RefreshCards() {
       ShowUnlocked(i, card);
     } else if (!purchased) {
       ShowLocked(card);
-      cards::SetText(PartOf<Card_Price_Ref>(card), std::to_string(skills->Skills[i].SkillPrice));
+      cards::SetText(PartOf<Card_Price_Ref>(card), AmountText::Of(skills->Skills[i].SkillPrice));
     }
   }
   ShowSkillPoints();
@@ -329,7 +329,7 @@ void SkillsMastery_Master::RefreshCards() {
 
 void SkillsMastery_Master::ShowSkillPoints() {
   if (SkillPointsText)
-    SkillPointsText->text = NumberFormat::Format(Wallet::Available(Wallet::Currency::SkillsPoints), "#,##0");
+    SkillPointsText->text = AmountText::Of(Wallet::Available(Wallet::Currency::SkillsPoints));
 }
 
 // The picked card is another card of the list than the one picked before.

@@ -26,9 +26,10 @@ class OwnedCarsHome : public GarageSceneFixture {
   static constexpr const char* kAccount = "Player_#7/";
   static constexpr const char* kCars = "Canvas/PlayerCarsMenu";
 
-  void Home(const std::vector<Owned>& cars, int money = 1000) {
+  void Home(const std::vector<Owned>& cars, int money = 1000,
+            const char* tutorial = R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})") {
     SeedGuest("Player_#7");
-    WriteText(Account() + "/Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
+    WriteText(Account() + "/Tutorial/GameTutorial.json", tutorial);
     std::string list;
     int maxId = 0;
     for (const Owned& c : cars) {

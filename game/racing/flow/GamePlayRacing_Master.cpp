@@ -44,6 +44,7 @@
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/triggers/Car_ActionsTrigger.h"
 #include "game/world/tutorial/Tutorial_Master.h"
+#include "game/shell/ui/AmountText.h"
 
 namespace velmora {
 
@@ -275,7 +276,7 @@ void GamePlayRacing_Master::ShowCard() {
     const int band = RaceCard::SpriteIndex(ui->RaceCard_RaceCarLevels,
                                            Racing_CarsRank_Profile::StageName(race.racing_CarsRank_Profile.carRank_Stage));
     if (band >= 0 && ui->RaceCard_CarRank_Icon) ui->RaceCard_CarRank_Icon->sprite = ui->RaceCard_RaceCarLevels[static_cast<size_t>(band)];
-    OptionLists::ShowPlain(ui->RaceCard_MoneyRewardText, RaceCard::MoneyText(race.RaceReward_Money));
+    OptionLists::ShowPlain(ui->RaceCard_MoneyRewardText, AmountText::Of(race.RaceReward_Money));
     OptionLists::ShowPlain(ui->RaceCard_RaceDistanceText, RaceCard::DistanceText(race.Distance));
     OptionLists::ShowPlain(ui->RaceCard_Player_CarScoreLevelText, RaceCard::LevelText(profile ? profile->CarLevel : 0.0f));
     OptionLists::ShowPlain(ui->RaceCard_Recommended_CarScoreLevelText,

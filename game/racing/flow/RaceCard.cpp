@@ -1,6 +1,7 @@
 #include "game/racing/flow/RaceCard.h"
 
 #include "engine/text/NumberFormat.h"
+#include "game/shell/ui/AmountText.h"
 
 namespace velmora {
 
@@ -40,7 +41,6 @@ int RaceCard::SpriteIndex(const std::vector<std::string>& sprites, std::string_v
   return -1;
 }
 
-std::string RaceCard::MoneyText(int money) { return NumberFormat::Format(money, "#,##0"); }
 std::string RaceCard::DistanceText(float km) { return NumberFormat::Format(static_cast<double>(km), "0.0") + " Km"; }
 std::string RaceCard::LevelText(float level) { return NumberFormat::Format(static_cast<double>(level), "0.##"); }
 

@@ -26,9 +26,7 @@ class RaceCard {
   static std::string HeaderName(const RacingTypesProfile& race, bool king);
   // The first sprite whose name (its last path part) is the one asked for; -1 for none.
   static int SpriteIndex(const std::vector<std::string>& sprites, std::string_view name);
-  // Money with thousands grouped and no decimals; the distance with one decimal and " Km"; a car
-  // level with no fixed decimals.
-  static std::string MoneyText(int money);
+  // The distance with one decimal and " Km"; a car level with no fixed decimals.
   static std::string DistanceText(float km);
   static std::string LevelText(float level);
 };

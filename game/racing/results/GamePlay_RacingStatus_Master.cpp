@@ -45,7 +45,7 @@
 #include "game/world/story/Objectives_Master.h"
 #include "game/world/triggers/Car_ActionsTrigger.h"
 #include "game/world/tutorial/Tutorial_Master.h"
-#include "engine/text/NumberFormat.h"
+#include "game/shell/ui/AmountText.h"
 
 namespace velmora {
 
@@ -245,12 +245,12 @@ bool GamePlay_RacingStatus_Master::Hidden() const {
 void GamePlay_RacingStatus_Master::FillRewards(GameObject* panel) const {
   if (!panel) return;
   if (isWin) {
-    Label(panel, MoneyLabel, ": " + NumberFormat::Format(RaceReward_Money, "#,##0"));
-    Label(panel, XpLabel, ": " + NumberFormat::Format(RaceReward_XP_Points, "#,##0"));
-    Label(panel, GoldLabel, ": " + NumberFormat::Format(RaceReward_Golds, "#,##0"));
+    Label(panel, MoneyLabel, ": " + AmountText::Of(RaceReward_Money));
+    Label(panel, XpLabel, ": " + AmountText::Of(RaceReward_XP_Points));
+    Label(panel, GoldLabel, ": " + AmountText::Of(RaceReward_Golds));
   } else {
-    Label(panel, MoneyLabel, NumberFormat::Format(MinimumRaceReward_Money, "#,##0"));
-    Label(panel, XpLabel, NumberFormat::Format(MinimumRaceReward_XP_Points, "#,##0"));
+    Label(panel, MoneyLabel, AmountText::Of(MinimumRaceReward_Money));
+    Label(panel, XpLabel, AmountText::Of(MinimumRaceReward_XP_Points));
     Label(panel, GoldLabel, "0");
   }
 }

@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/text/NumberFormat.h"
 #include "game/shell/saves/AccountServices.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/WalletFold.h"
 #include "game/shell/saves/WalletFields.h"
+#include "game/shell/ui/AmountText.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ VELMORA_COMPONENT(PlayerData_Master);
 
 namespace {
 void Show(const Ref<Text>& label, int value) {
-  if (Text* t = label.get()) t->text = NumberFormat::Format(value, "#,##0");
+  if (Text* t = label.get()) t->text = AmountText::Of(value);
 }
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/text/NumberFormat.h"
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/shell/saves/Paths_Master.h"
@@ -14,6 +13,7 @@
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
+#include "game/shell/ui/AmountText.h"
 
 namespace velmora {
 
@@ -148,8 +148,8 @@ bool GamePlay_PlayerData_Updater_Master::FoldNow(const WalletDelta& plain, const
 void GamePlay_PlayerData_Updater_Master::GPPDUM_ShowPlayerData() {
   const PlayerDataProfile* profile = PlayerDataProfile::instance.get();
   if (!profile) return;
-  const std::string money = NumberFormat::Format(profile->Player_Money, "#,##0");
-  const std::string golds = NumberFormat::Format(profile->Player_Golds, "#,##0");
+  const std::string money = AmountText::Of(profile->Player_Money);
+  const std::string golds = AmountText::Of(profile->Player_Golds);
   const std::string rank = std::to_string(WalletFold::Add(profile->Player_Rank, 1));
   Show(PlayerMoney, money);
   Show(VisualData_PlayerMoney, money);

@@ -8,6 +8,10 @@
 #include "game/garage/CarSpecs_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/texts/Languages_Master.h"
+#include "game/shell/ui/AmountText.h"
+#include "game/world/story/StoryDialogues_Master.h"
+#include "game/world/tutorial/Tutorial_Database.h"
+#include "game/world/tutorial/Tutorial_Master.h"
 #include "support/OwnedCarsHome.h"
 
 using namespace velmora;
@@ -62,7 +66,7 @@ TEST_F(BuildsScreen, ABoughtRaceBuildIsChargedEquippedAndKept) {
   const int price = Builds()->Builds[1].BuildPrice;
   ASSERT_GT(price, 0);
   EXPECT_EQ(TextAt(Card(0) + "/State"), "Equipped");
-  EXPECT_EQ(TextAt(Card(1) + "/Price"), std::to_string(price));
+  EXPECT_EQ(TextAt(Card(1) + "/Price"), AmountText::Of(price));
   EXPECT_TRUE(Screen()->CarBuildsStage);
   EXPECT_TRUE(Shown("Canvas/CarSpecsContainer"));
 
@@ -138,4 +142,58 @@ TEST_F(BuildsScreen, TheEquippedBuildAndAShortWalletBuyNothing) {
   EXPECT_FALSE(Shown(kMenu));
   EXPECT_TRUE(Shown("Canvas/CustomizationsMenu"));
   EXPECT_FALSE(Screen()->CarBuildsStage);
+}
+
+// The builds lesson after the skills one: the garage menu leads to customisation, the builds
+// screen opens with only the cards to pick and the lesson's own buy button, a pick brings Back,
+// and leaving ends every lesson, puts the real buy button back and keeps the progress.
+TEST_F(BuildsScreen, TheBuildsLessonLeadsFromTheGarageMenuToItsEnd) {
+  Home({{"Velmora", "Sandstorm", 1}}, 100000,
+       R"({"IntroRaceTutorialsIndx":1,"FirstRaceTutorialsIndx":1,"GarageTutorialsIndx":4,"GameplayTutorialsIndx":-1,"TutorialsCompleteIndx":0})");
+  Tutorial_Master* lesson = Tutorial_Master::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return lesson->isCarBuildsUpgradeTutorial && Shown("Canvas/GarageMenu"); }, 8.0f));
+  ASSERT_TRUE(RunUntil([&] { return Builds() && !Builds()->BuildsPurchased.empty() && !Screen()->CarBuilds.empty(); }, 6.0f));
+
+  Click("Canvas/GarageMenu/CustomizationsButton");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/CustomizationsMenu"); }, 3.0f));
+  EXPECT_EQ(lesson->GarageTutorialsIndx, 5);
+  EXPECT_FALSE(Shown("Canvas/GarageMenu"));
+
+  Click("Canvas/CustomizationsMenu/BuildsButton");
+  const std::string lessonBuy = std::string(kMenu) + "/Tutorial_BuyButton";
+  ASSERT_TRUE(RunUntil([&] { return Shown(lessonBuy); }, 3.0f));
+  EXPECT_EQ(lesson->GarageTutorialsIndx, 6);
+  EXPECT_FALSE(Shown(std::string(kMenu) + "/BackButton"));
+  EXPECT_FALSE(Shown(std::string(kMenu) + "/BuildsBuy_Button"));
+
+  Click(Card(1));
+  Run(0.4f);
+  EXPECT_EQ(lesson->GarageTutorialsIndx, 7);
+  EXPECT_TRUE(Shown(std::string(kMenu) + "/BackButton"));
+  EXPECT_EQ(TextAt(lessonBuy + "/Label"), "Buy") << "the lesson's button reads as the real one";
+  const int price = Builds()->Builds[1].BuildPrice;
+  Click(lessonBuy);
+  Run(0.1f);
+  ASSERT_TRUE(Ui()->YesButton->Click());
+  EXPECT_EQ(StoredMoney(), 100000 - price);
+  Run(2.5f);
+  EXPECT_EQ(Builds()->ActiveBuild, 1);
+
+  Click(std::string(kMenu) + "/BackButton");
+  Run(0.1f);
+  EXPECT_FALSE(Shown(lessonBuy));
+  EXPECT_TRUE(Find(std::string(kMenu) + "/BuildsBuy_Button")->activeSelf()) << "the real button is back for later visits";
+  Run(1.5f);
+  EXPECT_FALSE(lesson->isCarBuildsUpgradeTutorial);
+  EXPECT_EQ(lesson->isTutorialsCompleted_Indx, 1);
+  Tutorial_Database saved;
+  ASSERT_EQ(SaveFile::Read(Account() + "/Tutorial/GameTutorial.json", saved), LoadResult::Loaded);
+  EXPECT_EQ(saved.TutorialsCompleteIndx, 1);
+  EXPECT_EQ(saved.GarageTutorialsIndx, -1);
+
+  // The closing words lead back home.
+  EXPECT_FALSE(Shown("Canvas/HomeMenu"));
+  StoryDialogues_Master::instance->StoryDialogues_GetNextStoryDialogue();
+  Run(0.2f);
+  EXPECT_TRUE(Shown("Canvas/HomeMenu"));
 }

@@ -119,7 +119,7 @@ TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerToTheFirstRaceLesson) {
   EXPECT_TRUE(Shown(std::string(kDealer) + "/Class_D_CarsContainer"));
   EXPECT_FALSE(Shown(std::string(kDealer) + "/Class_C_CarsContainer"));
   EXPECT_EQ(Label(std::string(kCardsD) + "Card0/Name")->text, "Pell");
-  EXPECT_EQ(Label(std::string(kCardsD) + "Card1/Price")->text, "20000");
+  EXPECT_EQ(Label(std::string(kCardsD) + "Card1/Price")->text, "20,000") << "grouped as the wallet is";
   EXPECT_FALSE(Shown(std::string(kCardsD) + "Card1/RankRequired")) << "class D asks no rank of a new player";
   ASSERT_TRUE(RunUntil([&] { return Dealer()->GetCarIndx == 0; }, 3.0f));
   ASSERT_TRUE(Dealer()->PlayerCar);

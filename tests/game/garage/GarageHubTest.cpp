@@ -61,7 +61,7 @@ TEST_F(GarageHub, PickAndSellTheShownCar) {
   Click(std::string(kCars) + "/SellPlayerCarsContainer/SellButton");
   Run(0.1f);
   ASSERT_TRUE(Shown("Canvas/MessageContainer/Yes_No_Container"));
-  EXPECT_EQ(Ui()->MessagesText->text, "Do you want to sell this car?\n14300 CR ?");
+  EXPECT_EQ(Ui()->MessagesText->text, "Do you want to sell this car?\n14,300 CR ?");
   EXPECT_FALSE(Shown(kCars));
   EXPECT_TRUE(Ui()->YesButton->Click());
   EXPECT_EQ(StoredMoney(), 1000 + 14300) << "paid and kept at once";

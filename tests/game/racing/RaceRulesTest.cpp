@@ -9,6 +9,7 @@
 #include "game/racing/flow/RacingSetupManager.h"
 #include "game/racing/hud/DragRace_HUD.h"
 #include "game/racing/types/RaceClock.h"
+#include "game/shell/ui/AmountText.h"
 
 using namespace velmora;
 using Type = RacingTypesProfile::RacingTypes;
@@ -60,9 +61,9 @@ TEST(RaceCardRules, NamesAndNumbers) {
   EXPECT_EQ(RaceCard::SpriteIndex(sprites, "King"), 2);
   EXPECT_EQ(RaceCard::SpriteIndex(sprites, "Drift"), -1);
 
-  EXPECT_EQ(RaceCard::MoneyText(0), "0");
-  EXPECT_EQ(RaceCard::MoneyText(999), "999");
-  EXPECT_EQ(RaceCard::MoneyText(1250000), "1,250,000");
+  EXPECT_EQ(AmountText::Of(0), "0");
+  EXPECT_EQ(AmountText::Of(999), "999");
+  EXPECT_EQ(AmountText::Of(1250000), "1,250,000");
   EXPECT_EQ(RaceCard::DistanceText(3.0f), "3.0 Km");
   EXPECT_EQ(RaceCard::DistanceText(12.46f), "12.5 Km");
   EXPECT_EQ(RaceCard::LevelText(250.0f), "250");
