@@ -54,10 +54,6 @@ bool MessagesOf(const std::string& viewName, Messages& out) {
   return true;
 }
 
-void ShowMessageText(Key key) {
-  if (Shared_Ui_Master* ui = Ui(); ui && ui->MessagesText) ui->MessagesText->text = Message(key);
-}
-
 void SetViews(bool dealer) {
   if (GarageViews_Master* views = GarageViews_Master::instance.get()) {
     views->DealerView = dealer;
@@ -228,6 +224,8 @@ void CarBuilds_Master::BuyButtonLabel(const char* key, bool blank) {
 void CarBuilds_Master::CarBuilds_CarBuildMenu() {
   Shared_Ui_Master* ui = Ui();
   if (!ui) return;
+  // Opened from the customisation menu or from another screen's menu (the workshop), and back to it.
+  ReturnMenu_ = ui->ActiveMenu && ui->ActiveMenu != ui->CarBuilds_Menu ? ui->ActiveMenu : ui->CustomizationsMenu;
   SetActive(ui->CustomizationsMenu, false);
   SetActive(ui->CarBuilds_Menu, true);
   if (ui->CarBuilds_Menu) ui->CarBuilds_Menu->transform()->localScale = glm::vec3(1.0f);
@@ -427,7 +425,7 @@ void CarBuilds_Master::CarBuilds_CarBuildQuit() {
   }
   Tutorial_Master* t = Tutorial_Master::instance.get();
   if (t && t->isCarBuildsUpgradeTutorial) TutorialBack();
-  else if (ui) SetActive(ui->CustomizationsMenu, true);
+  else if (ui) SetActive(ReturnMenu_ ? ReturnMenu_ : ui->CustomizationsMenu, true);
   if (ui && ui->CarBuilds_Menu) {
     // Shrunk out of sight at once, put away unless opened again meanwhile.
     ui->CarBuilds_Menu->transform()->localScale = glm::vec3(0.0f);
@@ -438,7 +436,7 @@ void CarBuilds_Master::CarBuilds_CarBuildQuit() {
       shown->CarBuilds_Menu->transform()->localScale = glm::vec3(1.0f);
     });
     SetActive(ui->CarSpecsContainer, false);
-    ui->ActiveMenu = ui->CustomizationsMenu;
+    ui->ActiveMenu = ReturnMenu_ ? ReturnMenu_ : ui->CustomizationsMenu;
   }
   SetViews(false);
   SetActive(BuildInfoContainer, true);

@@ -70,6 +70,8 @@ class CarBuilds_Master : public CarBuildsShop {
   void CloseTimedMessage();
   void BackToScreen();
   void TutorialBack();
+
+  Ref<GameObject> ReturnMenu_;
 };
 
 }  // namespace velmora

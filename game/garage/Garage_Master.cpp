@@ -382,6 +382,13 @@ void Garage_Master::Garage_GarageMenu() {
   if (Shared_Ui_Master* ui = Ui()) SetMenu(ui->HomeMenu, ui->GarageMenu);
 }
 
+void Garage_Master::Garage_WorkshopGo() {
+  // Not while a picked car is still on its way to the turntable.
+  if (!Workshop || GetCarIndx == 1) return;
+  if (Shared_Ui_Master* ui = Ui()) SetActive(ui->GarageMenu, false);
+  SetActive(Workshop, true);
+}
+
 void Garage_Master::Garage_Back() {
   if (PlayerCarsMaster* cars = PlayerCarsMaster::instance.get()) Player = cars->Player;
   SetOrbit(true);

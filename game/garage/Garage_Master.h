@@ -59,15 +59,17 @@ class Garage_Master : public Component {
   int CurrentCarPriceOnSell = 0;
   std::string file;
   bool CalculatingCarPrice_OnSell = false, isSellingStage = false, SellCarNow = false, DeleteCarFilesNow = false;
+  // The workshop beside the hub, switched on when the player goes there.
+  Ref<GameObject> Workshop;
 
   VELMORA_FIELDS(Garage_Master, PlayerCarsCustomizations, CarParkingPosition, PlayerOneCarContainer,
                  PlayerCarsListContainer, PlayerCarsContent, isPlayerCarsStage, ActiveCarIndx, SellPlayerCarsContainer,
                  CarBox, Setup, Initialize, SetupPlayerCarsNow, RefreshPlayerCarsListNow, PlayerCarsInitialized,
                  RefreshPlayerCarSelectionNow, FindPlayerActiveCarSelectionNow, SetupPlayerCarSelectionNow,
                  CurrentCarSelectionIndx, NewCarSelectionIndx, GetCarNow, GetCarSpecsNow, GetCarIndx, CurrentCarName,
-                 CurrentCarPriceOnSell, CalculatingCarPrice_OnSell, isSellingStage, SellCarNow)
+                 CurrentCarPriceOnSell, CalculatingCarPrice_OnSell, isSellingStage, SellCarNow, Workshop)
   VELMORA_ACTIONS(Garage_Master, Garage_GarageMenu, Garage_Back, Garage_CustomizationGo, Garage_CustomizationBack,
-                  Garage_PlayerCarsGo, Garage_PlayerCarsBack, Garage_SellCar)
+                  Garage_PlayerCarsGo, Garage_PlayerCarsBack, Garage_SellCar, Garage_WorkshopGo)
 
   // What the sale of a car of that price pays and offers.
   static int SaleValue(int price);
@@ -76,6 +78,8 @@ class Garage_Master : public Component {
   void Garage_Back();
   void Garage_CustomizationGo();
   void Garage_CustomizationBack();
+  // Leaves the hub for the workshop, which only leaves again for the open map.
+  void Garage_WorkshopGo();
   void Garage_PlayerCarsGo();
   void Garage_PlayerCarsBack();
   // A card was picked: the car of that card is shown and becomes the active car.

@@ -166,7 +166,7 @@ void Velmora_Gameplay_Handler_Master::Environments_Load_ZIZ_Map() {
     SetActive(ui->HomeHeaderMenu, false);
   }
   Tutorial_ActivateGameplayFirstTutorial();
-  Invoke(1.0f, [this] { Trigger_Load_ZIZ_Scene(); });
+  Invoke(1.0f, [this] { LoadMapNow(); });
   if (LoadingScreen_Master* loading = LoadingScreen_Master::instance.get()) {
     loading->LoadingSceneName = "DesertEnvironment";
     loading->Load_BackgroundImageNow = true;
@@ -184,7 +184,7 @@ void Velmora_Gameplay_Handler_Master::Tutorial_ActivateGameplayFirstTutorial() {
   t->Tutorial_SaveNow = true;
 }
 
-void Velmora_Gameplay_Handler_Master::Trigger_Load_ZIZ_Scene() {
+void Velmora_Gameplay_Handler_Master::LoadMapNow() {
   PlayerDataProfile* profile = PlayerDataProfile::instance.get();
   GameObject* car = ActiveCar();
   if (!profile || !car) {

@@ -43,6 +43,9 @@ class Velmora_Gameplay_Handler_Master : public Component {
   void VMGameplay_Multiplayer_Private_Freeroam_RankedRaces_Settings_Back();
   // Leaves for the open map with the active car, one second after the press.
   void Environments_Load_ZIZ_Map();
+  // Hands the active car to the open map and loads it at once; without a car it stays at home.
+  void LoadMapNow();
+  bool MapLoading() const { return mapLoading_; }
 
   void Awake() override;
 
@@ -56,7 +59,6 @@ class Velmora_Gameplay_Handler_Master : public Component {
   static void BackFromPreparation(Menu preparation);
   static void RemoveCodeHandlers(Menu button);
   void Tutorial_ActivateGameplayFirstTutorial();
-  void Trigger_Load_ZIZ_Scene();
 
   bool mapLoading_ = false;
 };
