@@ -71,11 +71,7 @@ void LapRaceComponent::RacingFrame() {
   if (RacingPositionManager* positions = Positions()) Position = positions->PlayerPositionIndx;
 }
 
-int LapRaceComponent::CheckedPosition() const {
-  const auto it = std::find_if(CarsOnFinishLine.begin(), CarsOnFinishLine.end(),
-                               [&](const Ref<GameObject>& car) { return car && car.get() == Player.get(); });
-  return it == CarsOnFinishLine.end() ? 0 : static_cast<int>(it - CarsOnFinishLine.begin()) + 1;
-}
+int LapRaceComponent::CheckedPosition() const { return PlaceOnFinishLine(); }
 
 void LapRaceComponent::Check() {
   clockRuns_ = false;
