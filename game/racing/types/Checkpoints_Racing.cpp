@@ -24,7 +24,7 @@ void Checkpoints_Racing::Update() {
   LoadCheckpoint();
   RacingFrame();
   if (Racing_Check) Check();
-  HandOver();
+  HandOverStatus();
 }
 
 void Checkpoints_Racing::GatePassed() {
@@ -66,12 +66,6 @@ void Checkpoints_Racing::Check() {
   Position = PlaceOnFinishLine();
   Racing_Status = Checkpointindx >= CheckpointsCount && Clock.Left() ? 1 : 0;
   Active_Win_Lose = true;
-}
-
-void Checkpoints_Racing::HandOver() {
-  if (!Active_Win_Lose) return;
-  PostResult(Racing_Status, false, false);
-  Active_Win_Lose = false;
 }
 
 }  // namespace velmora

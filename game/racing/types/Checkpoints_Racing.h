@@ -41,7 +41,6 @@ class Checkpoints_Racing : public RaceTypeComponent {
   void LoadCheckpoint();
   void RacingFrame();
   void Check();
-  void HandOver();
 };
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ void LapRaceComponent::Update() {
   LapEnd();
   RacingFrame();
   if (Racing_Check) Check();
-  HandOver();
+  HandOverStatus();
 }
 
 int LapRaceComponent::Whole(const RaceClock& c) {
@@ -80,12 +80,6 @@ void LapRaceComponent::Check() {
   Racing_Status = Position == 1 ? 1 : 0;
   Racing_Check = false;
   Active_Win_Lose = true;
-}
-
-void LapRaceComponent::HandOver() {
-  if (!Active_Win_Lose) return;
-  PostResult(Racing_Status, false, false);
-  Active_Win_Lose = false;
 }
 
 }  // namespace velmora

@@ -215,6 +215,12 @@ void RaceTypeComponent::DecideByCrossing() {
   Active_Win_Lose = true;
 }
 
+void RaceTypeComponent::HandOverStatus() {
+  if (!Active_Win_Lose) return;
+  PostResult(Racing_Status, false, false);
+  Active_Win_Lose = false;
+}
+
 void RaceTypeComponent::PostResult(int status, bool positionToo, bool goldToo) {
   GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
   if (!results) return;

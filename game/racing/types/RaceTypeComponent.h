@@ -108,6 +108,8 @@ class RaceTypeComponent : public Component {
   void DecideByCrossing();
   // The result fields every type writes, then the request to book them.
   void PostResult(int status, bool positionToo, bool goldToo);
+  // The template types' hand-over: the status and the rewards, once the race is decided.
+  void HandOverStatus();
   void Take(const RaceHandOff& h, bool playerToo, bool goldAndDistanceToo);
 
   // The counter's whole part on the shared race counter.

@@ -33,7 +33,7 @@ void SpeedTraps_Racing::Update() {
   Recount();
   Position = PlaceOf(speedTraps_Total);
   if (Racing_Check) Check();
-  HandOver();
+  HandOverStatus();
 }
 
 void SpeedTraps_Racing::Recount() {
@@ -54,12 +54,6 @@ void SpeedTraps_Racing::Check() {
   Position = PlaceOf(speedTraps_Total);
   Racing_Status = Position == 1 ? 1 : 0;
   Active_Win_Lose = true;
-}
-
-void SpeedTraps_Racing::HandOver() {
-  if (!Active_Win_Lose) return;
-  PostResult(Racing_Status, false, false);
-  Active_Win_Lose = false;
 }
 
 }  // namespace velmora

@@ -34,7 +34,6 @@ class SpeedTraps_Racing : public RaceTypeComponent {
  private:
   void Recount();
   void Check();
-  void HandOver();
 };
 
 }  // namespace velmora
