@@ -26,7 +26,36 @@ namespace velmora {
 
 namespace {
 constexpr int kMaxLamps = 24;  // the size of the program's light arrays
-constexpr std::array<std::string_view, 5> kSurfaces = {"Standard", "Sand", "Rock", "Asphalt", "Concrete"};
+constexpr std::array<std::string_view, 7> kSurfaces = {"Standard", "Sand",     "Rock",          "Asphalt",
+                                                       "Concrete", "CarPaint", "CarPaintLayers"};
+constexpr int kPaint = 5, kPaintLayers = 6;
+const Color kDirtColor(0.42f, 0.34f, 0.25f);
+
+// The property names of one paint layer ("" for a single layer, "1" and "2" for two) and the
+// program's uniforms of one slot, made once so a frame builds no strings.
+struct PaintNames {
+  explicit PaintNames(const std::string& x)
+      : base("_BaseColor" + x), tint("_Fresnel_Color" + x), ao("_AO_Strength" + x), power("_Fresnel_Power" + x),
+        opacity("_Fresnel_Opacity" + x), metallic("_Metallic" + x), smoothness("_Smoothness" + x),
+        coat("_CoatMask" + x), coatSmoothness("_CoatSmoothness" + x), tiling("_Flakes_Tiling" + x),
+        intensity("_Flakes_Intensity" + x) {}
+  std::string base, tint, ao, power, opacity, metallic, smoothness, coat, coatSmoothness, tiling, intensity;
+};
+struct PaintSlot {
+  explicit PaintSlot(int i)
+      : base("uPaintBase[" + std::to_string(i) + "]"), tint("uPaintFresnel[" + std::to_string(i) + "]"),
+        lobes("uPaintLobes[" + std::to_string(i) + "]"), flakes("uPaintFlakes[" + std::to_string(i) + "]") {}
+  std::string base, tint, lobes, flakes;
+};
+
+void SetPaintLayer(Shader& s, const Material& m, const PaintNames& p, const PaintSlot& slot, bool single) {
+  const Color base = single ? m.color() : m.GetColor(p.base);
+  s.Set(slot.base, glm::vec4(base.rgb(), m.GetFloat(p.ao, 1.0f)));
+  s.Set(slot.tint, glm::vec4(m.GetColor(p.tint, base).rgb(), m.GetFloat(p.power, 5.0f)));
+  s.Set(slot.lobes, glm::vec4(m.GetFloat(p.metallic), m.GetFloat(p.smoothness, 0.5f), m.GetFloat(p.coat),
+                              m.GetFloat(p.coatSmoothness, 0.9f)));
+  s.Set(slot.flakes, glm::vec4(m.GetFloat(p.tiling, 40.0f), m.GetFloat(p.intensity), m.GetFloat(p.opacity), 0.0f));
+}
 enum Unit { kMainUnit = 0, kShadowUnit = 1, kNoiseUnit = 2, kProbeUnit = 3 };
 }  // namespace
 
@@ -82,12 +111,21 @@ void ForwardPass::SetMaterial(const Material& m) {
   s.Set("uDirt", m.GetFloat("_Dirt_Strength"));
   int surface = SurfaceOf(m);
   s.Set("uSurface", surface);
-  if (surface != 0) {
+  if (surface != 0 && surface < kPaint) {
     s.Set("uNoise", glm::vec3(m.GetFloat("_NoiseScale", 0.25f), m.GetFloat("_NoiseStrength", 1.0f),
                               m.GetFloat("_Lines", 0.0f)));
     s.Set("uLineColor", m.GetColor("_LineColor", Color(0.92f, 0.9f, 0.82f)).rgb());
     s.Set("uDashes", glm::vec3(m.GetFloat("_DashLength", 3.0f), m.GetFloat("_DashGap", 6.0f),
                                m.GetFloat("_LineWidth", 0.015f)));
+  }
+  if (surface == kPaint || surface == kPaintLayers) {
+    static const PaintNames single(""), first("1"), second("2");
+    static const PaintSlot slot0(0), slot1(1);
+    const bool layers = surface == kPaintLayers;
+    SetPaintLayer(s, m, layers ? first : single, slot0, !layers);
+    SetPaintLayer(s, m, layers ? second : single, slot1, !layers);
+    s.Set("uPaintFade", layers ? std::clamp(m.GetFloat("_FadeValue"), 0.0f, 1.0f) : 0.0f);
+    s.Set("uDirtColor", m.GetColor("_Dirt_Color", kDirtColor).rgb());
   }
   auto tex = m.GetTexture("_MainTex");
   s.Set("uHasTexture", tex ? 1 : 0);

@@ -80,6 +80,7 @@ uniform mat4 uModel, uViewProj;
 uniform mat3 uNormalMatrix;
 uniform int uInstanced;
 out vec3 vWorld;
+out vec3 vObject;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -87,6 +88,7 @@ void main() {
   mat4 model = uInstanced != 0 ? aInstance : uModel;
   vec4 w = model * vec4(aPosition, 1.0);
   vWorld = w.xyz;
+  vObject = aPosition;
   // An instance is turned and scaled, never sheared: dividing by each axis' squared scale gives
   // what the inverse transpose would.
   mat3 m = mat3(aInstance);
@@ -99,9 +101,12 @@ void main() {
 )";
 
 // Surfaces: 0 plain, 1 sand, 2 rock, 3 asphalt (uv: across the road 0 to 1, along it in metres),
-// 4 concrete; the procedural ones vary their colour by triplanar noise in world space.
+// 4 concrete; the procedural ones vary their colour by triplanar noise in world space. 5 and 6
+// are car paint, one layer or two dissolving into each other, patterned in the body's own space
+// so that flakes and the dissolve stay on the car as it moves.
 const char* const kStandardFragment = "#version 330 core\n" VM_COMMON R"(
 in vec3 vWorld;
+in vec3 vObject;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -130,6 +135,12 @@ uniform vec4 uLightAxis[24];   // direction of a spot, cosine of its half angle
 uniform int uProbeOn;
 uniform float uProbeLevels;
 uniform samplerCube uProbe;
+uniform vec4 uPaintBase[2];     // colour, AO strength
+uniform vec4 uPaintFresnel[2];  // colour, power
+uniform vec4 uPaintLobes[2];    // metallic, smoothness, coat mask, coat smoothness
+uniform vec4 uPaintFlakes[2];   // tiling, intensity, Fresnel opacity
+uniform float uPaintFade;       // 0 the first layer, 1 the second
+uniform vec3 uDirtColor;
 
 float Shadow(vec3 n, float ndl) {
   if (uShadowOn == 0) return 1.0;
@@ -217,34 +228,83 @@ vec3 Lamps(vec3 n, vec3 v, vec3 albedo, float power, vec3 f) {
   return sum;
 }
 
+vec3 Environment(vec3 r, float gloss) {
+  return uProbeOn != 0 ? textureLod(uProbe, r, (1.0 - gloss) * uProbeLevels).rgb : Sky(r);
+}
+
+// The sun, the sky and the lamps on a surface; sparkle adds to the highlight (paint flakes).
+vec3 Shade(vec3 albedo, float metal, float gloss, vec3 n, vec3 v, float ndl, float shadow, float sparkle) {
+  vec3 h = normalize(normalize(uSunDir) + v);
+  vec3 f0 = mix(vec3(0.04), albedo, metal);
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+  vec3 f = f0 + (1.0 - f0) * fresnel * gloss;
+  float power = exp2(10.0 * gloss + 1.0);
+  float spec = pow(max(dot(n, h), 0.0), power) * (power + 2.0) / 8.0 + sparkle;
+  vec3 light = uSunColor * ndl * shadow;
+  vec3 diffuse = albedo * (1.0 - metal) * (light + Ambient(n));
+  vec3 specular = light * spec * f;
+  vec3 reflection = Environment(reflect(-v, n), gloss) * f * gloss * (0.35 + 0.65 * shadow);
+  vec3 color = diffuse + specular + reflection;
+  if (uLightCount > 0) color += Lamps(n, v, albedo * (1.0 - metal), power, f);
+  return color;
+}
+
+// One paint layer: the base turning toward its Fresnel colour at grazing angles, the vertex
+// colour's baked occlusion, dirt, flakes sparkling in the base highlight, and a clear coat laid
+// over it all as a second, sharper highlight that reflects more at grazing angles.
+vec3 Paint(int i, vec3 n, vec3 v, float ndl, float shadow) {
+  vec4 base = uPaintBase[i];
+  vec4 tint = uPaintFresnel[i];
+  vec4 lobes = uPaintLobes[i];
+  vec4 flakes = uPaintFlakes[i];
+  float nv = max(dot(n, v), 0.0);
+  vec3 albedo = ToLinear(mix(base.rgb, tint.rgb, clamp(pow(1.0 - nv, max(tint.w, 0.01)) * flakes.z, 0.0, 1.0)));
+  albedo *= mix(vec3(1.0), vColor.rgb, clamp(base.w, 0.0, 1.0));
+  albedo = mix(albedo, ToLinear(uDirtColor), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
+  float sparkle = 0.0;
+  if (flakes.y > 0.0) sparkle = pow(Triplanar(vObject * flakes.x, n).g, 16.0) * flakes.y * 60.0;
+  float gloss = clamp(lobes.y, 0.0, 1.0);
+  vec3 color = Shade(albedo, clamp(lobes.x, 0.0, 1.0), gloss, n, v, ndl, shadow, sparkle);
+  float coat = clamp(lobes.z, 0.0, 1.0);
+  if (coat > 0.0) {
+    float cg = clamp(lobes.w, 0.0, 1.0);
+    float fc = coat * (0.04 + 0.96 * pow(1.0 - nv, 5.0));
+    float power = exp2(10.0 * cg + 1.0);
+    vec3 h = normalize(normalize(uSunDir) + v);
+    float spec = pow(max(dot(n, h), 0.0), power) * (power + 2.0) / 8.0;
+    vec3 top = uSunColor * ndl * shadow * spec + Environment(reflect(-v, n), cg) * cg * (0.35 + 0.65 * shadow);
+    color = color * (1.0 - fc) + top * fc;
+  }
+  return color;
+}
+
 void main() {
   vec4 base = uColor * vColor;
   if (uHasTexture != 0) base *= texture(uMainTex, vUv);
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCameraPos - vWorld);
   if (dot(n, v) < 0.0 && !gl_FrontFacing) n = -n;
-  float gloss = clamp(uGlossiness, 0.0, 1.0);
-  vec3 albedo = Surface(ToLinear(base.rgb), n, gloss);
-  albedo = mix(albedo, ToLinear(vec3(0.42, 0.34, 0.25)), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
-  vec3 l = normalize(uSunDir);
-  vec3 h = normalize(l + v);
-  float ndl = max(dot(n, l), 0.0);
-  float metal = clamp(uMetallic, 0.0, 1.0);
-  vec3 f0 = mix(vec3(0.04), albedo, metal);
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-  vec3 f = f0 + (1.0 - f0) * fresnel * gloss;
-  float power = exp2(10.0 * gloss + 1.0);
-  float spec = pow(max(dot(n, h), 0.0), power) * (power + 2.0) / 8.0;
+  float ndl = max(dot(n, normalize(uSunDir)), 0.0);
   float shadow = Shadow(n, ndl);
-  vec3 light = uSunColor * ndl * shadow;
-  vec3 diffuse = albedo * (1.0 - metal) * (light + Ambient(n));
-  vec3 specular = light * spec * f;
-  vec3 r = reflect(-v, n);
-  vec3 env = uProbeOn != 0 ? textureLod(uProbe, r, (1.0 - gloss) * uProbeLevels).rgb : Sky(r);
-  vec3 reflection = env * f * gloss * (0.35 + 0.65 * shadow);
-  vec3 color = diffuse + specular + reflection + uEmission;
-  if (uLightCount > 0) color += Lamps(n, v, albedo * (1.0 - metal), power, f);
-  fragColor = vec4(Output(ApplyFog(color, vWorld)), base.a);
+  vec3 color;
+  if (uSurface >= 5) {
+    // The dissolve: each point of the body turns to the second layer once the fade passes its
+    // own noise value, so the new paint spreads over the body in patches.
+    float mask = 0.0;
+    if (uSurface == 6 && uPaintFade > 0.0) {
+      float t = Triplanar(vObject * 1.5, n).r;
+      mask = uPaintFade >= 1.0 ? 1.0 : smoothstep(t - 0.03, t + 0.03, uPaintFade * 1.06 - 0.03);
+    }
+    if (mask <= 0.0) color = Paint(0, n, v, ndl, shadow);
+    else if (mask >= 1.0) color = Paint(1, n, v, ndl, shadow);
+    else color = mix(Paint(0, n, v, ndl, shadow), Paint(1, n, v, ndl, shadow), mask);
+  } else {
+    float gloss = clamp(uGlossiness, 0.0, 1.0);
+    vec3 albedo = Surface(ToLinear(base.rgb), n, gloss);
+    albedo = mix(albedo, ToLinear(vec3(0.42, 0.34, 0.25)), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
+    color = Shade(albedo, clamp(uMetallic, 0.0, 1.0), gloss, n, v, ndl, shadow, 0.0);
+  }
+  fragColor = vec4(Output(ApplyFog(color + uEmission, vWorld)), base.a);
 }
 )";
 
