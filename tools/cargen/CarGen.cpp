@@ -61,6 +61,7 @@ bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::s
   for (const CarSpec& c : out.Cars)
     if (!classes.count(c.Class)) errors.push_back(rosterFile + ": " + c.Brand + "/" + c.Name + ": no skills for its class");
   for (const std::string& p : out.Ranks.Problems()) errors.push_back(rosterFile + ": " + p);
+  for (const std::string& p : out.Paints.Problems()) errors.push_back(rosterFile + ": " + p);
   return errors.empty();
 }
 
@@ -81,6 +82,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     out.push_back({CarTemplate::BuildPath(c, "Race") + ".json", Document(CarTemplate::StockBuild("Race", d.Race()))});
     out.push_back({CarTemplate::BuildPath(c, "Drift") + ".json", Document(CarTemplate::DriftBuild(c))});
     out.push_back({AiCarTemplate::Path(c) + ".json", Document(AiCarTemplate::Car(c))});
+    out.push_back({CarTemplate::Path(c) + " Components/Paint 0.json", Document(roster.Paints.Factory(c.Paint))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }
   if (!reference) {
@@ -90,6 +92,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
   out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});
+  for (auto& [path, doc] : roster.Paints.Materials()) out.push_back({path + ".json", Document(doc)});
   return true;
 }
 

@@ -4,15 +4,16 @@
 
 #include "engine/reflect/Fields.h"
 #include "tools/cargen/CarSpec.h"
+#include "tools/cargen/PaintPalette.h"
 #include "tools/cargen/RankCurve.h"
 #include "tools/cargen/SkillList.h"
 
 namespace velmora {
 
-// Makes the packaged cars from the roster: every car's template (with its class's skills) and
-// drift build, the two shared config sets with their tyres, and the rank table the cars are earned
-// with; writes them into an assets folder or checks that the folder holds them as they would be
-// written.
+// Makes the packaged cars from the roster: every car's template (with its class's skills), builds
+// and factory paint, the two shared config sets with their tyres, the paint shop's types and
+// colours, and the rank table the cars are earned with; writes them into an assets folder or
+// checks that the folder holds them as they would be written.
 class CarGen {
  public:
   struct Roster {
@@ -20,7 +21,8 @@ class CarGen {
     std::vector<CarSpec> Cars;
     std::vector<SkillList> SkillLists;  // one per dealer class
     RankCurve Ranks;
-    VELMORA_FIELDS(Roster, ReferenceCar, Cars, SkillLists, Ranks)
+    PaintPalette Paints;
+    VELMORA_FIELDS(Roster, ReferenceCar, Cars, SkillLists, Ranks, Paints)
   };
   struct File {
     std::string path;  // under the assets folder, with its extension

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralMesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screenshot.h"
+#include "support/WindowFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+// A painted block filling the middle of a small window, under the sun.
+class CarPaint : public WindowFixture {
+ protected:
+  void SetUp() override {
+    windowOptions.width = 160;
+    windowOptions.height = 96;
+    WindowFixture::SetUp();
+    if (IsSkipped()) return;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    cam->transform()->SetPosition({0.0f, 1.2f, -3.2f});
+    cam->transform()->LookAt({0, 0.4f, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>()->intensity = 1.1f;
+    sun->transform()->SetEulerAngles({50, 20, 0});
+    GameObject::Create("Environment")->AddComponent<RenderSettings>();
+    block = GameObject::Create("Body");
+    auto* mesh = block->AddComponent<ProceduralMesh>();
+    mesh->generator = "Cube";
+    mesh->parameters = {{"x", 3}, {"y", 1.4}, {"z", 2}};
+    mesh->Awake();
+    paint = std::make_shared<Material>("CarPaintLayers");
+    block->GetComponent<MeshRenderer>()->sharedMaterials = {paint};
+  }
+  // Counts of the block's pixels that read red and that read blue.
+  std::pair<int, int> RedAndBlue() {
+    engine->RunFor(0.05f);
+    const Screenshot::Image img = Shot("paint.png");
+    int red = 0, blue = 0;
+    for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
+      for (int x = img.width / 4; x < img.width * 3 / 4; ++x) {
+        const size_t i = (static_cast<size_t>(y) * img.width + x) * 4;
+        const int r = img.rgba[i], b = img.rgba[i + 2];
+        red += r > b + 40;
+        blue += b > r + 40;
+      }
+    return {red, blue};
+  }
+  std::shared_ptr<Material> paint;
+  GameObject* block = nullptr;
+};
+
+}  // namespace
+
+// The fade shows the first layer, the second, or between them patches of each.
+TEST_F(CarPaint, TheFadeDissolvesTheFirstLayerIntoTheSecond) {
+  for (const char* suffix : {"1", "2"}) {
+    const bool first = std::string(suffix) == "1";
+    paint->SetColor(std::string("_BaseColor") + suffix, first ? Color(0.8f, 0.08f, 0.06f) : Color(0.06f, 0.12f, 0.85f));
+    paint->SetFloat(std::string("_Metallic") + suffix, 0.5f);
+    paint->SetFloat(std::string("_Smoothness") + suffix, 0.8f);
+    paint->SetFloat(std::string("_CoatMask") + suffix, 1.0f);
+    paint->SetFloat(std::string("_Flakes_Intensity") + suffix, 0.5f);
+  }
+  struct Case {
+    float fade;
+    bool red, blue;
+  };
+  for (const Case& c : {Case{0.0f, true, false}, Case{1.0f, false, true}, Case{0.5f, true, true}}) {
+    SCOPED_TRACE(c.fade);
+    paint->SetFloat("_FadeValue", c.fade);
+    const auto [red, blue] = RedAndBlue();
+    EXPECT_EQ(red > 200, c.red) << red;
+    EXPECT_EQ(blue > 200, c.blue) << blue;
+  }
+}
+
+// One layer: the colour asked for, turning toward its Fresnel colour only where the Fresnel
+// opacity lets it.
+TEST_F(CarPaint, OneLayerShowsItsColour) {
+  auto single = std::make_shared<Material>("CarPaint");
+  single->SetColor("_BaseColor", Color(0.06f, 0.12f, 0.85f));
+  single->SetColor("_Fresnel_Color", Color(0.9f, 0.05f, 0.05f));
+  single->SetFloat("_Smoothness", 0.6f);
+  block->GetComponent<MeshRenderer>()->sharedMaterials = {single};
+  const auto [red, blue] = RedAndBlue();
+  EXPECT_GT(blue, 1000);
+  EXPECT_LT(red, 50) << "no Fresnel tint without its opacity";
+}
