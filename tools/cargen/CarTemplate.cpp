@@ -254,7 +254,8 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                       {"active", false},
                       {"components", Json::array({Json{{"type", "Customizations_Ref"}},
                                                   Json{{"type", "Car_Customizations_Database"}},
-                                                  Json{{"type", "CarTiresData"}}, Json{{"type", "CarRimsData"}}})},
+                                                  Json{{"type", "CarTiresData"}}, Json{{"type", "CarRimsData"}},
+                                                  Json{{"type", "CarPaintsData"}}})},
                       {"children", RimViews(spec)}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.

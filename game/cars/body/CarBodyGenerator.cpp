@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
+#include "game/cars/body/ObjectColor.h"
 #include "game/cars/markers/Car_Lights_Ref.h"
+#include "game/cars/markers/Markers.h"
 #include "game/cars/body/TireComponent.h"
 #include "game/cars/wheels/WheelPartsGenerator.h"
 
@@ -217,13 +219,18 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   Trim(trims, d);
 
   auto paintMat = [&] { return G::MakeMaterial(paint, 0.85f, 0.1f); };
-  G::AddPart(car, "Body", body.Build("Body"), paintMat());
-  G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat());
-  G::AddPart(car, "Windows", windows.Build("Windows"), G::MakeMaterial(glass, 0.95f));
+  // The painted parts carry their paint state; the others are marked as the car's fixed parts.
+  for (GameObject* painted : {G::AddPart(car, "Body", body.Build("Body"), paintMat()),
+                              G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat())}) {
+    painted->AddComponent<Body_Ref>();
+    painted->AddComponent<ObjectColor>();
+  }
+  G::AddPart(car, "Windows", windows.Build("Windows"), G::MakeMaterial(glass, 0.95f))->AddComponent<Parts_Ref>();
   // Switched off, the lamps keep a faint glow; the car's lights raise "_EmissionStrength".
   // Full on, a lamp glows past its own colour.
   auto lamp = [&](const char* name, MeshBuilder& m, const Color& c, float rest, Car_Lights_Ref::Lamp kind, float glow) {
     GameObject* part = G::AddPart(car, name, m.Build(name), G::MakeMaterial(c, 0.6f, 0.0f, c * rest));
+    part->AddComponent<Parts_Ref>();
     auto* ref = part->AddComponent<Car_Lights_Ref>();
     ref->lamp = kind;
     ref->glow = glow;
@@ -231,7 +238,7 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   lamp("FrontLights", front, head, 0.35f, Car_Lights_Ref::Lamp::Front, 20.0f);
   lamp("RearLights", rear, tail, 0.3f, Car_Lights_Ref::Lamp::Rear, 25.0f);
   lamp("ReverseLights", reverse, Color(0.95f, 0.95f, 0.92f), 0.15f, Car_Lights_Ref::Lamp::Reverse, 80.0f);
-  G::AddPart(car, "Trim", trims.Build("Trim"), G::MakeMaterial(trim, 0.3f));
+  G::AddPart(car, "Trim", trims.Build("Trim"), G::MakeMaterial(trim, 0.3f))->AddComponent<Parts_Ref>();
 
   auto wheels = p.find("wheels");
   if (wheels != p.end() && wheels->is_boolean() && !wheels->get<bool>()) return;

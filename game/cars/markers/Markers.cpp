@@ -13,5 +13,7 @@ VELMORA_COMPONENT(Customizations_Clone_Ref);
 VELMORA_COMPONENT(AsphaltRef);
 VELMORA_COMPONENT(DirtRef);
 VELMORA_COMPONENT(GroundRef);
+VELMORA_COMPONENT(Body_Ref);
+VELMORA_COMPONENT(Parts_Ref);
 
 }  // namespace velmora

@@ -33,4 +33,10 @@ class DirtRef : public Component {};
 // Marks ground on which the car's driven distance counts.
 class GroundRef : public Component {};
 
+// Marks a painted part of a car body; its object name is the part's tag in the stored paint.
+class Body_Ref : public Component {};
+
+// Marks the other, unpainted parts of a car body.
+class Parts_Ref : public Component {};
+
 }  // namespace velmora
