@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/io/Files.h"
+#include "engine/io/GeneratedFiles.h"
+
 #include "game/customisation/CarRimsData.h"
 #include "tools/custgen/RimRange.h"
 
@@ -28,24 +29,10 @@ std::vector<CustGen::File> CustGen::Generate() {
   return out;
 }
 
-bool CustGen::Write(const std::string& assets, const std::vector<File>& files, std::vector<std::string>& errors) {
-  for (const File& f : files) {
-    const std::filesystem::path path = std::filesystem::path(assets) / f.path;
-    Files::CreateDirectories(path.parent_path().string());
-    if (!Files::WriteAtomic(path.string(), f.text)) errors.push_back(path.string() + ": cannot be written");
-  }
-  return errors.empty();
-}
-
 std::vector<std::string> CustGen::Check(const std::string& assets, const std::vector<File>& files) {
-  std::vector<std::string> out;
+  std::vector<std::string> out = GeneratedFiles::Differences(assets, files);
   std::set<std::string> expected;
-  for (const File& f : files) {
-    expected.insert(f.path);
-    auto text = Files::ReadText(assets + "/" + f.path, Files::kAssetLimit);
-    if (!text) out.push_back(f.path + ": missing");
-    else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
-  }
+  for (const File& f : files) expected.insert(f.path);
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(std::filesystem::path(assets) / RimRange::kFolder, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {

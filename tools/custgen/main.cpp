@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/io/GeneratedFiles.h"
 #include "tools/custgen/CustGen.h"
 
 using namespace velmora;
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     return diffs.empty() ? 0 : 1;
   }
   std::vector<std::string> errors;
-  if (!CustGen::Write(assets, files, errors)) {
+  if (!GeneratedFiles::Write(assets, files, errors)) {
     for (const std::string& e : errors) std::cerr << "custgen: " << e << "\n";
     return 1;
   }

@@ -44,7 +44,7 @@ TEST(CustGenTest, CheckNamesStaleRimsAndChangedFiles) {
   const std::string dir = mkdtemp(pattern.data());
   const std::vector<CustGen::File> files = CustGen::Generate();
   std::vector<std::string> errors;
-  ASSERT_TRUE(CustGen::Write(dir, files, errors));
+  ASSERT_TRUE(GeneratedFiles::Write(dir, files, errors));
   EXPECT_TRUE(CustGen::Check(dir, files).empty());
   ASSERT_TRUE(Files::WriteAtomic(dir + "/" + RimRange::kFolder + "Gone-1.json", "{}"));
   ASSERT_TRUE(Files::WriteAtomic(dir + "/" + files[0].path, "{}"));
