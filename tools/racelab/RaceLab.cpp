@@ -58,6 +58,7 @@ struct Runner {
   Ai_New_Brakes* brakes = nullptr;
   Ai_Profile* root = nullptr;
   LineTracker line, route;
+  float lineOffset = 0;  // the line the car keeps to stands so far to the side of the one tracked
   bool finished = false;
   float time = 0, maxOffRoad = 0;
   std::vector<float> lateral;
@@ -88,8 +89,8 @@ Runner StartAi(const std::string& name, const Template* t, const Transform* slot
   return r;
 }
 
-// How far the car's wheels stand beyond the asphalt: 0 while each touches asphalt (or is in the
-// air), else the distance past the edge of the nearest asphalt road.
+// How far the car's wheels stand beyond the road: 0 while each touches asphalt (or is in the air),
+// else the distance past the edge of the nearest road; a trail race's road is the dirt trail.
 float OffRoad(const Car& car, const std::vector<MapRoad*>& roads) {
   float worst = 0;
   for (const auto& w : car.wheels) {
@@ -99,7 +100,7 @@ float OffRoad(const Car& car, const std::vector<MapRoad*>& roads) {
     float nearest = 1e30f;
     for (const MapRoad* road : roads) {
       const auto* line = road->gameObject()->GetComponent<Spline>();
-      if (!line || road->dirt) continue;
+      if (!line) continue;
       const glm::vec3 on = line->Point(line->NearestDistance(w->hit.point)), d = w->hit.point - on;
       nearest = std::min(nearest, std::sqrt(d.x * d.x + d.z * d.z) - road->halfWidth);
     }
@@ -270,6 +271,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
         error = path + " is no AI car";
         return false;
       }
+      r.lineOffset = where.across();
       runners.push_back(std::move(r));
     } else if (auto* body = player->GetComponent<RigidBody>()) {
       body->SetPosition(slot->position() + glm::vec3(0, 0.25f, 0));
@@ -309,9 +311,10 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
       r.route.Update(p);
       const float off = OffRoad(*r.sim, roads);
       r.maxOffRoad = std::max(r.maxOffRoad, off);
-      r.lateral.push_back(r.line.across());
+      const float lateral = r.line.across() - r.lineOffset;
+      r.lateral.push_back(lateral);
       if (csv)
-        *csv << t << ',' << r.name << ',' << r.route.at() << ',' << r.line.across() << ',' << off << ','
+        *csv << t << ',' << r.name << ',' << r.route.at() << ',' << lateral << ',' << off << ','
              << r.sim->Speed << ',' << (r.brakes ? r.brakes->currentWaypoint : -1) << ',' << r.driver->Resets << '\n';
       if (r.route.at() >= total - 1) {
         r.finished = true;

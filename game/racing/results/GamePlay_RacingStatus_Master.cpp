@@ -436,11 +436,7 @@ void GamePlay_RacingStatus_Master::Activate_RaceReplay() {
   if (!Activate_RaceReplayNow) return;
   Activate_RaceReplayNow = false;
   if (Shared_Ui_Master* ui = Ui()) {
-    SetActive(ui->Race_ActionsContainer, false);
-    if (ui->RaceFinishLineContainer) ui->RaceFinishLineContainer->transform()->localScale = glm::vec3(0.0f);
-    SetActive(ui->WarningMessageContainer, false);
-    SetActive(ui->RacingShared_UiContainer, true);
-    if (ui->Race_Timer) ui->Race_Timer->color = Color::white();
+    CloseFinishLineMenu(*ui);
     SetActive(ui->PauseContainer, false);
     SetActive(ui->BlurBackground, false);
     SetActive(ui->HUDContainer, true);
@@ -453,6 +449,15 @@ void GamePlay_RacingStatus_Master::Activate_RaceReplay() {
   if (GamePlayRacing_Master* launcher = GamePlayRacing_Master::instance.get()) launcher->DestroyRaceComponentsNow_OnReplayRace = true;
   if (auto* camera = Gameplay_FinishLineCamera_Master::instance.get()) SetActive(camera->FinishLine_CameraContainer, false);
   ResetMenuAfter(kResetMenuDelay);
+}
+
+// The results' menu folded away and the race's own HUD back as it starts.
+void GamePlay_RacingStatus_Master::CloseFinishLineMenu(Shared_Ui_Master& ui) {
+  SetActive(ui.Race_ActionsContainer, false);
+  if (ui.RaceFinishLineContainer) ui.RaceFinishLineContainer->transform()->localScale = glm::vec3(0.0f);
+  SetActive(ui.WarningMessageContainer, false);
+  SetActive(ui.RacingShared_UiContainer, true);
+  if (ui.Race_Timer) ui.Race_Timer->color = Color::white();
 }
 
 void GamePlay_RacingStatus_Master::ResetPlayerCar() {
@@ -498,11 +503,7 @@ void GamePlay_RacingStatus_Master::DisableRacingUi() {
   if (!DisableRacing_Ui_OnQuit) return;
   DisableRacing_Ui_OnQuit = false;
   if (Shared_Ui_Master* ui = Ui()) {
-    SetActive(ui->Race_ActionsContainer, false);
-    if (ui->RaceFinishLineContainer) ui->RaceFinishLineContainer->transform()->localScale = glm::vec3(0.0f);
-    SetActive(ui->WarningMessageContainer, false);
-    SetActive(ui->RacingShared_UiContainer, true);
-    if (ui->Race_Timer) ui->Race_Timer->color = Color::white();
+    CloseFinishLineMenu(*ui);
     for (const Ref<GameObject>* o : {&ui->ObjectivesMessagesContainer, &ui->RacingContainer, &ui->DriftingContainer,
                                      &ui->RaceTime_Progress, &ui->RacingCounterContainer, &ui->BlurBackground,
                                      &ui->PauseContainer})

@@ -150,7 +150,8 @@ TEST_F(RaceTrigger, LapsCountOnlyWithEveryWaypointAndTheThirdLapFinishes) {
 
 using RaceHandOffs = EngineFixture;
 
-// What each of the eight race types keeps of the launcher's hand-over.
+// What each of the eight race types keeps of the launcher's hand-over (the checkpoint race the
+// player too: its place is the player's in the crossing order).
 TEST_F(RaceHandOffs, EachTypeTakesItsRow) {
   RacingTypesProfile definition;
   definition.Circuits_KnockoutProfile.TotalLaps = 3;
@@ -173,7 +174,7 @@ TEST_F(RaceHandOffs, EachTypeTakesItsRow) {
       {o->AddComponent<Sprint_Racing>(), true, true},       {o->AddComponent<Drag_Racing>(), true, true},
       {o->AddComponent<Drift_Racing>(), true, true},        {o->AddComponent<Circuits_Racing>(), true, false},
       {o->AddComponent<Knockout_Racing>(), true, false},    {o->AddComponent<TimeAttack_Racing>(), false, false},
-      {o->AddComponent<SpeedTraps_Racing>(), true, false},  {o->AddComponent<Checkpoints_Racing>(), false, false},
+      {o->AddComponent<SpeedTraps_Racing>(), true, false},  {o->AddComponent<Checkpoints_Racing>(), true, false},
   };
   for (const Row& r : rows) {
     r.race->Receive(h);
