@@ -148,6 +148,26 @@ TEST_F(RaceTrigger, LapsCountOnlyWithEveryWaypointAndTheThirdLapFinishes) {
   EXPECT_EQ(circuit->LapsTimes.size(), 3u);
 }
 
+// An opponent's laps are its own crossings: its third finishes it while the player is still on
+// the first lap, once however often it crosses again, and the player then finishes second.
+TEST_F(RaceTrigger, AnOpponentFinishesOnItsOwnThirdCrossing) {
+  Build("Circuits");
+  Cross(1);
+  Cross(1);
+  EXPECT_TRUE(circuit->CarsOnFinishLine.empty());
+  Cross(1);
+  Cross(1);
+  ASSERT_EQ(circuit->CarsOnFinishLine.size(), 1u);
+  EXPECT_EQ(circuit->CarsOnFinishLine[0].get(), triggers[1]->gameObject());
+  EXPECT_EQ(circuit->LapsCount, 1);
+  for (int lap = 0; lap < 3; ++lap) {
+    Lap(0);
+    Cross(0);
+  }
+  EXPECT_EQ(circuit->Position, 2);
+  EXPECT_EQ(circuit->Racing_Status, 0);
+}
+
 using RaceHandOffs = EngineFixture;
 
 // What each of the eight race types keeps of the launcher's hand-over (the checkpoint race the
