@@ -81,6 +81,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     out.push_back({CarTemplate::BuildPath(c, "Manufacturer") + ".json", Document(CarTemplate::StockBuild("Manufacturer", d.Stock()))});
     out.push_back({CarTemplate::BuildPath(c, "Race") + ".json", Document(CarTemplate::StockBuild("Race", d.Race()))});
     out.push_back({CarTemplate::BuildPath(c, "Drift") + ".json", Document(CarTemplate::DriftBuild(c))});
+    out.push_back({CarTemplate::StockRimPath(c) + ".json", Document(CarTemplate::StockRim())});
     out.push_back({AiCarTemplate::Path(c) + ".json", Document(AiCarTemplate::Car(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }

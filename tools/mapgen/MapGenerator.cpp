@@ -53,13 +53,7 @@ std::shared_ptr<Mesh> Combine(const std::vector<std::pair<const Mesh*, std::stri
   auto m = std::make_shared<Mesh>();
   for (const auto& [part, material] : parts) {
     if (!part || part->triangles.empty()) continue;
-    int base = static_cast<int>(m->vertices.size());
-    int start = static_cast<int>(m->triangles.size());
-    m->vertices.insert(m->vertices.end(), part->vertices.begin(), part->vertices.end());
-    m->normals.insert(m->normals.end(), part->normals.begin(), part->normals.end());
-    m->colors.insert(m->colors.end(), part->colors.begin(), part->colors.end());
-    for (int t : part->triangles) m->triangles.push_back(base + t);
-    m->subMeshes.push_back({start, static_cast<int>(part->triangles.size())});
+    m->AppendSubMesh(*part);
     materials.push_back(material);
   }
   if (m->subMeshes.size() == 1) m->subMeshes.clear();
