@@ -11,6 +11,7 @@
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/cargen/ConfigSets.h"
+#include "tools/cargen/TrafficCarTemplate.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ std::string Document(const reflect::Json& doc) { return doc.dump(1) + "\n"; }
 bool Generated(const std::string& text) {
   return text.find("\"NewStockPerformanceData\"") != std::string::npos ||
          text.find("\"DriftingCar_PerformanceData\"") != std::string::npos ||
-         text.find("\"Ai_Profile\"") != std::string::npos;
+         text.find("\"Ai_Profile\"") != std::string::npos || text.find("\"TrafficCar\"") != std::string::npos;
 }
 
 }  // namespace
@@ -89,6 +90,8 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     errors.push_back("no reference car " + roster.ReferenceCar);
     return false;
   }
+  for (const CarSpec* c : TrafficCarTemplate::Models(roster.Cars))
+    out.push_back({TrafficCarTemplate::Path(*c) + ".json", Document(TrafficCarTemplate::Car(*c))});
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
   out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});
@@ -103,7 +106,7 @@ std::vector<std::string> CarGen::Check(const std::string& assets, const std::vec
   std::vector<std::string> out = GeneratedFiles::Differences(assets, files);
   std::set<std::string> expected;
   for (const File& f : files) expected.insert(f.path);
-  for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder}) {
+  for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder, TrafficCarTemplate::kFolder}) {
     std::error_code ec;
     const std::filesystem::path cars = std::filesystem::path(assets) / folder;
     for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {
