@@ -6,10 +6,12 @@
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/io/GeneratedFiles.h"
 #include "tools/cargen/AiCarTemplate.h"
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/cargen/ConfigSets.h"
+#include "tools/cargen/TrafficCarTemplate.h"
 
 namespace velmora {
 
@@ -21,7 +23,7 @@ std::string Document(const reflect::Json& doc) { return doc.dump(1) + "\n"; }
 bool Generated(const std::string& text) {
   return text.find("\"NewStockPerformanceData\"") != std::string::npos ||
          text.find("\"DriftingCar_PerformanceData\"") != std::string::npos ||
-         text.find("\"Ai_Profile\"") != std::string::npos;
+         text.find("\"Ai_Profile\"") != std::string::npos || text.find("\"TrafficCar\"") != std::string::npos;
 }
 
 }  // namespace
@@ -90,6 +92,8 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     errors.push_back("no reference car " + roster.ReferenceCar);
     return false;
   }
+  for (const CarSpec* c : TrafficCarTemplate::Models(roster.Cars))
+    out.push_back({TrafficCarTemplate::Path(*c) + ".json", Document(TrafficCarTemplate::Car(*c))});
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
   out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});
@@ -98,24 +102,14 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
 }
 
 bool CarGen::Write(const std::string& assets, const std::vector<File>& files, std::vector<std::string>& errors) {
-  for (const File& f : files) {
-    const std::string path = assets + "/" + f.path;
-    Files::CreateDirectories(std::filesystem::path(path).parent_path().string());
-    if (!Files::WriteAtomic(path, f.text)) errors.push_back(path + ": cannot be written");
-  }
-  return errors.empty();
+  return GeneratedFiles::Write(assets, files, errors);
 }
 
 std::vector<std::string> CarGen::Check(const std::string& assets, const std::vector<File>& files) {
-  std::vector<std::string> out;
+  std::vector<std::string> out = GeneratedFiles::Differences(assets, files);
   std::set<std::string> expected;
-  for (const File& f : files) {
-    expected.insert(f.path);
-    auto text = Files::ReadText(assets + "/" + f.path, Files::kAssetLimit);
-    if (!text) out.push_back(f.path + ": missing");
-    else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
-  }
-  for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder}) {
+  for (const File& f : files) expected.insert(f.path);
+  for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder, TrafficCarTemplate::kFolder}) {
     std::error_code ec;
     const std::filesystem::path cars = std::filesystem::path(assets) / folder;
     for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {

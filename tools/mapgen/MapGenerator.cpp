@@ -24,6 +24,7 @@
 #include "tools/mapgen/RaceGenerator.h"
 #include "tools/mapgen/RaceSource.h"
 #include "tools/mapgen/RoadLinesWriter.h"
+#include "tools/mapgen/TrafficJunctionWriter.h"
 #include "tools/mapgen/RoadMesher.h"
 #include "tools/mapgen/SceneWriter.h"
 #include "tools/mapgen/Surroundings.h"
@@ -186,6 +187,7 @@ class Generation {
     MarkerWriter markers(src_, layout, field, props, shared);
     markers.Write(root);
     RoadLinesWriter(roads).Write(root);
+    TrafficJunctionWriter(roads).Write(root);
     if (races_) {
       RaceGenerator raceGenerator(*races_, src_, roads, res_.faults);
       raceGenerator.Build(root, pack, kit, documents);
