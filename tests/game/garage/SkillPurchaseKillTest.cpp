@@ -34,7 +34,7 @@ class SkillPurchaseKill : public KillFixture {
           R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":1},)"
           R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":1}]})");
     Write(Account() + "PlayerData/PlayerData.json", R"({"Player_Money":500,"Player_Skills_Points":4})");
-    // The car's tyres and rims are stored too, so nothing but the purchase writes the car's file.
+    // The car's tyres, rims and paint are stored too, so nothing but the purchase writes the car's file.
     const std::string tyres =
         R"({"TireTypeIndx":0,"TireTypeProfile":{"TireType":"Street","TireUsage":90,"TireUsageWaitingTime":0.4,"TirePrice":250}})";
     Write(CarFile(), R"({"car_CustomizationsDatabaseMaster":{"CarName":"Sandstorm","CarID":1,)"
@@ -43,6 +43,8 @@ class SkillPurchaseKill : public KillFixture {
                          R"("rims_Database":{"EquipedFrontRimsName":"RimStock","EquipedFrontRimsIndx":0,)"
                          R"("EquipedRearRimsName":"RimStock","EquipedRearRimsIndx":0,"PurchasedRims":[1]},)"
                          R"("carSkills_Database":{"isSkillUnlocked":[1,1,0,0,0,0,0],"isSkillPurchased":[1,0,0,0,0,0,0]},)"
+                         R"("paints_Database":{"PartTag":["Body","Cabin"],"EquipedPaintType":["Manufacturer","Manufacturer"],)"
+                         R"("EquipedPaintTypeIndx":[0,0],"EquipedPaintIndx":[1,1]},)"
                          R"("carBuilds_Database":{"BuildsPurchased":[1,0,0],"ActiveBuild":0}}})");
   }
 };
