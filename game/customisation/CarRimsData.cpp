@@ -12,6 +12,7 @@
 #include "game/cars/wheels/RimComponent.h"
 #include "game/cars/wheels/WheelParts.h"
 #include "game/customisation/Car_Customizations_Database.h"
+#include "game/customisation/PartViewObj.h"
 #include "game/shell/saves/Paths_Master.h"
 
 namespace velmora {
@@ -107,6 +108,8 @@ void CarRimsData::Discovery() {
   if (GetWheelsComponentsNow && car_) {
     GetWheelsComponentsNow = false;
     for (WheelComponent* w : car_->gameObject()->GetComponentsInChildren<WheelComponent>()) WheelsComponent.emplace_back(w);
+    Rims_PaintedPartsObjsView.clear();
+    for (PartViewObj* view : gameObject()->GetComponentsInChildren<PartViewObj>(true)) Rims_PaintedPartsObjsView.emplace_back(view);
     SetWheelsComponentsNow = true;
   }
   Sort();

@@ -16,6 +16,7 @@ namespace velmora {
 class BrakeHUBComponent;
 class Car;
 class Car_Customizations_Database;
+class PartViewObj;
 class WheelComponent;
 
 // A car's rims: which rim sits on each axle and which rims the car owns, kept in the car's file and
@@ -40,6 +41,7 @@ class CarRimsData : public Component {
   bool ClearWheelsComponentsNow = false, GetWheelsComponentsNow = false, SetWheelsComponentsNow = false,
        SetWheelsBrakeHUB_Components = false;
   std::vector<Ref<WheelComponent>> WheelsComponent;
+  std::vector<Ref<PartViewObj>> Rims_PaintedPartsObjsView;
   std::vector<Ref<GameObject>> Rims, BrakeCalipers, BrakeHUBPosition, FrontWheelsComponents, RearWheelsComponents,
       FrontRimsObjs, RearRimsObjs, FrontRims, RearRims, FrontTyreParent, RearTyreParent, FrontTyresObjs, RearTyresObjs,
       FrontBrakeCalipers, RearBrakeCalipers;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -16,7 +15,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Application.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
 #include "game/cars/markers/Markers.h"
@@ -36,6 +34,9 @@
 #include "game/shell/session/MapSession.h"
 #include "game/world/roads/MapRoad.h"
 #include "game/world/start/DirectSceneStart.h"
+#include "game/world/traffic/Gameplay_AiTraffic_Master.h"
+#include "game/world/traffic/TrafficController.h"
+#include "tools/racelab/LabDataFolder.h"
 #include "tools/racelab/LineTracker.h"
 
 namespace velmora {
@@ -144,20 +145,6 @@ float Percentile95(std::vector<float> values) {
   return values[k];
 }
 
-// A fresh, private data folder for each run, removed with it.
-struct DataFolder {
-  std::string path;
-  DataFolder() {
-    char tmpl[] = "/tmp/velmora-racelab-XXXXXX";
-    if (const char* made = mkdtemp(tmpl)) path = made;
-    Application::SetPersistentDataPath(path);
-  }
-  ~DataFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
-
 const RacingTypesProfile* Definition(const Engine& engine, const std::string& race) {
   const ChallengeSeries_Racing* series = ChallengeSeries_Racing::instance.get();
   const std::string name = series ? series->ChallengeSeriesName : "";
@@ -198,7 +185,7 @@ bool RaceLab::StartMap(Engine& engine, std::string& error) {
 }
 
 std::vector<std::string> RaceLab::Races(std::string& error) {
-  DataFolder data;
+  LabDataFolder data;
   Engine engine;
   std::vector<std::string> out;
   if (!StartMap(engine, error)) return out;
@@ -217,7 +204,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
                   std::string& error) {
   out = Result();
   out.race = race;
-  DataFolder data;
+  LabDataFolder data;
   Engine engine;
   Random::InitState(options.seed);
   if (!StartMap(engine, error)) return false;
@@ -227,6 +214,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
     error = race + " is no race of the map";
     return false;
   }
+  if (auto* traffic = Gameplay_AiTraffic_Master::instance.get()) traffic->ShowTraffic(false);
   GameObject* root = Instantiate(raceTemplate, glm::vec3(0), glm::quat(1, 0, 0, 0));
   if (!root) {
     error = race + " could not be built";
@@ -297,6 +285,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
   if (runners.empty()) return true;
   std::vector<MapRoad*> roads = engine.FindAll<MapRoad>(true);
   engine.RunFor(kGo);
+  if (const TrafficController* traffic = TrafficController::instance.get()) out.traffic.active = traffic->currentDensity();
   for (Runner& r : runners) {
     r.car->GetComponent<CarController>()->_HandbrakeAxis = 0;
     const Spline* own = r.driver->splineController ? r.driver->splineController->spline.get() : nullptr;

@@ -43,6 +43,7 @@
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/story/Objectives_Master.h"
+#include "game/world/traffic/Gameplay_AiTraffic_Master.h"
 #include "game/world/triggers/Car_ActionsTrigger.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "engine/text/NumberFormat.h"
@@ -354,6 +355,7 @@ void GamePlay_RacingStatus_Master::RacingStatusManager_QuitRace() {
     if (Shared_Ui_Master* ui = Ui()) SetActive(ui->BlurBackground, false);
   });
   Objectives_Master::Hide();
+  if (Gameplay_AiTraffic_Master* traffic = Gameplay_AiTraffic_Master::instance.get()) traffic->ShowTraffic(true);
   Race_QuitStage = true;
 }
 

@@ -2,11 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "engine/core/Documents.h"
 #include "engine/io/Assets.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/cars/body/LeftWheelComponent.h"
 #include "game/cars/body/RightWheelComponent.h"
 #include "game/cars/body/TireComponent.h"
+#include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/cars/wheels/BrakeHUBComponent.h"
 #include "game/cars/wheels/Car_BrakeHUBPosition.h"
 #include "game/cars/wheels/Car_FrontBrakeDisk.h"
@@ -14,7 +19,9 @@
 #include "game/cars/wheels/RimComponent.h"
 #include "game/cars/wheels/WheelParts.h"
 #include "game/customisation/CarRimsData.h"
+#include "game/customisation/PartViewObj.h"
 #include "support/OwnCarFixture.h"
+#include "support/ProceduralMeshes.h"
 
 using namespace velmora;
 
@@ -180,5 +187,53 @@ TEST_F(CarRims, StoredRimsAreFittedPerAxleAndOnlyFromTheCatalogue) {
         EXPECT_FLOAT_EQ(rims->RearBrakeHUBComponent[i]->BrakeHUBPosition->transform()->localPosition.x, -0.09f);
       }
     }
+  }
+}
+
+// Every packaged car is laid out as the rims expect: each corner a tagged wheel with tyre and
+// stock rim, then its hub with marker, caliper and disc; the left side mirrored; the three views.
+TEST_F(CarRims, EveryPackagedCarCarriesTheWheelParts) {
+  ASSERT_FALSE(PlayerCarsCatalogue::Known().empty());
+  for (const PlayerCarsCatalogue::Entry& car : PlayerCarsCatalogue::Known()) {
+    SCOPED_TRACE(car.path);
+    const DocumentReport report = Documents::Validate(car.path, [&](const std::vector<GameObject*>& top) {
+      ASSERT_EQ(top.size(), 1u);
+      std::map<std::string, int> tags;
+      for (PartWheelTag* tag : top[0]->GetComponentsInChildren<PartWheelTag>(true)) {
+        ++tags[tag->PartName];
+        GameObject* o = tag->gameObject();
+        EXPECT_TRUE(o->GetComponent<WheelComponent>());
+        const bool left = o->transform()->parent()->gameObject()->GetComponent<LeftWheelComponent>();
+        EXPECT_EQ(o->transform()->localScale.x < 0.0f, left) << o->transform()->parent()->gameObject()->name;
+        if (o->GetComponent<BrakeHUBComponent>()) {
+          EXPECT_EQ(o->transform()->GetSiblingIndex(), 1);
+          EXPECT_TRUE(o->GetComponentInChildren<Car_BrakeHUBPosition>(true) && o->GetComponentInChildren<Car_BrakeCaliper>(true));
+          EXPECT_TRUE(tag->PartName == PartWheelTag::kFrontHub ? o->GetComponentInChildren<Car_FrontBrakeDisk>(true) != nullptr
+                                                               : o->GetComponentInChildren<Car_RearBrakeDisk>(true) != nullptr);
+        } else {
+          auto* rim = o->GetComponentInChildren<RimComponent>(true);
+          ASSERT_TRUE(rim && o->GetComponentInChildren<TireComponent>(true));
+          EXPECT_EQ(rim->gameObject()->name, CarRimsData::kStockRim);
+          EXPECT_TRUE(rim->gameObject()->GetComponentInChildren<Car_Rim>(true) &&
+                      rim->gameObject()->GetComponentInChildren<Car_BrakeHUBPosition>(true));
+        }
+      }
+      EXPECT_EQ(tags, (std::map<std::string, int>{{"FrontWheel", 2}, {"FrontWheelHUB", 2}, {"RearWheel", 2}, {"RearWheelHUB", 2}}));
+      auto* rims = top[0]->GetComponentInChildren<CarRimsData>(true);
+      ASSERT_TRUE(rims);
+      std::vector<std::string> views;
+      for (PartViewObj* v : rims->gameObject()->GetComponentsInChildren<PartViewObj>(true)) views.push_back(v->gameObject()->name);
+      EXPECT_EQ(views, (std::vector<std::string>{"Rims", "Front Rims", "Rear Rims"}));
+    });
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+  }
+}
+
+// The disc's friction ring is its second surface, the one that glows; a rim has face and lip.
+TEST_F(CarRims, DiscAndRimHaveTwoSurfaces) {
+  for (const char* generator : {"BrakeDisc", "Rim"}) {
+    GameObject* o = test::Generate(generator);
+    EXPECT_EQ(o->GetComponent<MeshFilter>()->mesh->subMeshCount(), 2) << generator;
+    EXPECT_EQ(o->GetComponent<MeshRenderer>()->sharedMaterials.size(), 2u) << generator;
   }
 }

@@ -26,7 +26,9 @@
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
 #include "game/racing/progress/ProgressSplineController.h"
 #include "game/racing/progress/SplineInfo.h"
+#include "game/racing/types/Drift_Racing.h"
 #include "game/racing/types/RaceTypeComponent.h"
+#include "game/cars/mechanics/Car_DriftingProfile.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -172,6 +174,41 @@ TEST_F(RaceFlow, TheRespawnButtonInASprintPutsTheCarBackOnTheRaceLine) {
   GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
   ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 10.0f)) << "no result after the respawn";
   EXPECT_TRUE(results->isWin);
+}
+
+// Each of the other race types on the map against its drawn opponents, driven to a win through
+// every marker of its route, lap after lap (through the speed traps at 50 m/s, the drift race
+// with its points collected), and lost: the clock run out, the line without the points, the traps
+// at walking pace after the opponents' runs, the line last in the first lap of a knockout.
+TEST_F(RaceFlow, EveryRaceTypeWonAndLost) {
+  struct Case {
+    const char* race;
+    bool win;
+    int laps;
+    float waitFirst;
+  } cases[] = {
+      {"Dune_Crew/TimeAttack_Racing_1", true, 1, 0},  {"Dune_Crew/TimeAttack_Racing_1", false, 0, 0},
+      {"Dune_Crew/Checkpoints_Racing_1", true, 1, 0}, {"Dune_Crew/Checkpoints_Racing_1", false, 0, 0},
+      {"Dune_Crew/SpeedTrap_Racing_1", true, 1, 0},   {"Dune_Crew/SpeedTrap_Racing_1", false, 1, 60},
+      {"Dune_Crew/Circuits_Racing_1", true, 2, 0},    {"Dune_Crew/Circuits_Racing_1", false, 2, 240},
+      {"Dune_Crew/Knockout_Racing_1", true, 3, 0},    {"Dune_Crew/Knockout_Racing_1", false, 1, 60},
+      {"Mesa_Drifters/Drift_Racing_1", true, 1, 0},   {"Mesa_Drifters/Drift_Racing_1", false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.race << (c.win ? " won" : " lost"));
+    RaceTypeComponent* race = JoinAndStart(c.race);
+    ASSERT_NE(race, nullptr);
+    GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+    if (c.waitFirst > 0) Run(c.waitFirst);
+    if (auto* drift = dynamic_cast<Drift_Racing*>(race); drift && c.win)
+      Car()->GetComponentInChildren<Car_DriftingProfile>(true)->TotalDriftingPoints = static_cast<int>(drift->RequiredDriftPoints);
+    if (c.laps > 0) DriveLaps(*Car(), *race, c.laps, c.win ? 50.0f : 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 400.0f)) << "no result";
+    EXPECT_EQ(results->isWin, c.win);
+    results->RacingStatusManager_QuitRace();
+    ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing && !launcher->CarInRace(Car()); }, 10.0f)) << "never left";
+    Run(1.0f);
+  }
 }
 
 // A drag on the throttle alone, shifting up in the gauge's band: the lane steers the car to
