@@ -1,10 +1,9 @@
 // What an AI driver costs on its own, per car and physics step, apart from the car's simulation:
-// eight AI cars lap the demo's stadium two abreast, then each benchmark times one part of their
+// eight AI cars lap the demo's stadium two abreast, then it times one part of their
 // driving set (the steering law, the braking, the avoidance, the twenty sensor rays) with the
-// world held still, and the whole set together. "ai_driver: per car per step X us" sums it up;
+// world held still, and the whole set together: "ai_driver: per car per step X us" and each part's;
 // the race's own speed (real-time factor) is racelab's summary line. It reports and never fails.
-#include <benchmark/benchmark.h>
-
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -108,11 +107,6 @@ struct Scene {
   }
 };
 
-Scene& Shared() {
-  static Scene scene;
-  return scene;
-}
-
 const std::map<int, std::pair<const char*, std::function<void(Driving&)>>>& Parts() {
   static const std::map<int, std::pair<const char*, std::function<void(Driving&)>>> parts{
       {0, {"steering law", [](Driving& d) { d.driver->FixedUpdate(); }}},
@@ -128,42 +122,24 @@ const std::map<int, std::pair<const char*, std::function<void(Driving&)>>>& Part
   return parts;
 }
 
-// One part of every car's driving set, or all of it (-1); the time is per car.
-void BM_AiDriving(benchmark::State& state) {
-  Scene& scene = Shared();
-  const int part = static_cast<int>(state.range(0));
-  for (auto _ : state)
+// Microseconds per car for one part of every car's driving set, or all of it (-1).
+double PerCar(Scene& scene, int part) {
+  constexpr int kRounds = 2000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRounds; ++i)
     for (Driving& d : scene.cars)
       for (const auto& [k, p] : Parts())
         if (part < 0 || part == k) p.second(d);
-  state.SetItemsProcessed(state.iterations() * kCars);
-  state.SetLabel(part < 0 ? "whole driving set" : Parts().at(part).first);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return s / kRounds / kCars * 1e6;
 }
-BENCHMARK(BM_AiDriving)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
-
-class Recorder : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> seconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.iterations > 0) seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Recorder recorder;
-  benchmark::RunSpecifiedBenchmarks(&recorder);
-  const auto& s = recorder.seconds;
-  const auto whole = s.find("BM_AiDriving/-1");
-  if (whole == s.end()) return 0;
-  std::printf("ai_driver: per car per step %.2f us", whole->second / kCars * 1e6);
-  for (const auto& [k, p] : Parts())
-    if (const auto it = s.find("BM_AiDriving/" + std::to_string(k)); it != s.end())
-      std::printf(", %s %.2f", p.first, it->second / kCars * 1e6);
+int main() {
+  Scene scene;
+  std::printf("ai_driver: per car per step %.2f us", PerCar(scene, -1));
+  for (const auto& [k, p] : Parts()) std::printf(", %s %.2f", p.first, PerCar(scene, k));
   std::printf("\n");
   return 0;
 }
