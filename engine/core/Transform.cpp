@@ -43,9 +43,10 @@ const Transform::WorldPose& Transform::World() const {
     m[3] = glm::vec4(localPosition_, 1.0f);
     if (parent_) {
       const WorldPose& p = parent_->World();
-      world_ = {p.matrix * m, p.rotation * localRotation_, p.scale * localScale_};
+      world_ = {p.matrix * m, parent_->TransformPoint(localPosition_), p.rotation * localRotation_,
+                p.scale * localScale_};
     } else {
-      world_ = {m, localRotation_, localScale_};
+      world_ = {m, localPosition_, localRotation_, localScale_};
     }
     stale_ = false;
   }
@@ -83,7 +84,7 @@ uint32_t Transform::changeStamp() const {
   return changes_;
 }
 
-glm::vec3 Transform::position() const { return parent_ ? glm::vec3(World().matrix[3]) : localPosition_; }
+glm::vec3 Transform::position() const { return parent_ ? World().position : localPosition_; }
 
 void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
@@ -107,7 +108,12 @@ glm::vec3 Transform::lossyScale() const { return World().scale; }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(World().matrix * glm::vec4(p, 1.0f)); }
+// Point and vector go up the parents one by one rather than through the matrix, so that a
+// position reads the same whichever way it was asked for.
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  glm::vec3 local = localPosition_ + localRotation_ * (localScale_ * p);
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
   glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -117,7 +123,10 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
 
-glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::mat3(World().matrix) * v; }
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+  glm::vec3 local = localRotation_ * (localScale_ * v);
+  return parent_ ? parent_->TransformVector(local) : local;
+}
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
   glm::vec3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;

@@ -80,6 +80,7 @@ class Transform {
   friend class GameObject;
   struct WorldPose {
     glm::mat4 matrix{1.0f};
+    glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
   };
