@@ -30,6 +30,17 @@ std::vector<int> Mesh::GetTriangles(int index) const {
   return {triangles.begin() + s.indexStart, triangles.begin() + end};
 }
 
+void Mesh::AppendSubMesh(const Mesh& part) {
+  const int base = static_cast<int>(vertices.size());
+  const int start = static_cast<int>(triangles.size());
+  vertices.insert(vertices.end(), part.vertices.begin(), part.vertices.end());
+  normals.insert(normals.end(), part.normals.begin(), part.normals.end());
+  colors.insert(colors.end(), part.colors.begin(), part.colors.end());
+  for (int t : part.triangles) triangles.push_back(base + t);
+  subMeshes.push_back({start, static_cast<int>(part.triangles.size())});
+  MarkChanged();
+}
+
 void Mesh::RecalculateNormals() {
   normals.assign(vertices.size(), glm::vec3(0.0f));
   auto n = static_cast<int>(vertices.size());

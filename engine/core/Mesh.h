@@ -46,6 +46,8 @@ struct Mesh {
   // Replaces one sub-mesh's triangles, adding sub-meshes up to it when needed.
   void SetTriangles(const std::vector<int>& tris, int subMesh = 0);
   std::vector<int> GetTriangles(int subMesh) const;
+  // Adds a part's vertices, normals and colours and its triangles as one more sub-mesh.
+  void AppendSubMesh(const Mesh& part);
   void RecalculateNormals();
   void RecalculateBounds();
   void Clear();

@@ -98,8 +98,14 @@ void ForwardPass::Draw(const std::vector<RenderQueue::Item>& items, const Render
   Shader& s = *shader_;
   const ReflectionProbe* boundProbe = nullptr;
   s.Set("uProbeOn", 0);
+  // An object scaled through a mirror (a left wheel made from a right one) winds its faces the other way.
+  bool flipped = false;
   for (const RenderQueue::Item& it : items) {
     const RenderScene::Entry& e = *it.entry;
+    if (const bool mirror = glm::determinant(glm::mat3(e.model)) < 0.0f; mirror != flipped) {
+      flipped = mirror;
+      glFrontFace(view.mirrored != flipped ? GL_CW : GL_CCW);
+    }
     s.Set("uModel", e.model);
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(e.model)));
     glUniformMatrix3fv(s.Location("uNormalMatrix"), 1, GL_FALSE, &normal[0][0]);
@@ -124,6 +130,7 @@ void ForwardPass::Draw(const std::vector<RenderQueue::Item>& items, const Render
       view.CountDraw(MeshBuffers::Draw(*e.mesh, i));
     }
   }
+  if (flipped) glFrontFace(view.mirrored ? GL_CW : GL_CCW);
 }
 
 void ForwardPass::DrawInstanced(const std::vector<RenderQueue::Batch>& batches, const RenderView& view,

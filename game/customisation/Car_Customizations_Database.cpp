@@ -8,6 +8,7 @@
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/customisation/CarRimsData.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Builds.h"
 #include "game/shell/saves/Paths_Master.h"
@@ -122,6 +123,7 @@ void Car_Customizations_Database::HandOut() {
     skills->UseStoredSkills();
   }
   if (auto* builds = _Car->gameObject()->GetComponentInChildren<Car_Builds>(true)) builds->BuildsFileSearching = true;
+  if (auto* rims = _Car->gameObject()->GetComponentInChildren<CarRimsData>(true)) rims->RimsFileSearching = true;
   if (auto* tyres = _Car->gameObject()->GetComponentInChildren<CarTiresData>()) {
     tyres->ReadTires_Database_Json = record.tires_Database;
     tyres->ReadActiveTires_Database_Json = record.active_TireTypeProfileDatabase;

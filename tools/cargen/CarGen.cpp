@@ -10,6 +10,7 @@
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/cargen/ConfigSets.h"
+#include "tools/cargen/TrafficCarTemplate.h"
 
 namespace velmora {
 
@@ -21,7 +22,7 @@ std::string Document(const reflect::Json& doc) { return doc.dump(1) + "\n"; }
 bool Generated(const std::string& text) {
   return text.find("\"NewStockPerformanceData\"") != std::string::npos ||
          text.find("\"DriftingCar_PerformanceData\"") != std::string::npos ||
-         text.find("\"Ai_Profile\"") != std::string::npos;
+         text.find("\"Ai_Profile\"") != std::string::npos || text.find("\"TrafficCar\"") != std::string::npos;
 }
 
 }  // namespace
@@ -80,6 +81,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     out.push_back({CarTemplate::BuildPath(c, "Manufacturer") + ".json", Document(CarTemplate::StockBuild("Manufacturer", d.Stock()))});
     out.push_back({CarTemplate::BuildPath(c, "Race") + ".json", Document(CarTemplate::StockBuild("Race", d.Race()))});
     out.push_back({CarTemplate::BuildPath(c, "Drift") + ".json", Document(CarTemplate::DriftBuild(c))});
+    out.push_back({CarTemplate::StockRimPath(c) + ".json", Document(CarTemplate::StockRim())});
     out.push_back({AiCarTemplate::Path(c) + ".json", Document(AiCarTemplate::Car(c))});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }
@@ -87,6 +89,8 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     errors.push_back("no reference car " + roster.ReferenceCar);
     return false;
   }
+  for (const CarSpec* c : TrafficCarTemplate::Models(roster.Cars))
+    out.push_back({TrafficCarTemplate::Path(*c) + ".json", Document(TrafficCarTemplate::Car(*c))});
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
   out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});
@@ -111,7 +115,7 @@ std::vector<std::string> CarGen::Check(const std::string& assets, const std::vec
     if (!text) out.push_back(f.path + ": missing");
     else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
   }
-  for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder}) {
+  for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder, TrafficCarTemplate::kFolder}) {
     std::error_code ec;
     const std::filesystem::path cars = std::filesystem::path(assets) / folder;
     for (auto it = std::filesystem::recursive_directory_iterator(cars, ec); !ec && it != decltype(it)(); it.increment(ec)) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "game/cars/wheels/PartWheelTag.h"
+#include "game/cars/wheels/WheelPartsGenerator.h"
+#include "game/customisation/CarRimsData.h"
 #include "tools/cargen/CarDerivation.h"
 
 namespace velmora {
@@ -77,6 +80,8 @@ Json Sound() {
 
 std::string CarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
 
+std::string CarTemplate::StockRimPath(const CarSpec& spec) { return Path(spec) + " Components/" + CarRimsData::kStockRim; }
+
 std::string CarTemplate::BuildPath(const CarSpec& spec, const std::string& build) {
   return Path(spec) + " Components/" + build + " 1";
 }
@@ -85,19 +90,64 @@ int CarTemplate::BuildPrice(const CarSpec& spec, float share) {
   return static_cast<int>(std::lround(spec.Price * share / 500.0f)) * 500;
 }
 
+// A corner: the spinning wheel (tyre and the car's stock rim) and, after it, the hub with the
+// brake where the rim wants it. Both are the wheel parts at their reference size scaled to this
+// car's wheel, the left ones through a mirror.
 Json CarTemplate::Wheel(const CarSpec& spec, int i) {
   const CarDerivation d(spec);
   const bool right = i % 2 == 1, rear = i >= 2;
-  const float radius = rear ? spec.RearWheelRadius : spec.WheelRadius;
-  const Json model{{"side", right ? "right" : "left"},
-                   {"wheelRadius", Num(radius)},
-                   {"wheelWidth", d.BodyParameters()["wheelWidth"]}};
-  const Json mesh{{"type", "ProceduralMesh"}, {"generator", "Wheel"}, {"parameters", model}};
+  const float radius = (rear ? spec.RearWheelRadius : spec.WheelRadius) / WheelPartsGenerator::kRadius;
+  const float width = d.BodyParameters()["wheelWidth"].get<float>() / WheelPartsGenerator::kWidth;
+  const Json scale = Json::array({Num(right ? width : -width), Num(radius), Num(radius)});
+  auto generated = [](const char* generator) {
+    return Json{{"type", "ProceduralMesh"}, {"generator", generator}, {"parameters", Json::object()}};
+  };
+  auto tag = [](const char* name) { return Json{{"type", "PartWheelTag"}, {"PartName", name}}; };
+  const Json brake = Json::array({Num(WheelPartsGenerator::BrakeOffset(Json::object())), 0, 0});
+  const Json wheel{
+      {"name", "Model"},
+      {"scale", scale},
+      {"components", Json::array({Json{{"type", "WheelComponent"}}, tag(rear ? PartWheelTag::kRearWheel : PartWheelTag::kFrontWheel)})},
+      {"children", Json::array({Json{{"name", "Tyre"}, {"components", Json::array({generated("Tyre"), Json{{"type", "TireComponent"}}})}},
+                                Json{{"name", CarRimsData::kStockRim}, {"template", StockRimPath(spec)}}})}};
+  const Json hub{
+      {"name", "Hub"},
+      {"scale", scale},
+      {"components", Json::array({Json{{"type", "WheelComponent"}}, tag(rear ? PartWheelTag::kRearHub : PartWheelTag::kFrontHub),
+                                  Json{{"type", "BrakeHUBComponent"}}})},
+      {"children", Json::array({Json{{"name", "BrakeHUBPosition"}, {"position", brake}, {"components", Json::array({Json{{"type", "Car_BrakeHUBPosition"}}})}},
+                                Json{{"name", "Caliper"}, {"position", brake},
+                                     {"components", Json::array({generated("BrakeCaliper"), Json{{"type", "Car_BrakeCaliper"}}})}},
+                                Json{{"name", "Disc"}, {"position", brake},
+                                     {"components", Json::array({generated("BrakeDisc"),
+                                                                 Json{{"type", rear ? "Car_RearBrakeDisk" : "Car_FrontBrakeDisk"}}})}}})}};
   return Json{{"name", kWheels[i]},
               {"position", Json::array({Num((right ? 0.5f : -0.5f) * spec.Track), Num(d.MountHeight()),
                                         Num(rear ? d.RearAxleZ() : d.FrontAxleZ())})},
-              {"children", Json::array({Json{{"name", "Model"}, {"components", Json::array({mesh})}},
-                                        Json{{"name", "Hub"}}})}};
+              {"components", Json::array({Json{{"type", right ? "RightWheelComponent" : "LeftWheelComponent"}}})},
+              {"children", Json::array({wheel, hub})}};
+}
+
+Json CarTemplate::StockRim() {
+  const Json brake = Json::array({Num(WheelPartsGenerator::BrakeOffset(Json::object())), 0, 0});
+  const Json mesh{{"type", "ProceduralMesh"}, {"generator", "Rim"}, {"parameters", Json::object()}};
+  return Json{{"objects", Json::array({Json{
+                              {"name", CarRimsData::kStockRim},
+                              {"components", Json::array({Json{{"type", "RimComponent"}, {"RimName", CarRimsData::kStockRim}}})},
+                              {"children", Json::array({Json{{"name", "Rim"}, {"components", Json::array({mesh, Json{{"type", "Car_Rim"}}})}},
+                                                        Json{{"name", "BrakeHUBPosition"}, {"position", brake},
+                                                             {"components", Json::array({Json{{"type", "Car_BrakeHUBPosition"}}})}}})}}})}};
+}
+
+// Where the shops look at the rims: all four from the side, or one axle.
+Json CarTemplate::RimViews(const CarSpec& spec) {
+  const CarDerivation d(spec);
+  const float side = spec.Width * 0.5f + 2.2f;
+  auto view = [&](const char* name, float z) {
+    return Json{{"name", name}, {"position", Json::array({Num(side), Num(spec.WheelRadius), Num(z)})},
+                {"components", Json::array({Json{{"type", "PartViewObj"}}})}};
+  };
+  return Json::array({view("Rims", 0.0f), view("Front Rims", d.FrontAxleZ()), view("Rear Rims", d.RearAxleZ())});
 }
 
 // Two follow cameras, near and far, and one on the hood, from the car's size.
@@ -204,7 +254,8 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                       {"active", false},
                       {"components", Json::array({Json{{"type", "Customizations_Ref"}},
                                                   Json{{"type", "Car_Customizations_Database"}},
-                                                  Json{{"type", "CarTiresData"}}})}});
+                                                  Json{{"type", "CarTiresData"}}, Json{{"type", "CarRimsData"}}})},
+                      {"children", RimViews(spec)}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.
   children.push_back({{"name", "CarArrow"},

@@ -17,6 +17,8 @@ class CarTemplate {
   static constexpr const char* kFolder = "Cars/PlayerCars/";
   // Packaged path of the template, "Cars/PlayerCars/Brand/Name".
   static std::string Path(const CarSpec& spec);
+  // Packaged path of the car's own rim, "Cars/PlayerCars/Brand/Name Components/RimStock".
+  static std::string StockRimPath(const CarSpec& spec);
   // Packaged path of a build, "Cars/PlayerCars/Brand/Name Components/<build> 1".
   static std::string BuildPath(const CarSpec& spec, const std::string& build);
   // The race and drift builds' prices: a share of the car's, in whole 500s.
@@ -25,12 +27,15 @@ class CarTemplate {
   // The car's template; catalogueIndex is its place in the roster, the dealer's index of it.
   static reflect::Json Car(const CarSpec& spec, int catalogueIndex, const SkillList& skills);
   static reflect::Json DriftBuild(const CarSpec& spec);
+  // The rim the car comes on; its wheels are copies of it.
+  static reflect::Json StockRim();
   // The manufacturer and race builds: the stock record each drives with, and nothing else.
   static reflect::Json StockBuild(const std::string& name, const StockPerformanceProfile& profile);
 
  private:
   static reflect::Json Wheel(const CarSpec& spec, int index);
   static reflect::Json Cameras(const CarSpec& spec);
+  static reflect::Json RimViews(const CarSpec& spec);
 };
 
 }  // namespace velmora

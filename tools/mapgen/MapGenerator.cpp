@@ -24,6 +24,7 @@
 #include "tools/mapgen/RaceGenerator.h"
 #include "tools/mapgen/RaceSource.h"
 #include "tools/mapgen/RoadLinesWriter.h"
+#include "tools/mapgen/TrafficJunctionWriter.h"
 #include "tools/mapgen/RoadMesher.h"
 #include "tools/mapgen/SceneWriter.h"
 #include "tools/mapgen/Surroundings.h"
@@ -52,13 +53,7 @@ std::shared_ptr<Mesh> Combine(const std::vector<std::pair<const Mesh*, std::stri
   auto m = std::make_shared<Mesh>();
   for (const auto& [part, material] : parts) {
     if (!part || part->triangles.empty()) continue;
-    int base = static_cast<int>(m->vertices.size());
-    int start = static_cast<int>(m->triangles.size());
-    m->vertices.insert(m->vertices.end(), part->vertices.begin(), part->vertices.end());
-    m->normals.insert(m->normals.end(), part->normals.begin(), part->normals.end());
-    m->colors.insert(m->colors.end(), part->colors.begin(), part->colors.end());
-    for (int t : part->triangles) m->triangles.push_back(base + t);
-    m->subMeshes.push_back({start, static_cast<int>(part->triangles.size())});
+    m->AppendSubMesh(*part);
     materials.push_back(material);
   }
   if (m->subMeshes.size() == 1) m->subMeshes.clear();
@@ -192,6 +187,7 @@ class Generation {
     MarkerWriter markers(src_, layout, field, props, shared);
     markers.Write(root);
     RoadLinesWriter(roads).Write(root);
+    TrafficJunctionWriter(roads).Write(root);
     if (races_) {
       RaceGenerator raceGenerator(*races_, src_, roads, res_.faults);
       raceGenerator.Build(root, pack, kit, documents);

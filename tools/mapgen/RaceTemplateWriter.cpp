@@ -81,14 +81,13 @@ RaceTemplateWriter::RaceTemplateWriter(const Race& race) : race_(race) {
     slots_.push_back({10.0f, lanes_[0]});
   } else {
     lanes_ = {-hw * 0.5f, hw * 0.5f};
-    if (hw * 2.0f >= 14.0f) lanes_.push_back(0.0f);
     const int last = cars - 1;
     const float back = (laps_ ? kLapStartPast : 0.0f) + 5.0f;
     const float base = back + static_cast<float>(last / 2) * kRowGap + static_cast<float>(last % 2) * kStagger;
     for (int j = 0; j < cars; ++j) {
       const int side = j % 2;
       slots_.push_back({base - static_cast<float>(j / 2) * kRowGap - static_cast<float>(side) * kStagger,
-                        (side ? 0.5f : -0.5f) * hw});
+                        lanes_[static_cast<size_t>(side)]});
     }
   }
   playerS_ = slots_.back().s;
@@ -152,8 +151,9 @@ void RaceTemplateWriter::Lines(Json& root) {
     W::Child(followers, std::move(o));
   };
   for (int i = 0; i < ai_; ++i) {
-    // A drag car keeps its own lane; on the road each follows a line in turn.
-    const size_t lane = drag_ ? static_cast<size_t>(i + 1) : static_cast<size_t>(i) % lanes_.size();
+    // A drag car keeps its own lane; on the road each follows the line through its slot, so that
+    // no car crosses the grid at the start.
+    const size_t lane = drag_ ? static_cast<size_t>(i + 1) : static_cast<size_t>(i) % 2;
     follower("Follower_" + std::to_string(i), "SplineController_Ref", lane, slots_[static_cast<size_t>(i)].s);
   }
   if (drag_) follower("PlayerFollower", "PlayerSplineController_Ref", 0, playerS_);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -16,7 +15,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Application.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
 #include "game/cars/markers/Markers.h"
@@ -36,6 +34,9 @@
 #include "game/shell/session/MapSession.h"
 #include "game/world/roads/MapRoad.h"
 #include "game/world/start/DirectSceneStart.h"
+#include "game/world/traffic/Gameplay_AiTraffic_Master.h"
+#include "game/world/traffic/TrafficController.h"
+#include "tools/racelab/LabDataFolder.h"
 #include "tools/racelab/LineTracker.h"
 
 namespace velmora {
@@ -57,6 +58,7 @@ struct Runner {
   Ai_New_Brakes* brakes = nullptr;
   Ai_Profile* root = nullptr;
   LineTracker line, route;
+  float lineOffset = 0;  // the line the car keeps to stands so far to the side of the one tracked
   bool finished = false;
   float time = 0, maxOffRoad = 0;
   std::vector<float> lateral;
@@ -87,8 +89,8 @@ Runner StartAi(const std::string& name, const Template* t, const Transform* slot
   return r;
 }
 
-// How far the car's wheels stand beyond the asphalt: 0 while each touches asphalt (or is in the
-// air), else the distance past the edge of the nearest asphalt road.
+// How far the car's wheels stand beyond the road: 0 while each touches asphalt (or is in the air),
+// else the distance past the edge of the nearest road; a trail race's road is the dirt trail.
 float OffRoad(const Car& car, const std::vector<MapRoad*>& roads) {
   float worst = 0;
   for (const auto& w : car.wheels) {
@@ -98,7 +100,7 @@ float OffRoad(const Car& car, const std::vector<MapRoad*>& roads) {
     float nearest = 1e30f;
     for (const MapRoad* road : roads) {
       const auto* line = road->gameObject()->GetComponent<Spline>();
-      if (!line || road->dirt) continue;
+      if (!line) continue;
       const glm::vec3 on = line->Point(line->NearestDistance(w->hit.point)), d = w->hit.point - on;
       nearest = std::min(nearest, std::sqrt(d.x * d.x + d.z * d.z) - road->halfWidth);
     }
@@ -144,20 +146,6 @@ float Percentile95(std::vector<float> values) {
   return values[k];
 }
 
-// A fresh, private data folder for each run, removed with it.
-struct DataFolder {
-  std::string path;
-  DataFolder() {
-    char tmpl[] = "/tmp/velmora-racelab-XXXXXX";
-    if (const char* made = mkdtemp(tmpl)) path = made;
-    Application::SetPersistentDataPath(path);
-  }
-  ~DataFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
-
 const RacingTypesProfile* Definition(const Engine& engine, const std::string& race) {
   const ChallengeSeries_Racing* series = ChallengeSeries_Racing::instance.get();
   const std::string name = series ? series->ChallengeSeriesName : "";
@@ -198,7 +186,7 @@ bool RaceLab::StartMap(Engine& engine, std::string& error) {
 }
 
 std::vector<std::string> RaceLab::Races(std::string& error) {
-  DataFolder data;
+  LabDataFolder data;
   Engine engine;
   std::vector<std::string> out;
   if (!StartMap(engine, error)) return out;
@@ -217,7 +205,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
                   std::string& error) {
   out = Result();
   out.race = race;
-  DataFolder data;
+  LabDataFolder data;
   Engine engine;
   Random::InitState(options.seed);
   if (!StartMap(engine, error)) return false;
@@ -227,6 +215,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
     error = race + " is no race of the map";
     return false;
   }
+  if (auto* traffic = Gameplay_AiTraffic_Master::instance.get()) traffic->ShowTraffic(false);
   GameObject* root = Instantiate(raceTemplate, glm::vec3(0), glm::quat(1, 0, 0, 0));
   if (!root) {
     error = race + " could not be built";
@@ -282,6 +271,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
         error = path + " is no AI car";
         return false;
       }
+      r.lineOffset = where.across();
       runners.push_back(std::move(r));
     } else if (auto* body = player->GetComponent<RigidBody>()) {
       body->SetPosition(slot->position() + glm::vec3(0, 0.25f, 0));
@@ -297,6 +287,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
   if (runners.empty()) return true;
   std::vector<MapRoad*> roads = engine.FindAll<MapRoad>(true);
   engine.RunFor(kGo);
+  if (const TrafficController* traffic = TrafficController::instance.get()) out.traffic.active = traffic->currentDensity();
   for (Runner& r : runners) {
     r.car->GetComponent<CarController>()->_HandbrakeAxis = 0;
     const Spline* own = r.driver->splineController ? r.driver->splineController->spline.get() : nullptr;
@@ -320,9 +311,10 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
       r.route.Update(p);
       const float off = OffRoad(*r.sim, roads);
       r.maxOffRoad = std::max(r.maxOffRoad, off);
-      r.lateral.push_back(r.line.across());
+      const float lateral = r.line.across() - r.lineOffset;
+      r.lateral.push_back(lateral);
       if (csv)
-        *csv << t << ',' << r.name << ',' << r.route.at() << ',' << r.line.across() << ',' << off << ','
+        *csv << t << ',' << r.name << ',' << r.route.at() << ',' << lateral << ',' << off << ','
              << r.sim->Speed << ',' << (r.brakes ? r.brakes->currentWaypoint : -1) << ',' << r.driver->Resets << '\n';
       if (r.route.at() >= total - 1) {
         r.finished = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/racelab/RaceLabOptions.h"
+#include "tools/racelab/TrafficLine.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class RaceLab {
     std::vector<CarResult> cars;
     float time = 0;
     double realtime = 0;
+    TrafficLine traffic;  // at "Go": the race puts the map's traffic away as it starts
     int finished() const;
     float maxOffRoad() const;
     int resets() const;
@@ -43,8 +45,7 @@ class RaceLab {
 
   static void WriteCsvHeader(std::ostream& out);
   static void WriteSummary(std::ostream& out, const Result& r);
-
- private:
+  // The desert map started as the game starts it, up to the player's car handed over.
   static bool StartMap(Engine& engine, std::string& error);
 };
 

@@ -11,6 +11,9 @@ struct RaceLabOptions {
   bool all = false;        // every race template of the map, in turn
   std::string race;        // packaged path of one race template
   bool playerAi = false;   // an AI driver in the player's car
+  bool freeDrive = false;  // free drive round the ring among the traffic instead of a race
+  int traffic = 30;        // traffic cars wanted in free drive
+  int seconds = 60;        // game seconds of a free drive
   uint32_t seed = 1;
   std::string csv;         // where the samples go; none without it
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tools/racelab/FreeDriveLab.h"
 #include "tools/racelab/RaceLab.h"
 
 using namespace velmora;
@@ -21,6 +22,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   Log::SetQuiet(true);
+  if (options.freeDrive) {
+    TrafficLine line;
+    const bool ok = FreeDriveLab::Run(options, line, error);
+    if (ok || line.realtime > 0) line.Write(std::cout);
+    if (!ok) std::cerr << "racelab: " << error << "\n";
+    return ok ? 0 : 1;
+  }
   std::ofstream csv;
   if (!options.csv.empty()) {
     csv.open(options.csv);
@@ -45,6 +53,7 @@ int main(int argc, char** argv) {
       ++failed;
       continue;
     }
+    result.traffic.Write(std::cout);
     RaceLab::WriteSummary(std::cout, result);
     std::cout.flush();
     if (result.finished() < static_cast<int>(result.cars.size())) ++failed;

@@ -11,6 +11,7 @@
 #include "engine/render/MeshGenerators.h"
 #include "game/cars/markers/Car_Lights_Ref.h"
 #include "game/cars/body/TireComponent.h"
+#include "game/cars/wheels/WheelPartsGenerator.h"
 
 namespace velmora {
 
@@ -149,28 +150,6 @@ void Mirrors(MeshBuilder& b, const Dimensions& d, const glm::vec3 (&c)[8]) {
   }
 }
 
-// One wheel, outer face towards +x (mirrored for the left side).
-void Tyre(MeshBuilder& b, const Dimensions& d) {
-  float r = d.wheelRadius, h = d.wheelWidth * 0.5f;
-  b.Lathe({{r * 0.66f, -h}, {r * 0.94f, -h}, {r, -h + 0.03f}, {r, h - 0.03f}, {r * 0.94f, h}, {r * 0.66f, h}}, 32,
-          false);
-  // Dark backing behind the spokes.
-  b.Lathe({{r * 0.66f, h - 0.07f}, {0.0f, h - 0.07f}}, 24, false);
-}
-
-void Rim(MeshBuilder& b, const Dimensions& d) {
-  float r = d.wheelRadius, h = d.wheelWidth * 0.5f;
-  float face = h - 0.03f;
-  b.Lathe({{r * 0.7f, -h + 0.02f}, {r * 0.7f, face}, {r * 0.62f, face}, {r * 0.62f, face - 0.03f}}, 32, false);
-  b.Lathe({{r * 0.17f, face - 0.04f}, {r * 0.17f, face + 0.01f}, {0.0f, face + 0.015f}}, 16, false);
-  for (int k = 0; k < 5; ++k) {
-    float a = glm::two_pi<float>() * static_cast<float>(k) / 5.0f;
-    b.Push(glm::rotate(glm::mat4(1.0f), a, glm::vec3(1, 0, 0)));
-    b.Box({face - 0.015f, r * 0.4f, 0}, {0.03f, r * 0.48f, 0.07f});
-    b.Pop();
-  }
-}
-
 Dimensions Read(const reflect::Json& p) {
   using G = MeshGenerators;
   const float radius = G::Float(p, "wheelRadius", 0.33f);
@@ -207,8 +186,8 @@ void AddWheel(GameObject& wheel, Dimensions d, bool right, bool rearAxle, const 
     t.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
     r.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
   }
-  Tyre(t, d);
-  Rim(r, d);
+  WheelPartsGenerator::TyreMesh(t, d.wheelRadius, d.wheelWidth);
+  WheelPartsGenerator::RimMeshes(r, r, d.wheelRadius, d.wheelWidth, reflect::Json::object());
   // The tyre is marked so the car's tyre component finds it and shows its type on it.
   G::AddPart(wheel, "Tyre", t.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f))
       ->AddComponent<TireComponent>();
@@ -216,12 +195,6 @@ void AddWheel(GameObject& wheel, Dimensions d, bool right, bool rearAxle, const 
 }
 
 }  // namespace
-
-void CarBodyGenerator::BuildWheel(GameObject& wheel, const reflect::Json& p) {
-  auto side = p.find("side");
-  bool right = !(side != p.end() && side->is_string() && side->get<std::string>() == "left");
-  AddWheel(wheel, Read(p), right, false, p);
-}
 
 void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   using G = MeshGenerators;
@@ -314,7 +287,6 @@ void CarBodyGenerator::BuildArrow(GameObject& arrow, const reflect::Json& p) {
 }
 
 [[maybe_unused]] static const bool registered = (MeshGenerators::Register("CarBody", CarBodyGenerator::Build),
-                                                 MeshGenerators::Register("Wheel", CarBodyGenerator::BuildWheel),
                                                  MeshGenerators::Register("CarHull", CarBodyGenerator::BuildHull),
                                                  MeshGenerators::Register("CarDriver", CarBodyGenerator::BuildDriver),
                                                  MeshGenerators::Register("CarArrow", CarBodyGenerator::BuildArrow),

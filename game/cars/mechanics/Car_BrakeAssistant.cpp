@@ -9,6 +9,7 @@
 #include "game/cars/mechanics/Car_Handler.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/cars/wheels/Car_FrontBrakeDisk.h"
 
 namespace velmora {
 
@@ -20,7 +21,7 @@ constexpr float kAiDrag = 0.0075f;
 }  // namespace
 
 void Car_BrakeAssistant::Awake() {
-  Invoke(0.5f, [this] { BrakeAssistant_Active = BrakeAssistant_Setup = true; });
+  Invoke(0.5f, [this] { BrakeAssistant_Active = BrakeAssistant_Setup = BrakeDisks_Setup = true; });
 }
 
 void Car_BrakeAssistant::Update() {
@@ -28,6 +29,7 @@ void Car_BrakeAssistant::Update() {
   SetupStep();
   Refresh();
   Drag();
+  Discs();
 }
 
 void Car_BrakeAssistant::RoleFactors() {
@@ -77,6 +79,26 @@ void Car_BrakeAssistant::Drag() {
     else if (G < 0.0f && D > 0.0f) D = 0.0f;
   } else if (hub->_BrakeAxis == 0.0f) {
     if (G >= 1.0f && D > 0.0f) D = 0.0f;
+  }
+}
+
+// Hard braking from speed heats the front discs; a disc already hot keeps heating while the brake
+// stays on at lower speed.
+void Car_BrakeAssistant::Discs() {
+  if (BrakeDisks_Setup) {
+    FrontBrakesDisks.clear();
+    for (Car_FrontBrakeDisk* disc : gameObject()->GetComponentsInChildren<Car_FrontBrakeDisk>()) FrontBrakesDisks.emplace_back(disc);
+    BrakeDisks_Setup = false;
+  }
+  const CarController* hub = _CarController.get();
+  if (!hub) return;
+  for (const Ref<Car_FrontBrakeDisk>& disc : FrontBrakesDisks) {
+    if (!disc) continue;
+    bool& hit = disc->HitBrake;
+    if (!isOnGround) hit = false;
+    else if (hub->Speed > 100 && hub->_BrakeAxis > 0.0f && hub->Gear >= 1) hit = true;
+    else if (hub->_BrakeAxis <= 0.0f) hit = false;
+    else if (hub->Speed > 2 && hub->Gear == -1) hit = false;
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/reflect/Fields.h"
 
@@ -7,6 +9,7 @@ namespace velmora {
 
 class CarController;
 class Car_Profile;
+class Car_FrontBrakeDisk;
 class RigidBody;
 
 // Drag on the player's car body that the tyre model alone does not give: while braking in a
@@ -26,6 +29,8 @@ class Car_BrakeAssistant : public Component {
   bool BrakeAssistant_Active = false, BrakeAssistant_Setup = false;
   bool isOnGround = false, isOnDirtGround = false;
   bool isDrifting = false;
+  bool BrakeDisks_Setup = false;
+  std::vector<Ref<Car_FrontBrakeDisk>> FrontBrakesDisks;
   VELMORA_FIELDS(Car_BrakeAssistant, BaseBrakingDragFactor, BrakingDragFactor, BrakeAssistant_Active, isOnGround,
                  isOnDirtGround, isDrifting)
 
@@ -37,6 +42,7 @@ class Car_BrakeAssistant : public Component {
   void SetupStep();
   void Refresh();
   void Drag();
+  void Discs();
 };
 
 }  // namespace velmora

@@ -52,6 +52,20 @@ void Ai_AutoDrive_I::FixedUpdate() {
   Ai_AutoDrive_ResetCar();
 }
 
+void Ai_AutoDrive_I::OnDisable() {
+  if (Car* car = _Car.get(); car && holdsTraction_) car->TCS = carTraction_;
+  holdsTraction_ = false;
+}
+
+// The driver keeps the wheels from spinning under full throttle out of a slow corner, as a
+// player would with the assist: without it a powerful car slides out of the corner and spins.
+// The car gets its own setting back when the driver hands it over.
+void Ai_AutoDrive_I::HoldTractionControl(Car* car) {
+  if (!holdsTraction_) carTraction_ = car->TCS;
+  holdsTraction_ = true;
+  car->TCS = true;
+}
+
 void Ai_AutoDrive_I::Car_Contact(bool touching) {
   HitSmoething = touching;
   TriggerResetCar = touching;
@@ -69,6 +83,7 @@ void Ai_AutoDrive_I::Setup_AiAdvance_AutoDrive_Car() {
   if (!car || !hub) return;
   hub->AiInput = true;
   hub->_ThrottleAxis = 1;
+  HoldTractionControl(car);
   MaxSteeringAngle = car->wheelsFront.maxSteer;
   LockedSteeringAngle = MaxSteeringAngle / 2.5f;
   hasLookTarget_ = false;

@@ -49,6 +49,7 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
                  TriggerResetCar, TriggerResetCarIndx, Resets)
 
   void OnEnable() override;
+  void OnDisable() override;
   void FixedUpdate() override;
   void Car_Contact(bool touching) override;
 
@@ -70,12 +71,14 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   void ControllerSpeed();
   void AlertFlags();
   void PutBackOnLine();
+  void HoldTractionControl(Car* car);
   CarController* Hub() const;
 
   bool firstEnable_ = true;
   bool hasLookTarget_ = false;
   glm::vec3 lookTargetLocal_{0.0f};  // in the controller's parent's frame
   int resetGeneration_ = 0;
+  bool holdsTraction_ = false, carTraction_ = false;
 };
 
 }  // namespace velmora

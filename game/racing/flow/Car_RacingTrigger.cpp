@@ -194,41 +194,53 @@ void Car_RacingTrigger::FinishHandOff() {
   FinishRacing = false;
 }
 
-// Every waypoint of the lap passed in order before the line counts the lap; the lap's waypoints
-// then start again, so the next lap is counted the same way.
+// Every waypoint of the lap passed in order before the line counts the player's lap; the lap's
+// waypoints then start again, so the next lap is counted the same way.
 void Car_RacingTrigger::LapRace(LapRaceComponent& race) {
+  const bool knockout = race.type() == RacingTypesProfile::RacingTypes::Knockout;
+  if (!IsPlayer()) {
+    OpponentLap(race, knockout);
+    return;
+  }
   const int w = RacingPositionManager::instance ? static_cast<int>(RacingPositionManager::instance->Waypoints.size()) : 0;
   auto lapDone = [&] {
     return w * race.LapsCount != 0 && waypointsCount <= w * race.LapsCount && static_cast<int>(waypoints.size()) >= w;
   };
-  const bool knockout = race.type() == RacingTypesProfile::RacingTypes::Knockout;
   if (race.LapsCount < race.TotalLaps) {
-    bool crossed = !IsPlayer();
-    if (IsPlayer() && race.isReadyToTriggerNewLap && lapDone()) {
+    if (race.isReadyToTriggerNewLap && lapDone()) {
       NewLapWaypoints();
       race.isReadyToTriggerNewLap = false;
       race.Newlap = true;
-      crossed = true;
+      if (knockout) CrossedInLap();
     }
-    if (knockout && crossed)
-      if (RacingPositionManager* positions = RacingPositionManager::instance.get();
-          positions && !Holds(positions->Cars_LiveSortOnFinish, gameObject())) {
-        positions->Cars_LiveSortOnFinish.push_back(gameObject());
-        positions->KnockoutCarNow = true;
-      }
     return;
   }
-  if (IsPlayer()) {
-    if (Holds(race.CarsOnFinishLine, gameObject()) || !lapDone()) return;
-    NewLapWaypoints();
-    race.Newlap = true;
-    race.isReadyToTriggerNewLap = false;
-    race.LapsCount = race.TotalLaps;
-    FinishedOnce(race);
-  } else {
-    race.CarsOnFinishLine.push_back(gameObject());
-  }
+  if (Holds(race.CarsOnFinishLine, gameObject()) || !lapDone()) return;
+  NewLapWaypoints();
+  race.Newlap = true;
+  race.isReadyToTriggerNewLap = false;
+  race.LapsCount = race.TotalLaps;
+  FinishedOnce(race);
   DisableCarController = true;
+}
+
+// An opponent's laps are its own crossings of the line (the grid stands past it), not the
+// player's: its last crossing finishes it, once, whatever lap the player is on.
+void Car_RacingTrigger::OpponentLap(LapRaceComponent& race, bool knockout) {
+  if (Holds(race.CarsOnFinishLine, gameObject())) return;
+  if (++LapsCrossed < race.TotalLaps) {
+    if (knockout) CrossedInLap();
+    return;
+  }
+  race.CarsOnFinishLine.push_back(gameObject());
+  DisableCarController = true;
+}
+
+void Car_RacingTrigger::CrossedInLap() {
+  RacingPositionManager* positions = RacingPositionManager::instance.get();
+  if (!positions || Holds(positions->Cars_LiveSortOnFinish, gameObject())) return;
+  positions->Cars_LiveSortOnFinish.push_back(gameObject());
+  positions->KnockoutCarNow = true;
 }
 
 void Car_RacingTrigger::NewLapWaypoints() {

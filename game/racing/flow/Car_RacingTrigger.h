@@ -37,6 +37,8 @@ class Car_RacingTrigger : public Component {
   std::vector<int> wayPointsPassed;
   int wayPointsPassedIndx = 0, nextWayPointsPassedIndx = 0;
   int waypointsCount = 0;
+  // An opponent's crossings of the line in a lap race: its laps.
+  int LapsCrossed = 0;
   bool isWayPointsPassed = false;
   bool PassedWrongWaypoint = false;
   VELMORA_FIELDS(Car_RacingTrigger, RacingType, CarIndx, RacingFinishIndx, inRacing, FinishRacing,
@@ -60,6 +62,8 @@ class Car_RacingTrigger : public Component {
   void WrongWaypointAnswer();
   void FinishHandOff();
   void LapRace(LapRaceComponent& race);
+  void OpponentLap(LapRaceComponent& race, bool knockout);
+  void CrossedInLap();
   // A lap's waypoints start again for the next lap.
   void NewLapWaypoints();
   void FinishedOnce(RaceTypeComponent& race);

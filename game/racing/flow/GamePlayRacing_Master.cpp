@@ -42,6 +42,7 @@
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/traffic/Gameplay_AiTraffic_Master.h"
 #include "game/world/triggers/Car_ActionsTrigger.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 
@@ -322,6 +323,9 @@ void GamePlayRacing_Master::GameplayRacingMaster_JoinRace() {
     points->FadeAll = true;
     points->Quick_Calculate_Reset_Points = true;
   }
+  Invoke(kTrafficAwayDelay, [] {
+    if (Gameplay_AiTraffic_Master* traffic = Gameplay_AiTraffic_Master::instance.get()) traffic->ShowTraffic(false);
+  });
   if (ScreenFade_Master* fade = ScreenFade_Master::instance.get()) fade->FadeIn = true;
   if (GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get())
     results->isPlayedRace = icon->isRaceCompleted;

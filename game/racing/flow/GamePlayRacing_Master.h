@@ -26,6 +26,7 @@ class GamePlayRacing_Master : public MapRaces {
   static constexpr float kMillisecondsFactor = 100.0f;
   static constexpr float kHoldDelay = 0.75f, kFinishCameraDelay = 0.15f, kMessageTime = 3.0f;
   static constexpr float kIconsAwayDelay = 1.0f, kQuitUiDelay = 0.65f, kShowCardDelay = 0.25f;
+  static constexpr float kTrafficAwayDelay = 1.0f;
   static constexpr float kAiDestroyDelay = 3.0f, kTemplateDestroyDelay = 0.5f, kAutoDriveDestroyDelay = 0.5f;
   static constexpr float kMapIconRise = 10.0f, kMapIconScale = 50.0f;
   static constexpr const char* kMissingRaceKey = "Race_NotAvailable";

@@ -25,8 +25,7 @@ Color Theme(Color GameThemes_Master::*c, Color fallback) {
   return themes ? themes->*c : fallback;
 }
 
-void SetAlpha(GameObject* o, float alpha) {
-  MeshRenderer* r = o->GetComponentInChildren<MeshRenderer>(true);
+void SetAlpha(MeshRenderer* r, float alpha) {
   if (Material* m = r ? r->material() : nullptr) {
     Color c = m->color();
     if (c.a == alpha) return;
@@ -68,7 +67,7 @@ void SpawnCornerArrows::Start() {
     if (!o) break;
     o->SetActive(false);
     arrowsObjects.push_back(o);
-    slots_.push_back({o, o->GetComponent<RouteArrow_Ref>(), -1, false});
+    slots_.push_back({o, o->GetComponent<RouteArrow_Ref>(), o->GetComponentInChildren<MeshRenderer>(true), -1, false});
   }
   Invoke(2.0f, [this] { CheckArrowsSnapNow = true; });
   Invoke(5.0f, [this] { CheckArrowsSnapNow = true; });
@@ -196,7 +195,7 @@ void SpawnCornerArrows::ShowStretch() {
 
 void SpawnCornerArrows::Animate(Slot& slot, Arrow& a) {
   GameObject* o = slot.object.get();
-  MeshRenderer* r = o->GetComponentInChildren<MeshRenderer>(true);
+  MeshRenderer* r = slot.renderer.get();
   if (!slot.tinted) {
     if (Material* m = r ? r->material() : nullptr) m->SetMainColor(a.color);
     slot.tinted = true;
@@ -220,7 +219,7 @@ void SpawnCornerArrows::Animate(Slot& slot, Arrow& a) {
   const float alpha = d <= fadeStartDistance ? 0.0f
                       : d >= fadeEndDistance ? 1.0f
                                              : (d - fadeStartDistance) / (fadeEndDistance - fadeStartDistance);
-  SetAlpha(o, alpha);
+  SetAlpha(r, alpha);
 }
 
 void SpawnCornerArrows::Update() {

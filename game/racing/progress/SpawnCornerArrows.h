@@ -13,6 +13,7 @@
 
 namespace velmora {
 
+class MeshRenderer;
 class RouteArrow_Ref;
 
 // Route arrows along the progress spline, every 6 m, coloured by how sharply the route bends:
@@ -62,6 +63,7 @@ class SpawnCornerArrows : public Component {
   struct Slot {
     Ref<GameObject> object;
     Ref<RouteArrow_Ref> snap;
+    Ref<MeshRenderer> renderer;  // looked up once: the arrows fade every frame
     long arrow = -1;
     bool tinted = false;
   };

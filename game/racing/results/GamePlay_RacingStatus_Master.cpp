@@ -43,6 +43,7 @@
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/story/Objectives_Master.h"
+#include "game/world/traffic/Gameplay_AiTraffic_Master.h"
 #include "game/world/triggers/Car_ActionsTrigger.h"
 #include "game/world/tutorial/Tutorial_Master.h"
 #include "engine/text/NumberFormat.h"
@@ -354,6 +355,7 @@ void GamePlay_RacingStatus_Master::RacingStatusManager_QuitRace() {
     if (Shared_Ui_Master* ui = Ui()) SetActive(ui->BlurBackground, false);
   });
   Objectives_Master::Hide();
+  if (Gameplay_AiTraffic_Master* traffic = Gameplay_AiTraffic_Master::instance.get()) traffic->ShowTraffic(true);
   Race_QuitStage = true;
 }
 
@@ -434,11 +436,7 @@ void GamePlay_RacingStatus_Master::Activate_RaceReplay() {
   if (!Activate_RaceReplayNow) return;
   Activate_RaceReplayNow = false;
   if (Shared_Ui_Master* ui = Ui()) {
-    SetActive(ui->Race_ActionsContainer, false);
-    if (ui->RaceFinishLineContainer) ui->RaceFinishLineContainer->transform()->SetLocalScale(glm::vec3(0.0f));
-    SetActive(ui->WarningMessageContainer, false);
-    SetActive(ui->RacingShared_UiContainer, true);
-    if (ui->Race_Timer) ui->Race_Timer->color = Color::white();
+    CloseFinishLineMenu(*ui);
     SetActive(ui->PauseContainer, false);
     SetActive(ui->BlurBackground, false);
     SetActive(ui->HUDContainer, true);
@@ -451,6 +449,15 @@ void GamePlay_RacingStatus_Master::Activate_RaceReplay() {
   if (GamePlayRacing_Master* launcher = GamePlayRacing_Master::instance.get()) launcher->DestroyRaceComponentsNow_OnReplayRace = true;
   if (auto* camera = Gameplay_FinishLineCamera_Master::instance.get()) SetActive(camera->FinishLine_CameraContainer, false);
   ResetMenuAfter(kResetMenuDelay);
+}
+
+// The results' menu folded away and the race's own HUD back as it starts.
+void GamePlay_RacingStatus_Master::CloseFinishLineMenu(Shared_Ui_Master& ui) {
+  SetActive(ui.Race_ActionsContainer, false);
+  if (ui.RaceFinishLineContainer) ui.RaceFinishLineContainer->transform()->SetLocalScale(glm::vec3(0.0f));
+  SetActive(ui.WarningMessageContainer, false);
+  SetActive(ui.RacingShared_UiContainer, true);
+  if (ui.Race_Timer) ui.Race_Timer->color = Color::white();
 }
 
 void GamePlay_RacingStatus_Master::ResetPlayerCar() {
@@ -496,11 +503,7 @@ void GamePlay_RacingStatus_Master::DisableRacingUi() {
   if (!DisableRacing_Ui_OnQuit) return;
   DisableRacing_Ui_OnQuit = false;
   if (Shared_Ui_Master* ui = Ui()) {
-    SetActive(ui->Race_ActionsContainer, false);
-    if (ui->RaceFinishLineContainer) ui->RaceFinishLineContainer->transform()->SetLocalScale(glm::vec3(0.0f));
-    SetActive(ui->WarningMessageContainer, false);
-    SetActive(ui->RacingShared_UiContainer, true);
-    if (ui->Race_Timer) ui->Race_Timer->color = Color::white();
+    CloseFinishLineMenu(*ui);
     for (const Ref<GameObject>* o : {&ui->ObjectivesMessagesContainer, &ui->RacingContainer, &ui->DriftingContainer,
                                      &ui->RaceTime_Progress, &ui->RacingCounterContainer, &ui->BlurBackground,
                                      &ui->PauseContainer})

@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class Shared_Ui_Master;
 class Up_Down_Animations;
 
 // The race end on the map. It books the result a race type posts (a win pays the race's
@@ -93,6 +94,7 @@ class GamePlay_RacingStatus_Master : public Component {
   void RestoreTorque();
   void DisableRacingUi();
   void ResetMenuAfter(float seconds);
+  static void CloseFinishLineMenu(Shared_Ui_Master& ui);
   void FirstRaceWon();
   void LessonsOnQuit();
   void LeaveRace();

@@ -38,6 +38,8 @@ namespace {
 using Type = RacingTypesProfile::RacingTypes;
 using Faults = std::vector<MapViolation>;
 
+constexpr float kSlotOffLine = 1.5f;  // metres an AI slot may stand beside its own race line
+
 std::string PathOf(const Component* c) { return c->gameObject()->transform()->Path(); }
 
 bool HasTrigger(const GameObject* o) {
@@ -113,6 +115,16 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
       if (!SplineOf(f->gameObject())) fault("followers", PathOf(f), "follows no race line");
       else if (SplineOf(f->gameObject())->isClosed() != laps)
         fault("lap-route", PathOf(f), laps ? "a lap race's line must close" : "the race line closes");
+    // Slot and follower pair up in order; a line wide of its slot sends the car across the grid.
+    for (size_t i = 0; i < slots.size() && i < followers.size(); ++i) {
+      const Spline* line = SplineOf(followers[i]->gameObject());
+      if (!line) continue;
+      const glm::vec3 at = slots[i]->transform()->position(), on = line->Point(line->NearestDistance(at));
+      const float off = glm::length(glm::vec2(at.x - on.x, at.z - on.z));
+      if (off > kSlotOffLine)
+        fault("followers", PathOf(followers[i]), "its race line passes " + std::to_string(static_cast<int>(off)) +
+                                                     " m beside its slot");
+    }
   }
   if (ComponentsUnder<PlayerPosition_Ref>(roots).empty()) fault("player-slot", where, "no player slot");
   if (d.racingTypes == Type::Drag) {

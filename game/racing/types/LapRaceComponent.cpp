@@ -28,7 +28,7 @@ void LapRaceComponent::Update() {
   LapEnd();
   RacingFrame();
   if (Racing_Check) Check();
-  HandOver();
+  HandOverStatus();
 }
 
 int LapRaceComponent::Whole(const RaceClock& c) {
@@ -71,11 +71,7 @@ void LapRaceComponent::RacingFrame() {
   if (RacingPositionManager* positions = Positions()) Position = positions->PlayerPositionIndx;
 }
 
-int LapRaceComponent::CheckedPosition() const {
-  const auto it = std::find_if(CarsOnFinishLine.begin(), CarsOnFinishLine.end(),
-                               [&](const Ref<GameObject>& car) { return car && car.get() == Player.get(); });
-  return it == CarsOnFinishLine.end() ? 0 : static_cast<int>(it - CarsOnFinishLine.begin()) + 1;
-}
+int LapRaceComponent::CheckedPosition() const { return PlaceOnFinishLine(); }
 
 void LapRaceComponent::Check() {
   clockRuns_ = false;
@@ -84,12 +80,6 @@ void LapRaceComponent::Check() {
   Racing_Status = Position == 1 ? 1 : 0;
   Racing_Check = false;
   Active_Win_Lose = true;
-}
-
-void LapRaceComponent::HandOver() {
-  if (!Active_Win_Lose) return;
-  PostResult(Racing_Status, false, false);
-  Active_Win_Lose = false;
 }
 
 }  // namespace velmora

@@ -36,7 +36,6 @@ class LapRaceComponent : public RaceTypeComponent {
   void LapEnd();
   void RacingFrame();
   void Check();
-  void HandOver();
   static int Whole(const RaceClock& c);
   bool clockRuns_ = false;
 };

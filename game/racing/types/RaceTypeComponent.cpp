@@ -146,6 +146,7 @@ void RaceTypeComponent::TemplateCountdown() {
       SetActive(u->RacingCounterContainer, false);
     }
   });
+  if (ui && type() != RacingTypesProfile::RacingTypes::SpeedTrap) SetActive(ui->RaceTime_Progress, true);
   OnGo();
   ActiveRacing = true;
 }
@@ -154,8 +155,18 @@ float RaceTypeComponent::ClockStep() const { return MillisecondsFactor * Time::d
 
 void RaceTypeComponent::CountClockUp() {
   Clock.CountUp(ClockStep());
+  ShowClock();
+}
+
+void RaceTypeComponent::ShowClock() {
   Timer = Clock.Text();
   if (Shared_Ui_Master* ui = Ui()) OptionLists::ShowPlain(ui->Race_Timer, Timer);
+}
+
+int RaceTypeComponent::PlaceOnFinishLine() const {
+  const auto it = std::find_if(CarsOnFinishLine.begin(), CarsOnFinishLine.end(),
+                               [&](const Ref<GameObject>& car) { return car && car.get() == Player.get(); });
+  return it == CarsOnFinishLine.end() ? 0 : static_cast<int>(it - CarsOnFinishLine.begin()) + 1;
 }
 
 void RaceTypeComponent::PlaceRaceTexts() {
@@ -167,7 +178,7 @@ void RaceTypeComponent::PlaceRaceTexts() {
   OptionLists::ShowPlain(ui->Race_TotalCarsInRace, "/" + std::to_string(cars));
   OptionLists::ShowPlain(ui->Race_PlayerPosition, std::to_string(cars));
   OptionLists::ShowPlain(ui->Race_Timer, RaceClock{}.Text());
-  OptionLists::ShowPlain(ui->Race_Progress, NumberFormat::Format(static_cast<double>(RaceProgress), "00") + "%");
+  ShowProgress();
   SetActive(ui->RaceTime_Progress, true);
   SetActive(ui->RacingContainer, true);
   SetActive(ui->DriftingContainer, false);
@@ -177,20 +188,24 @@ void RaceTypeComponent::PlaceRaceFrame() {
   if (!ActiveRacing) return;
   CountClockUp();
   if (RacingPositionManager* positions = Positions()) Position = positions->PlayerPositionIndx;
-  if (SplineInfo* progress = splineInfo.get()) RaceProgress = progress->Progress * 100.0f;
-  if (Shared_Ui_Master* ui = Ui()) {
-    OptionLists::ShowPlain(ui->Race_PlayerPosition, std::to_string(Position));
+  if (Shared_Ui_Master* ui = Ui()) OptionLists::ShowPlain(ui->Race_PlayerPosition, std::to_string(Position));
+  FollowProgress();
+}
+
+void RaceTypeComponent::ShowProgress() const {
+  if (Shared_Ui_Master* ui = Ui())
     OptionLists::ShowPlain(ui->Race_Progress, NumberFormat::Format(static_cast<double>(RaceProgress), "00") + "%");
-  }
+}
+
+void RaceTypeComponent::FollowProgress() {
+  if (SplineInfo* progress = splineInfo.get()) RaceProgress = progress->Progress * 100.0f;
+  ShowProgress();
 }
 
 void RaceTypeComponent::DecideByCrossing() {
   ActiveRacing = false;
-  const auto it = std::find_if(CarsOnFinishLine.begin(), CarsOnFinishLine.end(),
-                               [&](const Ref<GameObject>& car) { return car && car.get() == Player.get(); });
-  const long i = it == CarsOnFinishLine.end() ? -1 : static_cast<long>(it - CarsOnFinishLine.begin());
-  Position = static_cast<int>(i + 1);
-  Racing_Status = i == 0 ? 1 : 0;
+  Position = PlaceOnFinishLine();
+  Racing_Status = Position == 1 ? 1 : 0;
   if (Shared_Ui_Master* ui = Ui()) {
     SetActive(ui->ObjectivesMessagesContainer, false);
     SetActive(ui->RacingContainer, false);
@@ -198,6 +213,12 @@ void RaceTypeComponent::DecideByCrossing() {
   }
   Racing_Check = false;
   Active_Win_Lose = true;
+}
+
+void RaceTypeComponent::HandOverStatus() {
+  if (!Active_Win_Lose) return;
+  PostResult(Racing_Status, false, false);
+  Active_Win_Lose = false;
 }
 
 void RaceTypeComponent::PostResult(int status, bool positionToo, bool goldToo) {

@@ -94,6 +94,13 @@ class RaceTypeComponent : public Component {
   // The step of the clock in this frame: the launcher's factor in hundredths per second of game time.
   float ClockStep() const;
   void CountClockUp();
+  // Timer rebuilt from the clock and shown on the race HUD.
+  void ShowClock();
+  // RaceProgress on the race HUD; following the progress runner first.
+  void ShowProgress() const;
+  void FollowProgress();
+  // The player's place in the crossing order, 1 first; 0 when the player has not crossed.
+  int PlaceOnFinishLine() const;
   // Sprint and drag: their set-up texts, their racing frame (clock, place, progress) and their
   // finish, decided from the crossing order (only the first over the line wins).
   void PlaceRaceTexts();
@@ -101,10 +108,16 @@ class RaceTypeComponent : public Component {
   void DecideByCrossing();
   // The result fields every type writes, then the request to book them.
   void PostResult(int status, bool positionToo, bool goldToo);
+  // The template types' hand-over: the status and the rewards, once the race is decided.
+  void HandOverStatus();
   void Take(const RaceHandOff& h, bool playerToo, bool goldAndDistanceToo);
 
   // The counter's whole part on the shared race counter.
   void ShowCounter() const;
+
+  // A race is decided once: a check raised again afterwards (the line reached after the clock
+  // ran out) would hand a second result over.
+  bool decided_ = false;
 };
 
 }  // namespace velmora

@@ -22,6 +22,7 @@
 #include "game/world/respawn/GameplayPlayerRespawn_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/station/GameplayGasStation_Master.h"
+#include "game/world/traffic/TrafficController.h"
 
 namespace velmora {
 
@@ -209,6 +210,7 @@ void Gameplay_PlayerCars_Master::HandOver(GameObject* car) {
     driver->Setup_WithoutCarFullReset = true;
   }
   if (PlayerDataProfile* profile = PlayerDataProfile::instance.get()) profile->Check_Get_Player_OnGameplay = true;
+  if (TrafficController* traffic = TrafficController::instance.get()) traffic->centre = car;
   if (GameplayPlayerRespawn_Master* respawn = GameplayPlayerRespawn_Master::instance.get()) respawn->Setup = true;
   if (MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get()) {
     minimap->Player = car;

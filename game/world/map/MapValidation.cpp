@@ -16,6 +16,8 @@
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 #include "game/world/speedcams/SpeedTrap_Icon_Ref.h"
 #include "game/world/story/StoryDialogueTrigger.h"
+#include "game/world/traffic/Spline_Traffic_Lane_Director.h"
+#include "game/world/traffic/TrafficTurnPath.h"
 #include "game/cars/markers/WorldObstacle_Ref.h"
 
 namespace velmora {
@@ -65,6 +67,7 @@ struct Contents {
   std::vector<SpeedTrapCamera_Ref*> cameras;
   std::vector<WorldObstacle_Ref*> obstacles;
   std::vector<StoryDialogueTrigger*> dialogues;
+  std::vector<Spline_Traffic_Lane_Director*> directors;
   std::vector<Component*> zones;  // markers that act through a trigger volume
 
   StartPosition_Ref* Tutorial() const {
@@ -274,6 +277,28 @@ void GroundHeight(Contents& c, bool, const Report& report) {
   check(c.respawns);
 }
 
+// A director stands on its lane, and each turn it hands out leaves from there and ends on the
+// lane it joins; a broken way is taken out, and traffic goes on straight or is put away at the end.
+void TrafficWays(Contents& c, bool mend, const Report& report) {
+  constexpr float kReach = 1.0f;
+  auto near = [](const Spline* lane, const glm::vec3& p) {
+    return lane && glm::distance(lane->Point(lane->NearestDistance(p)), p) < kReach;
+  };
+  for (Spline_Traffic_Lane_Director* d : c.directors) {
+    const glm::vec3 at = d->transform()->position();
+    if (!near(d->Lane.get(), at)) report(PathOf(d), "stands on no lane");
+    for (Ref<Spline>* way : {&d->Spline_Right, &d->Spline_Left}) {
+      const Spline* turn = way->get();
+      if (!turn) continue;
+      const auto* path = turn->gameObject()->GetComponent<TrafficTurnPath>();
+      if (glm::distance(turn->Point(0), at) < kReach && path && near(path->Exit.get(), turn->Point(turn->length())))
+        continue;
+      report(PathOf(d), "hands out a turn that does not run from it onto a lane");
+      if (mend) *way = nullptr;
+    }
+  }
+}
+
 // In this order: spots taken out for standing in a border are replaced by the fallbacks after.
 constexpr Rule kRules[] = {
     {"zone-trigger", ZoneTrigger},
@@ -290,6 +315,7 @@ constexpr Rule kRules[] = {
     {"obstacle-weight", ObstacleWeight},
     {"dialogue-range", DialogueRange},
     {"ground-height", GroundHeight},
+    {"traffic-ways", TrafficWays},
 };
 
 }  // namespace
@@ -310,6 +336,7 @@ std::vector<MapViolation> MapValidation::Run(const std::vector<GameObject*>& roo
   c.cameras = ComponentsUnder<SpeedTrapCamera_Ref>(roots);
   c.obstacles = ComponentsUnder<WorldObstacle_Ref>(roots);
   c.dialogues = ComponentsUnder<StoryDialogueTrigger>(roots);
+  c.directors = ComponentsUnder<Spline_Traffic_Lane_Director>(roots);
   for (auto* z : ComponentsUnder<Boarder_Ref>(roots)) c.zones.push_back(z);
   for (auto* z : ComponentsUnder<GasStation_Ref>(roots)) c.zones.push_back(z);
   for (auto* z : ComponentsUnder<Gameplay_MyGarage_Ref>(roots)) c.zones.push_back(z);

@@ -9,6 +9,7 @@
 #include "game/shell/settings/Settings_Master.h"
 #include "game/world/scene/Instancing_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/traffic/TrafficController.h"
 
 namespace velmora {
 
@@ -44,6 +45,7 @@ void QualitySettingsApplication::Run(Settings_Master& hub, QualitySurface& surfa
     AntiAliasing(q.AntiAliasing_Indx, surface);
     if (page) surface.SetPostExposure(page->postExposureValue);
     if (page) Foliage(q.FoliageQuality_Indx, *page);
+    if (TrafficController* traffic = TrafficController::instance.get()) traffic->ApplyQuality();
   } else {
     AntiAliasing(q.AntiAliasing_Indx, surface);
     surface.SetPostExposure(kHomePostExposure);

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/camera/Camera_Master.h"
+#include "game/cars/mechanics/Car_Skills.h"
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/shell/saves/Paths_Master.h"
@@ -30,6 +31,7 @@
 #include "game/world/triggers/Car_ActionsTrigger.h"
 #include "game/world/markers/Markers.h"
 #include "game/world/start/WorldStreamer.h"
+#include "game/world/traffic/Gameplay_AiTraffic_Master.h"
 
 namespace velmora {
 
@@ -193,6 +195,11 @@ void Gameplay_Master::ChooseBranch() {
     Log::Warning("map start: the car came without the map-entry flag; starting it anyway");
     GetCarNow = true;
   }
+  if (!Setup_WithoutCarFullReset)
+    if (Gameplay_AiTraffic_Master* traffic = Gameplay_AiTraffic_Master::instance.get()) {
+      traffic->EnableTrafficManagers = true;
+      traffic->Trigger_GetTrafficCars = true;
+    }
   profile->Check_Get_Player_OnGameplay = false;
   CheckCarNow = false;
 }
@@ -322,6 +329,10 @@ void Gameplay_Master::Enable_GameplayComponents() {
 
 void Gameplay_Master::Disable_FadeOut() {
   if (Setup_WithoutCarFullReset) return;
+  // The skills gather the traffic cars for close calls.
+  const PlayerDataProfile* profile = PlayerDataProfile::instance.get();
+  if (Player && !(profile && profile->is_OnIntroGameplay))
+    if (auto* skills = Player->GetComponentInChildren<Car_Skills>(true)) skills->getOtherCars = true;
   if (auto* fade = ScreenFade_Master::instance.get()) fade->WaitFadeOut = true;
 }
 

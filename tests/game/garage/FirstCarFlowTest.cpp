@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/SaveFile.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,7 +14,11 @@
 #include "game/garage/Garage_Master.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 #include "game/garage/PlayerCarsMaster.h"
+#include "game/racing/flow/GamePlayRacing_Master.h"
+#include "game/racing/icons/RaceIconProfile.h"
 #include "game/racing/intro/GameIntro.h"
+#include "game/racing/results/GamePlay_RacingStatus_Master.h"
+#include "game/racing/types/RaceTypeComponent.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/saves/Wallet.h"
 #include "game/shell/saves/PlayerData_Database.h"
@@ -22,8 +28,11 @@
 #include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/story/Story_Master.h"
+#include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
+#include "game/world/minimap/MinimapIndicators_Master.h"
+#include "game/world/tutorial/Tutorial_Database.h"
 #include "game/world/tutorial/Tutorial_Master.h"
-#include "support/GarageSceneFixture.h"
+#include "support/RaceSceneFixture.h"
 
 using namespace velmora;
 
@@ -33,7 +42,7 @@ constexpr const char* kDealer = "Canvas/CarDealerMenu";
 const std::string kMapCanvas = "DesertEnvironmentManagers/Canvas";
 constexpr const char* kCardsD = "Canvas/CarDealerMenu/Class_D_CarsContainer/Viewport/Content/";
 
-class FirstCarFlow : public GarageSceneFixture {
+class FirstCarFlow : public RaceSceneFixture {
  protected:
   CarDealer_Master* Dealer() { return CarDealer_Master::instance.get(); }
   Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
@@ -85,9 +94,9 @@ class FirstCarFlow : public GarageSceneFixture {
 // A new player as the game meets one: a guest, the first quality choice, the intro race's end;
 // the dealer's first visit holds its back button until a car is bought, the bought car comes home
 // on the turntable, and the next drive on the map is in that car with the first race as its
-// lesson (the intro ignores the gas station and that lesson keeps it shut). Every screen on the
-// way reads as text.
-TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerToTheFirstRaceLesson) {
+// lesson (the intro ignores the gas station and that lesson keeps it shut); that race won, the
+// gas station's lesson is next. Every screen on the way reads as text.
+TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerAndTheFirstRace) {
   StartGarage();
   ClickWhenUsable(std::string(kRegistration) + "/GuestButton");
   Click(std::string(kGuestMenu) + "/ConfirmButton");
@@ -200,4 +209,67 @@ TEST_F(FirstCarFlow, FromTheFirstStartThroughTheDealerToTheFirstRaceLesson) {
   EXPECT_TRUE(Ui()->DialogueContinueButton->Click());
   Run(0.5f);
   EXPECT_FALSE(Shown(kMapCanvas + "/DialoguesContainer/StoryContainer"));
+
+  // The first race, a drag: its icon's pulse is asked for on the minimap; the player stops at
+  // it and joins, which stops the pulse.
+  ASSERT_FALSE(MinimapIndicators_Master::instance->MapIndicatorItems.empty());
+  RaceIconProfile* first = MinimapIndicators_Master::instance->MapIndicatorItems.front()->GetComponent<RaceIconProfile>();
+  ASSERT_NE(first, nullptr);
+  Billboard_MinimapIcon_RectTransform* pulse = first->billboard_MinimapIcon_RectTransform_Object.get();
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_TRUE(pulse->SetupHighlighting || pulse->ActivateHighlighting);
+  GameObject* car = Gameplay_Master::instance->Player.get();
+  auto* body = car->GetComponent<RigidBody>();
+  body->SetPosition(first->transform()->position() + glm::vec3(0, 0.6f, 0));
+  body->SetVelocity(glm::vec3(0));
+  ASSERT_TRUE(RunUntil([&] { return Ui()->JoinRaceButton->gameObject()->activeInHierarchy(); }, 3.0f)) << "no race card";
+  ExpectReadable(kMapCanvas + "/WorldRacingContainer");
+  EXPECT_TRUE(Ui()->JoinRaceButton->Click());
+  Run(0.1f);
+  EXPECT_TRUE(pulse->DisableHighlighting || !(pulse->SetupHighlighting || pulse->ActivateHighlighting));
+
+  // The count halts on the gas tip until the gas is held; after GO the first shift point halts
+  // on the shift tip until the player shifts up.
+  GamePlayRacing_Master* launcher = GamePlayRacing_Master::instance.get();
+  auto guideSays = [&](const char* key) {
+    return Ui()->GameGuideContainer->activeInHierarchy() && Ui()->GameGuideDialogue->text == Languages_Master::instance->TextOf(key);
+  };
+  ASSERT_TRUE(RunUntil([&] { return guideSays("Drag_TipGas"); }, 20.0f)) << "no gas tip";
+  Run(2.0f);
+  RaceTypeComponent* race = launcher->RunningRace();
+  ASSERT_NE(race, nullptr);
+  EXPECT_FALSE(race->ActiveRacing) << "the count waits for the gas";
+  ScriptedInput::Set("Vehicle/Throttle", 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return race->ActiveRacing; }, 10.0f)) << "the race never started";
+  ASSERT_TRUE(RunUntil([&] { return guideSays("Drag_TipShift"); }, 20.0f)) << "no shift tip";
+  ScriptedInput::Set("Vehicle/ShiftUp", 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return !Ui()->GameGuideContainer->activeInHierarchy(); }, 2.0f)) << "the tip stays";
+  ScriptedInput::Clear("Vehicle/ShiftUp");
+  ASSERT_TRUE(DriveTheDrag(*car, true, 60.0f)) << "no result";
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  EXPECT_TRUE(results->isWin);
+
+  // The win moves the lessons on to the gas station and keeps that on disk.
+  Tutorial_Database kept;
+  ASSERT_TRUE(RunUntil([&] {
+    return SaveFile::Read(Account() + "Tutorial/GameTutorial.json", kept) == LoadResult::Loaded && kept.FirstRaceTutorialsIndx == 1;
+  }, 3.0f));
+  EXPECT_EQ(kept.GameplayTutorialsIndx, 1);
+  EXPECT_EQ(kept.GarageTutorialsIndx, 0);
+  EXPECT_EQ(kept.TutorialsCompleteIndx, 0);
+  EXPECT_FALSE(Tutorial_Master::instance->isFirstRaceTutorial);
+
+  // Leaving the results the next lesson's objective is up and the station's icon pulses.
+  Button* quit = results->Win_Lose_Container_QuitRace.get();
+  ASSERT_NE(quit, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return quit->gameObject()->activeInHierarchy() && quit->IsInteractable(); }, 15.0f));
+  ExpectReadable(kMapCanvas + "/RaceFinishLineContainer");
+  EXPECT_TRUE(quit->Click());
+  ASSERT_TRUE(RunUntil([&] { return Tutorial_Master::instance->isGasStationTutorial; }, 10.0f)) << "no station lesson";
+  EXPECT_FALSE(launcher->inRacing);
+  EXPECT_EQ(Ui()->ObjectivesMessageText->text, Languages_Master::instance->TextOf("Objective_GasStation"));
+  Billboard_MinimapIcon_RectTransform* station = MinimapIndicators_Master::instance->FirstFixedPlaceIcon();
+  ASSERT_NE(station, nullptr);
+  Run(0.2f);
+  EXPECT_TRUE(station->ActivateHighlighting);
 }

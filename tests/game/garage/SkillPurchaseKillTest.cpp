@@ -34,12 +34,14 @@ class SkillPurchaseKill : public KillFixture {
           R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":1},)"
           R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":1}]})");
     Write(Account() + "PlayerData/PlayerData.json", R"({"Player_Money":500,"Player_Skills_Points":4})");
-    // The car's tyres are stored too, so nothing but the purchase writes the car's file.
+    // The car's tyres and rims are stored too, so nothing but the purchase writes the car's file.
     const std::string tyres =
         R"({"TireTypeIndx":0,"TireTypeProfile":{"TireType":"Street","TireUsage":90,"TireUsageWaitingTime":0.4,"TirePrice":250}})";
     Write(CarFile(), R"({"car_CustomizationsDatabaseMaster":{"CarName":"Sandstorm","CarID":1,)"
                      R"("active_TireTypeProfileDatabase":)" + tyres +
                          R"(,"active_TireTypeProfile_List_Database":{"Active_TireTypeProfile_List":[)" + tyres + "]},"
+                         R"("rims_Database":{"EquipedFrontRimsName":"RimStock","EquipedFrontRimsIndx":0,)"
+                         R"("EquipedRearRimsName":"RimStock","EquipedRearRimsIndx":0,"PurchasedRims":[1]},)"
                          R"("carSkills_Database":{"isSkillUnlocked":[1,1,0,0,0,0,0],"isSkillPurchased":[1,0,0,0,0,0,0]},)"
                          R"("carBuilds_Database":{"BuildsPurchased":[1,0,0],"ActiveBuild":0}}})");
   }

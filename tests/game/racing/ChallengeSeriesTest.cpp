@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "game/racing/RacingDataProfile.h"
 #include "game/racing/icons/RaceIconProfile.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/ChallengeSeries_Racing.h"
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
+#include "game/racing/series/ChallengeSeries_Racing_Master.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "support/EngineFixture.h"
 
@@ -173,6 +175,63 @@ TEST_F(ChallengeSeriesTest, TheKingRaceOpensOnceTheOtherRacesAreWonAndItsWinOpen
   EXPECT_EQ(saved.challengeSeries_Racing_Profiles[0],
             ChallengeSeries_Racing_Profile("ZIZ_Boss0_Racing_Profile", "Boss0", {1, 1, 1, 1}, 1));
   EXPECT_EQ(saved.challengeSeries_Racing_Profiles[1].Boss_Races_Status, std::vector<int>(kRaces, 0));
+}
+
+// A race left through the results: a won story race is booked into its boss (paid at the minimum
+// from then on), a won king race defeats the boss and opens the next; a loss, a quick race, an
+// unknown boss or a race index outside the boss book nothing. The selection is cleared a second
+// later in every case.
+TEST_F(ChallengeSeriesTest, TheResultIntakeBooksWonStoryRacesAndAKingWinDefeatsTheBoss) {
+  struct Case {
+    const char* name;
+    std::string category, boss;
+    int status, listed;
+    bool king;
+    std::vector<int> booked;
+    int defeated;
+  } cases[] = {
+      {"a won race", "Story", "Boss0", 1, 1, false, {1, 1, 1, 0}, 0},
+      {"the king race won", "Story", "Boss0", 1, 3, true, {1, 1, 1, 1}, 1},
+      {"a lost race", "Story", "Boss0", 0, 1, false, {1, 0, 1, 0}, 0},
+      {"a quick race", "QucikRaces", "Boss0", 1, 1, false, {1, 0, 1, 0}, 0},
+      {"another boss's name", "Story", "Boss9", 1, 1, false, {1, 0, 1, 0}, 0},
+      {"an index past the races", "Story", "Boss0", 1, 4, false, {1, 0, 1, 0}, 0},
+      {"a negative index", "Story", "Boss0", 1, -1, true, {1, 1, 1, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto* selection = GameObject::Create("Selection")->AddComponent<RacingDataProfile>();
+    GameObject::Create("Intake")->AddComponent<ChallengeSeries_Racing_Master>();
+    AccountReady();
+    Run(0.1f);
+    Profile(0).Boss_Races_Status = c.king ? std::vector<int>{1, 1, 1, 0} : std::vector<int>{1, 0, 1, 0};
+    series->ClearRacingDataNow = true;
+    Run(0.05f);
+    selection->RacingCategory = c.category;
+    selection->RaceContainerPath = c.boss;
+    selection->RaceStatus = c.status;
+    selection->RacingListedIndx = c.listed;
+    selection->isKingRace = c.king;
+    selection->CheckRacingProfile = true;
+    Run(0.1f);
+    EXPECT_EQ(Profile(0).Boss_Races_Status, c.booked);
+    EXPECT_EQ(Profile(0).isBoss_Defeated, c.defeated);
+    EXPECT_EQ(Open(1), c.defeated == 1) << "the next boss opens with the king's defeat";
+    if (!c.king && c.booked[1] == 1) {
+      EXPECT_EQ(Profile(0).Boss_RacingTypesProfiles[1]->RaceReward_Money, GamePlay_RacingStatus_Master::kMinimumMoney);
+      EXPECT_TRUE(bosses[0].icons[1]->isRaceCompleted);
+    }
+    ChallengeSeries_Racing_Data saved;
+    ASSERT_EQ(SaveFile::Read(series->FilePath(), saved), LoadResult::Loaded);
+    EXPECT_EQ(saved.challengeSeries_Racing_Profiles[0].Boss_Races_Status, c.booked) << "the file holds what was booked";
+    Run(1.1f);
+    EXPECT_EQ(selection->RaceStatus, 0);
+    EXPECT_TRUE(selection->RacingCategory.empty());
+    EXPECT_TRUE(selection->RaceContainerPath.empty());
+    EXPECT_FALSE(selection->isKingRace);
+  }
 }
 
 // Whatever a file holds (a tampered or cloud-restored one), the map starts and indexes nothing

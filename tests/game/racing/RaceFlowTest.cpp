@@ -18,13 +18,17 @@
 #include "game/racing/flow/GamePlayRacing_Master.h"
 #include "game/racing/hud/DragRace_HUD.h"
 #include "game/racing/icons/RaceIconProfile.h"
+#include "game/racing/icons/RacesContainer_Ref.h"
+#include "game/racing/series/ChallengeSeries_Racing_Master.h"
 #include "game/racing/flow/RacingPositionManager.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
-#include "game/racing/template/Markers.h"
-#include "game/racing/template/Waypoints_Ref.h"
+#include "game/racing/progress/ProgressSplineController.h"
+#include "game/racing/progress/SplineInfo.h"
+#include "game/racing/types/Drift_Racing.h"
 #include "game/racing/types/RaceTypeComponent.h"
+#include "game/cars/mechanics/Car_DriftingProfile.h"
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -33,20 +37,22 @@
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/session/MapRaces.h"
 #include "game/world/pause/GameplayPause_Master.h"
+#include "game/world/respawn/GameplayPlayerRespawn_Master.h"
+#include "engine/ui/Button.h"
 #include "game/shell/startup/ScreenFade_Master.h"
-#include "support/GarageSceneFixture.h"
+#include "support/RaceSceneFixture.h"
 
 using namespace velmora;
 
 namespace {
 
 // A returning player on the desert map, past every lesson, with a wallet on disk.
-class RaceFlow : public GarageSceneFixture {
+class RaceFlow : public RaceSceneFixture {
  protected:
   static constexpr int kMoney = 10000, kXP = 0;
 
   void SetUp() override {
-    GarageSceneFixture::SetUp();
+    RaceSceneFixture::SetUp();
     SeedGuest("R1");
     WriteText(Account() + "Tutorial/GameTutorial.json",
               R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1,"FirstRaceTutorialsIndx":1})");
@@ -77,22 +83,6 @@ class RaceFlow : public GarageSceneFixture {
     EXPECT_EQ(std::find(counter.begin(), counter.end(), "0"), counter.end()) << "and never 0";
     return running;
   }
-  // The car put over each waypoint in turn and then over the finish line.
-  void DriveThrough(RaceTypeComponent& race) {
-    GameObject* root = race.gameObject();
-    auto put = [&](GameObject* marker) {
-      auto* body = Car()->GetComponent<RigidBody>();
-      const glm::vec3 at = marker->transform()->position() + glm::vec3(0, 0.6f, 0);
-      body->SetPosition(at);
-      body->SetRotation(marker->transform()->rotation());
-      body->SetVelocity(glm::vec3(0));
-      Run(0.25f);
-    };
-    for (Waypoints_Ref* w : root->GetComponentsInChildren<Waypoints_Ref>(true)) put(w->gameObject());
-    std::vector<FinishLine*> finish = root->GetComponentsInChildren<FinishLine>(true);
-    ASSERT_FALSE(finish.empty());
-    put(finish[0]->gameObject());
-  }
   PlayerData_Database Wallet() const {
     PlayerData_Database w;
     EXPECT_EQ(SaveFile::Read(Account() + "PlayerData/PlayerData.json", w), LoadResult::Loaded);
@@ -102,23 +92,10 @@ class RaceFlow : public GarageSceneFixture {
   RaceIconProfile* Icon(const std::string& race) const { return launcher->FindRace(race); }
   Shared_Ui_Master* Ui() const { return Shared_Ui_Master::instance.get(); }
   bool CardUp() const { return Ui()->WorldRacingContainer->activeSelf(); }
-  // Holds the throttle and shifts up in the gauge's band until the results come (or not at all).
-  bool DriveTheDrag(bool shift, float limit) {
-    DragRace_HUD* gauge = DragRace_HUD::instance.get();
-    auto* hub = Car()->GetComponent<CarController>();
-    GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
-    ScriptedInput::Set("Vehicle/Throttle", 1.0f);
-    const bool done = RunUntil(
-        [&] {
-          ScriptedInput::Clear("Vehicle/ShiftUp");
-          if (shift && gauge->isPerfectShift && hub->Gear >= 1) ScriptedInput::Set("Vehicle/ShiftUp", 1.0f);
-          return results->isRaceFinishLine_Stage;
-        },
-        limit);
-    ScriptedInput::ClearAll();
-    return done;
+  bool RaceIconsAway() const {
+    auto* icons = ChallengeSeries_Racing_Master::instance->gameObject()->GetComponentInChildren<RacesContainer_Ref>(true);
+    return icons && icons->transform()->localPosition() != glm::vec3(0.0f);
   }
-
   GamePlayRacing_Master* launcher = nullptr;
 };
 
@@ -127,10 +104,14 @@ class RaceFlow : public GarageSceneFixture {
 TEST_F(RaceFlow, ASprintWonFromTheGridToTheSeriesFile) {
   RaceTypeComponent* race = JoinAndStart("Dune_Crew/Sprint_Racing_1");
   ASSERT_NE(race, nullptr);
+  // In the race the minimap's edge icons and the map's race icons are put away.
+  EXPECT_FALSE(Ui()->DynamicMiniMapIndicatorsContainer->activeSelf());
+  EXPECT_FALSE(Ui()->StaticMinimapIndicatorContainer->activeSelf());
+  EXPECT_TRUE(RaceIconsAway());
   auto* trigger = Car()->GetComponent<Car_RacingTrigger>();
   ASSERT_NE(trigger, nullptr);
   EXPECT_TRUE(trigger->inRacing);
-  DriveThrough(*race);
+  DriveThrough(*Car(), *race);
   GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
   ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 10.0f)) << "no result";
   EXPECT_TRUE(results->isWin);
@@ -143,10 +124,91 @@ TEST_F(RaceFlow, ASprintWonFromTheGridToTheSeriesFile) {
   ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing && !launcher->CarInRace(Car()); }, 10.0f)) << "never left";
   Run(3.0f);
   EXPECT_EQ(Wallet().Player_Money - kMoney, paid) << "booked once";
+  EXPECT_TRUE(Ui()->DynamicMiniMapIndicatorsContainer->activeSelf());
+  EXPECT_TRUE(Ui()->StaticMinimapIndicatorContainer->activeSelf());
+  EXPECT_FALSE(RaceIconsAway());
   ChallengeSeries_Racing_Data series;
   ASSERT_EQ(SaveFile::Read(Account() + "RacingData/ZIZ_RacingData.json", series), LoadResult::Loaded);
   ASSERT_FALSE(series.challengeSeries_Racing_Profiles.empty());
   EXPECT_EQ(series.challengeSeries_Racing_Profiles[0].Boss_Races_Status[1], 1);
+}
+
+// Off the line in a sprint, the respawn button puts the car back on the race line behind the
+// race's runner, at rest, never at a free-drive respawn point; the race then runs to its finish.
+TEST_F(RaceFlow, TheRespawnButtonInASprintPutsTheCarBackOnTheRaceLine) {
+  RaceTypeComponent* race = JoinAndStart("Dune_Crew/Sprint_Racing_1");
+  ASSERT_NE(race, nullptr);
+  auto* body = Car()->GetComponent<RigidBody>();
+  ScriptedInput::Set("Vehicle/Throttle", 1.0f);
+  Run(3.0f);
+  ScriptedInput::ClearAll();
+  const glm::vec3 off = Car()->transform()->position() + Car()->transform()->right() * 30.0f;
+  body->SetPosition(off + glm::vec3(0, 0.6f, 0));
+  body->SetVelocity(glm::vec3(0));
+  Run(0.2f);
+  ProgressSplineController* runner = ProgressSplineController::instance.get();
+  ASSERT_NE(runner, nullptr);
+  GameplayPlayerRespawn_Master* respawn = GameplayPlayerRespawn_Master::instance.get();
+  ASSERT_NE(respawn, nullptr);
+  GameObject* button = Ui()->CarReset_Button.get();
+  ASSERT_TRUE(button && button->activeInHierarchy());
+  EXPECT_TRUE(button->GetComponent<Button>()->Click());
+  bool pointTaken = false;
+  SplineInfo* line = SplineInfo::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return line->StopForMissed_WayPoint; }, 1.0f)) << "the race line never took the button";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        pointTaken |= respawn->activeRespawnPoint != nullptr;
+        return !line->StopForMissed_WayPoint;
+      },
+      5.0f))
+      << "the car is never put back";
+  EXPECT_FALSE(pointTaken) << "a race respawns on its own line";
+  EXPECT_NEAR(glm::distance(Car()->transform()->position(), runner->transform()->position()), SplineInfo::kRespawnBehind, 1.5f);
+  EXPECT_LT(glm::length(body->velocity()), 0.5f);
+  EXPECT_TRUE(launcher->inRacing);
+  EXPECT_TRUE(race->ActiveRacing);
+  Run(1.5f);
+  EXPECT_LT(ScreenFade_Master::instance->FadeValue, 1.0f) << "the picture comes back";
+  DriveThrough(*Car(), *race);
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 10.0f)) << "no result after the respawn";
+  EXPECT_TRUE(results->isWin);
+}
+
+// Each of the other race types on the map against its drawn opponents, driven to a win through
+// every marker of its route, lap after lap (through the speed traps at 50 m/s, the drift race
+// with its points collected), and lost: the clock run out, the line without the points, the traps
+// at walking pace after the opponents' runs, the line last in the first lap of a knockout.
+TEST_F(RaceFlow, EveryRaceTypeWonAndLost) {
+  struct Case {
+    const char* race;
+    bool win;
+    int laps;
+    float waitFirst;
+  } cases[] = {
+      {"Dune_Crew/TimeAttack_Racing_1", true, 1, 0},  {"Dune_Crew/TimeAttack_Racing_1", false, 0, 0},
+      {"Dune_Crew/Checkpoints_Racing_1", true, 1, 0}, {"Dune_Crew/Checkpoints_Racing_1", false, 0, 0},
+      {"Dune_Crew/SpeedTrap_Racing_1", true, 1, 0},   {"Dune_Crew/SpeedTrap_Racing_1", false, 1, 60},
+      {"Dune_Crew/Circuits_Racing_1", true, 2, 0},    {"Dune_Crew/Circuits_Racing_1", false, 2, 240},
+      {"Dune_Crew/Knockout_Racing_1", true, 3, 0},    {"Dune_Crew/Knockout_Racing_1", false, 1, 60},
+      {"Mesa_Drifters/Drift_Racing_1", true, 1, 0},   {"Mesa_Drifters/Drift_Racing_1", false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.race << (c.win ? " won" : " lost"));
+    RaceTypeComponent* race = JoinAndStart(c.race);
+    ASSERT_NE(race, nullptr);
+    GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+    if (c.waitFirst > 0) Run(c.waitFirst);
+    if (auto* drift = dynamic_cast<Drift_Racing*>(race); drift && c.win)
+      Car()->GetComponentInChildren<Car_DriftingProfile>(true)->TotalDriftingPoints = static_cast<int>(drift->RequiredDriftPoints);
+    if (c.laps > 0) DriveLaps(*Car(), *race, c.laps, c.win ? 50.0f : 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 400.0f)) << "no result";
+    EXPECT_EQ(results->isWin, c.win);
+    results->RacingStatusManager_QuitRace();
+    ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing && !launcher->CarInRace(Car()); }, 10.0f)) << "never left";
+    Run(1.0f);
+  }
 }
 
 // A drag on the throttle alone, shifting up in the gauge's band: the lane steers the car to
@@ -202,7 +264,7 @@ TEST_F(RaceFlow, ALostDragPaysTheMinimumAndRestartsFromThePause) {
   auto* driver = opponent->GetComponentInChildren<Ai_AutoDrive_I>(true);
   ASSERT_TRUE(driver && driver->splineController) << "the opponent follows its slot's line";
   EXPECT_EQ(opponent->GetComponent<Car_RacingTrigger>()->CarIndx, 1);
-  ASSERT_TRUE(DriveTheDrag(false, 90.0f)) << "the race never ended";
+  ASSERT_TRUE(DriveTheDrag(*Car(), false, 90.0f)) << "the race never ended";
   GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
   EXPECT_TRUE(results->isLose);
   EXPECT_EQ(results->PlayerPosition, 2);

@@ -96,6 +96,11 @@ TEST_F(RaceTemplateValidationTest, EachBrokenRuleIsNamedWithItsObject) {
       {"race-cars", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3,
        [](Json&, RacingTypesProfile& d) { d = Definition(Type::Sprint, 8); }},
       {"followers", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3, [](Json& r, RacingTypesProfile&) { DropChild(Child(r, "Followers"), "Follower_0"); }},
+      {"followers", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3,
+       [](Json& r, RacingTypesProfile&) {
+         ComponentOf(Child(Child(r, "Followers"), "Follower_0"), "SplineController")["spline"] =
+             ComponentOf(Child(Child(r, "Followers"), "Follower_1"), "SplineController")["spline"];
+       }},
       {"player-slot", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3, [](Json& r, RacingTypesProfile&) { DropChild(Child(r, "Grid"), "PlayerPosition"); }},
       {"race-type", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3, [](Json&, RacingTypesProfile& d) { d.racingTypes = Type::TimeAttack; }},
       {"waypoints", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3,

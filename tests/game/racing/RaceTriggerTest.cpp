@@ -148,9 +148,30 @@ TEST_F(RaceTrigger, LapsCountOnlyWithEveryWaypointAndTheThirdLapFinishes) {
   EXPECT_EQ(circuit->LapsTimes.size(), 3u);
 }
 
+// An opponent's laps are its own crossings: its third finishes it while the player is still on
+// the first lap, once however often it crosses again, and the player then finishes second.
+TEST_F(RaceTrigger, AnOpponentFinishesOnItsOwnThirdCrossing) {
+  Build("Circuits");
+  Cross(1);
+  Cross(1);
+  EXPECT_TRUE(circuit->CarsOnFinishLine.empty());
+  Cross(1);
+  Cross(1);
+  ASSERT_EQ(circuit->CarsOnFinishLine.size(), 1u);
+  EXPECT_EQ(circuit->CarsOnFinishLine[0].get(), triggers[1]->gameObject());
+  EXPECT_EQ(circuit->LapsCount, 1);
+  for (int lap = 0; lap < 3; ++lap) {
+    Lap(0);
+    Cross(0);
+  }
+  EXPECT_EQ(circuit->Position, 2);
+  EXPECT_EQ(circuit->Racing_Status, 0);
+}
+
 using RaceHandOffs = EngineFixture;
 
-// What each of the eight race types keeps of the launcher's hand-over.
+// What each of the eight race types keeps of the launcher's hand-over (the checkpoint race the
+// player too: its place is the player's in the crossing order).
 TEST_F(RaceHandOffs, EachTypeTakesItsRow) {
   RacingTypesProfile definition;
   definition.Circuits_KnockoutProfile.TotalLaps = 3;
@@ -173,7 +194,7 @@ TEST_F(RaceHandOffs, EachTypeTakesItsRow) {
       {o->AddComponent<Sprint_Racing>(), true, true},       {o->AddComponent<Drag_Racing>(), true, true},
       {o->AddComponent<Drift_Racing>(), true, true},        {o->AddComponent<Circuits_Racing>(), true, false},
       {o->AddComponent<Knockout_Racing>(), true, false},    {o->AddComponent<TimeAttack_Racing>(), false, false},
-      {o->AddComponent<SpeedTraps_Racing>(), true, false},  {o->AddComponent<Checkpoints_Racing>(), false, false},
+      {o->AddComponent<SpeedTraps_Racing>(), true, false},  {o->AddComponent<Checkpoints_Racing>(), true, false},
   };
   for (const Row& r : rows) {
     r.race->Receive(h);

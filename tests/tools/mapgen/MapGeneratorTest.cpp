@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
@@ -123,6 +124,32 @@ TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
   }
   for (const char* outside : {"/../w19-outside.pack", "/../../w19-outside.pack", "/../../w19-outside.json"})
     EXPECT_FALSE(std::filesystem::exists(dataDir + outside)) << outside;
+}
+
+// Where the spur leaves the loop, its lane back turns onto the loop and each loop lane may turn
+// into it; its open end turns traffic round. Each turn runs onto its lane (the map's own rule).
+TEST_F(MapGeneratorTest, LanesMeetThroughJunctionsAndTurnRoundAtOpenEnds) {
+  auto r = MapGenerator::Run(FixtureMap().dump(), dataDir);
+  ASSERT_TRUE(r.ok());
+  const Json scene = Json::parse(*Files::ReadText(dataDir + "/Scenes/FixtureMap.json"));
+  std::map<std::string, std::string> kinds;
+  for (const Json& group : scene["objects"][0]["children"]) {
+    if (group["name"] != "Roads") continue;
+    for (const Json& way : group["children"])
+      if (way["name"] == "TrafficWays")
+        for (const Json& o : way["children"])
+          for (const Json& c : o.value("components", Json::array()))
+            if (c["type"] == "Spline_Traffic_Lane_Director")
+              for (const char* kind : {"isStraight_Right", "isStraight_Left", "isRight", "isLeft"})
+                if (c.value(kind, false)) kinds[o["name"]] = kind;
+  }
+  const std::map<std::string, std::string> expected = {
+      {"Director_Junction_0_spur_B", "isRight"},
+      {"Director_Junction_0_loop_F", "isStraight_Left"},
+      {"Director_Junction_0_loop_B", "isStraight_Right"},
+      {"Director_End_spur_F", "isLeft"},
+  };
+  EXPECT_EQ(kinds, expected);
 }
 
 }  // namespace

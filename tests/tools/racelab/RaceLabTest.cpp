@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "tools/racelab/FreeDriveLab.h"
 #include "tools/racelab/RaceLab.h"
 
 using namespace velmora;
@@ -15,7 +16,11 @@ TEST(RaceLabOptions, BadArgumentsAreNamed) {
                {{"--race", "R", "--seed", "x1"}, "--seed takes a whole number from 0 to 4294967295, not x1"},
                {{"--race", "R", "--laps", "2"}, "unknown argument --laps"},
                {{}, "--race or --all is needed"},
-               {{"--all", "--race", "R"}, "--race and --all exclude each other"}};
+               {{"--all", "--race", "R"}, "--race and --all exclude each other"},
+               {{"--free-drive", "--race", "R"}, "--free-drive excludes --race and --all"},
+               {{"--free-drive", "--traffic", "-1"}, "--traffic takes a whole number from 0 to 1000, not \"-1\""},
+               {{"--free-drive", "--seconds", "0"}, "--seconds takes a whole number from 1 to 36000, not \"0\""},
+               {{"--free-drive", "--seconds"}, "--seconds takes a whole number from 1 to 36000, not \"\""}};
   for (const Case& c : cases) {
     RaceLabOptions o;
     std::string error;
@@ -28,6 +33,27 @@ TEST(RaceLabOptions, BadArgumentsAreNamed) {
   EXPECT_TRUE(o.playerAi);
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.csv, "f.csv");
+  ASSERT_TRUE(RaceLabOptions::Parse({"--free-drive", "--traffic", "12", "--seconds", "90"}, o, error));
+  EXPECT_TRUE(o.freeDrive);
+  EXPECT_EQ(o.traffic, 12);
+  EXPECT_EQ(o.seconds, 90);
+}
+
+// The map's start brings the traffic up around the player's car, which an AI drives round the
+// ring: cars appear only where the player can't see them, and none stands still for long.
+TEST(RaceLab, FreeDriveAmongTraffic) {
+  velmora::Log::SetQuiet(true);
+  RaceLabOptions options;
+  options.freeDrive = true;
+  options.traffic = 12;
+  options.seconds = 40;
+  TrafficLine line;
+  std::string error;
+  EXPECT_TRUE(FreeDriveLab::Run(options, line, error)) << error;
+  EXPECT_EQ(line.active, 12);
+  EXPECT_EQ(line.stuck, 0);
+  EXPECT_GE(line.spawnMin, 150.0f);
+  velmora::Log::SetQuiet(false);
 }
 
 // A short set for CI: a drag on the straight and a sprint through the canyon's bends, each with

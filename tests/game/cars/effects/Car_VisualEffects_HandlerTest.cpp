@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -11,14 +10,12 @@
 #include "game/cars/mechanics/CarEffect_Master.h"
 #include "game/cars/mechanics/Car_LaunchController.h"
 #include "game/cars/profiles/NewStockPerformanceData.h"
+#include "game/world/traffic/AiTraffic_CarManager.h"
 #include "tests/support/CarOnFlatGroundFixture.h"
 
 using namespace velmora;
 
 namespace {
-
-// Stands in for the road-traffic package's car component.
-class TrafficCarStandIn : public Component {};
 
 class CarVisualEffectsHandlerTest : public CarOnFlatGroundFixture {
  protected:
@@ -118,11 +115,9 @@ TEST_F(CarVisualEffectsHandlerTest, LiftingOffAfterRevvingAtAStandstillPopsTheEx
 }
 
 TEST_F(CarVisualEffectsHandlerTest, PassingTrafficWhooshesFromAHundred) {
-  if (!ComponentRegistry::Find("AiTraffic_CarManager"))
-    ComponentRegistry::Register<TrafficCarStandIn>("AiTraffic_CarManager");
   SpawnOn("AsphaltRef");
   GameObject* traffic = GameObject::Create("TrafficCar");
-  traffic->AddComponent("AiTraffic_CarManager");
+  traffic->AddComponent<AiTraffic_CarManager>();
   auto* box = traffic->AddComponent<BoxCollider>();
   Run(0.1f);
   car->SetEnabled(false);  // keeps the speed given

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/cars/mechanics/Car_DriftingProfile.h"
 #include "game/cars/mechanics/Car_Handler.h"
@@ -10,18 +9,12 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/world/points/PlayerPointsCollector_Master.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "game/world/traffic/AiTraffic_CarManager.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace velmora;
 
 namespace {
-
-// Stands in for the road-traffic package's car manager and its close-call mark.
-class TrafficCarManagerStandIn : public Component {
- public:
-  bool isCarChecked = false, disableIsCarChecked = false;
-  VELMORA_FIELDS(TrafficCarManagerStandIn, isCarChecked, disableIsCarChecked)
-};
 
 // The player's car with four wheels and no body: it keeps the speed, slip and ground contact a
 // test gives it. Its list holds one skill of each feat.
@@ -29,8 +22,6 @@ class CarSkillsTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    if (!ComponentRegistry::Find("AiTraffic_CarManager"))
-      ComponentRegistry::Register<TrafficCarManagerStandIn>("AiTraffic_CarManager");
     collector = GameObject::Create("Collector")->AddComponent<PlayerPointsCollector_Master>();
     collector->SetEnabled(false);  // its requests stay raised for the checks
     GameObject* o = GameObject::Create("Player");
@@ -137,23 +128,21 @@ TEST_F(CarSkillsTest, FeatsAreDetectedByTheirOwnRules) {
 TEST_F(CarSkillsTest, PassingTrafficCloseGivesOneCallUntilTheCarsMarkIsCleared) {
   skills->Enable_CarsSkills = true;
   GameObject* traffic = GameObject::Create("Traffic");
-  auto* manager = static_cast<TrafficCarManagerStandIn*>(traffic->AddComponent("AiTraffic_CarManager"));
+  auto* manager = traffic->AddComponent<AiTraffic_CarManager>();
   traffic->transform()->SetPosition({3, 0, 5});
   skills->getOtherCars = true;
   Drive(60, true);
   EXPECT_EQ(FirstStep(), 100);
   EXPECT_TRUE(skills->isCloseCalls);
-  EXPECT_TRUE(manager->isCarChecked && manager->disableIsCarChecked);
-  engine->RunFor(1.0f);
-  EXPECT_EQ(collector->TotalSkillPoints, 100) << "marked: no second call";
+  EXPECT_TRUE(manager->isCarChecked);
+  engine->RunFor(2.4f);
+  EXPECT_EQ(collector->TotalSkillPoints, 100) << "marked: no second call while the mark holds";
   EXPECT_FALSE(skills->isCloseCalls);
-  manager->isCarChecked = false;  // its manager clears the mark
   skills->isSkillPurchased[0] = 0;
   skills->isSkillPurchased[2] = 1;  // the first entry decides; it is not the close-call skill
-  EXPECT_EQ(FirstStep(), 100);
+  EXPECT_EQ(FirstStep(), 100) << "the mark clears 2.5 s after the call";
   traffic->transform()->SetPosition({3, 0, 9});
-  manager->isCarChecked = false;
-  engine->RunFor(0.5f);
+  engine->RunFor(3.0f);
   EXPECT_EQ(collector->TotalSkillPoints, 200) << "farther than 7.5 m";
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/physics/Car.h"
 #include "game/racing/ai/Ai_New_Brakes.h"
 #include "game/racing/ai/Ai_Steering_Handler.h"
 #include "tests/game/racing/ai/AiCircuitFixture.h"
@@ -40,6 +41,11 @@ TEST_F(AiCircuitFixture, StagedStartSwitchesTheDrivingSetOnInTurn) {
     EXPECT_EQ(handler->enabled(), s.handler) << s.at;
   }
   EXPECT_GT(brakes->maxSpeed, 200);  // the car's own top speed, known by then
+  // The driver drives with traction control and hands the car back with its own setting.
+  auto* car = o->GetComponent<Car>();
+  EXPECT_TRUE(car->TCS);
+  driver->SetEnabled(false);
+  EXPECT_FALSE(car->TCS);
 }
 
 // A car that drives into a wall and stands pressed against it is put back behind its controller

@@ -14,6 +14,9 @@
 #include "game/world/speedcams/SpeedTrapCamera_Ref.h"
 #include "game/world/speedcams/SpeedTrap_Icon_Ref.h"
 #include "game/world/story/StoryDialogueTrigger.h"
+#include "game/world/traffic/Spline_Traffic_Lane_Director.h"
+#include "game/world/traffic/TrafficTurnPath.h"
+#include "engine/spline/Spline.h"
 #include "game/cars/markers/WorldObstacle_Ref.h"
 #include "support/EngineFixture.h"
 
@@ -33,6 +36,8 @@ struct SmallMap {
   SpeedTrap_Icon_Ref* icon;
   WorldObstacle_Ref* cone;
   StoryDialogueTrigger* dialogue;
+  Spline_Traffic_Lane_Director* director;
+  Spline* turn;
 
   SmallMap() {
     root = GameObject::Create("Map");
@@ -86,6 +91,21 @@ struct SmallMap {
     dialogue = d->AddComponent<StoryDialogueTrigger>();
     dialogue->StoryDialogues_StartIndx = 1;
     dialogue->StoryDialogues_EndIndx = 2;
+    // A lane along x, one along z, and the right turn from the first onto the second.
+    auto spline = [&](const std::string& name, std::vector<glm::vec3> points) {
+      auto* s = child(name, {0, 0, 0})->AddComponent<Spline>();
+      s->SetPoints(std::move(points), false);
+      return s;
+    };
+    Spline* east = spline("LaneEast", {{-80, 0, 0}, {80, 0, 0}});
+    Spline* north = spline("LaneNorth", {{0, 0, -80}, {0, 0, 80}});
+    turn = spline("Turn", {{-10, 0, 0}, {-3, 0, 0}, {0, 0, 3}, {0, 0, 10}});
+    turn->gameObject()->AddComponent<TrafficTurnPath>()->Exit = north;
+    director = child("Director", {-10, 0, 0})->AddComponent<Spline_Traffic_Lane_Director>();
+    director->Lane = east;
+    director->Spline_Straight = east;
+    director->Spline_Right = turn;
+    director->isStraight_Right = true;
   }
 };
 
@@ -142,6 +162,11 @@ TEST_F(MapValidationTest, ALoadedMapMendsEachBrokenRule) {
        [](SmallMap&) { EXPECT_EQ(Count<StoryDialogueTrigger>(), 0u); }},
       {"ground-height", [](SmallMap& m) { m.start->transform()->SetPosition({0, 35, 0}); },
        [](SmallMap&) { EXPECT_EQ(Count<StartPosition_Ref>(), 2u) << "too high is only logged"; }},
+      {"traffic-ways", [](SmallMap& m) { m.turn->SetPoints({{-10, 0, 0}, {-3, 0, 0}, {3, 0, 3}, {6, 0, 10}}, false); },
+       [](SmallMap& m) {
+         EXPECT_EQ(m.director->Spline_Right.get(), nullptr) << "a turn that ends off its lane is taken out";
+         EXPECT_EQ(m.director->Spline_Straight.get(), m.director->Lane.get());
+       }},
   };
   const std::set<std::string> onlyLogged = {"border-ring", "ground-height"};
   for (const Case& c : cases) {
