@@ -24,6 +24,16 @@ namespace {
 
 class RacesOnTheMap : public RaceSceneFixture {
  protected:
+  // A returning player past the lessons whose series file holds the first boss's statuses.
+  void MapWithFirstBoss(const std::string& statuses) {
+    SeedGuest("Driver_9");
+    WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
+    WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
+              R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[{"Boss_Races_Status":)" + statuses +
+                  R"(,"isBoss_Defeated":0}]})");
+    ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
+    Run(12.0f);
+  }
   bool Standing(const std::string& race) const {
     GameObject* o = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/" + race);
     return o && o->activeInHierarchy();
@@ -34,13 +44,7 @@ class RacesOnTheMap : public RaceSceneFixture {
 // stages A and B standing, the won races marked and paying the minimum, stage B's icons on the
 // minimap's edge and its objective up.
 TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
-  SeedGuest("Driver_9");
-  WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
-  WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
-            R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[)"
-            R"({"Boss_Races_Status":[1,1,1,0,0,0,0,0,0,0],"isBoss_Defeated":0}]})");
-  ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
-  Run(12.0f);
+  MapWithFirstBoss("[1,1,1,0,0,0,0,0,0,0]");
   ChallengeSeries_Racing* series = ChallengeSeries_Racing::instance.get();
   ASSERT_TRUE(series);
   ASSERT_EQ(series->ChallengeSeries_BossProfiles.size(), 3u);
@@ -74,13 +78,7 @@ TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
 // king race won from its icon defeats the boss: its races leave the world, the file keeps the
 // defeat and the second boss opens.
 TEST_F(RacesOnTheMap, NineWinsOpenTheKingRaceAndItsWinTheNextBoss) {
-  SeedGuest("Driver_9");
-  WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
-  WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
-            R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[)"
-            R"({"Boss_Races_Status":[1,1,1,1,1,1,1,1,1,0],"isBoss_Defeated":0}]})");
-  ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
-  Run(12.0f);
+  MapWithFirstBoss("[1,1,1,1,1,1,1,1,1,0]");
   ASSERT_TRUE(Standing("BossRace_Container/Race_09"));
   MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
   ASSERT_EQ(minimap->MapIndicatorItems.size(), 1u);
