@@ -42,11 +42,13 @@ const Icon* IconFor(const std::string& shape) {
   static const Icon chevron{{{{-0.4f, -0.8f}, {0.45f, 0}}, {{0.45f, 0}, {-0.4f, 0.8f}}}, {}};
   static const Icon check{{{{-0.8f, 0}, {-0.25f, -0.6f}}, {{-0.25f, -0.6f}, {0.85f, 0.7f}}}, {}};
   static const Icon cross{{{{-0.8f, -0.8f}, {0.8f, 0.8f}}, {{-0.8f, 0.8f}, {0.8f, -0.8f}}}, {}};
+  static const Icon bar{{{{-1, 0}, {1, 0}}}, {}};
   if (shape == "triangle") return &triangle;
   if (shape == "arrow") return &arrow;
   if (shape == "chevron") return &chevron;
   if (shape == "check") return &check;
   if (shape == "cross") return &cross;
+  if (shape == "bar") return &bar;
   return nullptr;
 }
 

@@ -24,9 +24,16 @@ const SpriteTable& Loaded() {
   auto& t = Table();
   if (!t) {
     t.emplace();
-    auto text = Assets::ReadText(SpriteLibrary::kPath);
-    if (!text) Log::Error("sprite table \"", SpriteLibrary::kPath, "\" is missing");
-    else if (!reflect::ReadText(*text, *t)) Log::Error("sprite table \"", SpriteLibrary::kPath, "\" does not parse");
+    std::vector<std::string> paths{SpriteLibrary::kPath};
+    for (const std::string& more : Assets::List(SpriteLibrary::kMoreTables, ".json")) paths.push_back(more);
+    for (const std::string& path : paths) {
+      SpriteTable read;
+      auto text = Assets::ReadText(path);
+      if (!text) Log::Error("sprite table \"", path, "\" is missing");
+      else if (!reflect::ReadText(*text, read)) Log::Error("sprite table \"", path, "\" does not parse");
+      t->sprites.insert(t->sprites.end(), read.sprites.begin(), read.sprites.end());
+      t->atlases.insert(t->atlases.end(), read.atlases.begin(), read.atlases.end());
+    }
   }
   return *t;
 }

@@ -6,10 +6,12 @@
 
 namespace velmora {
 
-// The sprites and atlases of the packaged table "UI/Sprites", read once.
+// The sprites and atlases of the packaged table "UI/Sprites" and of the tables tools write into
+// "UI/SpriteTables/", read once.
 class SpriteLibrary {
  public:
   static constexpr const char* kPath = "UI/Sprites";
+  static constexpr const char* kMoreTables = "UI/SpriteTables";
   // Null for a name the table lacks.
   static const SpriteShape* Find(const std::string& name);
   static const SpriteAtlas* FindAtlas(const std::string& atlas);

@@ -25,7 +25,7 @@ struct SpritePart {
 // A sprite drawn from a description instead of a picture, filled with the image's colour in
 // the image's rect; with parts, a picture of those shapes in their order. Shapes: "rect", "roundedRect" (radius), "circle", "ring" (thickness),
 // "triangle" and "arrow" and "chevron" (pointing by rotation: 0 right, 90 up, …), "check",
-// "cross", "frame" (a rounded outline of thickness), "stripes" (bars of thickness radius apart,
+// "cross", "bar" (a line across the box, turned by rotation), "frame" (a rounded outline of thickness), "stripes" (bars of thickness radius apart,
 // running at rotation). border: the unstretched margins of a
 // sliced image (left, bottom, right, top).
 struct SpriteShape {

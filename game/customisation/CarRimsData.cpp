@@ -13,6 +13,7 @@
 #include "game/cars/wheels/WheelParts.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/customisation/PartViewObj.h"
+#include "game/customisation/RimsCatalogue.h"
 #include "game/shell/saves/Paths_Master.h"
 
 namespace velmora {
@@ -30,13 +31,7 @@ bool Listed(const std::vector<Ref<T>>& list, const T* item) {
 
 }  // namespace
 
-bool CarRimsData::IsCatalogueRim(const std::string& name) {
-  if (name == kStockRim) return true;
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) return false;
-  const Paths_Master* paths = Paths_Master::instance.get();
-  const std::string path = Folder(paths ? paths->inGame_Customizations_Rims_Database_Path : "", "Customizations/Rims/") + name;
-  return Resources::Exists(path) && Documents::FindComponent(Resources::Load(path), "RimComponent");
-}
+bool CarRimsData::IsCatalogueRim(const std::string& name) { return RimsCatalogue::IndexOf(name) >= 0; }
 
 const Template* CarRimsData::LoadRim(const GameObject& car, const std::string& name) {
   if (!IsCatalogueRim(name)) {
@@ -184,11 +179,14 @@ void CarRimsData::ReadStored() {
   PurchasedRims = stored.PurchasedRims;
   PurchasedRims.resize(kOwnedSlots, 0);
   PurchasedRims[0] = 1;
+  // The name picks the rim; its number is the rim's place in the catalogue, whatever the file says.
   auto take = [&](const std::string& name, int indx, std::string& toName, int& toIndx) {
-    const bool fits = IsCatalogueRim(name) && indx >= 0 && indx < kOwnedSlots && PurchasedRims[static_cast<size_t>(indx)] == 1;
-    if (!fits) Log::Error("rims: the stored rim \"", name, "\" (", indx, ") is not one this car can fit; the stock rim stays");
+    const int at = RimsCatalogue::IndexOf(name);
+    const bool fits = at >= 0 && PurchasedRims[static_cast<size_t>(at)] == 1;
+    if (!fits) Log::Error("rims: the stored rim \"", name, "\" is not one this car owns in the catalogue; the stock rim stays");
+    else if (at != indx) Log::Warning("rims: the stored rim \"", name, "\" said number ", indx, ", the catalogue ", at);
     toName = fits ? name : kStockRim;
-    toIndx = fits ? indx : 0;
+    toIndx = fits ? at : 0;
   };
   take(stored.EquipedFrontRimsName, stored.EquipedFrontRimsIndx, EquipedFrontRimsName, EquipedFrontRimsIndex);
   take(stored.EquipedRearRimsName, stored.EquipedRearRimsIndx, EquipedRearRimsName, EquipedRearRimsIndex);

@@ -50,8 +50,7 @@ class CarRimsData : public Component {
 
   VELMORA_FIELDS(CarRimsData, EquipedFrontRimsName, EquipedRearRimsName, EquipedFrontRimsIndex, EquipedRearRimsIndex)
 
-  // A rim name that may become an asset path: the stock rim, or a plain name of a rim template in
-  // the shared rims folder.
+  // A rim name that may become an asset path: one the rim catalogue lists.
   static bool IsCatalogueRim(const std::string& name);
   // The shared rim template of that name, or the car's own stock rim; null for any other name.
   static const Template* LoadRim(const GameObject& car, const std::string& name);

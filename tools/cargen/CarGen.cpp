@@ -6,6 +6,7 @@
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/io/GeneratedFiles.h"
 #include "tools/cargen/AiCarTemplate.h"
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarTemplate.h"
@@ -98,23 +99,13 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
 }
 
 bool CarGen::Write(const std::string& assets, const std::vector<File>& files, std::vector<std::string>& errors) {
-  for (const File& f : files) {
-    const std::string path = assets + "/" + f.path;
-    Files::CreateDirectories(std::filesystem::path(path).parent_path().string());
-    if (!Files::WriteAtomic(path, f.text)) errors.push_back(path + ": cannot be written");
-  }
-  return errors.empty();
+  return GeneratedFiles::Write(assets, files, errors);
 }
 
 std::vector<std::string> CarGen::Check(const std::string& assets, const std::vector<File>& files) {
-  std::vector<std::string> out;
+  std::vector<std::string> out = GeneratedFiles::Differences(assets, files);
   std::set<std::string> expected;
-  for (const File& f : files) {
-    expected.insert(f.path);
-    auto text = Files::ReadText(assets + "/" + f.path, Files::kAssetLimit);
-    if (!text) out.push_back(f.path + ": missing");
-    else if (*text != f.text) out.push_back(f.path + ": differs from what the generator writes");
-  }
+  for (const File& f : files) expected.insert(f.path);
   for (const char* folder : {CarTemplate::kFolder, AiCarTemplate::kFolder, TrafficCarTemplate::kFolder}) {
     std::error_code ec;
     const std::filesystem::path cars = std::filesystem::path(assets) / folder;

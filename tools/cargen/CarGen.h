@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/GeneratedFiles.h"
 #include "engine/reflect/Fields.h"
 #include "tools/cargen/CarSpec.h"
 #include "tools/cargen/RankCurve.h"
@@ -22,10 +23,7 @@ class CarGen {
     RankCurve Ranks;
     VELMORA_FIELDS(Roster, ReferenceCar, Cars, SkillLists, Ranks)
   };
-  struct File {
-    std::string path;  // under the assets folder, with its extension
-    std::string text;
-  };
+  using File = GeneratedFiles::File;
 
   // False with one line per fault (a car value out of range, a name twice, no reference car).
   static bool Load(const std::string& rosterFile, Roster& out, std::vector<std::string>& errors);

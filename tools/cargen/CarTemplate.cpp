@@ -133,7 +133,8 @@ Json CarTemplate::StockRim() {
   const Json mesh{{"type", "ProceduralMesh"}, {"generator", "Rim"}, {"parameters", Json::object()}};
   return Json{{"objects", Json::array({Json{
                               {"name", CarRimsData::kStockRim},
-                              {"components", Json::array({Json{{"type", "RimComponent"}, {"RimName", CarRimsData::kStockRim}}})},
+                              {"components", Json::array({Json{{"type", "RimComponent"}, {"RimIcon", std::string("Rims/") + CarRimsData::kStockRim},
+                                                                {"RimName", CarRimsData::kStockRim}}})},
                               {"children", Json::array({Json{{"name", "Rim"}, {"components", Json::array({mesh, Json{{"type", "Car_Rim"}}})}},
                                                         Json{{"name", "BrakeHUBPosition"}, {"position", brake},
                                                              {"components", Json::array({Json{{"type", "Car_BrakeHUBPosition"}}})}}})}}})}};

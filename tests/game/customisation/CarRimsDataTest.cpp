@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "engine/core/Documents.h"
-#include "engine/io/Assets.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cars/body/LeftWheelComponent.h"
@@ -20,6 +17,7 @@
 #include "game/cars/wheels/WheelParts.h"
 #include "game/customisation/CarRimsData.h"
 #include "game/customisation/PartViewObj.h"
+#include "game/customisation/RimsCatalogue.h"
 #include "support/OwnCarFixture.h"
 #include "support/ProceduralMeshes.h"
 
@@ -31,24 +29,6 @@ namespace {
 // and stock rim, whose marker asks for the brake 5 cm inboard) and then the hub (caliper, disc).
 class CarRims : public OwnCarFixture {
  protected:
-  void SetUp() override {
-    OwnCarFixture::SetUp();
-    oldGenerated = Assets::GeneratedRoot();
-    Assets::SetGeneratedRoot(dataDir + "/generated");
-    Resources::ClearCache();
-    std::filesystem::create_directories(dataDir + "/generated/Customizations/Rims");
-    // A catalogue rim whose brake sits further in.
-    std::ofstream(dataDir + "/generated/Customizations/Rims/Dune-2.json") << R"({"objects":[{"name":"Dune-2",
-      "components":[{"type":"RimComponent","RimName":"Dune","RimIndx":2,"RimPrice":250}],
-      "children":[{"name":"Rim","components":[{"type":"Car_Rim"}]},
-                  {"name":"HubPosition","position":[-0.09,0,0],"components":[{"type":"Car_BrakeHUBPosition"}]}]}]})";
-  }
-  void TearDown() override {
-    Assets::SetGeneratedRoot(oldGenerated);
-    Resources::ClearCache();
-    OwnCarFixture::TearDown();
-  }
-
   GameObject* Child(GameObject* parent, const std::string& name, glm::vec3 at = glm::vec3(0.0f)) {
     GameObject* o = GameObject::Create(name);
     o->transform()->SetParent(parent->transform(), false);
@@ -91,7 +71,6 @@ class CarRims : public OwnCarFixture {
   }
   GameObject* Corner(int i) { return car->transform()->GetChild(i + 1)->gameObject(); }
 
-  std::string oldGenerated;
   GameObject* car = nullptr;
   CarRimsData* rims = nullptr;
 };
@@ -157,34 +136,41 @@ TEST_F(CarRims, AFreshCarStoresItsStockRims) {
 
 // Stored rims are fitted per axle: a rear catalogue rim replaces only the rear rims, keeping their
 // rotation and scale on the wheel's axis, and its hubs move the brake to the new rim's marker.
-// A name outside the catalogue, or a rim the car doesn't own, leaves the stock rim.
+// A name outside the catalogue, or a rim the car doesn't own, leaves the stock rim; a number that
+// disagrees with the name gives way to the rim's place in the catalogue.
 TEST_F(CarRims, StoredRimsAreFittedPerAxleAndOnlyFromTheCatalogue) {
+  const int tessar = RimsCatalogue::IndexOf("Tessar-2");
+  ASSERT_GT(tessar, 0);
+  std::string owned = "[1";
+  for (int i = 1; i <= tessar; ++i) owned += i == tessar ? ",1" : ",0";
+  owned += "]";
+  const std::string notOwned = "[1,1]";
   struct Case {
     std::string rear;
     int indx;
-    const char* owned;
+    std::string owned;
     bool fitted;
   };
-  for (const Case& c : {Case{"Dune-2", 3, "[1,0,0,1]", true}, Case{"../Rims/Dune-2", 3, "[1,0,0,1]", false},
-                        Case{"Dune-9", 3, "[1,0,0,1]", false}, Case{"Dune-2", 3, "[1,0,0,0]", false},
-                        Case{"Dune-2", 300, "[1,0,0,1]", false}}) {
+  for (const Case& c : {Case{"Tessar-2", tessar, owned, true}, Case{"../Rims/Tessar-2", tessar, owned, false},
+                        Case{"Catalogue", tessar, owned, false}, Case{"Tessar-2", tessar, notOwned, false},
+                        Case{"Tessar-2", 300, owned, true}}) {
     SCOPED_TRACE(c.rear + " " + std::to_string(c.indx) + " " + c.owned);
     engine.reset();
     engine = std::make_unique<Engine>(options);
     Build(RimsRecord("RimStock", 0, c.rear, c.indx, c.owned));
     Run(5.0f);
     EXPECT_EQ(rims->EquipedRearRimsName, c.fitted ? c.rear : "RimStock");
-    EXPECT_EQ(rims->EquipedRearRimsIndex, c.fitted ? c.indx : 0);
+    EXPECT_EQ(rims->EquipedRearRimsIndex, c.fitted ? tessar : 0);
     ASSERT_EQ(rims->RearRimsObjs.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
       GameObject* rear = rims->RearRimsObjs[i].get();
-      EXPECT_EQ(rear->name, c.fitted ? "Dune-2" : "RimStock");
+      EXPECT_EQ(rear->name, c.fitted ? "Tessar-2" : "RimStock");
       EXPECT_EQ(rims->FrontRimsObjs[i]->name, "RimStock");
       EXPECT_EQ(rear->transform()->parent()->gameObject(), rims->RearWheelsComponents[i].get());
       if (c.fitted) {
         EXPECT_EQ(rear->transform()->localPosition(), glm::vec3(0.01f, 0.0f, 0.0f));
         EXPECT_EQ(rear->transform()->localScale(), glm::vec3(1.0f, 1.1f, 1.1f));
-        EXPECT_FLOAT_EQ(rims->RearBrakeHUBComponent[i]->BrakeHUBPosition->transform()->localPosition().x, -0.09f);
+        EXPECT_NEAR(rims->RearBrakeHUBComponent[i]->BrakeHUBPosition->transform()->localPosition().x, -0.07f, 1e-5f);
       }
     }
   }

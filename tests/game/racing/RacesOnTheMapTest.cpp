@@ -4,19 +4,36 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/io/SaveFile.h"
+#include "engine/physics/RigidBody.h"
+#include "game/racing/flow/GamePlayRacing_Master.h"
 #include "game/racing/icons/RaceIconProfile.h"
+#include "game/racing/results/GamePlay_RacingStatus_Master.h"
+#include "game/racing/series/ChallengeSeries_Racing_Data.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/start/Gameplay_Master.h"
 #include "game/racing/series/BillboardsEditor.h"
 #include "game/racing/series/ChallengeSeries_Racing.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
 #include "game/world/start/DirectSceneStart.h"
-#include "support/GarageSceneFixture.h"
+#include "support/RaceSceneFixture.h"
 
 using namespace velmora;
 
 namespace {
 
-class RacesOnTheMap : public GarageSceneFixture {
+class RacesOnTheMap : public RaceSceneFixture {
  protected:
+  // A returning player past the lessons whose series file holds the first boss's statuses.
+  void MapWithFirstBoss(const std::string& statuses) {
+    SeedGuest("Driver_9");
+    WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
+    WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
+              R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[{"Boss_Races_Status":)" + statuses +
+                  R"(,"isBoss_Defeated":0}]})");
+    ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
+    Run(12.0f);
+  }
   bool Standing(const std::string& race) const {
     GameObject* o = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/" + race);
     return o && o->activeInHierarchy();
@@ -27,13 +44,7 @@ class RacesOnTheMap : public GarageSceneFixture {
 // stages A and B standing, the won races marked and paying the minimum, stage B's icons on the
 // minimap's edge and its objective up.
 TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
-  SeedGuest("Driver_9");
-  WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
-  WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
-            R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[)"
-            R"({"Boss_Races_Status":[1,1,1,0,0,0,0,0,0,0],"isBoss_Defeated":0}]})");
-  ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
-  Run(12.0f);
+  MapWithFirstBoss("[1,1,1,0,0,0,0,0,0,0]");
   ChallengeSeries_Racing* series = ChallengeSeries_Racing::instance.get();
   ASSERT_TRUE(series);
   ASSERT_EQ(series->ChallengeSeries_BossProfiles.size(), 3u);
@@ -61,6 +72,46 @@ TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
   auto* stages = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew")->GetComponent<BillboardsEditor>();
   EXPECT_EQ(stages->ObjectiveMessage, "Objective_RaceStage_B");
   EXPECT_EQ(stages->ObjectiveFill, "0 / 3");
+}
+
+// Nine wins of the first boss open its king race, alone on the minimap with its objective; the
+// king race won from its icon defeats the boss: its races leave the world, the file keeps the
+// defeat and the second boss opens.
+TEST_F(RacesOnTheMap, NineWinsOpenTheKingRaceAndItsWinTheNextBoss) {
+  MapWithFirstBoss("[1,1,1,1,1,1,1,1,1,0]");
+  ASSERT_TRUE(Standing("BossRace_Container/Race_09"));
+  MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
+  ASSERT_EQ(minimap->MapIndicatorItems.size(), 1u);
+  EXPECT_EQ(minimap->MapIndicatorItems[0]->name, "Race_09");
+  auto* stages = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew")->GetComponent<BillboardsEditor>();
+  EXPECT_EQ(stages->ObjectiveMessage, "Objective_RaceStage_King");
+
+  GameObject* king = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/BossRace_Container/Race_09");
+  GameObject* car = Gameplay_Master::instance->Player.get();
+  auto* body = car->GetComponent<RigidBody>();
+  body->SetPosition(king->transform()->position() + glm::vec3(0, 0.6f, 0));
+  body->SetVelocity(glm::vec3(0));
+  Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return ui->JoinRaceButton->gameObject()->activeInHierarchy(); }, 3.0f)) << "no race card";
+  EXPECT_TRUE(ui->JoinRaceButton->Click());
+  GamePlayRacing_Master* launcher = GamePlayRacing_Master::instance.get();
+  RaceTypeComponent* race = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (race = launcher->RunningRace()) && race->ActiveRacing; }, 20.0f));
+  DriveThrough(*car, *race);
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 10.0f));
+  ASSERT_TRUE(results->isWin);
+  results->RacingStatusManager_QuitRace();
+  Run(8.0f);
+
+  ChallengeSeries_Racing_Data saved;
+  ASSERT_EQ(SaveFile::Read(Root() + "Driver_9/RacingData/ZIZ_RacingData.json", saved), LoadResult::Loaded);
+  ASSERT_GE(saved.challengeSeries_Racing_Profiles.size(), 2u);
+  EXPECT_EQ(saved.challengeSeries_Racing_Profiles[0].isBoss_Defeated, 1);
+  EXPECT_EQ(saved.challengeSeries_Racing_Profiles[0].Boss_Races_Status[9], 1);
+  EXPECT_FALSE(Standing("Race_00")) << "the defeated boss's races leave the world";
+  EXPECT_TRUE(engine->FindByPath("Map/Races/WorldRaces/Mesa_Drifters")->activeSelf());
+  EXPECT_EQ(ChallengeSeries_Racing::instance->Active_Boss_WorldRaces_Container->name, "Mesa_Drifters");
 }
 
 }  // namespace
