@@ -72,7 +72,7 @@ void WorkshopManager::WorkshopManager_SetPlayerCar() {
   if (!Player || !WorkshopCarPosition) return;
   Transform* spot = WorkshopCarPosition->transform();
   Player->transform()->SetPosition(spot->position());
-  Player->transform()->localRotation = spot->localRotation;
+  Player->transform()->SetLocalRotation(spot->localRotation());
   Invoke(kReleaseDelay, [this] { GarageCarStand::SetKinematic(Player.get(), false); });
 }
 
