@@ -1,6 +1,7 @@
 #include "tools/cargen/TrafficCarTemplate.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tools/cargen/CarDerivation.h"
 
@@ -10,7 +11,10 @@ namespace {
 
 using Json = reflect::Json;
 
-Json Num(float v) { return reflect::ShortestDouble(v); }
+// To the millimetre, so that sums of the roster's values read as they would be written.
+Json Num(float v) { return reflect::ShortestDouble(std::round(v * 1000) / 1000); }
+
+constexpr float kPassReach = 3.0f;  // metres beside the car
 
 // Supercars are no everyday traffic.
 constexpr const char* kStyles[] = {"hatch", "sedan", "coupe", "suv"};
@@ -42,9 +46,18 @@ Json TrafficCarTemplate::Car(const CarSpec& spec) {
        Json{{"type", "AiTraffic_CarManager"}}});
   const Json visual{{"name", "Visual"},
                     {"components", Json::array({Json{{"type", "ProceduralMesh"}, {"generator", "CarBody"}, {"parameters", body}}})}};
+  // A car passing within a few metres meets this volume: the player's car whooshes by.
+  const Json passing{{"name", "PassZone"},
+                     {"layer", "Triggers"},
+                     {"components", Json::array({Json{{"type", "BoxCollider"},
+                                                      {"isTrigger", true},
+                                                      {"center", Json::array({0, Num(spec.Height * 0.5f), 0})},
+                                                      {"size", Json::array({Num(spec.Width + 2 * kPassReach), Num(spec.Height),
+                                                                            Num(spec.Length + 1)})}}})}};
   return Json{{"objects", Json::array({Json{{"name", "Traffic_" + spec.Name},
+                                            {"layer", "Traffic"},
                                             {"components", components},
-                                            {"children", Json::array({visual})}}})}};
+                                            {"children", Json::array({visual, passing})}}})}};
 }
 
 }  // namespace velmora

@@ -22,7 +22,8 @@ class RaceTemplateWriter {
   static constexpr float kWaypointEvery = 150.0f;
   static constexpr float kFirstWaypointAfter = 30.0f;
   static constexpr float kLineEvery = 10.0f;     // control points of the lines
-  static constexpr float kCornerRadius = 400.0f; // bends tighter than this are corners of the AI route
+  // Bends tighter than this are corners of the AI route: the fastest cars cannot take them flat out.
+  static constexpr float kCornerRadius = 1200.0f;
   static constexpr float kTightRadius = 40.0f;  // the town's square turns
 
   struct Race {

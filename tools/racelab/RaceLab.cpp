@@ -58,7 +58,6 @@ struct Runner {
   Ai_New_Brakes* brakes = nullptr;
   Ai_Profile* root = nullptr;
   LineTracker line, route;
-  float lineOffset = 0;  // the line the car keeps to stands so far to the side of the one tracked
   bool finished = false;
   float time = 0, maxOffRoad = 0;
   std::vector<float> lateral;
@@ -271,7 +270,6 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
         error = path + " is no AI car";
         return false;
       }
-      r.lineOffset = where.across();
       runners.push_back(std::move(r));
     } else if (auto* body = player->GetComponent<RigidBody>()) {
       body->SetPosition(slot->position() + glm::vec3(0, 0.25f, 0));
@@ -311,7 +309,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
       r.route.Update(p);
       const float off = OffRoad(*r.sim, roads);
       r.maxOffRoad = std::max(r.maxOffRoad, off);
-      const float lateral = r.line.across() - r.lineOffset;
+      const float lateral = r.line.across();
       r.lateral.push_back(lateral);
       if (csv)
         *csv << t << ',' << r.name << ',' << r.route.at() << ',' << lateral << ',' << off << ','

@@ -15,9 +15,9 @@
 #include "game/cars/camera/Camera_Master.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/racing/cards/Gameplay_AiPlayer_Master.h"
+#include "game/racing/flow/GamePlayRacing_Master.h"
 #include "game/racing/flow/RacingPositionManager.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
-#include "game/world/pause/GameplayPause_Master.h"
 
 namespace velmora {
 
@@ -30,10 +30,10 @@ int PoolSize() {
   return pool ? static_cast<int>(pool->Ai_PlayerNames.size()) : 0;
 }
 
-// A race runs: the race flow and the intro put the map's pause menu in its racing stage.
+// A race runs: the race flow or the intro has put the launcher into racing.
 bool Racing() {
-  const GameplayPause_Master* pause = GameplayPause_Master::instance.get();
-  return pause && pause->inRacingStage;
+  const GamePlayRacing_Master* launcher = GamePlayRacing_Master::instance.get();
+  return launcher && launcher->inRacing;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/racing/RacingDataProfile.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/ChallengeSeries_Racing.h"
+#include "game/racing/series/QuickRaces_Master.h"
 
 namespace velmora {
 
@@ -59,6 +60,11 @@ void ChallengeSeries_Racing_Master::HomeRacing_Update() {
       booked = true;
     }
     if (booked) series->ClearRacingDataNow = true;
+    RaceStatus = RacingIndx = -1;
+    RacingCategory.clear();
+  } else if (RacingCategory == RacingTypesProfile::CategoryName(RacingTypesProfile::RacingCategories::QucikRaces) && RaceStatus == 1) {
+    // The quick races keep their own ladder.
+    if (QuickRaces_Master* ladder = QuickRaces_Master::instance.get()) ladder->Completed(RacingListedIndx);
     RaceStatus = RacingIndx = -1;
     RacingCategory.clear();
   }

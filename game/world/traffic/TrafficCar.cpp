@@ -107,8 +107,8 @@ void TrafficCar::Wreck() {
 }
 
 void TrafficCar::ShowBody(bool on) {
-  for (Transform* child : transform()->children())
-    if (child->gameObject()->activeSelf() != on) child->gameObject()->SetActive(on);
+  Transform* visual = transform()->Find(kVisual);
+  if (visual && visual->gameObject()->activeSelf() != on) visual->gameObject()->SetActive(on);
 }
 
 void TrafficCar::OnCollisionEnter(const Collision& c) {

@@ -41,6 +41,7 @@ class TrafficCar : public Component {
   void OnCollisionEnter(const Collision& c) override;
 
   static constexpr float kAccel = 2.5f, kBrake = 7.0f;
+  static constexpr const char* kVisual = "Visual";  // the child that draws the body
 
  private:
   void Pose(bool teleport);

@@ -30,6 +30,7 @@ constexpr float kHeadway = 1.2f;          // seconds behind the car ahead
 constexpr float kMinGap = 2.5f;           // metres left to the car ahead when stopped
 constexpr float kYieldLook = 40.0f;       // how far ahead a junction is looked at
 constexpr float kClaim = 20.0f;           // how near the gate a car asks to be let in
+constexpr float kImpatient = 10.0f;       // seconds waited before a yielding car takes a clear pad
 constexpr float kGapAccepted = 2.5f;      // seconds to the nearest car with the way that a yielding car accepts
 constexpr float kSpawnClear = 40.0f;      // no other traffic car this near a new one
 constexpr float kStuckLimit = 30.0f;      // seconds stopped before a jammed car is put away unseen
@@ -153,6 +154,8 @@ bool TrafficController::JunctionFree(int junction, size_t asking, const std::vec
            Flat(s.position, j.centre) < j.radius + std::max(10.0f, kGapAccepted * s.speed);
   };
   if (player && approaching(*player)) return false;
+  // A car kept waiting long enough takes the next clear moment; the cars with the way brake for it.
+  const bool impatient = pool_[asking]->stuckTime() > kImpatient;
   for (size_t k = 0; k < pool_.size(); ++k) {
     const TrafficCar* other = pool_[k].get();
     if (k == asking || !other || !other->gameObject()->activeSelf() || other->wrecked()) continue;
@@ -164,7 +167,8 @@ bool TrafficController::JunctionFree(int junction, size_t asking, const std::vec
       continue;
     float ahead = 0;
     const TrafficNetwork::Gate* gate = network_.NextGate(other->lane(), other->at(), ahead);
-    if (gate && gate->junction == junction && other->WayAt(*gate) == other->path() && approaching(seen[k])) return false;
+    if (!impatient && gate && gate->junction == junction && other->WayAt(*gate) == other->path() && approaching(seen[k]))
+      return false;
   }
   return true;
 }

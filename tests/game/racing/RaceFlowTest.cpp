@@ -20,6 +20,8 @@
 #include "game/racing/icons/RaceIconProfile.h"
 #include "game/racing/icons/RacesContainer_Ref.h"
 #include "game/racing/series/ChallengeSeries_Racing_Master.h"
+#include "game/racing/series/QuickRacesProfile_Database.h"
+#include "game/racing/series/QuickRaces_Master.h"
 #include "game/racing/flow/RacingPositionManager.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
@@ -209,6 +211,32 @@ TEST_F(RaceFlow, EveryRaceTypeWonAndLost) {
     ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing && !launcher->CarInRace(Car()); }, 10.0f)) << "never left";
     Run(1.0f);
   }
+}
+
+// A quick race won from the ladder: booked into the quick races' file, not the series', and it
+// pays as completed from then on.
+TEST_F(RaceFlow, AQuickRaceWonIsKeptOnItsLadder) {
+  RaceIconProfile* quick = Icon("Quick/Sprint_Racing_1");
+  ASSERT_NE(quick, nullptr);
+  const int listed = quick->RacingListedIndx;
+  RaceTypeComponent* race = JoinAndStart("Quick/Sprint_Racing_1");
+  ASSERT_NE(race, nullptr);
+  DriveThrough(*Car(), *race);
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  ASSERT_TRUE(RunUntil([&] { return results->isRaceFinishLine_Stage; }, 10.0f)) << "no result";
+  ASSERT_TRUE(results->isWin);
+  results->RacingStatusManager_QuitRace();
+  ASSERT_TRUE(RunUntil([&] { return !launcher->inRacing; }, 10.0f));
+  Run(3.0f);
+  QuickRacesProfile_Database ladder;
+  ASSERT_EQ(SaveFile::Read(Account() + "RacingData/QuickRaces.json", ladder), LoadResult::Loaded);
+  ASSERT_GT(ladder.QuickRacesProfilesIndx.size(), static_cast<size_t>(listed));
+  EXPECT_EQ(ladder.QuickRacesProfilesIndx[static_cast<size_t>(listed)], 1);
+  EXPECT_EQ(quick->RacingTypesProfile->RaceReward_Money, QuickRaces_Master::kCompletedMoney);
+  ChallengeSeries_Racing_Data series;
+  if (SaveFile::Read(Account() + "RacingData/ZIZ_RacingData.json", series) == LoadResult::Loaded)
+    for (const auto& boss : series.challengeSeries_Racing_Profiles)
+      for (int status : boss.Boss_Races_Status) EXPECT_EQ(status, 0);
 }
 
 // A drag on the throttle alone, shifting up in the gauge's band: the lane steers the car to

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
@@ -14,6 +16,7 @@
 #include "game/world/start/Gameplay_Master.h"
 #include "game/racing/series/BillboardsEditor.h"
 #include "game/racing/series/ChallengeSeries_Racing.h"
+#include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "support/RaceSceneFixture.h"
@@ -24,6 +27,16 @@ namespace {
 
 class RacesOnTheMap : public RaceSceneFixture {
  protected:
+  // A returning player past the lessons whose series file holds the first boss's statuses.
+  void MapWithFirstBoss(const std::string& statuses) {
+    SeedGuest("Driver_9");
+    WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
+    WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
+              R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[{"Boss_Races_Status":)" + statuses +
+                  R"(,"isBoss_Defeated":0}]})");
+    ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
+    Run(12.0f);
+  }
   bool Standing(const std::string& race) const {
     GameObject* o = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/" + race);
     return o && o->activeInHierarchy();
@@ -34,13 +47,7 @@ class RacesOnTheMap : public RaceSceneFixture {
 // stages A and B standing, the won races marked and paying the minimum, stage B's icons on the
 // minimap's edge and its objective up.
 TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
-  SeedGuest("Driver_9");
-  WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
-  WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
-            R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[)"
-            R"({"Boss_Races_Status":[1,1,1,0,0,0,0,0,0,0],"isBoss_Defeated":0}]})");
-  ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
-  Run(12.0f);
+  MapWithFirstBoss("[1,1,1,0,0,0,0,0,0,0]");
   ChallengeSeries_Racing* series = ChallengeSeries_Racing::instance.get();
   ASSERT_TRUE(series);
   ASSERT_EQ(series->ChallengeSeries_BossProfiles.size(), 3u);
@@ -65,6 +72,16 @@ TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
   ASSERT_TRUE(minimap->indicatorRectTransforms[0]);
   EXPECT_EQ(minimap->indicatorRectTransforms[0]->transform()->parent(), minimap->dynamicMiniMapIndicators->transform());
 
+  // The edge icons show their race's type, a won race's the completed form.
+  auto edgeSprite = [](const RaceIconProfile* icon) {
+    const Image* image = icon->billboard_MinimapIcon_RectTransform_Object->gameObject()->GetComponent<Image>();
+    return image ? image->sprite : std::string();
+  };
+  auto* open = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/Race_03")->GetComponent<RaceIconProfile>();
+  EXPECT_EQ(edgeSprite(open), "Races/RacesIcons/" + std::string(RacingTypesProfile::TypeName(open->RacingTypesProfile->racingTypes)));
+  EXPECT_EQ(edgeSprite(won), "Races/RacesIcons/" + std::string(RacingTypesProfile::TypeName(won->RacingTypesProfile->racingTypes)) +
+                                 "_Completed");
+
   auto* stages = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew")->GetComponent<BillboardsEditor>();
   EXPECT_EQ(stages->ObjectiveMessage, "Objective_RaceStage_B");
   EXPECT_EQ(stages->ObjectiveFill, "0 / 3");
@@ -74,14 +91,10 @@ TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
 // king race won from its icon defeats the boss: its races leave the world, the file keeps the
 // defeat and the second boss opens.
 TEST_F(RacesOnTheMap, NineWinsOpenTheKingRaceAndItsWinTheNextBoss) {
-  SeedGuest("Driver_9");
-  WriteText(Root() + "Driver_9//Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})");
-  WriteText(Root() + "Driver_9/RacingData/ZIZ_RacingData.json",
-            R"({"challengeSeriesName":"ZIZ","challengeSeries_Racing_Profiles":[)"
-            R"({"Boss_Races_Status":[1,1,1,1,1,1,1,1,1,0],"isBoss_Defeated":0}]})");
-  ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));
-  Run(12.0f);
+  MapWithFirstBoss("[1,1,1,1,1,1,1,1,1,0]");
   ASSERT_TRUE(Standing("BossRace_Container/Race_09"));
+  const auto* kingIcon = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/BossRace_Container/Race_09")->GetComponent<RaceIconProfile>();
+  EXPECT_EQ(kingIcon->billboard_MinimapIcon_RectTransform_Object->gameObject()->GetComponent<Image>()->sprite, "Races/RacesIcons/King");
   MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
   ASSERT_EQ(minimap->MapIndicatorItems.size(), 1u);
   EXPECT_EQ(minimap->MapIndicatorItems[0]->name, "Race_09");
@@ -114,6 +127,18 @@ TEST_F(RacesOnTheMap, NineWinsOpenTheKingRaceAndItsWinTheNextBoss) {
   EXPECT_FALSE(Standing("Race_00")) << "the defeated boss's races leave the world";
   EXPECT_TRUE(engine->FindByPath("Map/Races/WorldRaces/Mesa_Drifters")->activeSelf());
   EXPECT_EQ(ChallengeSeries_Racing::instance->Active_Boss_WorldRaces_Container->name, "Mesa_Drifters");
+}
+
+// Every race type has its race icon and its completed form, and the king race its own.
+using RaceIconSprites = EngineFixture;
+
+TEST_F(RaceIconSprites, EveryTypeAndTheKing) {
+  EXPECT_TRUE(SpriteLibrary::Find("Races/RacesIcons/King"));
+  for (int t = 0; t <= static_cast<int>(RacingTypesProfile::RacingTypes::Checkpoints); ++t) {
+    const std::string name = RacingTypesProfile::TypeName(static_cast<RacingTypesProfile::RacingTypes>(t));
+    EXPECT_TRUE(SpriteLibrary::Find("Races/RacesIcons/" + name)) << name;
+    EXPECT_TRUE(SpriteLibrary::Find("Races/RacesIcons/" + name + "_Completed")) << name;
+  }
 }
 
 }  // namespace

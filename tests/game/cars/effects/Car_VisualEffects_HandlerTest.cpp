@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/cars/effects/Car_VisualEffects_Handler.h"
@@ -150,6 +151,28 @@ TEST_F(CarVisualEffectsHandlerTest, BurnoutsThickenTheSmokeOnAsphalt) {
   car->gameObject()->GetComponent<Car_LaunchController>()->isBurnout = false;
   Run(3.0f);
   EXPECT_EQ(vfx->smokeDesity, 0.0f);
+}
+
+// Flashing by a road traffic car a lane over: the car meets the volume beside it and whooshes;
+// slower, it does not.
+TEST_F(CarVisualEffectsHandlerTest, DrivingPastARoadTrafficCarWhooshesFromAHundred) {
+  for (float kmh : {80.0f, 120.0f}) {
+    SCOPED_TRACE(kmh);
+    SpawnOn("AsphaltRef");
+    Run(1.0f);
+    const glm::vec3 at = car->transform()->position();
+    Instantiate(Resources::Load("Cars/OtherCars/Traffic/Arvik/Pell"), at + glm::vec3(3.5f, 0, 8), glm::quat(1, 0, 0, 0));
+    car->gameObject()->GetComponent<RigidBody>()->SetVelocity(car->transform()->forward() * (kmh / 3.6f));
+    bool whooshed = false;
+    for (int f = 0; f < 90 && !whooshed; ++f) {
+      engine->Step(1.0f / 60.0f);
+      whooshed = car->transform()->Find("TempWhoosh") != nullptr;
+    }
+    EXPECT_EQ(whooshed, kmh >= 100.0f);
+    for (GameObject* r : engine->RootObjects())
+      if (r->name == "Traffic_Pell" || r == car->gameObject()) Destroy(r);
+    engine->Step(1.0f / 60.0f);
+  }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/racing/cards/Card_PlayerPlace.h"
 #include "game/racing/cards/Gameplay_AiPlayer_Master.h"
+#include "game/racing/flow/GamePlayRacing_Master.h"
 #include "game/racing/flow/RacingPositionManager.h"
-#include "game/world/pause/GameplayPause_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
@@ -117,7 +117,7 @@ class RaceCards : public PlaceCard {
     pool->Ai_PlayerNames.clear();
     for (size_t i = 0; i < poolSize; ++i) pool->Ai_PlayerNames.push_back("Driver " + std::to_string(i));
     pool->Ai_PlayerName_Taken.assign(poolSize, 0);
-    GameObject::Create("Pause")->AddComponent<GameplayPause_Master>()->inRacingStage = true;
+    GameObject::Create("Launcher")->AddComponent<GamePlayRacing_Master>()->inRacing = true;
     ranking = GameObject::Create("Ranking")->AddComponent<RacingPositionManager>();
     ranking->Positions_Names = {"1st", "2nd"};
     for (int i = 0; i < cars; ++i) {
