@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
 #include "game/customisation/RimsCatalogue.h"
-#include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
-#include "game/shell/saves/PlayerData_Database.h"
 #include "support/HomeCarKillFixture.h"
 
 namespace {
-
-using velmora::Files;
-using velmora::SaveFile;
 
 // The game bought rims at home and was killed in the middle of saving them: after the next start
 // the wallet and the car's rims agree, both changed or neither.
 class RimPurchaseKill : public HomeCarKillFixture {
  protected:
-  void Seed() {
-    HomeCarKillFixture::Seed(R"({"Player_Money":5000})", R"("carBuilds_Database":{"BuildsPurchased":[1,0,0],"ActiveBuild":0},)");
+  void Seed() override {
+    SeedHome(R"({"Player_Money":5000})", R"("carBuilds_Database":{"BuildsPurchased":[1,0,0],"ActiveBuild":0},)");
   }
 };
 
@@ -46,19 +38,12 @@ TEST_F(RimPurchaseKill, WalletAndCarFileAgreeAfterAKillWhileSaving) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(Saves());
-    Seed();
-    ASSERT_NO_FATAL_FAILURE(KillWhileWriting(c.heldAt, buy, again));
-    velmora::PlayerData_Database wallet;
-    velmora::Car_CustomizationsDatabaseMaster_Profile car;
-    ASSERT_EQ(SaveFile::Read(Account() + "PlayerData/PlayerData.json", wallet), velmora::LoadResult::Loaded);
-    ASSERT_EQ(SaveFile::Read(CarFile(), car), velmora::LoadResult::Loaded);
+    ASSERT_NO_FATAL_FAILURE(KillAndRead(c.heldAt, buy, again));
     const velmora::Rims_Database& rims = car.car_CustomizationsDatabaseMaster.rims_Database;
     EXPECT_EQ(rims.EquipedFrontRimsName, c.bought ? rim : "RimStock");
     EXPECT_EQ(rims.EquipedRearRimsName, c.bought ? rim : "RimStock");
     // The first rim costs 180 a wheel.
     EXPECT_EQ(wallet.Player_Money, c.bought ? 5000 - 4 * 180 : 5000);
-    EXPECT_FALSE(Files::Exists(Account() + "PendingSaves.json"));
   }
 }
 

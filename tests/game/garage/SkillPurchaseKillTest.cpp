@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
-#include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
-#include "game/shell/saves/PlayerData_Database.h"
 #include "support/HomeCarKillFixture.h"
 
 namespace {
-
-using velmora::Files;
-using velmora::SaveFile;
 
 // The game bought a skill at home and was killed in the middle of saving it: after the next start
 // the skill points and the car's skill flags agree, both changed or neither.
 class SkillPurchaseKill : public HomeCarKillFixture {
  protected:
-  void Seed() {
-    HomeCarKillFixture::Seed(R"({"Player_Money":500,"Player_Skills_Points":4})",
+  void Seed() override {
+    SeedHome(R"({"Player_Money":500,"Player_Skills_Points":4})",
                              R"("carSkills_Database":{"isSkillUnlocked":[1,1,0,0,0,0,0],"isSkillPurchased":[1,0,0,0,0,0,0]},)"
                              R"("carBuilds_Database":{"BuildsPurchased":[1,0,0],"ActiveBuild":0},)");
   }
@@ -46,16 +38,9 @@ TEST_F(SkillPurchaseKill, WalletAndCarFileAgreeAfterAKillWhileSaving) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(Saves());
-    Seed();
-    ASSERT_NO_FATAL_FAILURE(KillWhileWriting(c.heldAt, buy, again));
-    velmora::PlayerData_Database wallet;
-    velmora::Car_CustomizationsDatabaseMaster_Profile car;
-    ASSERT_EQ(SaveFile::Read(Account() + "PlayerData/PlayerData.json", wallet), velmora::LoadResult::Loaded);
-    ASSERT_EQ(SaveFile::Read(CarFile(), car), velmora::LoadResult::Loaded);
+    ASSERT_NO_FATAL_FAILURE(KillAndRead(c.heldAt, buy, again));
     EXPECT_EQ(wallet.Player_Skills_Points, c.skillPoints);
     EXPECT_EQ(car.car_CustomizationsDatabaseMaster.carSkills_Database.isSkillPurchased, c.purchased);
-    EXPECT_FALSE(Files::Exists(Account() + "PendingSaves.json"));
   }
 }
 
