@@ -30,10 +30,10 @@ GameObject* BrakeHUBComponent::RimWheel() const {
   return wheel && wheel->gameObject() != gameObject() ? wheel->gameObject() : nullptr;
 }
 
-void BrakeHUBComponent::Awake() { authoredScale_ = transform()->localScale; }
+void BrakeHUBComponent::Awake() { authoredScale_ = transform()->localScale(); }
 
 void BrakeHUBComponent::ScaleAcross(float share) {
-  transform()->localScale = glm::vec3(authoredScale_.x, authoredScale_.y * share, authoredScale_.z * share);
+  transform()->SetLocalScale(glm::vec3(authoredScale_.x, authoredScale_.y * share, authoredScale_.z * share));
 }
 
 void BrakeHUBComponent::Update() {
