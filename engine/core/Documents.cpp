@@ -77,9 +77,9 @@ class Builder {
       }
     }
     Transform* tr = o->transform();
-    if (j.contains("position")) tr->localPosition = ReadVec3(j["position"], tr->localPosition);
-    if (j.contains("rotation")) tr->localRotation = Transform::Euler(ReadVec3(j["rotation"], glm::vec3(0)));
-    if (j.contains("scale")) tr->localScale = ReadVec3(j["scale"], tr->localScale);
+    if (j.contains("position")) tr->SetLocalPosition(ReadVec3(j["position"], tr->localPosition()));
+    if (j.contains("rotation")) tr->SetLocalRotation(Transform::Euler(ReadVec3(j["rotation"], glm::vec3(0))));
+    if (j.contains("scale")) tr->SetLocalScale(ReadVec3(j["scale"], tr->localScale()));
     if (auto it = j.find("components"); it != j.end() && it->is_array())
       for (const Json& c : *it) AddComponent(o, c);
     if (auto it = j.find("set"); it != j.end() && it->is_object())

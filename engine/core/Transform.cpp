@@ -1,6 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
 #include <algorithm>
@@ -35,20 +34,64 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
   return e;
 }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+const Transform::WorldPose& Transform::World() const {
+  if (stale_) {
+    glm::mat4 m = glm::mat4_cast(localRotation_);
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+    m[3] = glm::vec4(localPosition_, 1.0f);
+    if (parent_) {
+      const WorldPose& p = parent_->World();
+      world_ = {p.matrix * m, parent_->TransformPoint(localPosition_), p.rotation * localRotation_,
+                p.scale * localScale_};
+    } else {
+      world_ = {m, localPosition_, localRotation_, localScale_};
+    }
+    stale_ = false;
+  }
+  return world_;
 }
 
-void Transform::SetPosition(const glm::vec3& p) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(p) : p;
+void Transform::Changed() {
+  ++changes_;
+  if (stale_) return;
+  stale_ = true;
+  for (Transform* c : children_) c->Changed();
 }
 
-glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
+void Transform::SetLocalPosition(const glm::vec3& p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  Changed();
 }
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+  if (q == localRotation_) return;
+  localRotation_ = q;
+  Changed();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  Changed();
+}
+
+uint32_t Transform::changeStamp() const {
+  // A stamp handed out is for a pose that is up to date, so the next change counts again.
+  World();
+  return changes_;
+}
+
+glm::vec3 Transform::position() const { return parent_ ? World().position : localPosition_; }
+
+void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+glm::quat Transform::rotation() const { return World().rotation; }
 
 void Transform::SetRotation(const glm::quat& q) {
-  localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -58,46 +101,42 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& e) { SetRotation(Euler(e)); }
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& e) { localRotation = Euler(e); }
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& e) { SetLocalRotation(Euler(e)); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
-
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                glm::scale(glm::mat4(1.0f), localScale);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
-}
+glm::vec3 Transform::lossyScale() const { return World().scale; }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+// Point and vector go up the parents one by one rather than through the matrix, so that a
+// position reads the same whichever way it was asked for.
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  glm::vec3 local = localPosition + localRotation * (localScale * p);
+  glm::vec3 local = localPosition_ + localRotation_ * (localScale_ * p);
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
   glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-  glm::vec3 v = glm::inverse(localRotation) * (inParent - localPosition);
-  return v / localScale;
+  glm::vec3 v = glm::inverse(localRotation_) * (inParent - localPosition_);
+  return v / localScale_;
 }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
 
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
-  glm::vec3 local = localRotation * (localScale * v);
+  glm::vec3 local = localRotation_ * (localScale_ * v);
   return parent_ ? parent_->TransformVector(local) : local;
 }
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
   glm::vec3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
-  return (glm::inverse(localRotation) * inParent) / localScale;
+  return (glm::inverse(localRotation_) * inParent) / localScale_;
 }
 
 void Transform::Rotate(const glm::vec3& e, bool worldSpace) {
   glm::quat q = Euler(e);
   if (worldSpace) SetRotation(q * rotation());
-  else localRotation = glm::normalize(localRotation * q);
+  else SetLocalRotation(glm::normalize(localRotation_ * q));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -129,11 +168,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Changed();
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(r);
     glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-    localScale = s / ps;
+    SetLocalScale(s / ps);
   }
   owner_->RefreshActive();
   owner_->HierarchyActiveChanged(wasActive);

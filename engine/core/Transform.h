@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,23 @@ namespace velmora {
 class GameObject;
 
 // Position, rotation and scale in the game's coordinates: y up, z forward, x right,
-// Euler angles in degrees applied z, then x, then y.
+// Euler angles in degrees applied z, then x, then y. Local values change only through the
+// setters, so that the world pose is kept until this object or a parent changes.
 class Transform {
  public:
   explicit Transform(GameObject* owner) : owner_(owner) {}
 
   GameObject* gameObject() const { return owner_; }
 
-  glm::vec3 localPosition{0.0f};
-  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale{1.0f};
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& p);
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& q);
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& s);
+  // Changes whenever the world pose or scale may have changed (this object's values, a
+  // parent's, or the parent itself); equal stamps mean nothing moved in between.
+  uint32_t changeStamp() const;
 
   glm::vec3 position() const;
   void SetPosition(const glm::vec3& p);
@@ -36,7 +44,7 @@ class Transform {
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-  glm::mat4 localToWorldMatrix() const;
+  const glm::mat4& localToWorldMatrix() const { return World().matrix; }
   glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -70,9 +78,26 @@ class Transform {
 
  private:
   friend class GameObject;
+  struct WorldPose {
+    glm::mat4 matrix{1.0f};
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+  };
+  const WorldPose& World() const;
+  // Marks this object and its descendants as moved. A moved object's descendants are all
+  // moved already, so the walk stops there.
+  void Changed();
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  mutable WorldPose world_;
+  mutable bool stale_ = true;
+  uint32_t changes_ = 0;
 };
 
 }  // namespace velmora

@@ -67,9 +67,10 @@ struct ColliderState {
   bool gridded = false;  // filed in the world's grid of static colliders
   Pose placed;
 
-  // What the last sync saw, so that a collider nothing moved costs a comparison: the local
-  // values up its parents (only the scale from its body's object up, as the body moves), and
-  // what it became.
+  // What the last sync saw, so that a collider nothing moved costs a comparison: a static
+  // one's transform stamp; for one on a body, the local values up its parents (only the scale
+  // from its body's object up, as the body moves); and what it became.
+  uint32_t stamp = 0;
   struct Link {
     const Transform* transform;
     glm::vec3 position, scale;
@@ -115,12 +116,9 @@ struct BodyState {
   glm::vec3 movePosition{0.0f};
   glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-  // The Transform as the last step left it, to tell game moves (teleports) apart.
+  // The Transform's stamp as the last step left it, to tell game moves (teleports) apart.
   bool wrote = false;
-  glm::vec3 writtenLocalPosition{0.0f};
-  glm::quat writtenLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  const Transform* writtenParent = nullptr;
-  Pose writtenParentPose;
+  uint32_t writtenStamp = 0;
 
   glm::vec3 stepVelocity{0.0f};  // velocity going into the last step, for contacts
 

@@ -13,11 +13,11 @@ Pose RelativePose(const Transform* t, const Transform* ancestor) {
   std::vector<const Transform*> chain;
   for (; t && t != ancestor; t = t->parent()) chain.push_back(t);
   Pose p;
-  glm::vec3 scale = ancestor->localScale;
+  glm::vec3 scale = ancestor->localScale();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    p.position += p.rotation * (scale * (*it)->localPosition);
-    p.rotation = p.rotation * (*it)->localRotation;
-    scale *= (*it)->localScale;
+    p.position += p.rotation * (scale * (*it)->localPosition());
+    p.rotation = p.rotation * (*it)->localRotation();
+    scale *= (*it)->localScale();
   }
   return p;
 }
@@ -164,8 +164,7 @@ void PhysicsWorld::Impl::SyncBody(BodyState& b) {
   const Transform* t = rb->transform();
   Pose origin = WorldPose(t);
   Pose toCom{b.appliedCom, glm::quat(1, 0, 0, 0)};
-  bool moved = !b.wrote || t->localPosition != b.writtenLocalPosition || t->localRotation != b.writtenLocalRotation ||
-               t->parent() != b.writtenParent || (t->parent() && !(WorldPose(t->parent()) == b.writtenParentPose));
+  bool moved = !b.wrote || t->changeStamp() != b.writtenStamp;
   if (kinematic) {
     Pose target{b.hasMovePosition ? b.movePosition : origin.position,
                 b.hasMoveRotation ? b.moveRotation : origin.rotation};
@@ -179,26 +178,30 @@ void PhysicsWorld::Impl::SyncBody(BodyState& b) {
   world.updateSingleAabb(b.body.get());
 }
 
-// The chain of local values from a collider's object up, as the last sync saw it.
+// What tells a later sync whether the collider moved: a static one's stamp, or for one on a
+// body the chain of local values from its object up.
 void PhysicsWorld::Impl::Remember(ColliderState& st, BodyState* body) {
   st.chain.clear();
   st.bodyLevel = 0;
+  st.foundBody = body;
+  st.stamp = st.owner->transform()->changeStamp();
+  if (!body) return;
   bool below = true;
   for (const Transform* t = st.owner->transform(); t; t = t->parent()) {
     if (body && t == body->owner->transform()) below = false;
     if (below) ++st.bodyLevel;
-    st.chain.push_back({t, t->localPosition, t->localScale, t->localRotation});
+    st.chain.push_back({t, t->localPosition(), t->localScale(), t->localRotation()});
   }
-  st.foundBody = body;
 }
 
 bool PhysicsWorld::Impl::Unmoved(const ColliderState& st) {
+  if (!st.foundBody) return st.owner->transform()->changeStamp() == st.stamp;
   size_t i = 0;
   for (const Transform* t = st.owner->transform(); t; t = t->parent(), ++i) {
     if (i == st.chain.size()) return false;
     const ColliderState::Link& l = st.chain[i];
-    if (t != l.transform || t->localScale != l.scale) return false;
-    if (i < st.bodyLevel && (t->localPosition != l.position || t->localRotation != l.rotation)) return false;
+    if (t != l.transform || t->localScale() != l.scale) return false;
+    if (i < st.bodyLevel && (t->localPosition() != l.position || t->localRotation() != l.rotation)) return false;
   }
   return i == st.chain.size();
 }
@@ -378,10 +381,7 @@ void PhysicsWorld::Impl::WriteBack() {
     Transform* t = b->owner->transform();
     t->SetPositionAndRotation(origin.position, origin.rotation);
     b->wrote = true;
-    b->writtenLocalPosition = t->localPosition;
-    b->writtenLocalRotation = t->localRotation;
-    b->writtenParent = t->parent();
-    if (t->parent()) b->writtenParentPose = WorldPose(t->parent());
+    b->writtenStamp = t->changeStamp();
   }
 }
 

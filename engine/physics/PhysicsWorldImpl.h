@@ -90,7 +90,8 @@ struct PhysicsWorld::Impl {
 
   void SyncBody(BodyState& b);
 
-  // The chain of local values from a collider's object up, as the last sync saw it.
+  // What tells a later sync whether the collider moved: a static one's stamp, or for one on a
+  // body the chain of local values from its object up.
   static void Remember(ColliderState& st, BodyState* body);
 
   static bool Unmoved(const ColliderState& st);

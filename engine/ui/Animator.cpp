@@ -39,12 +39,16 @@ void Write(GameObject* o, const std::string& property, float v) {
   else if (property == "anchoredPosition.y" && r) r->anchoredPosition.y = v;
   else if (property == "sizeDelta.x" && r) r->sizeDelta.x = v;
   else if (property == "sizeDelta.y" && r) r->sizeDelta.y = v;
-  else if (property == "localScale") t->localScale.x = t->localScale.y = v;
-  else if (property == "localScale.x") t->localScale.x = v;
-  else if (property == "localScale.y") t->localScale.y = v;
-  else if (property == "localPosition.x") t->localPosition.x = v;
-  else if (property == "localPosition.y") t->localPosition.y = v;
-  else if (property == "localPosition.z") t->localPosition.z = v;
+  else if (property == "localScale") t->SetLocalScale({v, v, t->localScale().z});
+  else if (property == "localScale.x" || property == "localScale.y") {
+    glm::vec3 s = t->localScale();
+    s[property.back() - 'x'] = v;
+    t->SetLocalScale(s);
+  } else if (property == "localPosition.x" || property == "localPosition.y" || property == "localPosition.z") {
+    glm::vec3 p = t->localPosition();
+    p[property.back() - 'x'] = v;
+    t->SetLocalPosition(p);
+  }
   else if (property == "localEulerAngles.x" || property == "localEulerAngles.y" ||
            property == "localEulerAngles.z") {
     glm::vec3 e = t->localEulerAngles();

@@ -48,12 +48,12 @@ UiRect RectTransform::rect() const {
 }
 
 glm::vec2 RectTransform::Scale() const {
-  glm::vec3 s = transform()->localScale;
+  glm::vec3 s = transform()->localScale();
   return {s.x, s.y};
 }
 
 float RectTransform::LocalAngle() const {
-  glm::vec3 x = transform()->localRotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  glm::vec3 x = transform()->localRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
   if (x.x == 1.0f) return 0.0f;
   return glm::degrees(std::atan2(x.y, x.x));
 }

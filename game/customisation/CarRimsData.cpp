@@ -52,8 +52,8 @@ GameObject* CarRimsData::ReplaceRim(GameObject& oldRoot, const Template& rim) {
   GameObject* copy = Instantiate(&rim, old->position(), old->rotation());
   if (!copy) return nullptr;
   copy->transform()->SetParent(old->parent(), true);
-  copy->transform()->localPosition = glm::vec3(old->localPosition.x, 0.0f, 0.0f);
-  copy->transform()->localScale = old->localScale;
+  copy->transform()->SetLocalPosition(glm::vec3(old->localPosition().x, 0.0f, 0.0f));
+  copy->transform()->SetLocalScale(old->localScale());
   copy->transform()->SetSiblingIndex(old->GetSiblingIndex());
   Destroy(&oldRoot);
   return copy;
@@ -148,7 +148,7 @@ void CarRimsData::Sort() {
     (front ? FrontRims : RearRims).emplace_back(mesh);
     (front ? FrontTyreParent : RearTyreParent).emplace_back(wheel);
     (front ? FrontTyresObjs : RearTyresObjs).emplace_back(tyre ? tyre->gameObject() : nullptr);
-    if (tyre) (front ? ForntTyreSize : RearTyreSize) = tyre->transform()->localScale;
+    if (tyre) (front ? ForntTyreSize : RearTyreSize) = tyre->transform()->localScale();
   }
   SetWheelsBrakeHUB_Components = true;
 }

@@ -154,10 +154,10 @@ void CarCamera::FixedUpdate() {
       case CamMode::Cockpit:
         if (t) {
           const Transform* tt = t->transform();
-          glm::vec3 p = tt->localPosition +
-                        tt->localRotation * glm::vec3(positionOffset.x, positionOffset.y, -positionOffset.z);
+          glm::vec3 p = tt->localPosition() +
+                        tt->localRotation() * glm::vec3(positionOffset.x, positionOffset.y, -positionOffset.z);
           if (camMode == CamMode::Cockpit) p = spring.GetPosition(p);
-          transform()->SetPositionAndRotation(p, tt->localRotation);
+          transform()->SetPositionAndRotation(p, tt->localRotation());
         }
         break;
       case CamMode::Tracking:
@@ -207,8 +207,8 @@ void CarCamera::FreeCamera() {
   // It starts where the chase camera sits (the scene's offset has it behind the car, at a negative
   // z); the keys move it from there.
   const glm::vec3 offset = positionOffset + keypadOffset;
-  transform()->SetPositionAndRotation(tt->localPosition + tt->localRotation * offset,
-                                      tt->localRotation * Transform::Euler(keypadRotation));
+  transform()->SetPositionAndRotation(tt->localPosition() + tt->localRotation() * offset,
+                                      tt->localRotation() * Transform::Euler(keypadRotation));
 }
 
 void CarCamera::ChaseCam3() {

@@ -53,8 +53,8 @@ PanelField ShownPanel(GameState s) {
 }
 
 void Place(GameObject* o, const glm::vec3& position, const glm::quat& rotation) {
-  o->transform()->localPosition = position;
-  o->transform()->localRotation = rotation;
+  o->transform()->SetLocalPosition(position);
+  o->transform()->SetLocalRotation(rotation);
   if (auto* body = o->GetComponent<RigidBody>()) {
     body->SetPosition(o->transform()->position());
     body->SetRotation(o->transform()->rotation());
@@ -143,7 +143,7 @@ void GameManager::PlaceCarOnGrid() {
   if (!curCar) return;
   if (CarController* hub = CarController::instance.get()) hub->SetEnabled(true);
   Transform* grid = track->start.front()->transform();
-  Place(curCar.get(), grid->localPosition, grid->localRotation);
+  Place(curCar.get(), grid->localPosition(), grid->localRotation());
   if (ReplayManager* replay = ReplayManager::instance.get()) replay->InitializeReplay();
 }
 
@@ -155,7 +155,7 @@ void GameManager::ReturnFallenCar() {
   Transform* grid = track->start.front()->transform();
   if (car->transform()->position().y > grid->position().y - kFallenDepth) return;
   Log::Warning("demo: the car fell off the circuit; back on the grid");
-  Place(car, grid->localPosition, grid->localRotation);
+  Place(car, grid->localPosition(), grid->localRotation());
 }
 
 void GameManager::MenuNavigation() {
@@ -261,8 +261,8 @@ void GameManager::SpawnCar(int id) {
   glm::vec3 position(0.0f);
   glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
   if (GameObject* old = curCar.get()) {
-    position = old->transform()->localPosition;
-    rotation = old->transform()->localRotation;
+    position = old->transform()->localPosition();
+    rotation = old->transform()->localRotation();
     Destroy(old);
     curCar = nullptr;
   }

@@ -228,7 +228,7 @@ void CarBuilds_Master::CarBuilds_CarBuildMenu() {
   if (!ui) return;
   SetActive(ui->CustomizationsMenu, false);
   SetActive(ui->CarBuilds_Menu, true);
-  if (ui->CarBuilds_Menu) ui->CarBuilds_Menu->transform()->localScale = glm::vec3(1.0f);
+  if (ui->CarBuilds_Menu) ui->CarBuilds_Menu->transform()->SetLocalScale(glm::vec3(1.0f));
   ui->ActiveMenu = ui->CarBuilds_Menu;
   SetViews(true);
   if (Tutorial_Master* t = Tutorial_Master::instance.get()) {
@@ -428,12 +428,12 @@ void CarBuilds_Master::CarBuilds_CarBuildQuit() {
   else if (ui) SetActive(ui->CustomizationsMenu, true);
   if (ui && ui->CarBuilds_Menu) {
     // Shrunk out of sight at once, put away unless opened again meanwhile.
-    ui->CarBuilds_Menu->transform()->localScale = glm::vec3(0.0f);
+    ui->CarBuilds_Menu->transform()->SetLocalScale(glm::vec3(0.0f));
     Invoke(kQuitShrink, [this] {
       Shared_Ui_Master* shown = Ui();
       if (!shown || CarBuildsStage || !shown->CarBuilds_Menu) return;
       SetActive(shown->CarBuilds_Menu, false);
-      shown->CarBuilds_Menu->transform()->localScale = glm::vec3(1.0f);
+      shown->CarBuilds_Menu->transform()->SetLocalScale(glm::vec3(1.0f));
     });
     SetActive(ui->CarSpecsContainer, false);
     ui->ActiveMenu = ui->CustomizationsMenu;

@@ -254,7 +254,7 @@ void CarDealer_Master::PrepareClassLists() {
     Invoke(1.0f, [this] {
       for (int k = 0; k < kClassCount; ++k) {
         ClassParts c = Class(k);
-        if (GameObject* container = c.container->get()) container->transform()->localScale = glm::vec3(1.0f);
+        if (GameObject* container = c.container->get()) container->transform()->SetLocalScale(glm::vec3(1.0f));
         *c.resetRequest = true;
         *c.stage = false;
       }
@@ -646,11 +646,11 @@ void CarDealer_Master::CarDealer_ShowMessages_Action_Quit_Yes() {
   if (Shared_Ui_Master* ui = Ui(); ui && ui->CarDealerMenu) {
     // Shrunk out of sight at once, put away once the screen is black.
     SetActive(ui->CarDealerMenu, true);
-    ui->CarDealerMenu->transform()->localScale = glm::vec3(0.0f);
+    ui->CarDealerMenu->transform()->SetLocalScale(glm::vec3(0.0f));
     Ref<GameObject> menu = ui->CarDealerMenu;
     Invoke(1.25f, [this, menu] {
       SetActive(menu, false);
-      if (menu) menu->transform()->localScale = glm::vec3(1.0f);
+      if (menu) menu->transform()->SetLocalScale(glm::vec3(1.0f));
       for (int k = 0; k < kClassCount; ++k) *Class(k).stage = false;
     });
   }

@@ -151,8 +151,8 @@ void Garage_Master::BuildList(const CarsProfiles_Database& owned) {
     if (inList[i]) continue;
     GameObject* card = Instantiate(box, PlayerCarsContent->transform());
     if (!card) continue;
-    card->transform()->localPosition = glm::vec3(0.0f);
-    card->transform()->localScale = glm::vec3(1.0f);
+    card->transform()->SetLocalPosition(glm::vec3(0.0f));
+    card->transform()->SetLocalScale(glm::vec3(1.0f));
     FillCard(card, static_cast<int>(i), owned);
     if (ButtonSwitcher* s = cards::SwitcherOf(card)) {
       s->OptionTag = "PlayerCars_CarSelection";

@@ -240,8 +240,8 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
     GameObject* wheel = GameObject::Create(kWheelNames[i]);
     wheel->layer = car.layer;
     wheel->transform()->SetParent(car.transform(), false);
-    wheel->transform()->localPosition = {(right ? 0.5f : -0.5f) * d.track, frontAxle ? d.wheelRadius : d.rearWheelRadius,
-                                         (frontAxle ? 0.5f : -0.5f) * d.wheelBase};
+    wheel->transform()->SetLocalPosition({(right ? 0.5f : -0.5f) * d.track, frontAxle ? d.wheelRadius : d.rearWheelRadius,
+                                         (frontAxle ? 0.5f : -0.5f) * d.wheelBase});
     AddWheel(*wheel, d, right, !frontAxle, p);
   }
 }

@@ -8,7 +8,7 @@ namespace velmora {
 VELMORA_COMPONENT(RightWheelComponent);
 
 void RightWheelComponent::Awake() {
-  const glm::vec3 p = transform()->localPosition;
+  const glm::vec3 p = transform()->localPosition();
   if (p.x > 0 && p.z > 0) partTag = "FrontRight";
   else if (p.x < 0 && p.z > 0) partTag = "FrontLeft";
   else if (p.x > 0 && p.z < 0) partTag = "RearRight";

@@ -39,8 +39,8 @@ void Attach(GameObject* camera, GameObject* parent) {
   if (!camera || !parent) return;
   Transform* t = camera->transform();
   t->SetParent(parent->transform(), false);
-  t->localPosition = glm::vec3(0.0f);
-  t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  t->SetLocalPosition(glm::vec3(0.0f));
+  t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void Camera_Master::CameraSetup() {
       Player = car;
       GameObject* anchor = GameObject::Create("PlayerCam_Ref");
       anchor->transform()->SetParent(car->transform(), false);
-      anchor->transform()->localPosition = glm::vec3(0.0f, Car_CameraPosition.y, 0.0f);
+      anchor->transform()->SetLocalPosition(glm::vec3(0.0f, Car_CameraPosition.y, 0.0f));
       anchor->AddComponent<PlayerCam_Ref>();
       GameplayCamera->follow = car;
       GameplayCamera->lookAt = car;

@@ -23,8 +23,8 @@ void CarEffects::Start() {
   car = gameObject()->GetComponentInParent<Car>();
   carController = gameObject()->GetComponentInParent<CarController>();
   for (Rotatable& r : rotatable) r.Stamp();
-  if (GameObject* d = driver.get()) driverSavedPosition = d->transform()->localPosition;
-  if (GameObject* n = neckBone.get()) neckBoneSavedRotation = n->transform()->localRotation;
+  if (GameObject* d = driver.get()) driverSavedPosition = d->transform()->localPosition();
+  if (GameObject* n = neckBone.get()) neckBoneSavedRotation = n->transform()->localRotation();
   ClearExhaustsBackfiresNow = true;
   Transform* t = transform();
   if (const Template* spark = sparkParticle.get())
@@ -112,9 +112,9 @@ void CarEffects::Driver() {
   if (Animator* a = animator.get(); a && a->isActiveAndEnabled()) a->SetFloat("Steer", 0.5f - c->steer * 0.5f);
   smoothLook += (c->steer * lookAmmount - smoothLook) * std::clamp(Time::deltaTime() / 0.2f, 0.0f, 1.0f);
   if (GameObject* n = neckBone.get())
-    n->transform()->localRotation =
+    n->transform()->SetLocalRotation(
         neckBoneSavedRotation *
-        Transform::Euler(glm::vec3(c->gForce.z * gForceAmmount, smoothLook, gForceAmmount * c->gForce.x));
+        Transform::Euler(glm::vec3(c->gForce.z * gForceAmmount, smoothLook, gForceAmmount * c->gForce.x)));
 }
 
 void CarEffects::OnCollisionEnter(const Collision& c) { Sparks(c); }

@@ -8,7 +8,7 @@
 namespace velmora {
 
 void Rotatable::Stamp() {
-  if (GameObject* t = transform.get()) savedRotation = t->transform()->localRotation;
+  if (GameObject* t = transform.get()) savedRotation = t->transform()->localRotation();
 }
 
 float Rotatable::Input(const Car& car) const {
@@ -37,7 +37,7 @@ void Rotatable::Step(const Car& car, float dt) {
   }
   static const glm::vec3 kAxes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   const float degrees = flip ? -fraction : fraction;
-  t->transform()->localRotation = savedRotation * glm::angleAxis(glm::radians(degrees), kAxes[static_cast<int>(axis)]);
+  t->transform()->SetLocalRotation(savedRotation * glm::angleAxis(glm::radians(degrees), kAxes[static_cast<int>(axis)]));
 }
 
 }  // namespace velmora

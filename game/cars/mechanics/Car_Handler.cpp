@@ -117,9 +117,9 @@ void Car_Handler::CreateSensor() {
   GameObject* mount = car->wheels[0]->transform.get();
   GameObject* sensor = GameObject::Create("DrivingSensor");
   sensor->transform()->SetParent(mount ? mount->transform() : car->transform(), false);
-  sensor->transform()->localPosition = glm::vec3(0.0f);
-  sensor->transform()->localRotation = Transform::Euler(glm::vec3(90.0f, 0.0f, 0.0f));
-  sensor->transform()->localScale = glm::vec3(0.25f);
+  sensor->transform()->SetLocalPosition(glm::vec3(0.0f));
+  sensor->transform()->SetLocalRotation(Transform::Euler(glm::vec3(90.0f, 0.0f, 0.0f)));
+  sensor->transform()->SetLocalScale(glm::vec3(0.25f));
   DrivingSensor = sensor->AddComponent<CarDrivingSensor_Ref>();
   OldPosition = NewPosition = car->transform()->position();
   SensorLength = BaseSensorLength;

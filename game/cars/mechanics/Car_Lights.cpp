@@ -58,8 +58,8 @@ void Car_Lights::FirstFrame() {
     auto* filter = lamp->gameObject()->GetComponent<MeshFilter>();
     GameObject* beam = GameObject::Create("Headlight");
     beam->transform()->SetParent(lamp->transform(), false);
-    if (filter && filter->mesh) beam->transform()->localPosition = filter->mesh->bounds.center();
-    beam->transform()->localRotation = Transform::Euler(glm::vec3(6.0f, 0.0f, 0.0f));
+    if (filter && filter->mesh) beam->transform()->SetLocalPosition(filter->mesh->bounds.center());
+    beam->transform()->SetLocalRotation(Transform::Euler(glm::vec3(6.0f, 0.0f, 0.0f)));
     auto* light = beam->AddComponent<Light>();
     light->type = Light::Spot;
     light->color = Color(1.0f, 0.95f, 0.82f);

@@ -94,8 +94,8 @@ void Car_Nitrous::GettingNitrousComponents() {
   Car* car = _Car.get();
   GameObject* holder = GameObject::Create("NitrousAudioSource");
   holder->transform()->SetParent(car ? car->transform() : transform(), false);
-  holder->transform()->localPosition = glm::vec3(0.0f, 0.5f, -2.0f);
-  holder->transform()->localRotation = glm::quat(1, 0, 0, 0);
+  holder->transform()->SetLocalPosition(glm::vec3(0.0f, 0.5f, -2.0f));
+  holder->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
   auto* source = holder->AddComponent<AudioSource>();
   source->playOnAwake = false;
   source->loop = true;

@@ -100,7 +100,7 @@ void Car::CalcBody() {
   for (int i = 0; i < 4; ++i) {
     GameObject* mount = wheels[static_cast<size_t>(i)]->transform.get();
     if (!mount) p[i] = glm::vec3(0.0f);
-    else if (mount->transform()->parent() == t) p[i] = mount->transform()->localPosition;
+    else if (mount->transform()->parent() == t) p[i] = mount->transform()->localPosition();
     else p[i] = t->InverseTransformPoint(mount->transform()->position());
     meanHeight += p[i].y / 4.0f;
     meanRadius += wheels[static_cast<size_t>(i)]->radius / 4.0f;

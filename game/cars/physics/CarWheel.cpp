@@ -32,7 +32,7 @@ CarWheel::CarWheel(GameObject* model, GameObject* carTransform) {
   body = from ? from->GetComponentInParent<RigidBody>() : nullptr;
   peakSlip = 0.12f;
   peakAngle = 0.1f;
-  if (model) wheelModelSavedRotation = model->transform()->localRotation;
+  if (model) wheelModelSavedRotation = model->transform()->localRotation();
   Log::Info("CarWheel --> Create! ", name);
 }
 
@@ -80,7 +80,7 @@ void CarWheel::PhysicsStep() {
   up = mountRotation * worldUp;
   CastGroundRay(origin, -up, std::max(suspension.maxTravel + radius, 0.0f));
 
-  side = t->localPosition.x >= 0.0f ? 1.0f : -1.0f;
+  side = t->localPosition().x >= 0.0f ? 1.0f : -1.0f;
   toeAngle = toe * side;
   camberAngle = -camber * side;
   ackermanSteering = side * ackerman;
@@ -260,12 +260,12 @@ void CarWheel::VisualStep() {
   const glm::vec3 world = m->transform()->TransformPoint(centre);
   if (GameObject* w = wheelModel.get()) {
     w->transform()->SetPosition(world);
-    w->transform()->localRotation =
-        inclinationAngle * angles * Transform::Euler(glm::vec3(glm::degrees(angularRotation), steeringAngle, 0.0f));
+    w->transform()->SetLocalRotation(
+        inclinationAngle * angles * Transform::Euler(glm::vec3(glm::degrees(angularRotation), steeringAngle, 0.0f)));
   }
   if (GameObject* hb = hubModel.get()) {
     hb->transform()->SetPosition(world);
-    hb->transform()->localRotation = inclinationAngle * angles * localRotation;
+    hb->transform()->SetLocalRotation(inclinationAngle * angles * localRotation);
   }
   SkidMarks();
   Smoke();

@@ -63,7 +63,7 @@ void Car_ComponentsProfile::TakeArrow(MeshRenderer* arrow, bool player) {
   if (const GameThemes_Master* themes = GameThemes_Master::instance.get())
     arrow->material()->SetMainColor(player ? themes->RedColor : themes->BlueColor);
   const float scale = player ? kPlayerArrowScale : kMarkerArrowScale;
-  o->transform()->localScale = glm::vec3(scale);
+  o->transform()->SetLocalScale(glm::vec3(scale));
   if (player) o->transform()->SetParent(nullptr, true);
   else o->transform()->SetLocalEulerAngles(glm::vec3(90, 0, 0));
 }
@@ -95,7 +95,7 @@ void Car_ComponentsProfile::ReflectionProbeStep() {
   GameObject* probe = Instantiate(Resources::Load(paths->inGame_Cars_Database_Path + "CarReflection"));
   if (!probe) return;
   probe->transform()->SetParent(transform(), false);
-  probe->transform()->localPosition = glm::vec3(0.0f, 2.0f, 0.0f);
+  probe->transform()->SetLocalPosition(glm::vec3(0.0f, 2.0f, 0.0f));
   probe->SetActive(false);
   reflectionProbe = probe;
 }

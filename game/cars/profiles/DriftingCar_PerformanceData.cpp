@@ -119,12 +119,12 @@ void DriftingCar_PerformanceData::WheelOffsetStep() {
   const float offset = driftPerformanceProfile.WheelsPositionOffset;
   if (ApplyRightWheelsPositionsOffsetNow && !rightWheelComponents.empty()) {
     for (const auto& r : rightWheelComponents)
-      if (r) r->transform()->localPosition.x += offset;
+      if (r) r->transform()->SetLocalPosition(r->transform()->localPosition() + glm::vec3(offset, 0.0f, 0.0f));
     ApplyRightWheelsPositionsOffsetNow = false;
   }
   if (ApplyLeftWheelsPositionsOffsetNow && !leftWheelComponents.empty()) {
     for (const auto& l : leftWheelComponents)
-      if (l) l->transform()->localPosition.x -= offset;
+      if (l) l->transform()->SetLocalPosition(l->transform()->localPosition() - glm::vec3(offset, 0.0f, 0.0f));
     ApplyLeftWheelsPositionsOffsetNow = false;
   }
 }

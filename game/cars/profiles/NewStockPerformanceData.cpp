@@ -242,8 +242,8 @@ void NewStockPerformanceData::WheelPartsStep() {
     for (const auto& part : RightWheelComponents) {
       RightWheelComponent* r = part.get();
       if (!r) continue;
-      if (r->partTag == "FrontRight") FrontWheelComponentsBase_Position = r->transform()->localPosition;
-      if (r->partTag == "RearRight") RearWheelComponentsBase_Position = r->transform()->localPosition;
+      if (r->partTag == "FrontRight") FrontWheelComponentsBase_Position = r->transform()->localPosition();
+      if (r->partTag == "RearRight") RearWheelComponentsBase_Position = r->transform()->localPosition();
     }
     Set_Right_Left_WheelsComponents_Now = false;
   }
@@ -254,9 +254,9 @@ void NewStockPerformanceData::WheelPartsStep() {
       const bool front = r->partTag == "FrontRight";
       if (!front && r->partTag != "RearRight") continue;
       const glm::vec3 base = front ? FrontWheelComponentsBase_Position : RearWheelComponentsBase_Position;
-      r->transform()->localPosition = base;
+      r->transform()->SetLocalPosition(base);
       if (LeftWheelComponent* l = i < LeftWheelComponents.size() ? LeftWheelComponents[i].get() : nullptr)
-        l->transform()->localPosition = glm::vec3(-base.x, base.y, base.z);
+        l->transform()->SetLocalPosition(glm::vec3(-base.x, base.y, base.z));
     }
     Reset_Right_Left_WheelsComponents_Now = false;
   }

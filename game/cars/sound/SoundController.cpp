@@ -42,8 +42,8 @@ Ref<AudioSource> SoundController::CreateAudioSource(const Clip& clip, bool loop)
   GameObject* o = GameObject::Create("audio_" + clip->name());
   GameObject* parent = container ? container.get() : gameObject();
   o->transform()->SetParent(parent->transform(), false);
-  o->transform()->localPosition = glm::vec3(0.0f);
-  o->transform()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  o->transform()->SetLocalPosition(glm::vec3(0.0f));
+  o->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   auto* s = o->AddComponent<AudioSource>();
   s->playOnAwake = false;
   s->clip = clip;
@@ -119,8 +119,8 @@ void SoundController::SetUp() {
   if (!container) {
     GameObject* c = GameObject::Create("AudioSourceContainer");
     c->transform()->SetParent(transform(), false);
-    c->transform()->localPosition = glm::vec3(0.0f);
-    c->transform()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    c->transform()->SetLocalPosition(glm::vec3(0.0f));
+    c->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     container = c;
   }
   if (controllerType == SoundControllerType::advanced) {

@@ -19,8 +19,8 @@ GameObject* Below(GameObject* o) {
 void HangUnder(GameObject* part, GameObject* holder) {
   if (!part || !holder) return;
   part->transform()->SetParent(holder->transform(), false);
-  part->transform()->localPosition = glm::vec3(0.0f);
-  part->transform()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  part->transform()->SetLocalPosition(glm::vec3(0.0f));
+  part->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 }  // namespace
 
@@ -42,10 +42,10 @@ void BrakeHUBComponent::Get() {
   GameObject* rimMarker = Below<Car_BrakeHUBPosition>(RimWheel());
   GameObject* own = Below<Car_BrakeHUBPosition>(gameObject());
   if (own && rimMarker) {
-    own->transform()->localPosition = rimMarker->transform()->localPosition;
+    own->transform()->SetLocalPosition(rimMarker->transform()->localPosition());
     BrakeHUBPosition = own;
-    _Rim_BrakeHUB_Position = rimMarker->transform()->localPosition;
-    _BrakeHUB_Position = own->transform()->localPosition;
+    _Rim_BrakeHUB_Position = rimMarker->transform()->localPosition();
+    _BrakeHUB_Position = own->transform()->localPosition();
   }
   if (!BrakeCaliper) BrakeCaliper = Below<Car_BrakeCaliper>(gameObject());
   if (!FrontBrakeDisk) FrontBrakeDisk = Below<Car_FrontBrakeDisk>(gameObject());

@@ -184,9 +184,9 @@ bool GamePlayRacing_Master::RaiseMapIcons(GameObject* mapCamera) {
   raisedIcons_.clear();
   for (RaceIconProfile* icon : icons) {
     Transform* t = icon->transform();
-    raisedIcons_.push_back({icon->gameObject(), t->localPosition, t->localScale});
-    t->localPosition += glm::vec3(0.0f, kMapIconRise, 0.0f);
-    t->localScale = glm::vec3(kMapIconScale);
+    raisedIcons_.push_back({icon->gameObject(), t->localPosition(), t->localScale()});
+    t->SetLocalPosition(t->localPosition() + glm::vec3(0.0f, kMapIconRise, 0.0f));
+    t->SetLocalScale(glm::vec3(kMapIconScale));
     if (Billboard* board = icon->gameObject()->GetComponentInChildren<Billboard>(true)) {
       board->Billboard_Pin_Active = false;
       board->Billboard_Minimap_Physical_Icon_Active = true;
@@ -200,8 +200,8 @@ bool GamePlayRacing_Master::RaiseMapIcons(GameObject* mapCamera) {
 bool GamePlayRacing_Master::LowerMapIcons(GameObject* car) {
   for (const Raised& r : raisedIcons_) {
     if (!r.icon) continue;
-    r.icon->transform()->localPosition = r.localPosition;
-    r.icon->transform()->localScale = r.localScale;
+    r.icon->transform()->SetLocalPosition(r.localPosition);
+    r.icon->transform()->SetLocalScale(r.localScale);
     if (Billboard* board = r.icon->GetComponentInChildren<Billboard>(true)) {
       board->Billboard_Pin_Active = true;
       board->Billboard_Minimap_Physical_Icon_Active = false;

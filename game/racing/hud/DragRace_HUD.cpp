@@ -115,8 +115,8 @@ void DragRace_HUD::SetupStep() {
   Fill(PerfectShifting_Bar, 0);
   Fill(Early_Late_Shifting_Bar, 0);
   if (Initial_PerfectShifting_Gauge)
-    Initial_PerfectShifting_Gauge->transform()->localRotation =
-        glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, kRevvingMarkAngle)));
+    Initial_PerfectShifting_Gauge->transform()->SetLocalRotation(
+        glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, kRevvingMarkAngle))));
   Player = Gameplay_Master::instance ? Gameplay_Master::instance->Player : nullptr;
   const StockPerformanceProfile* record = Record();
   CarRedlineRPM = (record ? record->RPM : 0.0f) + 200.0f;
@@ -156,8 +156,8 @@ void DragRace_HUD::Calculate() {
         if (PerfectShifting_Bar) PerfectShifting_Bar->gameObject()->SetActive(false);
         const float a = NewRPM / kScaleRPM - 1.0f;
         if (Initial_PerfectShifting_Gauge)
-          Initial_PerfectShifting_Gauge->transform()->localRotation = glm::quat(
-              glm::radians(glm::vec3(0.0f, 0.0f, kRevvingMarkAngle - std::fabs(a * 90.0f + 5.0f))));
+          Initial_PerfectShifting_Gauge->transform()->SetLocalRotation(glm::quat(
+              glm::radians(glm::vec3(0.0f, 0.0f, kRevvingMarkAngle - std::fabs(a * 90.0f + 5.0f)))));
       } else {
         SetActive(Initial_PerfectShifting_Gauge, false);
         if (PerfectShifting_Bar) PerfectShifting_Bar->gameObject()->SetActive(true);

@@ -77,7 +77,7 @@ void MapRacePin::MapRacePin_SizeManager() {
   const float d = glm::length(toPlayer);
   PlayerDistanceFromPin = d;
   if (SetupNewScaleForOutRadiusDistance) {
-    NewPinScale = t->localScale.x;
+    NewPinScale = t->localScale().x;
     SetupNewScaleForOutRadiusDistance = false;
     NewScaleForOutRadiusDistance_Ready = true;
   }
@@ -85,9 +85,9 @@ void MapRacePin::MapRacePin_SizeManager() {
     if (d > OutRadiusDistance) {
       PlayerDistanceFromPinPercentage_OutRadius = d / OutRadiusDistance;
       NewScale = PlayerDistanceFromPinPercentage_OutRadius * NewPinScale;
-      if (NewScale >= MinScale) t->localScale = glm::vec3(NewScale);
+      if (NewScale >= MinScale) t->SetLocalScale(glm::vec3(NewScale));
     } else {
-      t->localScale = glm::vec3(MinScale);
+      t->SetLocalScale(glm::vec3(MinScale));
       NewScaleForOutRadiusDistance_Ready = false;
     }
   }

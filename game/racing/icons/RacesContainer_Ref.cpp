@@ -12,11 +12,11 @@ void RacesContainer_Ref::Update() { RacesContainerManager(); }
 // Enable first, so both in one frame leave the icons away.
 void RacesContainer_Ref::RacesContainerManager() {
   if (EnableRacesContainer) {
-    transform()->localPosition = glm::vec3(0.0f);
+    transform()->SetLocalPosition(glm::vec3(0.0f));
     EnableRacesContainer = false;
   }
   if (DisableRacesContainer) {
-    transform()->localPosition = glm::vec3(0.0f, kAwayDepth, 0.0f);
+    transform()->SetLocalPosition(glm::vec3(0.0f, kAwayDepth, 0.0f));
     DisableRacesContainer = false;
   }
 }

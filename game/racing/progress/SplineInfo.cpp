@@ -98,8 +98,8 @@ void SplineInfo::PlacePlayer() {
     }
     Transform* previous = car->transform()->parent();
     car->transform()->SetParent(runner->transform(), false);
-    car->transform()->localPosition = {0.0f, kRespawnAbove, -kRespawnBehind};
-    car->transform()->localRotation = glm::quat(1, 0, 0, 0);
+    car->transform()->SetLocalPosition({0.0f, kRespawnAbove, -kRespawnBehind});
+    car->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
     car->transform()->SetParent(previous, true);
     if (body) {
       body->isKinematic = false;

@@ -454,7 +454,7 @@ void GamePlay_RacingStatus_Master::Activate_RaceReplay() {
 // The results' menu folded away and the race's own HUD back as it starts.
 void GamePlay_RacingStatus_Master::CloseFinishLineMenu(Shared_Ui_Master& ui) {
   SetActive(ui.Race_ActionsContainer, false);
-  if (ui.RaceFinishLineContainer) ui.RaceFinishLineContainer->transform()->localScale = glm::vec3(0.0f);
+  if (ui.RaceFinishLineContainer) ui.RaceFinishLineContainer->transform()->SetLocalScale(glm::vec3(0.0f));
   SetActive(ui.WarningMessageContainer, false);
   SetActive(ui.RacingShared_UiContainer, true);
   if (ui.Race_Timer) ui.Race_Timer->color = Color::white();
@@ -493,7 +493,7 @@ void GamePlay_RacingStatus_Master::ResetMenuAfter(float seconds) {
   Invoke(seconds, [] {
     if (Shared_Ui_Master* ui = Ui(); ui && ui->RaceFinishLineContainer) {
       SetActive(ui->RaceFinishLineContainer, false);
-      ui->RaceFinishLineContainer->transform()->localScale = glm::vec3(1.0f);
+      ui->RaceFinishLineContainer->transform()->SetLocalScale(glm::vec3(1.0f));
     }
   });
 }

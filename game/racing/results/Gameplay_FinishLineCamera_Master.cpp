@@ -45,7 +45,7 @@ void Gameplay_FinishLineCamera_Master::FLCM_SetupCamera() {
     if (Player && FinishLine_CameraContainer) {
       Transform* t = FinishLine_CameraContainer->transform();
       t->SetParent(Player->transform(), false);
-      t->localPosition = kRidePosition;
+      t->SetLocalPosition(kRidePosition);
       t->SetLocalEulerAngles(kRideAngles);
     }
     SetupFinishLineCameraContainerNow = false;

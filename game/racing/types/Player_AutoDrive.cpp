@@ -35,7 +35,7 @@ void Player_AutoDrive::SetupStep() {
   if (!AutoDriveArrow) {
     GameObject* arrow = GameObject::Create("AutoDriveArrow");
     arrow->transform()->SetParent(transform(), false);
-    arrow->transform()->localPosition = glm::vec3(0.0f);
+    arrow->transform()->SetLocalPosition(glm::vec3(0.0f));
     AutoDriveArrow = arrow;
   }
   CarController* hub = gameObject()->GetComponent<CarController>();
@@ -62,7 +62,7 @@ void Player_AutoDrive::Update() {
     float yaw = glm::degrees(std::atan2(local.x, local.z));
     if (yaw < 0.0f) yaw += 360.0f;
     ArrowRotation = glm::vec3(0.0f, yaw, 0.0f);
-    AutoDriveArrow->transform()->localRotation = glm::quat(glm::radians(ArrowRotation));
+    AutoDriveArrow->transform()->SetLocalRotation(glm::quat(glm::radians(ArrowRotation)));
     SteeringAxis = SteeringFor(yaw, LockedSteeringAngle, SteeringAxis);
     if (hub) hub->_SteerAxis = SteeringAxis;
   }

@@ -90,7 +90,7 @@ void ControlsSettings_Master::TiltStep() {
     controls->_SteeringDirections = glm::vec2(std::clamp(-steeringValue, -kSteeringRange, kSteeringRange), 0.0f);
   if (isTiltHorizonActive) {
     cameraTiltingValue = tiltingValue * 85.0f;
-    if (PlayerCam_Ref) PlayerCam_Ref->transform()->localRotation = Transform::Euler({0.0f, 0.0f, cameraTiltingValue});
+    if (PlayerCam_Ref) PlayerCam_Ref->transform()->SetLocalRotation(Transform::Euler({0.0f, 0.0f, cameraTiltingValue}));
   }
 }
 

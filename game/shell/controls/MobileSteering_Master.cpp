@@ -30,7 +30,7 @@ bool MobileSteering_Master::LookTowardPointer(glm::vec2 pointer, glm::quat& look
 }
 
 void MobileSteering_Master::OnPointerDown(const PointerEventData& e) {
-  dragStartRotation = transform()->localRotation;
+  dragStartRotation = transform()->localRotation();
   glm::quat look;
   if (LookTowardPointer(e.position, look)) dragStartInverseRotation = glm::inverse(look);
   if (General_Controllers_Master* c = General_Controllers_Master::instance.get()) c->SteeringDirections = true;
@@ -50,8 +50,8 @@ void MobileSteering_Master::OnDrag(const PointerEventData& e) {
   if (!LookTowardPointer(e.position, look)) return;
   currentDragAngle = look;
   rotation = currentDragAngle * dragStartInverseRotation * dragStartRotation;
-  transform()->localRotation = rotation;
-  if (!FreezeRotating && SteeringObject) SteeringObject->transform()->localRotation = rotation;
+  transform()->SetLocalRotation(rotation);
+  if (!FreezeRotating && SteeringObject) SteeringObject->transform()->SetLocalRotation(rotation);
 }
 
 void MobileSteering_Master::OnEndDrag(const PointerEventData&) {

@@ -254,7 +254,7 @@ void Settings_Master::Settings_Go() {
       SetActive(ui->GameGuideContainer, false);
       SetActive(ui->SettingsMenu, true);
     }
-    if (ui->SettingsMenu) ui->SettingsMenu->transform()->localScale = glm::vec3(1.0f);
+    if (ui->SettingsMenu) ui->SettingsMenu->transform()->SetLocalScale(glm::vec3(1.0f));
   }
   if (EventSystem::current) EventSystem::current->SetSelectedGameObject(FirstObjectToSelect.get());
   if (FirstObjectToSelect)
@@ -265,7 +265,7 @@ void Settings_Master::Settings_Go() {
 void Settings_Master::Settings_Back() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (ui) {
-    if (ui->SettingsMenu) ui->SettingsMenu->transform()->localScale = glm::vec3(0.0f);
+    if (ui->SettingsMenu) ui->SettingsMenu->transform()->SetLocalScale(glm::vec3(0.0f));
     if (MapSession::Running()) {
       SetActive(ui->PauseContainer, true);
       for (const auto* page : {&ui->AudioSettingsMenu, &ui->QualitySettingsMenu, &ui->LanguageSettingsMenu,
@@ -307,7 +307,7 @@ void Settings_Master::HideAfterClosing() {
   Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
   if (!ui || !ui->SettingsMenu) return;
   ui->SettingsMenu->SetActive(false);
-  ui->SettingsMenu->transform()->localScale = glm::vec3(1.0f);
+  ui->SettingsMenu->transform()->SetLocalScale(glm::vec3(1.0f));
 }
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ void LanguageSettings_Master::Awake() {
 
 void LanguageSettings_Master::Start() {
   if (GameObject* menu = LanguageMenu()) {
-    menu->transform()->localScale = glm::vec3(0.0f);
+    menu->transform()->SetLocalScale(glm::vec3(0.0f));
     menu->SetActive(true);
   }
   languagesCards.clear();
@@ -153,7 +153,7 @@ void LanguageSettings_Master::LanguageSettings_Set_Language(int cardIndex) {
 
 void LanguageSettings_Master::Settings_LanguageSettingsGo() {
   GameObject* menu = LanguageMenu();
-  if (menu) menu->transform()->localScale = glm::vec3(1.0f);
+  if (menu) menu->transform()->SetLocalScale(glm::vec3(1.0f));
   Settings_Master::OpenPage(menu);
   GetActiveLanguageButton = true;
 }

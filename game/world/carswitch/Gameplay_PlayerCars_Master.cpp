@@ -99,8 +99,8 @@ void Gameplay_PlayerCars_Master::GPPCM_SetupPlayerCars_ToScrollView() {
   }
   for (size_t i = boxes.size(); i < owned->size(); ++i) {
     GameObject* o = Instantiate(card, PlayerCars_ScrollViewContent->transform());
-    o->transform()->localPosition = glm::vec3(0.0f);
-    o->transform()->localScale = glm::vec3(1.0f);
+    o->transform()->SetLocalPosition(glm::vec3(0.0f));
+    o->transform()->SetLocalScale(glm::vec3(1.0f));
     if (auto* place = o->GetComponent<ListCard>()) place->indx = static_cast<int>(i);
     if (auto* label = o->GetComponentInChildren<Card_TextData_Ref>(true))
       if (auto* text = label->gameObject()->GetComponent<Text>())

@@ -86,7 +86,7 @@ void Gameplay_HUD_Master::DragGauge() {
   if (!car || !gauge || !gauge->isDragRaceMode || !gauge->DragRace_HUD_Active) return;
   RPMNeedleValue = DragNeedleAngle(RPM);
   if (!Freezing_Redline_Needle && gauge->Redline_Needle)
-    gauge->Redline_Needle->transform()->localRotation = glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, RPMNeedleValue)));
+    gauge->Redline_Needle->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, RPMNeedleValue))));
   Write(gauge->Speed_Text, SpeedText(Speed));
   Write(gauge->Gear_Text, GearOrdinal(Gear));
   if (isMetric) Write(gauge->SpeedUnit_Text, "Kph");

@@ -45,7 +45,7 @@ void Billboard_MinimapIcon_RectTransform::MinimapIcon_Highlighting() {
     SetupHighlightingIndx = 0;
     ActivateHighlighting = ScaleDown = ScaleUp = DisableHighlighting = false;
   }
-  transform()->localScale = glm::vec3(ObjectScale);
+  transform()->SetLocalScale(glm::vec3(ObjectScale));
 }
 
 }  // namespace velmora

@@ -81,9 +81,9 @@ void MinimapIndicators_Master::Adopt(Kind k) {
     if (!icon || !k.container) continue;
     Transform* t = icon->transform();
     t->SetParent(k.container->transform(), false);
-    t->localPosition = glm::vec3(0.0f);
-    t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    t->localScale = glm::vec3(1.0f);
+    t->SetLocalPosition(glm::vec3(0.0f));
+    t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    t->SetLocalScale(glm::vec3(1.0f));
     icon->anchoredPosition = glm::vec2(0.0f);
   }
   k.setup = false;
@@ -116,7 +116,7 @@ void MinimapIndicators_Master::Place(Kind k) {
     if (shown) icon->anchoredPosition = EdgePosition(p.x - car.x, p.z - car.z, size);
   }
   float yaw = Player->transform()->localEulerAngles().y;
-  k.container->transform()->localRotation = Transform::Euler(glm::vec3(0.0f, 0.0f, yaw));
+  k.container->transform()->SetLocalRotation(Transform::Euler(glm::vec3(0.0f, 0.0f, yaw)));
 }
 
 void MinimapIndicators_Master::ShowHide() {

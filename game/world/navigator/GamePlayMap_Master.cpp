@@ -93,8 +93,8 @@ void GamePlayMap_Master::ShowMapView() {
 void GamePlayMap_Master::LiftPlaceIcons(bool up) {
   for (const LiftedIcon& lifted : liftedIcons_)
     if (lifted.icon) {
-      lifted.icon->transform()->localPosition = lifted.position;
-      lifted.icon->transform()->localScale = lifted.scale;
+      lifted.icon->transform()->SetLocalPosition(lifted.position);
+      lifted.icon->transform()->SetLocalScale(lifted.scale);
     }
   liftedIcons_.clear();
   if (!up) return;
@@ -102,9 +102,9 @@ void GamePlayMap_Master::LiftPlaceIcons(bool up) {
     Transform* t = icon->transform();
     Transform* group = t->parent() ? t->parent()->parent() : nullptr;
     if (!group || group->gameObject()->name != MapNames::kMinimapFixedItems) continue;
-    liftedIcons_.push_back({icon->gameObject(), t->localPosition, t->localScale});
-    t->localPosition = glm::vec3(0.0f, kPlaceIconHeight, 0.0f);
-    t->localScale = t->localScale * kPlaceIconScale;
+    liftedIcons_.push_back({icon->gameObject(), t->localPosition(), t->localScale()});
+    t->SetLocalPosition(glm::vec3(0.0f, kPlaceIconHeight, 0.0f));
+    t->SetLocalScale(t->localScale() * kPlaceIconScale);
   }
 }
 

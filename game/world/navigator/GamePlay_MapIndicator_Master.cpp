@@ -93,7 +93,7 @@ void GamePlay_MapIndicator_Master::PlaceArrow() {
   const Template* arrow = Map_Indicator_Ui_Item_Obj.get();
   if (!arrow || !miniMap) return;
   GameObject* o = Instantiate(arrow, miniMap->transform());
-  o->transform()->localPosition = glm::vec3(0.0f);
+  o->transform()->SetLocalPosition(glm::vec3(0.0f));
   indicatorRectTransform = o->GetComponent<RectTransform>();
   MapItems_ManagerActive = true;
 }
@@ -106,7 +106,7 @@ void GamePlay_MapIndicator_Master::FollowArrow() {
   if (indicatorRectTransform)
     indicatorRectTransform->anchoredPosition = MinimapIndicators_Master::EdgePosition(to.x, to.z, miniMap->rect().size);
   const float yaw = Player->transform()->localEulerAngles().y;
-  miniMap->transform()->localRotation = Transform::Euler(glm::vec3(0.0f, 0.0f, yaw));
+  miniMap->transform()->SetLocalRotation(Transform::Euler(glm::vec3(0.0f, 0.0f, yaw)));
 }
 
 void GamePlay_MapIndicator_Master::CheckArrival() {

@@ -49,12 +49,12 @@ void MapPin_Manager::SizeManager() {
   PlayerDistanceFromPin = glm::distance(glm::vec2(car.x, car.z), glm::vec2(here.x, here.z));
   const float d = PlayerDistanceFromPin;
   if (SetupNewScaleForOutRadiusDistance) {
-    NewPinScale = pin->localScale.x;
+    NewPinScale = pin->localScale().x;
     SetupNewScaleForOutRadiusDistance = false;
   }
   if (d > OutRadiusDistance) {
     _NewScale = d / OutRadiusDistance * NewPinScale;
-    if (_NewScale >= kSmallestScale) pin->localScale = glm::vec3(_NewScale);
+    if (_NewScale >= kSmallestScale) pin->SetLocalScale(glm::vec3(_NewScale));
   } else {
     Y_Position = DepthAt(d);
     here.y = GroundHeight - Y_Position;

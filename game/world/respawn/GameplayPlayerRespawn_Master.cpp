@@ -161,7 +161,7 @@ void GameplayPlayerRespawn_Master::Trigger_ReSpwanPlayer(float seconds) {
     GameObject* point = activeRespawnPoint.get();
     if (!car || !point) return;
     car->transform()->SetPosition(point->transform()->position());
-    car->transform()->localRotation = point->transform()->localRotation;
+    car->transform()->SetLocalRotation(point->transform()->localRotation());
   });
 }
 

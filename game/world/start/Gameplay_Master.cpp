@@ -227,8 +227,8 @@ void Gameplay_Master::PlaceAndWakeCar() {
       if (StartPosition_Ref* spot = ChooseStartPosition(completed)) {
         Transform* car = Player->transform();
         car->SetParent(spot->transform(), false);
-        car->localPosition = glm::vec3(0.0f);
-        car->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        car->SetLocalPosition(glm::vec3(0.0f));
+        car->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         car->SetParent(nullptr, true);
       } else {
         Log::Error("map start: the map has no start position; the car starts where it stands");

@@ -207,7 +207,7 @@ TEST_F(CameraRigTest, FollowsLateMovesInTheSameFrame) {
   vcam->follow = nullptr;
   vcam->lookAt = nullptr;
   vcam->transform()->SetParent(target->transform(), false);
-  vcam->transform()->localPosition = glm::vec3(0, 1, 0);
+  vcam->transform()->SetLocalPosition(glm::vec3(0, 1, 0));
   Frame();
   ExpectNear(camera->transform()->position(), target->transform()->position() + glm::vec3(0, 1, 0));
 }

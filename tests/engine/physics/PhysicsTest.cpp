@@ -54,7 +54,7 @@ class PhysicsTest : public EngineFixture {
  protected:
   GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size, bool trigger = false) {
     GameObject* o = GameObject::Create(name);
-    o->transform()->localPosition = pos;
+    o->transform()->SetLocalPosition(pos);
     auto* b = o->AddComponent<BoxCollider>();
     b->size = size;
     b->isTrigger = trigger;
@@ -100,20 +100,20 @@ TEST_F(PhysicsTest, StaticCollidersMovedByScriptsCollideWhereTheyStand) {
     return Physics::Raycast({x, 0, -10}, {0, 0, 1}, hit, 20.0f) && hit.collider->gameObject() == wall;
   };
   EXPECT_TRUE(wallAt(0));
-  wall->transform()->localPosition = {5, 0, 0};
+  wall->transform()->SetLocalPosition({5, 0, 0});
   Steps(1);
   EXPECT_FALSE(wallAt(0));
   EXPECT_TRUE(wallAt(5));
-  holder->transform()->localPosition = {10, 0, 0};
+  holder->transform()->SetLocalPosition({10, 0, 0});
   Steps(1);
   EXPECT_TRUE(wallAt(15)) << "moved with its parent";
-  holder->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  holder->transform()->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
   Steps(1);
   EXPECT_TRUE(wallAt(10)) << "turned with its parent, now 5 m behind it";
   EXPECT_TRUE(Physics::Raycast({-20, 0, -10}, {0, 0, 1}, hit, 20.0f));
   // A ball rolled at the wall's new place stops there.
   GameObject* ball = GameObject::Create("Ball");
-  ball->transform()->localPosition = {10, 0, 8};
+  ball->transform()->SetLocalPosition({10, 0, 8});
   ball->AddComponent<SphereCollider>()->radius = 0.5f;
   RigidBody* rb = Body(ball);
   rb->useGravity = false;
@@ -219,7 +219,7 @@ TEST_F(PhysicsTest, RaycastSeesTriggersOwnCollidersAndMasks) {
   ground->layer = groundLayer;
   Box("Zone", {0, 2, 0}, {1, 1, 1}, true);
   GameObject* car = GameObject::Create("Car");
-  car->transform()->localPosition = {0, 4, 0};
+  car->transform()->SetLocalPosition({0, 4, 0});
   RigidBody* rb = Body(car);
   rb->isKinematic = true;
   GameObject* shell = Box("Shell", {0, 0, 0}, {1, 1, 1});
@@ -267,7 +267,7 @@ TEST_F(PhysicsTest, TriggerAndCollisionCallbacksReachBothSides) {
   GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
   GameObject* zone = Box("Zone", {0, 4, 0}, {3, 1, 3}, true);
   GameObject* ball = GameObject::Create("Ball");
-  ball->transform()->localPosition = {0, 8, 0};
+  ball->transform()->SetLocalPosition({0, 8, 0});
   ball->AddComponent<SphereCollider>()->radius = 0.5f;
   Body(ball);
   auto* groundLog = ground->AddComponent<ContactLog>();
@@ -341,7 +341,7 @@ TEST_F(PhysicsTest, TestGroundOffersNamedSurfacesAtTheirHeights) {
 TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
   auto place = [](const char* name, glm::vec3 pos) {
     GameObject* o = GameObject::Create(name);
-    o->transform()->localPosition = pos;
+    o->transform()->SetLocalPosition(pos);
     return o;
   };
   // A 2 x 2 quad of two triangles, 1 m up.
@@ -371,7 +371,7 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
   capsule->center = {0, 1, 0};
 
   GameObject* scaled = place("Scaled", {60, 0, 0});
-  scaled->transform()->localScale = {1, 3, 1};
+  scaled->transform()->SetLocalScale({1, 3, 1});
   scaled->AddComponent<SphereCollider>()->center = {0, 1, 0};  // centre 3 m up, radius 1.5
 
   struct Probe {
@@ -528,9 +528,9 @@ TEST_F(PhysicsTest, RaysIntoALargeMeshMeetWhatEveryTriangleSays) {
         mesh->triangles.insert(mesh->triangles.end(), {i, i + n + 1, i + 1, i + 1, i + n + 1, i + n + 2});
       }
   GameObject* ground = GameObject::Create("Ground");
-  ground->transform()->localPosition = {5, -1, 3};
-  ground->transform()->localRotation = Transform::Euler({0, 30, 0});
-  ground->transform()->localScale = {1.5f, 1, 1.5f};
+  ground->transform()->SetLocalPosition({5, -1, 3});
+  ground->transform()->SetLocalRotation(Transform::Euler({0, 30, 0}));
+  ground->transform()->SetLocalScale({1.5f, 1, 1.5f});
   ground->AddComponent<MeshCollider>()->sharedMesh = mesh;
   Steps(1);
 

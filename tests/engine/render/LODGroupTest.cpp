@@ -42,7 +42,7 @@ TEST_F(LODGroupTest, ScreenHeightFollowsDistanceAndTheBoundsOfItsRenderers) {
   EXPECT_NEAR(LODGroup::RelativeHeight(10, 10, 60), 0.866f, 1e-3f);
   EXPECT_NEAR(LODGroup::RelativeHeight(10, 100, 60), 0.0866f, 1e-4f);
   GameObject* root = GameObject::Create("Chunk");
-  root->transform()->localScale = glm::vec3(2.0f);
+  root->transform()->SetLocalScale(glm::vec3(2.0f));
   GameObject* fine = test::Generate("Cube", {{"x", 4}, {"y", 1}, {"z", 2}});
   fine->transform()->SetParent(root->transform(), false);
   auto* g = root->AddComponent<LODGroup>();

@@ -20,7 +20,7 @@ TEST_F(StaticBatchingUtilityTest, JoinsStillMeshesByMaterialAndStopsTheirRendere
   for (int i = 0; i < 6; ++i) {
     GameObject* p = test::Generate("Cube");
     p->transform()->SetParent(town->transform(), false);
-    p->transform()->localPosition = {static_cast<float>(i) * 3.0f, 0, 0};
+    p->transform()->SetLocalPosition({static_cast<float>(i) * 3.0f, 0, 0});
     auto* r = p->GetComponent<MeshRenderer>();
     // Part 4 has a material of its own that looks like the concrete: it joins the concrete batch.
     r->sharedMaterials = {i == 4 ? MeshGenerators::MakeMaterial(Color(0.6f, 0.6f, 0.6f), 0.1f) : i % 3 ? concrete : metal};

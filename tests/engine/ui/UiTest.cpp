@@ -88,9 +88,9 @@ TEST_F(UiTest, RectsScaleWithTheWindowAndNest) {
   UiRect r = cr->CanvasRect();
   EXPECT_EQ(r.min, glm::vec2(960, 440));
   EXPECT_EQ(r.size, glm::vec2(200, 200));
-  panel->transform()->localScale = glm::vec3(0.0f);
+  panel->transform()->SetLocalScale(glm::vec3(0.0f));
   EXPECT_EQ(cr->CanvasRect().size, glm::vec2(0, 0)) << "a menu scaled to zero is laid out but invisible";
-  panel->transform()->localScale = glm::vec3(1.0f);
+  panel->transform()->SetLocalScale(glm::vec3(1.0f));
   EXPECT_EQ(cr->PositionIn(*panel->GetComponent<RectTransform>()), glm::vec2(0, -100));
 }
 
@@ -245,10 +245,10 @@ TEST_F(UiTest, SliderLayoutAnimatorAndSprites) {
   anim->clips.push_back(clip);
   anim->SetFloat("MotionTime", 0.25f);
   Frame();
-  EXPECT_FLOAT_EQ(r1->transform()->localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(r1->transform()->localScale().x, 1.0f);
   anim->SetFloat("MotionTime", 7.0f);
   anim->Sample();
-  EXPECT_FLOAT_EQ(r1->transform()->localScale.y, 1.0f) << "time is clamped to the clip";
+  EXPECT_FLOAT_EQ(r1->transform()->localScale().y, 1.0f) << "time is clamped to the clip";
 
   ASSERT_NE(SpriteLibrary::Find("Button_Rounded"), nullptr);
   EXPECT_EQ(SpriteLibrary::Find("Button_Rounded")->shape, "roundedRect");
@@ -265,17 +265,17 @@ TEST_F(UiTest, AClipWithALengthPlaysByItselfFromEachEnable) {
   clip.curves.push_back({"", "localEulerAngles.y", {{0, 20}, {1, 60}}});
   anim->clips.push_back(clip);
   engine->RunFor(1.0f);
-  EXPECT_NEAR(rig->transform()->localPosition.x, 5.0f, 0.1f);
+  EXPECT_NEAR(rig->transform()->localPosition().x, 5.0f, 0.1f);
   EXPECT_NEAR(rig->transform()->localEulerAngles().y, 40.0f, 0.5f);
   engine->RunFor(2.0f);
-  EXPECT_FLOAT_EQ(rig->transform()->localPosition.x, 10.0f) << "a clip played once holds its end";
+  EXPECT_FLOAT_EQ(rig->transform()->localPosition().x, 10.0f) << "a clip played once holds its end";
   anim->SetEnabled(false);
   anim->SetEnabled(true);
   engine->RunFor(0.5f);
-  EXPECT_NEAR(rig->transform()->localPosition.x, 2.5f, 0.1f) << "enabling starts it over";
+  EXPECT_NEAR(rig->transform()->localPosition().x, 2.5f, 0.1f) << "enabling starts it over";
   anim->clips[0].loop = true;
   engine->RunFor(2.0f);
-  EXPECT_NEAR(rig->transform()->localPosition.x, 2.5f, 0.1f) << "a looping clip wraps";
+  EXPECT_NEAR(rig->transform()->localPosition().x, 2.5f, 0.1f) << "a looping clip wraps";
 }
 
 TEST_F(UiTest, InputFieldShowsItsTextOrItsHintThroughItsLabels) {

@@ -32,7 +32,7 @@ class CarRims : public OwnCarFixture {
   GameObject* Child(GameObject* parent, const std::string& name, glm::vec3 at = glm::vec3(0.0f)) {
     GameObject* o = GameObject::Create(name);
     o->transform()->SetParent(parent->transform(), false);
-    o->transform()->localPosition = at;
+    o->transform()->SetLocalPosition(at);
     return o;
   }
   void Build(const std::string& stored = "") {
@@ -50,7 +50,7 @@ class CarRims : public OwnCarFixture {
       wheel->AddComponent<PartWheelTag>()->PartName = rear ? PartWheelTag::kRearWheel : PartWheelTag::kFrontWheel;
       Child(wheel, "Tyre")->AddComponent<TireComponent>();
       GameObject* rim = Child(wheel, CarRimsData::kStockRim, {0.01f, 0.02f, 0.0f});
-      rim->transform()->localScale = glm::vec3(1.0f, 1.1f, 1.1f);
+      rim->transform()->SetLocalScale(glm::vec3(1.0f, 1.1f, 1.1f));
       rim->AddComponent<RimComponent>();
       Child(rim, "Rim")->AddComponent<Car_Rim>();
       Child(rim, "HubPosition", {-0.05f, 0.0f, 0.0f})->AddComponent<Car_BrakeHUBPosition>();
@@ -100,7 +100,7 @@ TEST_F(CarRims, DiscoveryListsAxlesAndHubsOnceAndHangsTheBrakes) {
   }
   auto* hub = rims->FrontBrakeHUBComponent[0].get();
   ASSERT_TRUE(hub->BrakeHUBPosition);
-  EXPECT_FLOAT_EQ(hub->BrakeHUBPosition->transform()->localPosition.x, -0.05f);
+  EXPECT_FLOAT_EQ(hub->BrakeHUBPosition->transform()->localPosition().x, -0.05f);
   EXPECT_EQ(hub->ActiveBrakeDisk->transform()->parent()->gameObject(), hub->RimWheel());
   EXPECT_EQ(hub->BrakeCaliper->transform()->parent()->gameObject(), hub->BrakeHUBPosition.get());
   EXPECT_TRUE(rims->RearBrakeHUBComponent[0]->ActiveBrakeDisk->GetComponent<Car_RearBrakeDisk>());
@@ -168,9 +168,9 @@ TEST_F(CarRims, StoredRimsAreFittedPerAxleAndOnlyFromTheCatalogue) {
       EXPECT_EQ(rims->FrontRimsObjs[i]->name, "RimStock");
       EXPECT_EQ(rear->transform()->parent()->gameObject(), rims->RearWheelsComponents[i].get());
       if (c.fitted) {
-        EXPECT_EQ(rear->transform()->localPosition, glm::vec3(0.01f, 0.0f, 0.0f));
-        EXPECT_EQ(rear->transform()->localScale, glm::vec3(1.0f, 1.1f, 1.1f));
-        EXPECT_NEAR(rims->RearBrakeHUBComponent[i]->BrakeHUBPosition->transform()->localPosition.x, -0.07f, 1e-5f);
+        EXPECT_EQ(rear->transform()->localPosition(), glm::vec3(0.01f, 0.0f, 0.0f));
+        EXPECT_EQ(rear->transform()->localScale(), glm::vec3(1.0f, 1.1f, 1.1f));
+        EXPECT_NEAR(rims->RearBrakeHUBComponent[i]->BrakeHUBPosition->transform()->localPosition().x, -0.07f, 1e-5f);
       }
     }
   }
@@ -190,7 +190,7 @@ TEST_F(CarRims, EveryPackagedCarCarriesTheWheelParts) {
         GameObject* o = tag->gameObject();
         EXPECT_TRUE(o->GetComponent<WheelComponent>());
         const bool left = o->transform()->parent()->gameObject()->GetComponent<LeftWheelComponent>();
-        EXPECT_EQ(o->transform()->localScale.x < 0.0f, left) << o->transform()->parent()->gameObject()->name;
+        EXPECT_EQ(o->transform()->localScale().x < 0.0f, left) << o->transform()->parent()->gameObject()->name;
         if (o->GetComponent<BrakeHUBComponent>()) {
           EXPECT_EQ(o->transform()->GetSiblingIndex(), 1);
           EXPECT_TRUE(o->GetComponentInChildren<Car_BrakeHUBPosition>(true) && o->GetComponentInChildren<Car_BrakeCaliper>(true));

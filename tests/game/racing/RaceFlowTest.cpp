@@ -96,7 +96,7 @@ class RaceFlow : public RaceSceneFixture {
   bool CardUp() const { return Ui()->WorldRacingContainer->activeSelf(); }
   bool RaceIconsAway() const {
     auto* icons = ChallengeSeries_Racing_Master::instance->gameObject()->GetComponentInChildren<RacesContainer_Ref>(true);
-    return icons && icons->transform()->localPosition != glm::vec3(0.0f);
+    return icons && icons->transform()->localPosition() != glm::vec3(0.0f);
   }
   GamePlayRacing_Master* launcher = nullptr;
 };

@@ -28,7 +28,7 @@ class RaceIconsTest : public EngineFixture {
     GameObject* container = GameObject::Create("Race_00");
     GameObject* p = GameObject::Create("Pin");
     p->transform()->SetParent(container->transform());
-    p->transform()->localScale = glm::vec3(2.0f);
+    p->transform()->SetLocalScale(glm::vec3(2.0f));
     pin = p->AddComponent<MapRacePin>();
     start = GameObject::Create("RaceStart");
     start->transform()->SetParent(container->transform());
@@ -45,7 +45,7 @@ class RaceIconsTest : public EngineFixture {
   void Frames(int n = 1) {
     for (int i = 0; i < n; ++i) engine->Step(kFrame);
   }
-  float Scale() const { return pin->transform()->localScale.x; }
+  float Scale() const { return pin->transform()->localScale().x; }
 
   Gameplay_Master* driver = nullptr;
   GameObject* car = nullptr;
@@ -75,7 +75,7 @@ TEST_F(RaceIconsTest, APinKeepsASmallSizeNearbyAndGrowsWithTheDistanceBeyond) {
 }
 
 TEST_F(RaceIconsTest, AnAuthoredScaleBelowTheSmallSizeHoldsTheLastSizeUntilItGrowsPastIt) {
-  pin->transform()->localScale = glm::vec3(0.1f);
+  pin->transform()->SetLocalScale(glm::vec3(0.1f));
   At(120.0f);
   Run(2.1f);
   EXPECT_NEAR(Scale(), 0.1f, 1e-4f);
@@ -162,10 +162,10 @@ TEST_F(RaceIconsTest, ContainerRequestsInOneFrame) {
   auto* races = holder->AddComponent<RacesContainer_Ref>();
   races->EnableRacesContainer = races->DisableRacesContainer = true;
   Frames();
-  EXPECT_EQ(holder->transform()->localPosition.y, RacesContainer_Ref::kAwayDepth);
+  EXPECT_EQ(holder->transform()->localPosition().y, RacesContainer_Ref::kAwayDepth);
   races->EnableRacesContainer = true;
   Frames();
-  EXPECT_EQ(holder->transform()->localPosition, glm::vec3(0.0f));
+  EXPECT_EQ(holder->transform()->localPosition(), glm::vec3(0.0f));
 
   GameObject* active = GameObject::Create("ActiveRaces");
   auto* icons = GameObject::Create("Icons")->AddComponent<RacingWorldIcons_Master>();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
@@ -14,6 +16,7 @@
 #include "game/world/start/Gameplay_Master.h"
 #include "game/racing/series/BillboardsEditor.h"
 #include "game/racing/series/ChallengeSeries_Racing.h"
+#include "game/world/minimap/Billboard_MinimapIcon_RectTransform.h"
 #include "game/world/minimap/MinimapIndicators_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "support/RaceSceneFixture.h"
@@ -69,6 +72,16 @@ TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
   ASSERT_TRUE(minimap->indicatorRectTransforms[0]);
   EXPECT_EQ(minimap->indicatorRectTransforms[0]->transform()->parent(), minimap->dynamicMiniMapIndicators->transform());
 
+  // The edge icons show their race's type, a won race's the completed form.
+  auto edgeSprite = [](const RaceIconProfile* icon) {
+    const Image* image = icon->billboard_MinimapIcon_RectTransform_Object->gameObject()->GetComponent<Image>();
+    return image ? image->sprite : std::string();
+  };
+  auto* open = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/Race_03")->GetComponent<RaceIconProfile>();
+  EXPECT_EQ(edgeSprite(open), "Races/RacesIcons/" + std::string(RacingTypesProfile::TypeName(open->RacingTypesProfile->racingTypes)));
+  EXPECT_EQ(edgeSprite(won), "Races/RacesIcons/" + std::string(RacingTypesProfile::TypeName(won->RacingTypesProfile->racingTypes)) +
+                                 "_Completed");
+
   auto* stages = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew")->GetComponent<BillboardsEditor>();
   EXPECT_EQ(stages->ObjectiveMessage, "Objective_RaceStage_B");
   EXPECT_EQ(stages->ObjectiveFill, "0 / 3");
@@ -80,6 +93,8 @@ TEST_F(RacesOnTheMap, TheSeriesFileOpensTheFirstBossAtItsStage) {
 TEST_F(RacesOnTheMap, NineWinsOpenTheKingRaceAndItsWinTheNextBoss) {
   MapWithFirstBoss("[1,1,1,1,1,1,1,1,1,0]");
   ASSERT_TRUE(Standing("BossRace_Container/Race_09"));
+  const auto* kingIcon = engine->FindByPath("Map/Races/WorldRaces/Dune_Crew/BossRace_Container/Race_09")->GetComponent<RaceIconProfile>();
+  EXPECT_EQ(kingIcon->billboard_MinimapIcon_RectTransform_Object->gameObject()->GetComponent<Image>()->sprite, "Races/RacesIcons/King");
   MinimapIndicators_Master* minimap = MinimapIndicators_Master::instance.get();
   ASSERT_EQ(minimap->MapIndicatorItems.size(), 1u);
   EXPECT_EQ(minimap->MapIndicatorItems[0]->name, "Race_09");
@@ -112,6 +127,18 @@ TEST_F(RacesOnTheMap, NineWinsOpenTheKingRaceAndItsWinTheNextBoss) {
   EXPECT_FALSE(Standing("Race_00")) << "the defeated boss's races leave the world";
   EXPECT_TRUE(engine->FindByPath("Map/Races/WorldRaces/Mesa_Drifters")->activeSelf());
   EXPECT_EQ(ChallengeSeries_Racing::instance->Active_Boss_WorldRaces_Container->name, "Mesa_Drifters");
+}
+
+// Every race type has its race icon and its completed form, and the king race its own.
+using RaceIconSprites = EngineFixture;
+
+TEST_F(RaceIconSprites, EveryTypeAndTheKing) {
+  EXPECT_TRUE(SpriteLibrary::Find("Races/RacesIcons/King"));
+  for (int t = 0; t <= static_cast<int>(RacingTypesProfile::RacingTypes::Checkpoints); ++t) {
+    const std::string name = RacingTypesProfile::TypeName(static_cast<RacingTypesProfile::RacingTypes>(t));
+    EXPECT_TRUE(SpriteLibrary::Find("Races/RacesIcons/" + name)) << name;
+    EXPECT_TRUE(SpriteLibrary::Find("Races/RacesIcons/" + name + "_Completed")) << name;
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(CarBodyGeneratorTest, CarHasNamedPartsAndFourWheelsInOrder) {
     Transform* w = car->transform()->Find(CarBodyGenerator::kWheelNames[i]);
     ASSERT_TRUE(w) << i;
     EXPECT_EQ(w->GetSiblingIndex(), car->transform()->Find(CarBodyGenerator::kWheelNames[0])->GetSiblingIndex() + i);
-    EXPECT_NEAR(glm::distance(w->localPosition, expected[i]), 0.0f, 1e-5f) << i;
+    EXPECT_NEAR(glm::distance(w->localPosition(), expected[i]), 0.0f, 1e-5f) << i;
     EXPECT_TRUE(w->Find("Tyre") && w->Find("Rim")) << i;
   }
 }

@@ -29,7 +29,7 @@ class CarEffectsTest : public EngineFixture {
     for (int i = 0; i < exhausts; ++i) {
       GameObject* e = GameObject::Create("Exhaust");
       e->transform()->SetParent(o->transform(), false);
-      e->transform()->localPosition = glm::vec3(i ? 0.4f : -0.4f, 0.3f, -2.2f);
+      e->transform()->SetLocalPosition(glm::vec3(i ? 0.4f : -0.4f, 0.3f, -2.2f));
       e->AddComponent<ExhaustsFlamePosition>();
     }
     effects = o->AddComponent<CarEffects>();
@@ -140,7 +140,7 @@ TEST_F(CarEffectsTest, RotatablesTurnByTheirKindsTable) {
   }
   // A needle turns about its axis from where it rests.
   GameObject* needle = GameObject::Create("Needle");
-  needle->transform()->localRotation = Transform::Euler({0, 0, 10});
+  needle->transform()->SetLocalRotation(Transform::Euler({0, 0, 10}));
   Rotatable r;
   r.transform = needle;
   r.type = T::RPM;

@@ -199,7 +199,7 @@ TEST_F(Car_ComponentsProfileTest, ReflectionProbeTwoSecondsAfterCreation) {
     ASSERT_EQ(static_cast<bool>(board->reflectionProbe), c.probe) << c.name;
     if (c.probe) {
       EXPECT_EQ(board->reflectionProbe->transform()->parent(), car->transform());
-      EXPECT_EQ(board->reflectionProbe->transform()->localPosition, glm::vec3(0, 2, 0));
+      EXPECT_EQ(board->reflectionProbe->transform()->localPosition(), glm::vec3(0, 2, 0));
       EXPECT_FALSE(board->reflectionProbe->activeSelf());
     }
     // Paths made ready later bring no probe.
@@ -233,7 +233,7 @@ TEST_F(Car_ComponentsProfileTest, MapArrowByRole) {
     ASSERT_TRUE(arrow->GetComponent<MeshFilter>() && arrow->GetComponent<MeshFilter>()->mesh) << c.name;
     EXPECT_FALSE(arrow->GetComponent<MeshFilter>()->mesh->triangles.empty()) << c.name;
     EXPECT_EQ(arrow->GetComponent<MeshRenderer>()->material()->color(), c.color) << c.name;
-    EXPECT_EQ(arrow->transform()->localScale, glm::vec3(c.scale)) << c.name;
+    EXPECT_EQ(arrow->transform()->localScale(), glm::vec3(c.scale)) << c.name;
     EXPECT_EQ(arrow->transform()->parent() == nullptr, c.detached) << c.name;
     // Flat over the car, pointing where it heads.
     const glm::vec3 up = arrow->transform()->rotation() * glm::vec3(0, 1, 0);

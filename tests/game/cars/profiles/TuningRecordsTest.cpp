@@ -111,7 +111,7 @@ class TuningRecordsTest : public EngineFixture {
       GameObject* part = GameObject::Create(side);
       part->transform()->SetParent(o->transform(), false);
       const bool right = side[1] == 'R';
-      part->transform()->localPosition = glm::vec3(right ? 0.8f : -0.8f, 0.3f, side[0] == 'F' ? 1.3f : -1.3f);
+      part->transform()->SetLocalPosition(glm::vec3(right ? 0.8f : -0.8f, 0.3f, side[0] == 'F' ? 1.3f : -1.3f));
       if (right) part->AddComponent<RightWheelComponent>();
       else part->AddComponent<LeftWheelComponent>();
     }
@@ -121,7 +121,7 @@ class TuningRecordsTest : public EngineFixture {
     }
     return o;
   }
-  float PartX(GameObject* o, const char* part) const { return o->transform()->Find(part)->localPosition.x; }
+  float PartX(GameObject* o, const char* part) const { return o->transform()->Find(part)->localPosition().x; }
 
   std::unique_ptr<LogCapture> log;
   Car_Profile* profile = nullptr;

@@ -126,7 +126,7 @@ class RaceCards : public PlaceCard {
       ranking->Final_Cars_LiveSort.push_back(car);
       GameObject* o = GameObject::Create("Card");
       o->transform()->SetParent(car->transform(), false);
-      o->transform()->localPosition = glm::vec3(0.0f, 2.0f, 20.0f);
+      o->transform()->SetLocalPosition(glm::vec3(0.0f, 2.0f, 20.0f));
       auto* c = o->AddComponent<Card_PlayerPlace>();
       c->PlayerNameText = GameObject::Create("Name")->AddComponent<Text>();
       c->PlayerPositionText = GameObject::Create("Place")->AddComponent<Text>();

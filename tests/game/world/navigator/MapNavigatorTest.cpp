@@ -168,7 +168,7 @@ TEST_F(MapNavigator, TheWaypointIsPlacedOnTheGroundUnderTheTap) {
       << "the waypoint lies straight behind the car: the edge of the minimap's circle";
   Run(0.3f);
   const float d = glm::distance(car->transform()->position(), waypoint->MapPin->transform()->position());
-  EXPECT_NEAR(waypoint->MapPin->transform()->localScale.x, d / 250.0f, 0.02f);
+  EXPECT_NEAR(waypoint->MapPin->transform()->localScale().x, d / 250.0f, 0.02f);
 }
 
 // A second double tap right after a placement is ignored; later it moves the one waypoint.
@@ -222,14 +222,14 @@ TEST_F(MapNavigator, ThePinGrowsFarOffSinksNearAndFadesClose) {
     SCOPED_TRACE(c.distance);
     GameObject* o = GameObject::Create("Pin");
     o->transform()->SetPosition(glm::vec3(0.0f, kGround - 20.0f, 0.0f));
-    o->transform()->localScale = glm::vec3(c.startScale);
+    o->transform()->SetLocalScale(glm::vec3(c.startScale));
     auto* pin = o->AddComponent<MapPin_Manager>();
     pin->GroundHeight = kGround;
     pin->Player = car;
     car->transform()->SetPosition(glm::vec3(0.0f, kGround, c.distance));
     pin->LatePlayerUpdateNow = true;
     Run(0.2f);
-    EXPECT_NEAR(o->transform()->localScale.x, c.scale < 0 ? c.startScale : c.scale, 1e-3f);
+    EXPECT_NEAR(o->transform()->localScale().x, c.scale < 0 ? c.startScale : c.scale, 1e-3f);
     EXPECT_NEAR(o->transform()->position().y, c.depth < 0 ? kGround - 20.0f : kGround - c.depth, 1e-3f);
     EXPECT_EQ(pin->FadeValue < 1.0f, c.fading);
     EXPECT_NEAR(o->transform()->eulerAngles().x, 0.0f, 1e-3f) << "the pin only turns about the vertical";
@@ -290,7 +290,7 @@ TEST_F(MapNavigator, TheMapViewRaisesTheFixedPlacesIcons) {
     place->transform()->SetPosition(at);
     GameObject* o = GameObject::Create("Icon");
     o->transform()->SetParent(place->transform(), false);
-    o->transform()->localPosition = glm::vec3(0.0f, -201.0f, 0.0f);
+    o->transform()->SetLocalPosition(glm::vec3(0.0f, -201.0f, 0.0f));
     o->AddComponent<MinimapObject>();
     return o->transform();
   };
@@ -299,12 +299,12 @@ TEST_F(MapNavigator, TheMapViewRaisesTheFixedPlacesIcons) {
   map->GPMM_OpenMapNavigator_Go();
   Run(0.5f);
   EXPECT_NEAR(station->position().y, 1.0f + GamePlayMap_Master::kPlaceIconHeight, 1e-3f);
-  EXPECT_FLOAT_EQ(station->localScale.x, GamePlayMap_Master::kPlaceIconScale);
-  EXPECT_NEAR(camera->localPosition.y, -201.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(station->localScale().x, GamePlayMap_Master::kPlaceIconScale);
+  EXPECT_NEAR(camera->localPosition().y, -201.0f, 1e-3f);
   map->GPMM_OpenMapNavigator_Back();
   Run(2.0f);
-  EXPECT_NEAR(station->localPosition.y, -201.0f, 1e-3f);
-  EXPECT_FLOAT_EQ(station->localScale.x, 1.0f);
+  EXPECT_NEAR(station->localPosition().y, -201.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(station->localScale().x, 1.0f);
 }
 
 // Escape does not pause over the open map (a resume would raise the driving HUD over it).

@@ -165,8 +165,8 @@ TEST_F(SceneEffects, EveryLampGetsADownwardSpotLightOnce) {
   for (int i = 0; i < 40; ++i) {
     GameObject* lamp = GameObject::Create("Lamp");
     lamp->transform()->SetParent(town->transform(), false);
-    lamp->transform()->localPosition = glm::vec3(i * 30.0f, 0.0f, 0.0f);
-    lamp->transform()->localRotation = Transform::Euler(glm::vec3(0.0f, 90.0f, 0.0f));
+    lamp->transform()->SetLocalPosition(glm::vec3(i * 30.0f, 0.0f, 0.0f));
+    lamp->transform()->SetLocalRotation(Transform::Euler(glm::vec3(0.0f, 90.0f, 0.0f)));
   }
   engine->Step(1 / 60.0f);
   engine->Step(1 / 60.0f);

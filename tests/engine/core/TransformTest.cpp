@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+class TransformChanges : public EngineFixture {};
+
+glm::mat4 FromLocalValues(const Transform* t) {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                glm::scale(glm::mat4(1.0f), t->localScale());
+  return t->parent() ? FromLocalValues(t->parent()) * m : m;
+}
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-4f) << what;
+}
+
+}  // namespace
+
+// The world pose is kept between reads: every change up the parents must reach it (and its
+// stamp), a change anywhere else must not. Each case reads every pose first, so that the
+// kept poses are up to date when the change comes.
+TEST_F(TransformChanges, WorldPoseAndStampFollowChangesUpTheParents) {
+  struct Objects {
+    GameObject *top, *mid, *leaf, *tip, *other;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const Objects&)> change;
+    bool leafMoved;
+  };
+  const Case cases[] = {
+      {"nothing", [](const Objects&) {}, false},
+      {"an object below moved", [](const Objects& o) { o.tip->transform()->SetLocalPosition({0, 9, 0}); }, false},
+      {"an unrelated object moved", [](const Objects& o) { o.other->transform()->SetLocalPosition({0, 9, 0}); },
+       false},
+      {"the same values written again",
+       [](const Objects& o) {
+         Transform* t = o.top->transform();
+         t->SetLocalPosition(t->localPosition());
+         t->SetLocalRotation(t->localRotation());
+         t->SetLocalScale(t->localScale());
+       },
+       false},
+      {"top moved", [](const Objects& o) { o.top->transform()->SetLocalPosition({4, 0, -2}); }, true},
+      {"top turned", [](const Objects& o) { o.top->transform()->Rotate({0, 35, 0}); }, true},
+      {"mid stretched", [](const Objects& o) { o.mid->transform()->SetLocalScale({1, 3, 0.5f}); }, true},
+      {"leaf placed in world space", [](const Objects& o) { o.leaf->transform()->SetPosition({7, 7, 7}); }, true},
+      {"mid then top moved with no read between",
+       [](const Objects& o) {
+         o.mid->transform()->SetLocalPosition({0, 0, 5});
+         o.top->transform()->SetLocalRotation(Transform::Euler({10, 0, 0}));
+       },
+       true},
+      {"leaf moved under another object", [](const Objects& o) { o.leaf->transform()->SetParent(o.other->transform(), false); },
+       true},
+      {"mid moved under another object, world pose kept",
+       [](const Objects& o) { o.mid->transform()->SetParent(o.other->transform()); }, true},
+  };
+  for (const Case& k : cases) {
+    Objects o{GameObject::Create("top"), GameObject::Create("mid"), GameObject::Create("leaf"),
+              GameObject::Create("tip"), GameObject::Create("other")};
+    o.mid->transform()->SetParent(o.top->transform());
+    o.leaf->transform()->SetParent(o.mid->transform());
+    o.tip->transform()->SetParent(o.leaf->transform());
+    o.top->transform()->SetLocalPosition({1, 2, 3});
+    o.top->transform()->SetLocalRotation(Transform::Euler({0, 90, 0}));
+    o.mid->transform()->SetLocalPosition({0, 1, 2});
+    o.mid->transform()->SetLocalScale({2, 2, 2});
+    o.leaf->transform()->SetLocalPosition({1, 0, 0});
+    o.leaf->transform()->SetLocalRotation(Transform::Euler({0, 0, 30}));
+    o.other->transform()->SetLocalPosition({-5, 0, 1});
+    o.other->transform()->SetLocalRotation(Transform::Euler({20, 0, 0}));
+    for (GameObject* g : {o.top, o.mid, o.leaf, o.tip, o.other}) g->transform()->position();
+    const uint32_t before = o.leaf->transform()->changeStamp();
+
+    k.change(o);
+
+    const Transform* leaf = o.leaf->transform();
+    EXPECT_EQ(leaf->changeStamp() != before, k.leafMoved) << k.what;
+    const glm::mat4 m = FromLocalValues(leaf);
+    ExpectNear(leaf->position(), glm::vec3(m[3]), k.what);
+    ExpectNear(leaf->TransformPoint({1, 2, 3}), glm::vec3(m * glm::vec4(1, 2, 3, 1)), k.what);
+    ExpectNear(leaf->TransformVector({0, 0, 1}), glm::mat3(m) * glm::vec3(0, 0, 1), k.what);
+    ExpectNear(o.tip->transform()->position(), glm::vec3(FromLocalValues(o.tip->transform())[3]), k.what);
+    for (GameObject* g : {o.top, o.other}) Destroy(g);
+    engine->Step(0.02f);
+  }
+}
