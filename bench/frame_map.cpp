@@ -4,7 +4,8 @@
 // the game's thread, split into simulation (fixed steps, physics, the cars), game logic (updates) and
 // drawing (culling and submission to the swap), with the draw calls and triangles per frame; the
 // last line is "frame_map: draw_calls_max N cpu_ms_median X" at the highest level. Needs a display
-// (Xvfb will do); without one it reports that and exits. It reports and never fails.
+// (Xvfb will do); without one it reports that and exits. With "--traffic N" the map's road traffic
+// keeps N cars around the flying camera, filled in before the flight. It reports and never fails.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/world/traffic/TrafficController.h"
 
 using namespace velmora;
 
@@ -123,7 +125,8 @@ Level Fly(Engine& engine, Window& window, Camera& camera) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int traffic = argc > 2 && std::string(argv[1]) == "--traffic" ? std::max(0, std::atoi(argv[2])) : 0;
   WindowedBench bench("frame_map");
   if (!bench.HasDisplay()) return 0;
   if (bench.dir().empty()) return 1;
@@ -180,6 +183,14 @@ int main() {
       camera->farClipPlane = own->farClipPlane;
       camera->cullingMask = own->cullingMask;
     }
+  if (TrafficController* cars = TrafficController::instance.get(); cars && traffic > 0) {
+    cars->centre = eye;
+    cars->targetDensity = traffic;
+    camera->transform()->SetPosition(kFlight[0].at);
+    camera->transform()->SetRotation(LookRotation(kFlight[0].lookAt - kFlight[0].at));
+    engine.RunFor(10.0f, 0.1f);
+    std::printf("traffic: %d cars wanted, %d active\n", traffic, cars->currentDensity());
+  }
   Level highest;
   for (int index : {0, QualitySettings::levelCount() - 1}) {
     QualitySettings::SetQualityLevel(index);

@@ -39,13 +39,18 @@ void ShopScreen::OpenScreen() {
 void ShopScreen::SelectCard() {
   GameObject* picked = activeButton.get();
   ListCard* card = picked ? picked->GetComponentInParent<ListCard>() : nullptr;
-  if (!card || !OldButton || OldButton == activeButton) return;
-  if (ButtonSwitcher* s = cards::SwitcherOf(OldButton.get())) s->OptionManualDisable = true;
-  cards::Select(picked);
+  if (!card || !OldButton) return;
+  const bool other = OldButton != activeButton;
+  if (other) {
+    if (ButtonSwitcher* s = cards::SwitcherOf(OldButton.get())) s->OptionManualDisable = true;
+    cards::Select(picked);
+    Pick(card->indx);
+    Ref<GameObject> clicked = activeButton;
+    Invoke(OldButtonDelay(), [this, clicked] { OldButton = clicked; });
+  }
+  if (!other && !RepicksSelectedCard()) return;
   isMessageRequired = true;
-  Preview(card->indx);
-  Ref<GameObject> clicked = activeButton;
-  Invoke(OldButtonDelay(), [this, clicked] { OldButton = clicked; });
+  Preview();
 }
 
 void ShopScreen::BuyRequest() {

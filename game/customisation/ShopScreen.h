@@ -62,8 +62,13 @@ class ShopScreen : public Component {
   virtual std::string QuitWithoutSaveMessage() const = 0;
   // How long the clicked card waits before it is the old one.
   virtual float OldButtonDelay() const { return kOldButtonDelay; }
-  // Puts the card's choice on the garage car; nothing is stored.
-  virtual void Preview(int indx) = 0;
+  // A card other than the selected one was picked: it is the choice now.
+  virtual void Pick(int indx) = 0;
+  // Puts the choice on the garage car; nothing is stored.
+  virtual void Preview() {}
+  // A click on the card already selected shows the choice again and marks it unsaved (paint,
+  // plates, rims); on the other screens it is ignored.
+  virtual bool RepicksSelectedCard() const { return false; }
   // Writes the previewed choice into the car's part and gives the files that change with it; none
   // when it can't be stored now. Taken back by Unorder when the purchase can't be kept.
   virtual std::optional<std::vector<SaveJournal::Entry>> Order() = 0;

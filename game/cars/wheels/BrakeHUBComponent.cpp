@@ -30,6 +30,12 @@ GameObject* BrakeHUBComponent::RimWheel() const {
   return wheel && wheel->gameObject() != gameObject() ? wheel->gameObject() : nullptr;
 }
 
+void BrakeHUBComponent::Awake() { authoredScale_ = transform()->localScale(); }
+
+void BrakeHUBComponent::ScaleAcross(float share) {
+  transform()->SetLocalScale(glm::vec3(authoredScale_.x, authoredScale_.y * share, authoredScale_.z * share));
+}
+
 void BrakeHUBComponent::Update() {
   Get();
   Setup();

@@ -23,12 +23,17 @@ class BrakeHUBComponent : public Component {
 
   // The wheel object of the same corner that carries the rim: the first below the hub's parent.
   GameObject* RimWheel() const;
+  // Narrows the hub to a tyre's profile across its authored size (its width along x stays).
+  void ScaleAcross(float share);
 
+  void Awake() override;
   void Update() override;
 
  private:
   void Get();
   void Setup();
+
+  glm::vec3 authoredScale_{1.0f};
 };
 
 }  // namespace velmora

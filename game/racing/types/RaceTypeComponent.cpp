@@ -15,6 +15,7 @@
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "game/world/story/Objectives_Master.h"
 
 namespace velmora {
@@ -151,7 +152,12 @@ void RaceTypeComponent::TemplateCountdown() {
   ActiveRacing = true;
 }
 
-float RaceTypeComponent::ClockStep() const { return MillisecondsFactor * Time::deltaTime(); }
+// A paused race keeps its clock: the pause only slows the game, and a timed race would lose
+// time in the menu.
+float RaceTypeComponent::ClockStep() const {
+  const GameplayPause_Master* pause = GameplayPause_Master::instance.get();
+  return pause && pause->isPause ? 0.0f : MillisecondsFactor * Time::deltaTime();
+}
 
 void RaceTypeComponent::CountClockUp() {
   Clock.CountUp(ClockStep());

@@ -91,7 +91,8 @@ class RaceTypeComponent : public Component {
   virtual void OnGo() {}
   // Sprint, drag and time attack switch the player's car and the AI on during the count.
   virtual bool WarmsUp() const { return true; }
-  // The step of the clock in this frame: the launcher's factor in hundredths per second of game time.
+  // The step of the clock in this frame: the launcher's factor in hundredths per second of game
+  // time; none while the game is paused.
   float ClockStep() const;
   void CountClockUp();
   // Timer rebuilt from the clock and shown on the race HUD.

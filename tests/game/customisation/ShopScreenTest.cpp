@@ -35,7 +35,7 @@ class FakeShop : public ShopScreen {
   std::string BuyMessage() const override { return "buy?"; }
   std::string PurchasedMessage() const override { return "bought"; }
   std::string QuitWithoutSaveMessage() const override { return "quit?"; }
-  void Preview(int indx) override { shown = indx; }
+  void Pick(int indx) override { shown = indx; }
   std::optional<std::vector<SaveJournal::Entry>> Order() override {
     staged = shown;
     return std::vector<SaveJournal::Entry>{{file, "{\"rim\":" + std::to_string(shown) + "}"}};

@@ -20,6 +20,7 @@
 #include "game/racing/types/TimeAttack_Racing.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
@@ -125,6 +126,21 @@ TEST_F(RaceTypes, TimedRacesAgainstTheClock) {
       EXPECT_FALSE(results->RaceFinishLine_Manager_Active) << "a second result after the decision";
     }
   }
+}
+
+// The pause holds a timed race's clock: the menu costs no time.
+TEST_F(RaceTypes, ThePauseHoldsTheClock) {
+  auto* pause = GameObject::Create("Pause")->AddComponent<GameplayPause_Master>();
+  RacingTypesProfile definition;
+  definition.TimeAttackProfile = {0, 30, 0};
+  auto* race = Started<TimeAttack_Racing>(definition);
+  const float before = race->Clock.Hundredths();
+  pause->isPause = true;
+  Run(2.0f);
+  EXPECT_EQ(race->Clock.Hundredths(), before);
+  pause->isPause = false;
+  Run(1.0f);
+  EXPECT_NEAR(race->Clock.Hundredths(), before - 100.0f, 3.0f);
 }
 
 // Under ten seconds the timer turns red and beats, once; a clock handed over below ten seconds
