@@ -37,29 +37,50 @@ constexpr Ray kBraking[] = {
     {"BrakeSensor_Check_Left_II", -0.9f, -10, 0}, {"BrakeSensor_Left_II", -0.9f, -10, 0},
 };
 
-}  // namespace
-
-std::string AiCarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
-
-Json AiCarTemplate::Sensors(const CarSpec& spec) {
+// Check rays draw green, the rays they size red.
+template <size_t N>
+void AddRays(const CarSpec& spec, const Ray (&rays)[N], Json& out) {
   const CarDerivation d(spec);
   const float nose = d.BodyZ() + spec.Length * 0.5f + 0.05f, height = spec.Height * 0.45f;
-  Json out = Json::array();
-  auto add = [&](const Ray& r, bool check) {
+  for (const Ray& r : rays) {
+    const bool check = std::string(r.name).find("Check") != std::string::npos;
     Json sensor{{"type", "CarSensor"}, {"SensorColor", check ? Json::array({0, 1, 0, 1}) : Json::array({1, 0, 0, 1})}};
     if (r.length > 0) sensor["SensorDistance"] = Num(r.length);
     out.push_back({{"name", r.name},
                    {"position", Json::array({Num(r.across * spec.Width * 0.5f), Num(height), Num(nose)})},
                    {"rotation", Json::array({0, Num(r.yaw), 0})},
                    {"components", Json::array({sensor})}});
-  };
-  for (const Ray& r : kSteering) add(r, std::string(r.name).find("Check") != std::string::npos);
-  for (const Ray& r : kBraking) add(r, std::string(r.name).find("Check") != std::string::npos);
+  }
+}
+
+template <size_t N>
+void Refer(Json& component, const Ray (&rays)[N], const std::string& sensors) {
+  for (const Ray& r : rays) component[r.name] = sensors + r.name;
+}
+
+// Both braking sets read the same five pairs with the same lengths.
+Json BrakeRays(Json brakes, const std::string& sensors) {
+  const Json lengths{{"Sensors_Main_OffsetDistance", 5}, {"Sensors_Main_DistanceMultiplier", 2},
+                     {"Sensors_I_OffsetDistance", 4},    {"Sensors_I_DistanceMultiplier", 4},
+                     {"Sensors_II_OffsetDistance", 4},   {"Sensors_II_DistanceMultiplier", 4}};
+  for (auto& [key, value] : lengths.items()) brakes[key] = value;
+  Refer(brakes, kBraking, sensors);
+  return brakes;
+}
+
+}  // namespace
+
+std::string AiCarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
+std::string AiCarTemplate::OlderPath(const CarSpec& spec) { return Path(spec) + kOlderSuffix; }
+
+Json AiCarTemplate::Sensors(const CarSpec& spec) {
+  Json out = Json::array();
+  AddRays(spec, kSteering, out);
+  AddRays(spec, kBraking, out);
   return out;
 }
 
 Json AiCarTemplate::DrivingSet(const CarSpec& spec, const std::string& ai) {
-  auto sensor = [&](const char* name) { return Json(ai + "/Sensors/" + name); };
   Json steering{{"type", "Ai_Steering_Manager"},
                 {"Sensors_Main_OffsetDistance", 6},
                 {"Sensors_Main_DistanceMultiplier", 2.5},
@@ -67,16 +88,9 @@ Json AiCarTemplate::DrivingSet(const CarSpec& spec, const std::string& ai) {
                 {"Sensors_Right_DistanceMultiplier", 5},
                 {"Sensors_Left_OffsetDistance", 3},
                 {"Sensors_Left_DistanceMultiplier", 5}};
-  for (const Ray& r : kSteering) steering[r.name] = sensor(r.name);
-  Json brakes{{"type", "Ai_New_Brakes"},
-              {"enabled", false},
-              {"Sensors_Main_OffsetDistance", 5},
-              {"Sensors_Main_DistanceMultiplier", 2},
-              {"Sensors_I_OffsetDistance", 4},
-              {"Sensors_I_DistanceMultiplier", 4},
-              {"Sensors_II_OffsetDistance", 4},
-              {"Sensors_II_DistanceMultiplier", 4}};
-  for (const Ray& r : kBraking) brakes[r.name] = sensor(r.name);
+  Refer(steering, kSteering, ai + "/Sensors/");
+  const Json brakes = BrakeRays({{"type", "Ai_New_Brakes"}, {"enabled", false}}, ai + "/Sensors/");
+
   return Json::array({Json{{"type", "Ai_Profile"}, {"enabled", false}},
                       Json{{"type", "Ai_AutoDrive_I"}, {"enabled", false}, {"AutoDriveArrow", ai + "/AutoDriveArrow"}},
                       brakes, steering, Json{{"type", "Ai_Steering_Handler"}, {"enabled", false}}});
@@ -99,6 +113,29 @@ Json AiCarTemplate::Car(const CarSpec& spec) {
                                             {"tag", "Untagged"},
                                             {"set", set},
                                             {"children", children}}})}};
+}
+
+// The older driving set sits on the car's root, where the car's trigger reports reach its
+// braking; the set is up from the first frame and waits for its spline controller.
+Json AiCarTemplate::OlderCar(const CarSpec& spec) {
+  const std::string sensors = spec.Name + "/Sensors/";
+  const Json brakes = BrakeRays({{"type", "Ai_Brakes"}}, sensors);
+  Json rays = Json::array();
+  AddRays(spec, kBraking, rays);
+  const Json components = Json::array({Json{{"type", "Ai_AutoDrive"},
+                                            {"Setup", true},
+                                            {"AutoDriveArrow", spec.Name + "/AutoDriveArrow"},
+                                            {"DistanceFactor", 22.5},
+                                            {"BrakeAlertDistanceFactor", 135}},
+                                       brakes});
+  const Json set{{"Car_Profile", Json{{"isPlayer", false}, {"isAi", true}}}};
+  return Json{{"objects", Json::array({Json{{"template", CarTemplate::Path(spec)},
+                                            {"name", spec.Name},
+                                            {"tag", "Untagged"},
+                                            {"set", set},
+                                            {"components", components},
+                                            {"children", Json::array({Json{{"name", "AutoDriveArrow"}},
+                                                                      Json{{"name", "Sensors"}, {"children", rays}}})}}})}};
 }
 
 }  // namespace velmora

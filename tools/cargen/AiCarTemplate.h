@@ -14,6 +14,10 @@ class AiCarTemplate {
   // "Cars/OtherCars/Original-Ai/Brand/Name".
   static std::string Path(const CarSpec& spec);
   static reflect::Json Car(const CarSpec& spec);
+  // The same car driven by the older set (driver and braking on the root, from the first frame).
+  static constexpr const char* kOlderSuffix = "_Older";
+  static std::string OlderPath(const CarSpec& spec);
+  static reflect::Json OlderCar(const CarSpec& spec);
 
  private:
   static reflect::Json DrivingSet(const CarSpec& spec, const std::string& ai);

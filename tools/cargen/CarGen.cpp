@@ -23,7 +23,8 @@ std::string Document(const reflect::Json& doc) { return doc.dump(1) + "\n"; }
 bool Generated(const std::string& text) {
   return text.find("\"NewStockPerformanceData\"") != std::string::npos ||
          text.find("\"DriftingCar_PerformanceData\"") != std::string::npos ||
-         text.find("\"Ai_Profile\"") != std::string::npos || text.find("\"TrafficCar\"") != std::string::npos;
+         text.find("\"Ai_Profile\"") != std::string::npos ||
+         text.find("\"Ai_AutoDrive\"") != std::string::npos || text.find("\"TrafficCar\"") != std::string::npos;
 }
 
 }  // namespace
@@ -92,6 +93,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   }
   for (const CarSpec* c : TrafficCarTemplate::Models(roster.Cars))
     out.push_back({TrafficCarTemplate::Path(*c) + ".json", Document(TrafficCarTemplate::Car(*c))});
+  out.push_back({AiCarTemplate::OlderPath(*reference) + ".json", Document(AiCarTemplate::OlderCar(*reference))});
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
   out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});

@@ -184,4 +184,9 @@ float CarController::AddSteerAssists(float steer) const {
   return std::isfinite(steer) ? steer : 0.0f;
 }
 
+void CarController::SetAiPedals(float throttleAxis, float brakeAxis) {
+  _ThrottleAxis = _ThrottleAndBrakeAxis = throttleAxis;
+  _BrakeAxis = brakeAxis;
+}
+
 }  // namespace velmora

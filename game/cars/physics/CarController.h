@@ -63,6 +63,8 @@ class CarController : public Component {
   void ApplyInput();
   float AddSteerAssists(float steer) const;
   void DisableGearbox(float seconds);
+  // An AI driver's throttle and brake, on both throttle paths the car may read.
+  void SetAiPedals(float throttleAxis, float brakeAxis);
 
  private:
   void CollectCar();

@@ -23,12 +23,17 @@ std::string Text(const reflect::Json& p, const char* key, const char* fallback) 
 }
 
 // One spoke from the cap to the lip, in the wheel's face plane, turned by `twist` about its own
-// length (a turbine blade) and leaning by `lean` in the face (a split spoke's halves).
+// length (a turbine blade) and leaning by `lean` in the face (a split spoke's halves). Only its
+// face and sides are seen: the back and the ends sit against the barrel and the cap, so any rim
+// costs about what the stock one does to draw.
 void Spoke(MeshBuilder& b, float x, float inner, float outer, float width, float twist, float lean) {
   b.Push(glm::rotate(glm::mat4(1.0f), lean, glm::vec3(1, 0, 0)));
   b.Push(glm::translate(glm::mat4(1.0f), glm::vec3(x, (inner + outer) * 0.5f, 0.0f)));
   b.Push(glm::rotate(glm::mat4(1.0f), twist, glm::vec3(0, 1, 0)));
-  b.Box({0, 0, 0}, {0.03f, outer - inner, width});
+  const float hx = 0.015f, hy = (outer - inner) * 0.5f, hz = width * 0.5f;
+  const glm::vec3 centre(0.0f);
+  b.QuadFacingAway({hx, -hy, -hz}, {hx, hy, -hz}, {hx, hy, hz}, {hx, -hy, hz}, centre);
+  for (float side : {-hz, hz}) b.QuadFacingAway({-hx, -hy, side}, {hx, -hy, side}, {hx, hy, side}, {-hx, hy, side}, centre);
   b.Pop();
   b.Pop();
   b.Pop();

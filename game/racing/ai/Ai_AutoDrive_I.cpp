@@ -190,24 +190,27 @@ void Ai_AutoDrive_I::Ai_AutoDrive_ResetCar() {
   }
 }
 
-// The car stands 10 m behind and 1 m above its controller, facing along it, and at rest: a car
-// put back with the speed it had would carry a spin or a fall on into its new place. The delays
-// started before are void: a car put back is given its full time again before the next reset,
-// instead of being put back in every step while it settles.
-void Ai_AutoDrive_I::PutBackOnLine() {
-  Car* car = _Car.get();
-  SplineController* controller = splineController.get();
-  if (!car || !controller) return;
-  Transform* c = controller->transform();
+// A car put back with the speed it had would carry a spin or a fall on into its new place.
+void Ai_AutoDrive_I::PutBehind(Car& car, SplineController& controller) {
+  Transform* c = controller.transform();
   const glm::vec3 at = c->TransformPoint(kResetOffset / c->lossyScale());
   const glm::quat facing = c->rotation();
-  if (RigidBody* body = car->rigidbody.get()) {
+  if (RigidBody* body = car.rigidbody.get()) {
     body->SetPosition(at);
     body->SetRotation(facing);
     body->SetVelocity(glm::vec3(0.0f));
     body->SetAngularVelocity(glm::vec3(0.0f));
   }
-  car->transform()->SetPositionAndRotation(at, facing);
+  car.transform()->SetPositionAndRotation(at, facing);
+}
+
+// The delays started before are void: a car put back is given its full time again before the
+// next reset, instead of being put back in every step while it settles.
+void Ai_AutoDrive_I::PutBackOnLine() {
+  Car* car = _Car.get();
+  SplineController* controller = splineController.get();
+  if (!car || !controller) return;
+  PutBehind(*car, *controller);
   ++resetGeneration_;
   ++Resets;
 }

@@ -60,6 +60,9 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   // The controller's speed in m/s for the car's speed in km/h and the gap in metres.
   static float ControllerSpeedFor(float carKmh, float gap, float distanceFactor);
 
+  // Puts a car at rest 10 m behind and 1 m above a controller, facing along it.
+  static void PutBehind(Car& car, SplineController& controller);
+
   // Where the car steers to, in world space.
   glm::vec3 LookTarget() const;
 

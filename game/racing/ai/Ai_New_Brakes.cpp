@@ -117,9 +117,7 @@ void Ai_New_Brakes::FixedUpdate() {
 }
 
 void Ai_New_Brakes::ApplyCarInput(float throttleValue, float brakeValue) {
-  CarController* hub = _CarController.get();
-  hub->_ThrottleAxis = hub->_ThrottleAndBrakeAxis = throttleValue;
-  hub->_BrakeAxis = brakeValue;
+  _CarController->SetAiPedals(throttleValue, brakeValue);
 }
 
 bool Ai_New_Brakes::IsTraffic() const {

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/cars/markers/Car_Collider.h"
 #include "game/cars/physics/CarController.h"
+#include "game/world/markers/Obstacles.h"
 
 namespace velmora {
 
@@ -36,6 +37,11 @@ CarController* CarSensor::SeenCar() const {
   GameObject* o = Object.get();
   if (!o || !o->GetComponent<Car_Collider>()) return nullptr;
   return o->GetComponentInParent<CarController>();
+}
+
+const Obstacles* CarSensor::SeenMarker() const {
+  const GameObject* o = Object.get();
+  return o ? o->GetComponent<Obstacles>() : nullptr;
 }
 
 void CarSensor::Size(const Ref<CarSensor>& sensor, float length) {

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class CarController;
+class Obstacles;
 class RigidBody;
 
 // One ray of an AI car, cast every frame from the object along its forward axis, SensorDistance
@@ -28,6 +29,8 @@ class CarSensor : public HiddenMarker {
 
   // The input hub of the car this sensor saw, if what it saw is a car.
   CarController* SeenCar() const;
+  // The marker of what this sensor saw: null when it saw nothing or an unmarked object.
+  const Obstacles* SeenMarker() const;
   // Sets a sensor's length, if the sensor is there.
   static void Size(const Ref<CarSensor>& sensor, float length);
 

@@ -160,6 +160,12 @@ bool TrafficController::JunctionFree(int junction, size_t asking, const std::vec
     const TrafficCar* other = pool_[k].get();
     if (k == asking || !other || !other->gameObject()->activeSelf() || other->wrecked()) continue;
     if (Flat(seen[k].position, j.centre) < j.radius) return false;
+    float toGate = 0;
+    const TrafficNetwork::Gate* waits = other->lane() >= 0 ? network_.NextGate(other->lane(), other->at(), toGate) : nullptr;
+    // First come, first served among the cars that wait for this junction.
+    if (waits && waits->junction == junction && toGate < kClaim && other->stuckTime() > pool_[asking]->stuckTime() + 1.0f &&
+        FirstInLine(k, toGate))
+      return false;
     // A car on the road through that goes on straight has the way.
     // A car behind it on its own lane waits for it anyway.
     if (other->lane() < 0 || other->lane() == pool_[asking]->lane() ||
