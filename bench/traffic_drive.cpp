@@ -36,10 +36,11 @@ struct Row {
   double realtime = 0, msPerStep = 0;
 };
 
-bool RunRow(Row& row, const std::string& dataDir) {
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  Application::SetPersistentDataPath(dataDir);
+// Each row in a data folder of its own under the run's, so that no row reads another's saves.
+bool RunRow(Row& row, const std::string& runDir) {
+  const std::string data = runDir + "/traffic" + std::to_string(row.traffic);
+  std::filesystem::create_directories(data);
+  Application::SetPersistentDataPath(data);
   Engine engine;
   if (!DirectSceneStart::Launch("DesertEnvironment")) return false;
   engine.RunFor(12.0);  // the start sequence, and the traffic centred on the car 4 s after it
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   const std::string dir = made;
   std::vector<Row> rows = {{0, 120 * scale}, {30, 120 * scale}};
   for (Row& row : rows) {
-    if (!RunRow(row, dir + "/data")) {
+    if (!RunRow(row, dir)) {
       std::filesystem::remove_all(dir);
       return 1;
     }

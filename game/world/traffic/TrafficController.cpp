@@ -286,6 +286,8 @@ void TrafficController::FixedUpdate() {
   const glm::vec3* playerPoint = playerCar ? &playerSeen.position : nullptr;
 
   std::vector<Seen> seen(pool_.size());
+  // A lowered density takes cars away where nobody sees them go.
+  int excess = currentDensity() - std::max(targetDensity, 0);
   for (size_t i = 0; i < pool_.size(); ++i) {
     TrafficCar* car = pool_[i].get();
     if (!car || !car->gameObject()->activeSelf()) continue;
@@ -293,7 +295,8 @@ void TrafficController::FixedUpdate() {
     const glm::vec3 p = t->position();
     const bool unseen = !camera || !InView(*camera, p);
     const bool jammed = car->stuckTime() > (car->wrecked() ? kWreckLimit : kStuckLimit) && unseen;
-    if (Flat(p, centrePoint) > kPutAway || jammed) {
+    if (Flat(p, centrePoint) > kPutAway || jammed || (excess > 0 && unseen)) {
+      --excess;
       PutAway(*car);
       continue;
     }

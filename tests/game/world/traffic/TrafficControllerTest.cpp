@@ -42,7 +42,8 @@ TEST_F(TrafficControllerTest, ACarMayAppearOnlyFarEnoughAndUnseen) {
 }
 
 // A square lane 1.6 km a side round the centre: cars appear only by the rules, up to the density
-// and never past the pool, and all are put away when the centre moves off.
+// and never past the pool, fewer when the density is lowered, and all are put away when the
+// centre moves off.
 TEST_F(TrafficControllerTest, CarsAppearByTheRulesAndGoWhenTheCentreMovesOff) {
   Random::InitState(3);
   MapRoad* road = Road("loop");
@@ -74,6 +75,12 @@ TEST_F(TrafficControllerTest, CarsAppearByTheRulesAndGoWhenTheCentreMovesOff) {
   }
   EXPECT_GE(appeared, 6);
   EXPECT_EQ(traffic->currentDensity(), 6) << "the pool bounds the density";
+  traffic->targetDensity = 2;
+  engine->RunFor(1.0f);
+  int seen = 0;
+  for (const auto& c : traffic->pool())
+    if (c->gameObject()->activeSelf() && TrafficController::InView(*camera, c->transform()->position())) ++seen;
+  EXPECT_EQ(traffic->currentDensity(), std::max(2, seen)) << "a lowered density takes away only unseen cars";
   GameObject* elsewhere = GameObject::Create("Elsewhere");
   elsewhere->transform()->SetPosition({0, 0, 3000});
   traffic->centre = elsewhere;

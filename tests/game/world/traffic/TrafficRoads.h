@@ -75,11 +75,12 @@ class TrafficRoads : public EngineFixture {
     velmora::MapSession::current = nullptr;
     EngineFixture::TearDown();
   }
-  // A car of the pool put on a lane, driving.
+  // A car of the pool put on a lane, driving; the controller keeps the ones placed and adds none.
   velmora::TrafficCar* Drive(velmora::TrafficController* c, size_t i, const velmora::Spline* lane, float at, float speed) {
     velmora::TrafficCar* car = c->pool()[i].get();
     car->gameObject()->SetActive(true);
     car->Place(c->network(), c->network().LaneOf(lane), at, speed);
+    c->targetDensity = c->currentDensity();  // the cars placed, and no more
     return car;
   }
 };
