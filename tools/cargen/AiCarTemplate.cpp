@@ -68,6 +68,24 @@ Json BrakeRays(Json brakes, const std::string& sensors) {
   return brakes;
 }
 
+// The older fan: each direction's check ray and the main ray it sizes start together; the side
+// pairs look out across the car's flanks at their authored length.
+constexpr Ray kFan[] = {
+    {"Sensor_Check_Middle", 0, 0, 0},                {"Sensor_Main_Middle", 0, 0, 0},
+    {"Sensor_Check_Right", 0.8f, 0, 0},              {"Sensor_Main_Right", 0.8f, 0, 0},
+    {"Sensor_Check_Left", -0.8f, 0, 0},              {"Sensor_Main_Left", -0.8f, 0, 0},
+    {"Sensor_Check_Angled_Right", 0.9f, 15, 0},      {"Sensor_Main_Angled_Right", 0.9f, 15, 0},
+    {"Sensor_Check_Angled_Left", -0.9f, -15, 0},     {"Sensor_Main_Angled_Left", -0.9f, -15, 0},
+    {"Sensor_Check_Wide_Right", 1, 30, 0},           {"Sensor_Main_Wide_Right", 1, 30, 0},
+    {"Sensor_Check_Wide_Left", -1, -30, 0},          {"Sensor_Main_Wide_Left", -1, -30, 0},
+    {"Sensor_Check_Angled_Wide_Right", 1, 50, 0},    {"Sensor_Main_Angled_Wide_Right", 1, 50, 0},
+    {"Sensor_Check_Angled_Wide_Left", -1, -50, 0},   {"Sensor_Main_Angled_Wide_Left", -1, -50, 0},
+    {"Sensor_Check_Critical_Right", 0.9f, 8, 0},     {"Sensor_Critical_Right", 0.9f, 8, 0},
+    {"Sensor_Check_Critical_Left", -0.9f, -8, 0},    {"Sensor_Critical_Left", -0.9f, -8, 0},
+    {"Sensor_Check_Side_Right_I", 1, 90, 2.5f},      {"Sensor_Check_Side_Right_II", 1, 60, 3},
+    {"Sensor_Check_Side_Left_I", -1, -90, 2.5f},     {"Sensor_Check_Side_Left_II", -1, -60, 3},
+};
+
 }  // namespace
 
 std::string AiCarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
@@ -115,19 +133,29 @@ Json AiCarTemplate::Car(const CarSpec& spec) {
                                             {"children", children}}})}};
 }
 
-// The older driving set sits on the car's root, where the car's trigger reports reach its
-// braking; the set is up from the first frame and waits for its spline controller.
+// The older driving set (driver, braking, avoidance fan) sits on the car's root, where the car's
+// trigger reports reach its braking; the set is up from the first frame and waits for its
+// spline controller.
 Json AiCarTemplate::OlderCar(const CarSpec& spec) {
   const std::string sensors = spec.Name + "/Sensors/";
   const Json brakes = BrakeRays({{"type", "Ai_Brakes"}}, sensors);
+  Json fan{{"type", "AiAdvance_Steering_Manager"}};
+  const Json lengths{{"Sensors_Main_Distance", 8},         {"Sensors_Main_DistanceMultiplier", 2},
+                     {"Sensors_Main_Angled_Distance", 6},  {"Sensors_Main_Angled_DistanceMultiplier", 3},
+                     {"Sensors_Main_Wide_Distance", 4},    {"Sensors_Main_Wide_DistanceMultiplier", 4},
+                     {"Sensors_Main_Angled_Wide_Distance", 3}, {"Sensors_Main_Angled_Wide_DistanceMultiplier", 5},
+                     {"Sensors_Critical_Distance", 2.5},   {"Sensors_Critical_DistanceMultiplier", 8}};
+  for (auto& [key, value] : lengths.items()) fan[key] = value;
+  Refer(fan, kFan, sensors);
   Json rays = Json::array();
   AddRays(spec, kBraking, rays);
+  AddRays(spec, kFan, rays);
   const Json components = Json::array({Json{{"type", "Ai_AutoDrive"},
                                             {"Setup", true},
                                             {"AutoDriveArrow", spec.Name + "/AutoDriveArrow"},
                                             {"DistanceFactor", 22.5},
                                             {"BrakeAlertDistanceFactor", 135}},
-                                       brakes});
+                                       brakes, fan, Json{{"type", "AiAdvance_Steering_Handler"}, {"SteerFactor", 0.05}}});
   const Json set{{"Car_Profile", Json{{"isPlayer", false}, {"isAi", true}}}};
   return Json{{"objects", Json::array({Json{{"template", CarTemplate::Path(spec)},
                                             {"name", spec.Name},
