@@ -103,10 +103,7 @@ void Ai_Brakes::Deactivate_Brake(float seconds) {
 void Ai_Brakes::Handler() {
   const Ref<CarSensor>* actions[] = {&BrakeSensor_Midde, &BrakeSensor_Right_I, &BrakeSensor_Right_II,
                                      &BrakeSensor_Left_I, &BrakeSensor_Left_II};
-  const bool hit = std::any_of(std::begin(actions), std::end(actions), [](const Ref<CarSensor>* s) {
-    const CarSensor* sensor = s->get();
-    return sensor && sensor->IsCollided;
-  });
+  const bool hit = std::any_of(std::begin(actions), std::end(actions), [](const Ref<CarSensor>* s) { return CarSensor::Hit(*s); });
   is_Brake = is_BrakeZoneActive || is_BrakeAlert || hit;
   if (!is_Brake) OnHold = false;
   if (is_Brake) ++brakeGeneration_;
