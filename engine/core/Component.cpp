@@ -21,6 +21,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on) Engine::MayStart();
   if (!owner_ || owner_->building_ || !owner_->activeInHierarchy() || !awoken_ || destroyPending_) return;
   if (on && !callbacksOn_) {
     callbacksOn_ = true;

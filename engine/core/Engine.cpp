@@ -73,7 +73,10 @@ void Engine::InsertInOrder(std::vector<Component*>& list, Component* c) {
   list.insert(std::upper_bound(list.begin(), list.end(), c, earlier), c);
 }
 
-void Engine::Awoken(Component* c) { InsertInOrder(starting_, c); }
+void Engine::Awoken(Component* c) {
+  InsertInOrder(starting_, c);
+  mayStart_ = true;
+}
 
 const std::vector<Engine::Typed>& Engine::TypeList(std::type_index type, Caster cast) const {
   auto [it, fresh] = typeLists_.try_emplace(type, TypeListEntry{cast, {}});
@@ -98,7 +101,10 @@ bool Engine::Usable(Component* c, bool includeInactive) const {
 
 void Engine::StartPending() {
   // A Start may wake components: later ones start in this pass, earlier ones in the next, as
-  // a walk in creation order meets them.
+  // a walk in creation order meets them. Most waiting components sit on objects kept inactive:
+  // the walk is skipped until something could let one start.
+  if (!mayStart_) return;
+  mayStart_ = false;
   bool any = false;
   for (size_t i = 0; i < starting_.size(); ++i) {
     Component* c = starting_[i];

@@ -135,6 +135,11 @@ class Engine {
   void Register(const std::shared_ptr<Component>& c);
   // A component whose Awake runs now waits in the start list until it starts.
   void Awoken(Component* c);
+  // A component may have become ready to start (awoken, enabled, or its object active): the
+  // next start pass looks at the waiting ones again.
+  static void MayStart() {
+    if (current_) current_->mayStart_ = true;
+  }
   void AddWait(const std::shared_ptr<Object>& owner, float seconds, std::function<void()> fn);
   void MarkDestroy(GameObject* obj);
   void MarkDestroy(Component* c);
@@ -159,6 +164,7 @@ class Engine {
   // FixedUpdate or a LateUpdate (dropped once the base callback shows they have none), and
   // those awake but not yet started.
   std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, starting_;
+  bool mayStart_ = true;
   mutable std::unordered_map<std::type_index, TypeListEntry> typeLists_;
   std::unordered_map<std::string, std::vector<Component*>> byTypeName_;
   // Which type lists a component's own class belongs to, worked out once per class.

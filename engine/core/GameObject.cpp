@@ -37,6 +37,7 @@ void GameObject::RefreshActive() {
   bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  if (now) Engine::MayStart();
   for (Transform* t : transform_.children()) t->gameObject()->RefreshActive();
 }
 

@@ -154,9 +154,9 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
   struct Visit : btBroadphaseRayCallback {
     Ray& ray;
     btTransform fromT, toT;
-    std::vector<uint32_t> near;
-    Visit(Ray& r, const btVector3& from, const btVector3& to)
-        : ray(r), fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to) {
+    std::vector<uint32_t>& near;
+    Visit(Ray& r, std::vector<uint32_t>& triangles, const btVector3& from, const btVector3& to)
+        : ray(r), near(triangles), fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to) {
       btVector3 d = (to - from).normalized();
       for (int i = 0; i < 3; ++i) {
         m_rayDirectionInverse[i] = d[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / d[i];
@@ -241,10 +241,10 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
       mesh->unLockReadOnlyVertexBase(0);
       return true;
     }
-  } visit(ray, from, to);
+  } visit(ray, m.rayTriangles, from, to);
   // A short ray takes the statics from the grid and walks the broadphase's trees only for what
   // moves; a long one walks them for everything.
-  std::vector<ColliderState*> statics;
+  std::vector<ColliderState*>& statics = m.rayStatics;
   if (!m.statics.Near(from, to, statics)) {
     m.world.getBroadphase()->rayTest(from, to, visit);
     return true;

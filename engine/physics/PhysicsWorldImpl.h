@@ -36,6 +36,10 @@ struct PhysicsWorld::Impl {
   // True while the broadphase's fixed tree holds only filed statics: a ray then skips it.
   bool fixedTreeStatic = false;
   btAlignedObjectArray<const btDbvtNode*> rayStack;
+  // Scratch of every ray, kept so that a ray costs no allocation: the statics the grid hands
+  // over and a triangle mesh's triangles near the ray.
+  std::vector<ColliderState*> rayStatics;
+  std::vector<uint32_t> rayTriangles;
   std::vector<BodyState*> bodies;
   std::vector<std::unique_ptr<btCollisionShape>> retired;
   std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;

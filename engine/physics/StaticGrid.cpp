@@ -68,6 +68,7 @@ void StaticGrid::Put(ColliderState& st) {
 }
 
 void StaticGrid::Take(ColliderState& st) {
+  if (!st.gridded) return;
   auto it = placed_.find(&st);
   if (it == placed_.end()) return;
   const Placed& p = it->second;
