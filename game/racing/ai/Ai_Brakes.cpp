@@ -65,13 +65,13 @@ void Ai_Brakes::Sensors() {
   for (Pair& p : pairs) {
     bool& scenery = sceneryAhead_[i++];
     CarSensor::Size(p.check, p.base + k / p.divisor);
-    const CarSensor* check = p.check.get();
-    if (!check || !check->IsCollided) {
+    if (!CarSensor::Hit(p.check)) {
       CarSensor::Size(p.action, 0);
       p.latch = scenery = false;
       continue;
     }
     seesAnything = true;
+    const CarSensor* check = p.check.get();
     const Obstacles* marker = check->SeenMarker();
     if (!marker) scenery = false;
     if (!marker || p.latch) {

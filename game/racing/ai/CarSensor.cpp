@@ -44,9 +44,10 @@ const Obstacles* CarSensor::SeenMarker() const {
   return o ? o->GetComponent<Obstacles>() : nullptr;
 }
 
+// Read before the ray's next cast, an object removed since the last one is nothing seen.
 bool CarSensor::Hit(const Ref<CarSensor>& sensor) {
   const CarSensor* s = sensor.get();
-  return s && s->IsCollided;
+  return s && s->IsCollided && s->Object && !s->Object->IsDestroyPending();
 }
 
 bool CarSensor::HitMarked(const Ref<CarSensor>& sensor) { return Hit(sensor) && sensor->SeenMarker(); }
@@ -57,10 +58,8 @@ void CarSensor::Size(const Ref<CarSensor>& sensor, float length) {
 
 void CarSensor::SizeFromSight(const Ref<CarSensor>& check, const Ref<CarSensor>& ray, float speed, const Reach& reach,
                               bool halveForUnmarked) {
-  const CarSensor* c = check.get();
-  // An object removed since the ray was cast is nothing seen, not an object without a marker.
-  if (!c || !c->IsCollided || !c->Object || c->Object->IsDestroyPending()) return;
-  const Obstacles* marker = c->SeenMarker();
+  if (!Hit(check)) return;
+  const Obstacles* marker = check->SeenMarker();
   if (!marker) {
     if (halveForUnmarked) Size(ray, reach.base * 0.5f);
     return;
