@@ -215,7 +215,8 @@ void RaceGenerator::Series(Json& holder, MeshPack& pack, const PropKit& kit, std
 void RaceGenerator::Quick(Json& holder, MeshPack& pack, const PropKit& kit, std::map<std::string, Json>& documents) {
   const std::string path = rootName_ + "/Races/QuickRaces";
   Json quick = W::Object("QuickRaces");
-  W::Add(quick, W::Component("QuickRaces_Master", {{"QuickRaces_SeriesName", src_.quickSeries}}));
+  W::Add(quick, W::Component("QuickRaces_Master",
+                             {{"QuickRaces_SeriesName", src_.quickSeries}, {"_isCompleteSprite", "Check"}}));
   std::map<Type, int> counts;
   for (size_t k = 0; k < src_.quick.size(); ++k) {
     const RaceEntry& e = src_.quick[k];

@@ -1,14 +1,21 @@
 #include "game/racing/series/QuickRaces_Master.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Documents.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/racing/icons/RaceIconProfile.h"
 #include "game/racing/series/QuickRacesProfile_Database.h"
 #include "game/shell/saves/Paths_Master.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
+#include "game/world/pause/GameplayPause_Master.h"
 
 namespace velmora {
 
@@ -16,6 +23,16 @@ VELMORA_COMPONENT(QuickRaces_Master);
 
 namespace {
 constexpr float kPathsDelay = 0.5f;
+constexpr const char* kBoxTemplate = "UI/Gameplay/QuickRaceBox";
+
+void OnClick(GameObject* o, std::function<void()> fn) {
+  if (Button* b = o ? o->GetComponent<Button>() : nullptr) b->onClick.AddListener(std::move(fn));
+}
+
+GameObject* ChildOf(const Ref<GameObject>& parent, const char* name) {
+  Transform* t = parent ? parent->transform()->Find(name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
 }  // namespace
 
 void QuickRaces_Master::Awake() {
@@ -26,14 +43,57 @@ void QuickRaces_Master::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
 }
 
+// The scene's managers, with the screen and the pause, come up after the map's first frame.
 void QuickRaces_Master::Start() {
-  Invoke(kPathsDelay, [this] { SetupPathNow = true; });
+  Invoke(kPathsDelay, [this] {
+    SetupPathNow = true;
+    BuildBoxes();
+    if (const GameplayPause_Master* pause = GameplayPause_Master::instance.get())
+      OnClick(pause->QuickRacesButton.get(), [this] { QuickRaces_Go(); });
+    if (const Shared_Ui_Master* ui = Shared_Ui_Master::instance.get())
+      OnClick(ChildOf(ui->inGameplay_QuickRacesContainer, "BackButton"), [this] { QuickRaces_Back(); });
+  });
+}
+
+// One box per race of the ladder, so the screen always matches it: the race's number and its
+// type's icon until it is completed.
+void QuickRaces_Master::BuildBoxes() {
+  const Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  GameObject* row = ui ? ChildOf(ui->inGameplay_QuickRacesContainer, "Boxes") : nullptr;
+  if (!row) return;
+  const Paths_Master* paths = Paths_Master::instance.get();
+  const std::string folder = paths ? paths->inGame_RaceIcons_Database_Path : "Races/RacesIcons/";
+  const std::vector<RaceIconProfile*> ladder = Ladder();
+  for (size_t i = 0; i < ladder.size(); ++i) {
+    GameObject* box = Instantiate(Resources::Load(kBoxTemplate), row->transform());
+    if (!box) return;
+    box->name = "Box_" + std::to_string(i + 1);
+    if (Image* image = box->GetComponent<Image>(); image && ladder[i]->RacingTypesProfile)
+      image->sprite = folder + RacingTypesProfile::TypeName(ladder[i]->RacingTypesProfile->racingTypes);
+    if (Text* number = box->GetComponentInChildren<Text>(true)) number->text = std::to_string(i + 1);
+    QuickRacesRaces_ListBoxes.emplace_back(box);
+  }
+}
+
+void QuickRaces_Master::QuickRaces_Go() {
+  const Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui) return;
+  SetActive(ui->PauseContainer, false);
+  SetActive(ui->inGameplay_QuickRacesContainer, true);
+}
+
+void QuickRaces_Master::QuickRaces_Back() {
+  const Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (!ui) return;
+  SetActive(ui->inGameplay_QuickRacesContainer, false);
+  SetActive(ui->PauseContainer, true);
 }
 
 void QuickRaces_Master::Update() {
   QuickRaces_Setup_Path_Folders();
   QuickRaces_Apply_Data();
   QuickRaces_SetupRacingProfiles();
+  MarkBoxes();
 }
 
 std::vector<RaceIconProfile*> QuickRaces_Master::Ladder() const {
@@ -80,6 +140,16 @@ void QuickRaces_Master::QuickRaces_SetupRacingProfiles() {
   if (NextRaceIndx == -1) {
     const auto open = std::find(QuickRacesProfilesStatus.begin(), QuickRacesProfilesStatus.end(), 0);
     if (open != QuickRacesProfilesStatus.end()) NextRaceIndx = static_cast<int>(open - QuickRacesProfilesStatus.begin());
+  }
+  Setup_QuickRacesBoxes = true;
+}
+
+void QuickRaces_Master::MarkBoxes() {
+  if (!Setup_QuickRacesBoxes) return;
+  Setup_QuickRacesBoxes = false;
+  for (size_t i = 0; i < QuickRacesRaces_ListBoxes.size() && i < QuickRacesProfilesStatus.size(); ++i) {
+    if (QuickRacesProfilesStatus[i] != 1 || !QuickRacesRaces_ListBoxes[i]) continue;
+    if (Image* image = QuickRacesRaces_ListBoxes[i]->GetComponent<Image>()) image->sprite = _isCompleteSprite;
   }
 }
 

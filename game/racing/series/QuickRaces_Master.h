@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
 
@@ -13,7 +14,8 @@ class RaceIconProfile;
 // The ladder of quick races: single races on the map outside the series, the race icons under
 // WorldRaces_Container in ladder order. A status per race is kept in "QuickRaces.json" in the
 // racing folder; a completed race pays 1000 money and 200 XP from then on, and NextRaceIndx is
-// the first open one. A quick race won is booked here when the player leaves it.
+// the first open one. A quick race won is booked here when the player leaves it. Its screen, opened
+// from the free drive's pause, shows a box per race in ladder order and marks the completed ones.
 class QuickRaces_Master : public Component {
  public:
   static constexpr const char* kFileName = "QuickRaces";
@@ -24,16 +26,24 @@ class QuickRaces_Master : public Component {
   Ref<GameObject> WorldRaces_Container;
   std::vector<int> QuickRacesProfilesStatus;
   int NextRaceIndx = -1;
+  std::vector<Ref<GameObject>> QuickRacesRaces_ListBoxes;
+  std::string _isCompleteSprite;
   std::string QuickRacesDatabase_Path;
-  bool SetupPathNow = false, ApplyLadder_Profile = false, SetupRacingProfilesNow = false;
+  bool SetupPathNow = false, ApplyLadder_Profile = false, SetupRacingProfilesNow = false, Setup_QuickRacesBoxes = false;
   VELMORA_FIELDS(QuickRaces_Master, QuickRaces_SeriesName, WorldRaces_Container, QuickRacesProfilesStatus,
-                 NextRaceIndx, SetupPathNow, ApplyLadder_Profile, SetupRacingProfilesNow)
+                 NextRaceIndx, _isCompleteSprite, SetupPathNow, ApplyLadder_Profile, SetupRacingProfilesNow,
+                 Setup_QuickRacesBoxes)
 
   // The ladder's races, in order.
   std::vector<RaceIconProfile*> Ladder() const;
   // A won quick race of the ladder: completed, and the file written. An index outside the ladder
   // books nothing.
   void Completed(int index);
+
+  // The ladder's screen, in place of the pause menu, and back to it.
+  void QuickRaces_Go();
+  void QuickRaces_Back();
+  VELMORA_ACTIONS(QuickRaces_Master, QuickRaces_Go, QuickRaces_Back)
 
   void Awake() override;
   void Start() override;
@@ -45,6 +55,8 @@ class QuickRaces_Master : public Component {
   void QuickRaces_Apply_Data();
   void QuickRaces_Retrive_Data();
   void QuickRaces_SetupRacingProfiles();
+  void BuildBoxes();
+  void MarkBoxes();
 };
 
 }  // namespace velmora

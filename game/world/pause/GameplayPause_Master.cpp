@@ -96,17 +96,17 @@ const LiveItem kLiveItems[] = {
 
 enum class Shown { Hidden, Shown, Unchanged };
 
-// The buttons a menu shows: Settings, Skills, Store, Home, Restart, Quit.
+// The buttons a menu shows: Settings, Skills, Store, Home, Restart, Quit, Quick races.
 struct MenuLayout {
-  Shown settings, skills, store, home, restart, quit;
+  Shown settings, skills, store, home, restart, quit, quickRaces;
 };
 
 constexpr MenuLayout kIntroRace{Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Hidden,
-                                Shown::Hidden};
+                                Shown::Hidden, Shown::Hidden};
 constexpr MenuLayout kOtherRace{Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Hidden, Shown::Shown,
-                                Shown::Shown};
+                                Shown::Shown, Shown::Hidden};
 constexpr MenuLayout kFreeDrive{Shown::Shown, Shown::Unchanged, Shown::Unchanged, Shown::Shown, Shown::Hidden,
-                                Shown::Hidden};
+                                Shown::Hidden, Shown::Shown};
 
 void Apply(const Ref<GameObject>& button, Shown s) {
   if (s != Shown::Unchanged) SetActive(button, s == Shown::Shown);
@@ -152,9 +152,10 @@ void GameplayPause_Master::PauseKey() {
   if (!driver || !driver->inGameplay) return;
   // The full map has its own Back; a resume would bring the driving HUD up over it.
   if (GamePlayMap_Master* map = GamePlayMap_Master::instance.get(); map && map->MapNavigatorActive) return;
-  // So do the skills screen opened from the pause and its message box.
+  // So do the skills and quick races screens opened from the pause and the message box.
   if (const Shared_Ui_Master* ui = Shared_Ui_Master::instance.get(); isPause && ui)
-    for (const Ref<GameObject>* screen : {&ui->CarSkillsMastery_Menu, &ui->MessageContainer})
+    for (const Ref<GameObject>* screen :
+         {&ui->CarSkillsMastery_Menu, &ui->inGameplay_QuickRacesContainer, &ui->MessageContainer})
       if (*screen && (*screen)->activeInHierarchy()) return;
   Settings_Master* settings = Settings_Master::instance.get();
   if (isPause && settings && settings->isSettingsStage) settings->Settings_Back();
@@ -268,6 +269,7 @@ void GameplayPause_Master::LayOutMenu() {
   Apply(HomeButton, l.home);
   Apply(RestartButton, l.restart);
   Apply(QuitButton, l.quit);
+  Apply(QuickRacesButton, l.quickRaces);
   CheckComponentsOnRacingNow = false;
 }
 

@@ -18,7 +18,8 @@ class GameplayPause_Master : public Component {
 
   static inline Ref<GameplayPause_Master> instance;
 
-  Ref<GameObject> ResumeButton, SettingsButton, SkillsButton, StoreButton, HomeButton, RestartButton, QuitButton;
+  Ref<GameObject> ResumeButton, SettingsButton, SkillsButton, StoreButton, HomeButton, RestartButton, QuitButton,
+      QuickRacesButton;
   bool isPause = false;
   bool inRacing = false;
   bool inRacingStage = false;
@@ -30,7 +31,7 @@ class GameplayPause_Master : public Component {
   bool EnableTimeScaleNow = false;
 
   VELMORA_FIELDS(GameplayPause_Master, ResumeButton, SettingsButton, SkillsButton, StoreButton, HomeButton,
-                 RestartButton, QuitButton, isPause, inRacing, inRacingStage, isForcedToDisableComponents_OnContinue,
+                 RestartButton, QuitButton, QuickRacesButton, isPause, inRacing, inRacingStage, isForcedToDisableComponents_OnContinue,
                  CheckComponentsOnRacingNow, CheckOtherComponentsNow, CheckOtherComponentsIndx, DisableTimeScaleNow,
                  EnableTimeScaleNow)
 

@@ -34,7 +34,9 @@
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/PlayerDataProfile.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/controls/General_Controllers_Master.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
 #include "game/world/session/MapRaces.h"
@@ -237,6 +239,51 @@ TEST_F(RaceFlow, AQuickRaceWonIsKeptOnItsLadder) {
   if (SaveFile::Read(Account() + "RacingData/ZIZ_RacingData.json", series) == LoadResult::Loaded)
     for (const auto& boss : series.challengeSeries_Racing_Profiles)
       for (int status : boss.Boss_Races_Status) EXPECT_EQ(status, 0);
+}
+
+// The ladder's screen from the free drive's pause: a box per race in ladder order, numbered and
+// showing its type until a won race marks it completed; Escape leaves it up, Back returns to the
+// pause. In a race the pause has no way to it.
+TEST_F(RaceFlow, TheQuickLadderScreenFromThePause) {
+  QuickRaces_Master* ladder = QuickRaces_Master::instance.get();
+  ASSERT_NE(ladder, nullptr);
+  const std::vector<RaceIconProfile*> races = ladder->Ladder();
+  ASSERT_GE(races.size(), 2u);
+  ASSERT_EQ(ladder->QuickRacesRaces_ListBoxes.size(), races.size());
+  ladder->Completed(1);
+  Run(0.5f);
+
+  GameplayPause_Master* pause = GameplayPause_Master::instance.get();
+  pause->GPPM_Pause();
+  Run(0.5f);
+  ASSERT_TRUE(pause->QuickRacesButton && pause->QuickRacesButton->activeInHierarchy());
+  EXPECT_TRUE(pause->QuickRacesButton->GetComponent<Button>()->Click());
+  GameObject* screen = Ui()->inGameplay_QuickRacesContainer.get();
+  ASSERT_TRUE(screen && screen->activeInHierarchy());
+  EXPECT_FALSE(Ui()->PauseContainer->activeSelf());
+  for (size_t i = 0; i < races.size(); ++i) {
+    GameObject* box = ladder->QuickRacesRaces_ListBoxes[i].get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_EQ(box->GetComponentInChildren<Text>(true)->text, std::to_string(i + 1));
+    const std::string type = RacingTypesProfile::TypeName(races[i]->RacingTypesProfile->racingTypes);
+    EXPECT_EQ(box->GetComponent<Image>()->sprite, i == 1 ? "Check" : "Races/RacesIcons/" + type) << i;
+  }
+
+  General_Controllers_Master::instance->_isEscape = true;
+  Run(0.1f);
+  EXPECT_TRUE(pause->isPause && screen->activeSelf()) << "Escape leaves the screen up";
+  EXPECT_TRUE(screen->transform()->Find("BackButton")->gameObject()->GetComponent<Button>()->Click());
+  EXPECT_FALSE(screen->activeSelf());
+  EXPECT_TRUE(Ui()->PauseContainer->activeSelf());
+  pause->GPPM_Continue();
+  Run(0.5f);
+
+  RaceTypeComponent* race = JoinAndStart("Quick/Sprint_Racing_1");
+  ASSERT_NE(race, nullptr);
+  pause->GPPM_Pause();
+  Run(0.5f);
+  EXPECT_FALSE(pause->QuickRacesButton->activeSelf());
 }
 
 // A drag on the throttle alone, shifting up in the gauge's band: the lane steers the car to
