@@ -255,7 +255,9 @@ void PhysicsWorld::Impl::Sync() {
       Repair(st->object.get());
       if (st->body) Repair(st->body->body.get());
     }
-    if (!full && Unchanged(*st)) {
+    // After colliders or bodies came or went, an unchanged collider is looked at again only
+    // when the body it belongs to changed.
+    if ((!full || FindBody(c) == st->foundBody) && Unchanged(*st)) {
       if (st->synced == ColliderState::Synced::Static) continue;
       if (st->synced == ColliderState::Synced::Child) {
         st->foundBody->next.push_back({st, st->childPose, st->shape.get()});

@@ -157,6 +157,7 @@ void PhysicsWorld::Remove(Collider* c) {
     impl_->RebuildCompound(*b);
   }
   st.body = nullptr;
+  st.synced = ColliderState::Synced::No;
   impl_->ForgetTouches(&st);
   impl_->dirty = true;
 }

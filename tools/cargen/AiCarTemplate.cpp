@@ -68,6 +68,14 @@ Json BrakeRays(Json brakes, const std::string& sensors) {
   return brakes;
 }
 
+constexpr Ray kEarliestBraking[] = {
+    {"AutoDriveSensor_Check_Midde", 0, 0, 0},      {"AutoDriveSensor_Midde", 0, 0, 0},
+    {"AutoDriveSensor_Check_Right_I", 0.5f, 0, 0}, {"AutoDriveSensor_Right_I", 0.5f, 0, 0},
+    {"AutoDriveSensor_Check_Left_I", -0.5f, 0, 0}, {"AutoDriveSensor_Left_I", -0.5f, 0, 0},
+    {"AutoDriveSensor_Check_Right_II", 0.9f, 10, 0}, {"AutoDriveSensor_Right_II", 0.9f, 10, 0},
+    {"AutoDriveSensor_Check_Left_II", -0.9f, -10, 0}, {"AutoDriveSensor_Left_II", -0.9f, -10, 0},
+};
+
 // The older fan: each direction's check ray and the main ray it sizes start together; the side
 // pairs look out across the car's flanks at their authored length.
 constexpr Ray kFan[] = {
@@ -89,7 +97,9 @@ constexpr Ray kFan[] = {
 }  // namespace
 
 std::string AiCarTemplate::Path(const CarSpec& spec) { return kFolder + spec.Brand + "/" + spec.Name; }
-std::string AiCarTemplate::OlderPath(const CarSpec& spec) { return Path(spec) + kOlderSuffix; }
+std::string AiCarTemplate::OlderPath(const CarSpec& spec, bool earliest) {
+  return Path(spec) + (earliest ? kEarliestSuffix : kOlderSuffix);
+}
 
 Json AiCarTemplate::Sensors(const CarSpec& spec) {
   Json out = Json::array();
@@ -133,13 +143,27 @@ Json AiCarTemplate::Car(const CarSpec& spec) {
                                             {"children", children}}})}};
 }
 
-// The older driving set (driver, braking, avoidance fan) sits on the car's root, where the car's
-// trigger reports reach its braking; the set is up from the first frame and waits for its
-// spline controller.
-Json AiCarTemplate::OlderCar(const CarSpec& spec) {
+// The older driving sets (driver, braking, avoidance fan) sit on the car's root, where the
+// car's trigger reports reach their braking; a set is up from the first frame and waits for its
+// spline controller. The earliest set brakes with the earliest braking and steers with the
+// fan's later variant.
+Json AiCarTemplate::OlderCar(const CarSpec& spec, bool earliest) {
   const std::string sensors = spec.Name + "/Sensors/";
-  const Json brakes = BrakeRays({{"type", "Ai_Brakes"}}, sensors);
-  Json fan{{"type", "AiAdvance_Steering_Manager"}};
+  Json rays = Json::array();
+  Json brakes;
+  if (earliest) {
+    brakes = {{"type", "Ai_Old_Brakes"}};
+    const Json lengths{{"Sensors_Main_Distance", 5},          {"Sensors_Main_DistanceMultiplier", 2},
+                       {"Sensors_I_Distance", 4},             {"Sensors_I_DistanceMultiplier", 4},
+                       {"Sensors_II_Distance", 4},            {"Sensors_II_DistanceMultiplier", 4}};
+    for (auto& [key, value] : lengths.items()) brakes[key] = value;
+    Refer(brakes, kEarliestBraking, sensors);
+    AddRays(spec, kEarliestBraking, rays);
+  } else {
+    brakes = BrakeRays({{"type", "Ai_Brakes"}}, sensors);
+    AddRays(spec, kBraking, rays);
+  }
+  Json fan{{"type", earliest ? "Ai_Advance_Steering_Manager" : "AiAdvance_Steering_Manager"}};
   const Json lengths{{"Sensors_Main_Distance", 8},         {"Sensors_Main_DistanceMultiplier", 2},
                      {"Sensors_Main_Angled_Distance", 6},  {"Sensors_Main_Angled_DistanceMultiplier", 3},
                      {"Sensors_Main_Wide_Distance", 4},    {"Sensors_Main_Wide_DistanceMultiplier", 4},
@@ -147,8 +171,6 @@ Json AiCarTemplate::OlderCar(const CarSpec& spec) {
                      {"Sensors_Critical_Distance", 2.5},   {"Sensors_Critical_DistanceMultiplier", 8}};
   for (auto& [key, value] : lengths.items()) fan[key] = value;
   Refer(fan, kFan, sensors);
-  Json rays = Json::array();
-  AddRays(spec, kBraking, rays);
   AddRays(spec, kFan, rays);
   const Json components = Json::array({Json{{"type", "Ai_AutoDrive"},
                                             {"Setup", true},

@@ -14,10 +14,12 @@ class AiCarTemplate {
   // "Cars/OtherCars/Original-Ai/Brand/Name".
   static std::string Path(const CarSpec& spec);
   static reflect::Json Car(const CarSpec& spec);
-  // The same car driven by the older set (driver and braking on the root, from the first frame).
+  // The same car driven by an older set (on the root, from the first frame): the older one, or
+  // the earliest.
   static constexpr const char* kOlderSuffix = "_Older";
-  static std::string OlderPath(const CarSpec& spec);
-  static reflect::Json OlderCar(const CarSpec& spec);
+  static constexpr const char* kEarliestSuffix = "_Earliest";
+  static std::string OlderPath(const CarSpec& spec, bool earliest);
+  static reflect::Json OlderCar(const CarSpec& spec, bool earliest);
 
  private:
   static reflect::Json DrivingSet(const CarSpec& spec, const std::string& ai);

@@ -95,7 +95,9 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   }
   for (const CarSpec* c : TrafficCarTemplate::Models(roster.Cars))
     out.push_back({TrafficCarTemplate::Path(*c) + ".json", Document(TrafficCarTemplate::Car(*c))});
-  out.push_back({AiCarTemplate::OlderPath(*reference) + ".json", Document(AiCarTemplate::OlderCar(*reference))});
+  for (bool earliest : {false, true})
+    out.push_back({AiCarTemplate::OlderPath(*reference, earliest) + ".json",
+                   Document(AiCarTemplate::OlderCar(*reference, earliest))});
   const CarDerivation d(*reference);
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
   out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "game/cars/physics/CarController.h"
 #include "game/racing/ai/CarSensor.h"
-#include "game/world/markers/Obstacles.h"
 
 namespace velmora {
 
@@ -12,16 +11,6 @@ VELMORA_COMPONENT(AiAdvance_Steering_Manager);
 
 namespace {
 constexpr float kRearm = 0.35f, kIdle = 0.05f;
-
-bool Hits(const Ref<CarSensor>& s) {
-  const CarSensor* sensor = s.get();
-  return sensor && sensor->IsCollided;
-}
-
-bool SeesMarked(const Ref<CarSensor>& s) {
-  const CarSensor* sensor = s.get();
-  return sensor && sensor->IsCollided && sensor->SeenMarker();
-}
 }  // namespace
 
 float AiAdvance_Steering_Manager::CheckLength(int speed, float base, float divisor) {
@@ -35,9 +24,7 @@ void AiAdvance_Steering_Manager::Update() {
   SizeRays();
   SideFlags();
   Activation();
-  const Steer steer = Decide();
-  SteerToRight = steer == Steer::Right;
-  SteerToLeft = steer == Steer::Left;
+  SteerManager();
   HitFlags();
   if (const ::velmora::CarController* hub = CarController.get()) Speed = hub->Speed;
 }
@@ -45,10 +32,8 @@ void AiAdvance_Steering_Manager::Update() {
 // Both critical checks are sized, and an obstacle seen at an angle-wide check is measured with
 // that group's own divisor: each group's settings size its own rays.
 void AiAdvance_Steering_Manager::SizeRays() {
-  struct Group {
-    float base, factor, divisor;
-  };
-  const Group front{Sensors_Main_Distance, Sensors_Main_DistanceFactor, Sensors_Main_DistanceMultiplier},
+  using Reach = CarSensor::Reach;
+  const Reach front{Sensors_Main_Distance, Sensors_Main_DistanceFactor, Sensors_Main_DistanceMultiplier},
       angled{Sensors_Main_Angled_Distance, Sensors_Main_Angled_DistanceFactor, Sensors_Main_Angled_DistanceMultiplier},
       wide{Sensors_Main_Wide_Distance, Sensors_Main_Wide_DistanceFactor, Sensors_Main_Wide_DistanceMultiplier},
       angledWide{Sensors_Main_Angled_Wide_Distance, Sensors_Main_Angled_Wide_DistanceFactor,
@@ -57,7 +42,7 @@ void AiAdvance_Steering_Manager::SizeRays() {
   const struct {
     const Ref<CarSensor>& check;
     const Ref<CarSensor>& main;
-    const Group& group;
+    const Reach& reach;
   } directions[] = {{Sensor_Check_Middle, Sensor_Main_Middle, front},
                     {Sensor_Check_Right, Sensor_Main_Right, front},
                     {Sensor_Check_Left, Sensor_Main_Left, front},
@@ -69,35 +54,25 @@ void AiAdvance_Steering_Manager::SizeRays() {
                     {Sensor_Check_Angled_Wide_Left, Sensor_Main_Angled_Wide_Left, angledWide},
                     {Sensor_Check_Critical_Right, Sensor_Critical_Right, critical},
                     {Sensor_Check_Critical_Left, Sensor_Critical_Left, critical}};
-  const float v = static_cast<float>(Speed);
   for (const auto& d : directions) {
-    CarSensor::Size(d.check, CheckLength(Speed, d.group.base, d.group.divisor));
-    const CarSensor* check = d.check.get();
-    if (!check || !check->IsCollided) continue;
-    const Obstacles* marker = check->SeenMarker();
-    if (!marker) {
-      CarSensor::Size(d.main, d.group.base * 0.5f);
-      continue;
-    }
-    float f = 0;
-    if (marker->is_static) f = d.group.factor;
-    else if (marker->is_obstacle) f = 10;
-    else if (marker->is_vehicle) f = d.group.factor;
-    else continue;
-    CarSensor::Size(d.main, d.group.base + (v / f) * (v / f) / d.group.divisor);
+    CarSensor::Size(d.check, CheckLength(Speed, d.reach.base, d.reach.divisor));
+    CarSensor::SizeFromSight(d.check, d.main, static_cast<float>(Speed), d.reach, HalvesForUnmarked());
   }
 }
 
 void AiAdvance_Steering_Manager::SideFlags() {
-  IsSide_Right = SeesMarked(Sensor_Check_Side_Right_I) || SeesMarked(Sensor_Check_Side_Right_II);
-  IsSide_Left = SeesMarked(Sensor_Check_Side_Left_I) || SeesMarked(Sensor_Check_Side_Left_II);
+  IsSide_Right = CarSensor::HitMarked(Sensor_Check_Side_Right_I) || CarSensor::HitMarked(Sensor_Check_Side_Right_II);
+  IsSide_Left = CarSensor::HitMarked(Sensor_Check_Side_Left_I) || CarSensor::HitMarked(Sensor_Check_Side_Left_II);
+}
+
+bool AiAdvance_Steering_Manager::AnyFlag() const {
+  return IsMainMiddle || IsMainMiddleRight || IsMainMiddleLeft || IsMainRight || IsMainLeft || IsAngledRight ||
+         IsAngledLeft || IsWideRight || IsWideLeft || IsAngledWideRight || IsAngledWideLeft || IsCriticalRight ||
+         IsCriticalLeft || IsSide_Right || IsSide_Left;
 }
 
 void AiAdvance_Steering_Manager::Activation() {
-  const bool any = IsMainMiddle || IsMainMiddleRight || IsMainMiddleLeft || IsMainRight || IsMainLeft ||
-                   IsAngledRight || IsAngledLeft || IsWideRight || IsWideLeft || IsAngledWideRight ||
-                   IsAngledWideLeft || IsCriticalRight || IsCriticalLeft || IsSide_Right || IsSide_Left;
-  if (any) {
+  if (AnyFlag()) {
     if (isSensorsActive_Indx != 0) return;
     if (::velmora::CarController* hub = CarController.get()) hub->_SteerAxis = 0;
     isSensorActive = true;
@@ -106,6 +81,12 @@ void AiAdvance_Steering_Manager::Activation() {
   } else if (isSensorActive) {
     Invoke(kIdle, [this] { isSensorActive = false; });
   }
+}
+
+void AiAdvance_Steering_Manager::SteerManager() {
+  const Steer steer = Decide();
+  SteerToRight = steer == Steer::Right;
+  SteerToLeft = steer == Steer::Left;
 }
 
 AiAdvance_Steering_Manager::Steer AiAdvance_Steering_Manager::Decide() const {
@@ -131,22 +112,22 @@ AiAdvance_Steering_Manager::Steer AiAdvance_Steering_Manager::Decide() const {
 
 // A ray's last hit stays in its record after it stops hitting: the middle normal is the last one seen.
 void AiAdvance_Steering_Manager::HitFlags() {
-  IsCriticalRight = Hits(Sensor_Critical_Right);
-  IsCriticalLeft = Hits(Sensor_Critical_Left);
+  IsCriticalRight = CarSensor::Hit(Sensor_Critical_Right);
+  IsCriticalLeft = CarSensor::Hit(Sensor_Critical_Left);
   if (const CarSensor* middle = Sensor_Main_Middle.get()) Sensor_Main_Middle_Normal = middle->hit.normal.x;
   const float x = Sensor_Main_Middle_Normal;
   StraightForward = x == 0;
-  IsMainMiddle = Hits(Sensor_Main_Middle);
+  IsMainMiddle = CarSensor::Hit(Sensor_Main_Middle);
   IsMainMiddleRight = IsMainMiddle && x > 0;
   IsMainMiddleLeft = IsMainMiddle && x < 0;
-  IsMainRight = Hits(Sensor_Main_Right);
-  IsMainLeft = Hits(Sensor_Main_Left);
-  IsAngledRight = Hits(Sensor_Main_Angled_Right);
-  IsAngledLeft = Hits(Sensor_Main_Angled_Left);
-  IsWideRight = Hits(Sensor_Main_Wide_Right);
-  IsWideLeft = Hits(Sensor_Main_Wide_Left);
-  IsAngledWideRight = Hits(Sensor_Main_Angled_Wide_Right);
-  IsAngledWideLeft = Hits(Sensor_Main_Angled_Wide_Left);
+  IsMainRight = CarSensor::Hit(Sensor_Main_Right);
+  IsMainLeft = CarSensor::Hit(Sensor_Main_Left);
+  IsAngledRight = CarSensor::Hit(Sensor_Main_Angled_Right);
+  IsAngledLeft = CarSensor::Hit(Sensor_Main_Angled_Left);
+  IsWideRight = CarSensor::Hit(Sensor_Main_Wide_Right);
+  IsWideLeft = CarSensor::Hit(Sensor_Main_Wide_Left);
+  IsAngledWideRight = CarSensor::Hit(Sensor_Main_Angled_Wide_Right);
+  IsAngledWideLeft = CarSensor::Hit(Sensor_Main_Angled_Wide_Left);
 }
 
 }  // namespace velmora

@@ -65,10 +65,16 @@ class AiAdvance_Steering_Manager : public Component {
   // The check rays' length for a group at a speed in km/h: grows with the whole tenths squared.
   static float CheckLength(int speed, float base, float divisor);
 
+ protected:
+  // Where the later fan differs: unmarked objects, side flags, activation and the decision.
+  virtual bool HalvesForUnmarked() const { return true; }
+  virtual void SideFlags();
+  virtual void Activation();
+  virtual void SteerManager();
+  bool AnyFlag() const;
+
  private:
   void SizeRays();
-  void SideFlags();
-  void Activation();
   void HitFlags();
 };
 

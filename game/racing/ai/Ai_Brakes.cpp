@@ -65,13 +65,13 @@ void Ai_Brakes::Sensors() {
   for (Pair& p : pairs) {
     bool& scenery = sceneryAhead_[i++];
     CarSensor::Size(p.check, p.base + k / p.divisor);
-    const CarSensor* check = p.check.get();
-    if (!check || !check->IsCollided) {
+    if (!CarSensor::Hit(p.check)) {
       CarSensor::Size(p.action, 0);
       p.latch = scenery = false;
       continue;
     }
     seesAnything = true;
+    const CarSensor* check = p.check.get();
     const Obstacles* marker = check->SeenMarker();
     if (!marker) scenery = false;
     if (!marker || p.latch) {
@@ -103,10 +103,7 @@ void Ai_Brakes::Deactivate_Brake(float seconds) {
 void Ai_Brakes::Handler() {
   const Ref<CarSensor>* actions[] = {&BrakeSensor_Midde, &BrakeSensor_Right_I, &BrakeSensor_Right_II,
                                      &BrakeSensor_Left_I, &BrakeSensor_Left_II};
-  const bool hit = std::any_of(std::begin(actions), std::end(actions), [](const Ref<CarSensor>* s) {
-    const CarSensor* sensor = s->get();
-    return sensor && sensor->IsCollided;
-  });
+  const bool hit = std::any_of(std::begin(actions), std::end(actions), [](const Ref<CarSensor>* s) { return CarSensor::Hit(*s); });
   is_Brake = is_BrakeZoneActive || is_BrakeAlert || hit;
   if (!is_Brake) OnHold = false;
   if (is_Brake) ++brakeGeneration_;

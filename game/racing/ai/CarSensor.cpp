@@ -44,8 +44,31 @@ const Obstacles* CarSensor::SeenMarker() const {
   return o ? o->GetComponent<Obstacles>() : nullptr;
 }
 
+// Read before the ray's next cast, an object removed since the last one is nothing seen.
+bool CarSensor::Hit(const Ref<CarSensor>& sensor) {
+  const CarSensor* s = sensor.get();
+  return s && s->IsCollided && s->Object && !s->Object->IsDestroyPending();
+}
+
+bool CarSensor::HitMarked(const Ref<CarSensor>& sensor) { return Hit(sensor) && sensor->SeenMarker(); }
+
 void CarSensor::Size(const Ref<CarSensor>& sensor, float length) {
   if (CarSensor* s = sensor.get()) s->SensorDistance = length;
+}
+
+void CarSensor::SizeFromSight(const Ref<CarSensor>& check, const Ref<CarSensor>& ray, float speed, const Reach& reach,
+                              bool halveForUnmarked) {
+  if (!Hit(check)) return;
+  const Obstacles* marker = check->SeenMarker();
+  if (!marker) {
+    if (halveForUnmarked) Size(ray, reach.base * 0.5f);
+    return;
+  }
+  float f = 0;
+  if (marker->is_static || (!marker->is_obstacle && marker->is_vehicle)) f = reach.factor;
+  else if (marker->is_obstacle) f = 10;
+  else return;
+  Size(ray, reach.base + (speed / f) * (speed / f) / reach.divisor);
 }
 
 }  // namespace velmora

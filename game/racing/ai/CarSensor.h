@@ -31,8 +31,19 @@ class CarSensor : public HiddenMarker {
   CarController* SeenCar() const;
   // The marker of what this sensor saw: null when it saw nothing or an unmarked object.
   const Obstacles* SeenMarker() const;
+  // Whether a sensor that may be missing hit something, and something with an obstacle marker.
+  static bool Hit(const Ref<CarSensor>& sensor);
+  static bool HitMarked(const Ref<CarSensor>& sensor);
   // Sets a sensor's length, if the sensor is there.
   static void Size(const Ref<CarSensor>& sensor, float length);
+  // The older sets size a ray from what a check ray sees, at a speed in km/h: scenery and cars
+  // at base + (speed / factor)² / divisor, a loose obstacle by tenths, an unmarked object at half
+  // the base (or not at all), and nothing seen leaves the ray as it is.
+  struct Reach {
+    float base, factor, divisor;
+  };
+  static void SizeFromSight(const Ref<CarSensor>& check, const Ref<CarSensor>& ray, float speed, const Reach& reach,
+                            bool halveForUnmarked);
 
  private:
   Ref<RigidBody> own_;

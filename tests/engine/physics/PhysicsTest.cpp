@@ -111,6 +111,12 @@ TEST_F(PhysicsTest, StaticCollidersMovedByScriptsCollideWhereTheyStand) {
   Steps(1);
   EXPECT_TRUE(wallAt(10)) << "turned with its parent, now 5 m behind it";
   EXPECT_TRUE(Physics::Raycast({-20, 0, -10}, {0, 0, 1}, hit, 20.0f));
+  wall->SetActive(false);
+  Steps(1);
+  EXPECT_FALSE(wallAt(10)) << "hidden";
+  wall->SetActive(true);
+  Steps(1);
+  EXPECT_TRUE(wallAt(10)) << "shown again where it stood";
   // A ball rolled at the wall's new place stops there.
   GameObject* ball = GameObject::Create("Ball");
   ball->transform()->SetLocalPosition({10, 0, 8});

@@ -6,6 +6,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/racing/ai/AiAdvance_Steering_Handler.h"
 #include "game/racing/ai/AiAdvance_Steering_Manager.h"
+#include "game/racing/ai/Ai_Advance_Steering_Manager.h"
 #include "game/racing/ai/CarSensor.h"
 #include "game/world/markers/Obstacles.h"
 #include "tests/support/EngineFixture.h"
@@ -184,4 +185,27 @@ TEST_F(AiAdvanceFanTest, SideFlagsNeedAMarkedObject) {
   Run(0.05f);
   EXPECT_TRUE(fan->IsSide_Right);
   EXPECT_FALSE(fan->IsSide_Left);
+}
+
+// The later variant steers away from the side a flag is on, left-side flags winning, and keeps
+// its decision while only the middle flag stands; with no flag it lets go at once.
+TEST_F(EngineFixture, LaterFanSteersAwayFromTheFlaggedSide) {
+  auto* fan = GameObject::Create("Car")->AddComponent<Ai_Advance_Steering_Manager>();
+  struct Case {
+    bool middle, right, left;
+    bool wasRight;
+    bool toRight, toLeft;
+  } cases[] = {{false, true, false, false, false, true}, {false, false, true, false, true, false},
+               {false, true, true, false, true, false},  {true, false, false, true, true, false},
+               {true, false, false, false, false, true}, {false, false, false, true, false, false}};
+  for (const Case& c : cases) {
+    fan->SteerToRight = c.wasRight;
+    fan->SteerToLeft = !c.wasRight;
+    fan->IsMainMiddle = c.middle;
+    fan->IsAngledWideRight = c.right;
+    fan->IsCriticalLeft = c.left;
+    engine->Step(1.0f / 60.0f);
+    EXPECT_EQ(fan->SteerToRight, c.toRight) << c.middle << c.right << c.left << c.wasRight;
+    EXPECT_EQ(fan->SteerToLeft, c.toLeft) << c.middle << c.right << c.left << c.wasRight;
+  }
 }

@@ -21,14 +21,15 @@ TEST(AiAutoDriveLaw, ControllerRunsAheadWithinTheGapAndLagsBeyondIt) {
   EXPECT_FLOAT_EQ(Ai_AutoDrive::ControllerSpeedFor(90, 22.6f, 22.5f), 90 / 4.5f);
 }
 
-class AiOlderCarTest : public AiCircuitFixture {};
+class AiOlderCarTest : public AiCircuitFixture, public testing::WithParamInterface<const char*> {};
 
-// The older set drives the car down the straight from its first frame, steering at the live
-// controller; the braking is alerted while the controller is far ahead, and let go once it is near.
-TEST_F(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerRunsAway) {
+// Each older set drives the car down the straight from its first frame, steering at the live
+// controller; the braking that takes the alert has it while the controller is far ahead, and
+// lets it go once it is near.
+TEST_P(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerRunsAway) {
   const float s0 = 10;
   const glm::vec3 h = layout.Heading(s0);
-  GameObject* car = Instantiate(Resources::Load("Cars/OtherCars/Original-Ai/Velmora/Sandstorm_Older"),
+  GameObject* car = Instantiate(Resources::Load(std::string("Cars/OtherCars/Original-Ai/Velmora/Sandstorm_") + GetParam()),
                                 layout.Point(s0) + glm::vec3(0, 0.3f, 0),
                                 glm::angleAxis(std::atan2(h.x, h.z), glm::vec3(0, 1, 0)));
   ASSERT_NE(car, nullptr);
@@ -39,7 +40,6 @@ TEST_F(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerR
   auto* driver = car->GetComponent<Ai_AutoDrive>();
   auto* brakes = car->GetComponent<Ai_Brakes>();
   ASSERT_NE(driver, nullptr);
-  ASSERT_NE(brakes, nullptr);
   driver->splineController = follow;
   Run(6);
   float s = 0, across = 0;
@@ -49,6 +49,7 @@ TEST_F(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerR
   auto* hub = car->GetComponent<CarController>();
   EXPECT_GT(hub->Speed, 40);
   EXPECT_NEAR(hub->_SteerAxis, 1.5f * driver->SteeringAxis, 1e-5f);
+  if (!brakes) return;
   follow->speed = 0;
   follow->position = s + 150;
   follow->Place();
@@ -60,3 +61,5 @@ TEST_F(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerR
   Run(0.05f);
   EXPECT_FALSE(brakes->is_BrakeAlert);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, AiOlderCarTest, testing::Values("Older", "Earliest"));
