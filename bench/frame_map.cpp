@@ -5,7 +5,8 @@
 // drawing (culling and submission to the swap), with the draw calls and triangles per frame; the
 // last line is "frame_map: draw_calls_max N cpu_ms_median X" at the highest level. Needs a display
 // (Xvfb will do); without one it reports that and exits. With "--traffic N" the map's road traffic
-// keeps N cars around the flying camera, filled in before the flight. It reports and never fails.
+// keeps N cars around the flying camera, filled in before the flight (0: none at all); without it
+// the traffic runs as in the game. It reports and never fails.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -126,7 +127,7 @@ Level Fly(Engine& engine, Window& window, Camera& camera) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int traffic = argc > 2 && std::string(argv[1]) == "--traffic" ? std::max(0, std::atoi(argv[2])) : 0;
+  const int traffic = argc > 2 && std::string(argv[1]) == "--traffic" ? std::max(0, std::atoi(argv[2])) : -1;
   WindowedBench bench("frame_map");
   if (!bench.HasDisplay()) return 0;
   if (bench.dir().empty()) return 1;
@@ -183,7 +184,8 @@ int main(int argc, char** argv) {
       camera->farClipPlane = own->farClipPlane;
       camera->cullingMask = own->cullingMask;
     }
-  if (TrafficController* cars = TrafficController::instance.get(); cars && traffic > 0) {
+  if (TrafficController* cars = TrafficController::instance.get(); cars && traffic >= 0) {
+    cars->SetSuspended(traffic == 0);
     cars->centre = eye;
     cars->targetDensity = traffic;
     camera->transform()->SetPosition(kFlight[0].at);
