@@ -63,3 +63,32 @@ TEST_P(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerR
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, AiOlderCarTest, testing::Values("Older", "Earliest"));
+
+class AiOlderResetTest : public AiCircuitFixture {};
+
+// A car stuck against an unmarked wall stands in contact; its reset time later it is put back
+// behind its controller, beyond the wall.
+TEST_F(AiOlderResetTest, CarStuckAgainstAWallIsPutBackBehindItsController) {
+  const float s0 = 10;
+  const glm::vec3 h = layout.Heading(s0);
+  const glm::quat facing = glm::angleAxis(std::atan2(h.x, h.z), glm::vec3(0, 1, 0));
+  GameObject* car = Instantiate(Resources::Load("Cars/OtherCars/Original-Ai/Velmora/Sandstorm_Older"),
+                                layout.Point(s0) + glm::vec3(0, 0.3f, 0), facing);
+  ASSERT_NE(car, nullptr);
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->SetPositionAndRotation(layout.Point(s0 + 8) + glm::vec3(0, 1.5f, 0), facing);
+  wall->AddComponent<BoxCollider>()->size = {layout.width + 4, 3, 1};
+  auto* follow = GameObject::Create("Follower")->AddComponent<SplineController>();
+  follow->spline = line;
+  follow->position = s0 + 30;
+  follow->Place();
+  car->GetComponent<Ai_AutoDrive>()->splineController = follow;
+  Run(3);
+  float s = 0, across = 0;
+  Locate(car->transform()->position(), s, across);
+  ASSERT_LT(s, s0 + 8);  // held at the wall
+  Run(6);
+  Locate(car->transform()->position(), s, across);
+  EXPECT_GT(s, s0 + 9);
+  EXPECT_LT(std::abs(across), 3);
+}
