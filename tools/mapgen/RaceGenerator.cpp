@@ -61,9 +61,10 @@ RacingTypesProfile RaceGenerator::Definition(const RaceEntry& e, Category catego
   d.racing_CarsRank_Profile.carRank_Stage = band;
   d.racing_CarsRank_Profile.RecommendedRank = recommended;
   // One car to a group, each drawn once: the grid then fills every slot.
-  for (int i = 0; i < e.ai && i < static_cast<int>(cars.size()); ++i) {
+  const std::vector<std::string>& draw = e.aiCars.empty() ? cars : e.aiCars;
+  for (int i = 0; i < e.ai && i < static_cast<int>(draw.size()); ++i) {
     Race_Ai_Cars_Profile group;
-    group.Cars.push_back(TemplateRef{cars[static_cast<size_t>(i)]});
+    group.Cars.push_back(TemplateRef{draw[static_cast<size_t>(i)]});
     group.Required_Count = 1;
     d.racing_CarsRank_Profile.Race_Ai_Cars.push_back(std::move(group));
   }

@@ -54,6 +54,7 @@ void ReadCars(SourceReader& r, const char* key, std::vector<std::string>& cars, 
 
 // What a race asks of its list: a known route and no more AI than there are distinct cars.
 void CheckRace(const RaceSource& s, const RaceEntry& e, size_t carsToDraw, std::vector<MapViolation>& f) {
+  if (!e.aiCars.empty()) carsToDraw = e.aiCars.size();
   if (!s.routes.count(e.route)) AddFault(f, e.where + ".route", "names no route (\"" + e.route + "\")");
   if (static_cast<size_t>(e.ai) > carsToDraw)
     AddFault(f, e.where + ".ai", std::to_string(e.ai) + " opponents from " + std::to_string(carsToDraw) + " cars");
@@ -78,6 +79,7 @@ void ReadRace(const Json& j, const std::string& where, std::vector<MapViolation>
   r.Number("money", e.money, 0, 10000000, true);
   r.Number("xp", e.xp, 0, 1000000, true);
   r.Number("gold", e.gold, 0, 100000);
+  ReadCars(r, "ai_cars", e.aiCars, f);
   // Each type's own numbers, so no race type meets an empty list or a zero it divides by.
   const bool laps = RacingTypesProfile::IsLapRace(e.type);
   if (laps && e.laps < 1) r.Fault("laps", "a lap race needs at least one lap");

@@ -50,6 +50,7 @@ struct RaceEntry {
   int driftPoints = 0;
   int classLevel = 0;  // quick races name their own; a boss's races take the boss's
   int money = 0, xp = 0, gold = 0;
+  std::vector<std::string> aiCars;  // a race's own draw; empty takes its boss's or the quick list
 };
 
 struct BossSource {

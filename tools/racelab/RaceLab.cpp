@@ -22,6 +22,7 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/physics/CarWheel.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/racing/ai/Ai_AutoDrive.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "game/racing/ai/Ai_New_Brakes.h"
 #include "game/racing/ai/Ai_Profile.h"
@@ -55,6 +56,7 @@ struct Runner {
   GameObject* car = nullptr;
   Car* sim = nullptr;
   Ai_AutoDrive_I* driver = nullptr;
+  Ai_AutoDrive* older = nullptr;  // an older-generation car's driver, in place of driver
   Ai_New_Brakes* brakes = nullptr;
   Ai_Profile* root = nullptr;
   LineTracker line, route;
@@ -62,6 +64,8 @@ struct Runner {
   float time = 0, maxOffRoad = 0;
   std::vector<float> lateral;
 };
+
+int Resets(const Runner& r) { return r.driver ? r.driver->Resets : r.older->Resets; }
 
 // An AI car of the race on its slot, started as the grid starts it.
 Runner StartAi(const std::string& name, const Template* t, const Transform* slot, SplineController* follower) {
@@ -71,19 +75,25 @@ Runner StartAi(const std::string& name, const Template* t, const Transform* slot
   if (!r.car) return r;
   r.sim = r.car->GetComponent<Car>();
   r.driver = r.car->GetComponentInChildren<Ai_AutoDrive_I>(true);
+  r.older = r.driver ? nullptr : r.car->GetComponentInChildren<Ai_AutoDrive>(true);
   r.brakes = r.car->GetComponentInChildren<Ai_New_Brakes>(true);
   r.root = r.car->GetComponentInChildren<Ai_Profile>(true);
   auto* hub = r.car->GetComponent<CarController>();
-  if (!r.sim || !r.driver || !r.root || !hub) {
+  if (!r.sim || !(r.driver ? r.root != nullptr : r.older != nullptr) || !hub) {
     r.car = nullptr;
     return r;
   }
-  r.driver->splineController = follower;
-  r.driver->Setup = true;
+  if (r.driver) {
+    r.driver->splineController = follower;
+    r.driver->Setup = true;
+    r.root->SetEnabled(true);
+  } else {
+    r.older->splineController = follower;
+    r.older->Setup = true;
+  }
   hub->AiInput = true;
   hub->_HandbrakeAxis = 1;
   hub->_ThrottleAxis = 1;
-  r.root->SetEnabled(true);
   if (auto* handler = r.car->GetComponentInChildren<Ai_Steering_Handler>(true)) handler->SetEnabled(true);
   return r;
 }
@@ -288,7 +298,8 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
   if (const TrafficController* traffic = TrafficController::instance.get()) out.traffic.active = traffic->currentDensity();
   for (Runner& r : runners) {
     r.car->GetComponent<CarController>()->_HandbrakeAxis = 0;
-    const Spline* own = r.driver->splineController ? r.driver->splineController->spline.get() : nullptr;
+    const SplineController* follows = r.driver ? r.driver->splineController.get() : r.older->splineController.get();
+    const Spline* own = follows ? follows->spline.get() : nullptr;
     r.line = LineTracker(own, r.car->transform()->position());
     r.route = LineTracker(progress, r.car->transform()->position());
   }
@@ -313,11 +324,12 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
       r.lateral.push_back(lateral);
       if (csv)
         *csv << t << ',' << r.name << ',' << r.route.at() << ',' << lateral << ',' << off << ','
-             << r.sim->Speed << ',' << (r.brakes ? r.brakes->currentWaypoint : -1) << ',' << r.driver->Resets << '\n';
+             << r.sim->Speed << ',' << (r.brakes ? r.brakes->currentWaypoint : -1) << ',' << Resets(r) << '\n';
       if (r.route.at() >= total - 1) {
         r.finished = true;
         r.time = t;
-        r.root->DisableAiCar = true;
+        if (r.driver) r.root->DisableAiCar = true;
+        else r.older->Stop();
       }
     }
     if (!running) break;
@@ -332,7 +344,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
     c.time = r.finished ? r.time : t;
     c.p95Lateral = Percentile95(r.lateral);
     c.maxOffRoad = r.maxOffRoad;
-    c.resets = r.driver->Resets;
+    c.resets = Resets(r);
     if (const auto* profile = r.car->GetComponent<Car_Profile>()) c.gripLineTime = GripLineTime(*progress, laps, *profile);
     out.cars.push_back(c);
   }

@@ -9,7 +9,9 @@
 #include "game/cars/physics/CarController.h"
 #include "game/cars/physics/CarWheel.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
+#include "game/racing/ai/AiAdvance_Steering_Manager.h"
 #include "game/racing/ai/Ai_Brakes.h"
+#include "game/racing/ai/Ai_Old_Brakes.h"
 
 namespace velmora {
 
@@ -41,6 +43,18 @@ void Ai_AutoDrive::Update() {
   if (AutoDrive) Steer();
   PaceController();
   ResetWhenStuck();
+}
+
+void Ai_AutoDrive::Stop() {
+  GameObject* o = gameObject();
+  if (auto* c = o->GetComponent<Ai_Brakes>()) c->SetEnabled(false);
+  if (auto* c = o->GetComponent<Ai_Old_Brakes>()) c->SetEnabled(false);
+  if (auto* c = o->GetComponent<AiAdvance_Steering_Manager>()) c->SetEnabled(false);
+  if (auto* hub = o->GetComponent<CarController>()) {
+    hub->_SteerAxis = 0;
+    hub->SetAiPedals(0, 1);
+  }
+  SetEnabled(false);
 }
 
 void Ai_AutoDrive::SetUp() {
@@ -98,6 +112,7 @@ void Ai_AutoDrive::ResetWhenStuck() {
   if (HitSmoething && ResetCar && car_->Speed <= kStandingKmh && controller) {
     Ai_AutoDrive_I::PutBehind(*car_, *controller);
     ++resetGeneration_;
+    ++Resets;
     HitSmoething = false;
   }
   ResetCar = false;

@@ -35,13 +35,17 @@ class Ai_AutoDrive : public Component, public Car_AiDriverReports {
   bool HitSmoething = false;
   bool ResetCar = false;
   float ResetCarTime = 5;
+  // Times the car was put back behind its controller.
+  int Resets = 0;
   VELMORA_FIELDS(Ai_AutoDrive, AutoDrive, SplineObjectActive, Setup, AutoDriveArrow, splineController,
                  splineControllerObject, DistanceFactor, BrakeAlertDistanceFactor, MaxSteeringAngle,
                  LockedSteeringAngle, SteeringAxis, ArrowRotation, ArrowRotationValue, HitSmoething, ResetCar,
-                 ResetCarTime)
+                 ResetCarTime, Resets)
 
   void Update() override;
   void Car_Contact(bool touching) override;
+  // Ends the driving for good: the driver, its braking and its fan let go, and the car brakes.
+  void Stop();
 
   // The steering axis for a target at yaw degrees (0..360, clockwise from straight ahead): in
   // proportion up to 45 degrees on either side, full lock beyond.

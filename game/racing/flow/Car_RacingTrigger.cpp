@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/cars/physics/CarController.h"
+#include "game/racing/ai/Ai_AutoDrive.h"
 #include "game/racing/ai/Ai_Profile.h"
 #include "game/racing/flow/RacingPositionManager.h"
 #include "game/racing/progress/SplineInfo.h"
@@ -262,8 +263,10 @@ void Car_RacingTrigger::TakeControlAway() {
     hub->_BrakeAxis = IsPlayer() ? 0.0f : 1.0f;
     hub->_ThrottleAndBrakeAxis = IsPlayer() ? 1.0f : -1.0f;
   }
-  if (!IsPlayer())
+  if (!IsPlayer()) {
     if (auto* ai = gameObject()->GetComponentInChildren<Ai_Profile>(true)) ai->DisableAiCar = true;
+    if (auto* older = gameObject()->GetComponentInChildren<Ai_AutoDrive>(true)) older->Stop();
+  }
   DisableCarController = false;
 }
 

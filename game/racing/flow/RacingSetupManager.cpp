@@ -16,6 +16,7 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/racing/RacingDataProfile.h"
+#include "game/racing/ai/Ai_AutoDrive.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "game/racing/ai/Ai_Profile.h"
 #include "game/racing/ai/Ai_Steering_Handler.h"
@@ -128,7 +129,8 @@ GameObject* RacingSetupManager::SpawnOpponent(const std::string& path, size_t sl
   GameObject* root = t ? Instantiate(t) : nullptr;
   Car* simulation = root ? root->GetComponentInChildren<Car>(true) : nullptr;
   Ai_AutoDrive_I* driver = root ? root->GetComponentInChildren<Ai_AutoDrive_I>(true) : nullptr;
-  if (!simulation || !driver) {
+  Ai_AutoDrive* older = root && !driver ? root->GetComponentInChildren<Ai_AutoDrive>(true) : nullptr;
+  if (!simulation || (!driver && !older)) {
     Log::Error("race opponent \"", path, "\" holds no AI car; its slot stays empty");
     if (root) Destroy(root);
     return nullptr;
@@ -148,8 +150,13 @@ GameObject* RacingSetupManager::SpawnOpponent(const std::string& path, size_t sl
     hub->AiInput = true;
     hub->_HandbrakeAxis = 1;
   }
-  if (slot < SplineControllers.size() && SplineControllers[slot])
-    driver->splineController = SplineControllers[slot]->gameObject()->GetComponent<SplineController>();
+  if (slot < SplineControllers.size() && SplineControllers[slot]) {
+    SplineController* line = SplineControllers[slot]->gameObject()->GetComponent<SplineController>();
+    if (driver) driver->splineController = line;
+    else older->splineController = line;
+  }
+  // The older driver sets itself up on its first frame; held until the grid starts it.
+  if (older) older->Setup = false;
   auto* trigger = car->GetComponent<Car_RacingTrigger>();
   if (!trigger) trigger = car->AddComponent<Car_RacingTrigger>();
   trigger->RacingType = RacingType;
@@ -207,6 +214,7 @@ void RacingSetupManager::WarmUp() {
     }
     if (auto* root = car->GetComponentInChildren<Ai_Profile>(true)) root->SetEnabled(true);
     if (auto* driver = car->GetComponentInChildren<Ai_AutoDrive_I>(true)) driver->Setup = true;
+    if (auto* older = car->GetComponentInChildren<Ai_AutoDrive>(true)) older->Setup = true;
     if (auto* avoidance = car->GetComponentInChildren<Ai_Steering_Handler>(true)) avoidance->SetEnabled(true);
     if (lessons && lessons->isTutorialsCompleted_Indx == 0)
       if (RigidBody* body = car->GetComponent<RigidBody>()) body->drag = kTutorialDamping;

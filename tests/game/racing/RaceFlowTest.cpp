@@ -23,6 +23,9 @@
 #include "game/racing/series/QuickRacesProfile_Database.h"
 #include "game/racing/series/QuickRaces_Master.h"
 #include "game/racing/flow/RacingPositionManager.h"
+#include "game/racing/flow/RacingSetupManager.h"
+#include "game/racing/template/AiPositions_Ref.h"
+#include "game/racing/ai/Ai_AutoDrive.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/ChallengeSeries_Racing_Data.h"
@@ -365,6 +368,32 @@ TEST_F(RaceFlow, ALostDragPaysTheMinimumAndRestartsFromThePause) {
   if (SaveFile::Read(Account() + "RacingData/ZIZ_RacingData.json", series) == LoadResult::Loaded)
     for (const auto& boss : series.challengeSeries_Racing_Profiles)
       for (int status : boss.Boss_Races_Status) EXPECT_EQ(status, 0);
+}
+
+// An older-generation opponent stands on its slot until the start, then outruns a car stuck in
+// first gear down its lane; past the line its driving stops and it brakes.
+TEST_F(RaceFlow, AnOlderGenerationOpponentRunsTheDragAndStopsPastTheLine) {
+  RaceIconProfile* icon = Icon("Mesa_Drifters/Drag_Racing_1");
+  ASSERT_NE(icon, nullptr);
+  icon->RacingTypesProfile->CarDifficultyLvl = 1;  // the returning player's car is of the first class
+  RaceTypeComponent* race = JoinAndStart("Mesa_Drifters/Drag_Racing_1");
+  ASSERT_NE(race, nullptr);
+  RacingPositionManager* positions = RacingPositionManager::instance.get();
+  ASSERT_EQ(positions->Cars_DefaultSort.size(), 2u);
+  GameObject* opponent = positions->Cars_DefaultSort[1].get();
+  auto* driver = opponent->GetComponentInChildren<Ai_AutoDrive>(true);
+  ASSERT_TRUE(driver && driver->splineController) << "the older driver follows its slot's line";
+  const auto& slots = RacingSetupManager::instance->AiPositions;
+  ASSERT_FALSE(slots.empty());
+  EXPECT_LT(glm::distance(opponent->transform()->position(), slots[0]->transform()->position()), 1.5f)
+      << "held through the count";
+  ASSERT_TRUE(DriveTheDrag(*Car(), false, 90.0f)) << "the race never ended";
+  GamePlay_RacingStatus_Master* results = GamePlay_RacingStatus_Master::instance.get();
+  EXPECT_TRUE(results->isLose);
+  EXPECT_EQ(driver->Resets, 0);
+  auto* hub = opponent->GetComponent<CarController>();
+  EXPECT_TRUE(RunUntil([&] { return hub->Speed < 5; }, 15.0f)) << "it brakes past the line; " << hub->Speed << " km/h";
+  EXPECT_FALSE(driver->enabled());
 }
 
 // The race card at a stop and from the full map, a car of too low a class refused, and a race

@@ -40,7 +40,8 @@ Json Races() {
         {"type": "Sprint", "route": "SPUR", "stage": "A", "ai": 1, "money": 100, "xp": 10},
         {"type": "TimeAttack", "route": "SPUR_BACK", "stage": "B", "money": 100, "xp": 10},
         {"type": "Circuits", "route": "LAP", "stage": "C", "ai": 2, "laps": 2, "money": 100, "xp": 10},
-        {"type": "Sprint", "route": "LOOP_HALF", "stage": "King", "ai": 1, "money": 500, "xp": 50}]}],
+        {"type": "Sprint", "route": "LOOP_HALF", "stage": "King", "ai": 1, "money": 500, "xp": 50,
+         "ai_cars": ["Cars/PlayerCars/Solenne/Brio"]}]}],
     "quick": {"ai_cars": ["Cars/PlayerCars/Arvik/Pell"], "races": [
         {"type": "Drift", "route": "SPUR_BACK", "class": 1, "drift_points": 100, "money": 10, "xp": 1}]}})");
 }
@@ -65,6 +66,13 @@ TEST_F(RaceGeneratorTest, WritesEveryRaceItsIconsAndTheSeries) {
     EXPECT_TRUE(Files::Exists(dataDir + "/" + t + ".json")) << t;
   const Json scene = Json::parse(*Files::ReadText(dataDir + "/Scenes/FixtureMap.json"));
   const std::string text = scene.dump();
+  // The king race draws from its own list, not the boss's king list.
+  const size_t king = text.find("\"RaceIndx\":2");
+  ASSERT_NE(king, std::string::npos);
+  const size_t profile = text.rfind("\"Race_Ai_Cars\"", king);
+  ASSERT_NE(profile, std::string::npos);
+  EXPECT_NE(text.substr(profile, king - profile).find("Solenne/Brio"), std::string::npos);
+  EXPECT_EQ(text.substr(profile, king - profile).find("Arvik/Pell"), std::string::npos);
   for (const char* part : {"\"ChallengeSeries_Racing\"", "\"BillboardsEditor\"", "\"RacesContainer_Ref\"", "\"MapRoadLane\"",
                            "\"MapRoadJunction\"", "\"MapRacePin\"", "\"BossRace_Container\""})
     EXPECT_NE(text.find(part), std::string::npos) << part;
@@ -86,6 +94,9 @@ TEST_F(RaceGeneratorTest, ABrokenRacesSourceFailsNamingTheRuleAndTheRace) {
        [](Json&, Json& r) { std::swap(r["bosses"][0]["races"][2], r["bosses"][0]["races"][3]); }},
       {"source", "races.bosses.B", [](Json&, Json& r) { r["bosses"][0]["races"][2]["stage"] = "B"; }},
       {"source", "races.bosses[0].races[0].ai", [](Json&, Json& r) { r["bosses"][0]["races"][0]["ai"] = 3; }},
+      {"source", "races.bosses[0].races[3].ai", [](Json&, Json& r) { r["bosses"][0]["races"][3]["ai"] = 2; }},
+      {"source", "races.bosses[0].races[3].ai_cars[1]",
+       [](Json&, Json& r) { r["bosses"][0]["races"][3]["ai_cars"].push_back("Cars/PlayerCars/Solenne/Brio"); }},
       {"source", "races.bosses[0].ai_cars[1]",
        [](Json&, Json& r) { r["bosses"][0]["ai_cars"][1] = "Cars/PlayerCars/Arvik/Pell"; }},
       {"source", "races.series", [](Json&, Json& r) { r["series"] = "../up"; }},

@@ -56,13 +56,20 @@ TEST(RaceLab, FreeDriveAmongTraffic) {
   velmora::Log::SetQuiet(false);
 }
 
-// A short set for CI: a drag on the straight and a sprint through the canyon's bends, each with
-// the player's car driven too; every car finishes, none is put back.
+// A short set for CI: a drag on the straight, a sprint through the canyon's bends and a drag
+// against an older-generation car, each with the player's car driven too; every car finishes,
+// none is put back.
 TEST(RaceLab, ShortSetFinishesEveryCar) {
   velmora::Log::SetQuiet(true);
   RaceLabOptions options;
   options.playerAi = true;
-  for (const char* race : {"Races/Story/ZIZ/Dune_Crew/Drag_Racing_1", "Races/Story/ZIZ/Dune_Crew/Sprint_Racing_2"}) {
+  const struct {
+    const char* race;
+    const char* opponent;
+  } races[] = {{"Races/Story/ZIZ/Dune_Crew/Drag_Racing_1", ",Pell,"},
+               {"Races/Story/ZIZ/Dune_Crew/Sprint_Racing_2", ",Pell,"},
+               {"Races/Story/ZIZ/Mesa_Drifters/Drag_Racing_1", ",Sandstorm_Older,"}};
+  for (const auto& [race, opponent] : races) {
     RaceLab lab;
     RaceLab::Result result;
     std::string error;
@@ -71,7 +78,7 @@ TEST(RaceLab, ShortSetFinishesEveryCar) {
     EXPECT_GE(result.cars.size(), 2u) << race;
     EXPECT_EQ(result.finished(), static_cast<int>(result.cars.size())) << race;
     EXPECT_EQ(result.resets(), 0) << race;
-    EXPECT_NE(csv.str().find(",Pell,"), std::string::npos) << race;
+    EXPECT_NE(csv.str().find(opponent), std::string::npos) << race;
   }
   velmora::Log::SetQuiet(false);
 }
