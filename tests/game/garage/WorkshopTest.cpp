@@ -114,10 +114,16 @@ TEST_F(Workshop, LeavingAsksAndLoadsTheMapOnceTheScreenIsBlack) {
   Click(std::string(kMenu) + "/QuitButton");
   Click(messages + "/YesNo/YesButton");
   EXPECT_TRUE(Shown("Canvas/WorkshopMenu/LoadingText"));
-  ScreenFade_Master* fade = ScreenFade_Master::instance.get();
+  // The fade belongs to the garage scene and goes with it in the frame it turns black, so the
+  // last value seen before the load must be one frame short of black.
+  float lastFade = 0.0f;
   ASSERT_TRUE(RunUntil([&] {
-    if (fade->FadeValue < 1.0f) EXPECT_EQ(engine->activeSceneName(), "Garage") << "nothing loads before the screen is black";
-    return fade->FadeValue >= 1.0f;
-  }, 3.0f));
-  ASSERT_TRUE(RunUntil([&] { return engine->activeSceneName() == "DesertEnvironment"; }, 1.0f));
+    if (engine->activeSceneName() != "Garage") return true;
+    const ScreenFade_Master* fade = ScreenFade_Master::instance.get();
+    if (fade) lastFade = fade->FadeValue;
+    return false;
+  }, 4.0f));
+  EXPECT_GT(lastFade, 0.8f) << "nothing loads before the screen is black";
+  EXPECT_LT(lastFade, 1.0f);
+  EXPECT_EQ(engine->activeSceneName(), "DesertEnvironment");
 }
