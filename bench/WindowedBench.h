@@ -42,7 +42,10 @@ class WindowedBench {
 
   // The engine drawing into a window of width by height, its saves in the scratch folder; false,
   // having said so, where no window opens.
+  // A second Open starts over with a new engine and window.
   bool Open(int width, int height) {
+    window_.reset();
+    engine_.reset();
     EngineOptions o;
     o.headless = false;
     engine_ = std::make_unique<Engine>(o);
