@@ -76,7 +76,7 @@ TEST_F(Workshop, AStepLongerThanTheWayLeftLandsInOneFrame) {
 // and unfolds once its Back returns to the workshop rather than to the customisation menu.
 TEST_F(Workshop, AnOpenedScreenHandsTheMenuBackWhenItCloses) {
   ASSERT_NO_FATAL_FAILURE(Enter());
-  for (const char* locked : {"PaintsCard", "SkinsCard", "RimsCard", "TiresCard"})
+  for (const char* locked : {"SkinsCard", "RimsCard", "TiresCard"})
     EXPECT_FALSE(Live(locked)) << locked << ": no screen yet";
   ASSERT_TRUE(Live("ExhaustsCard"));
 
@@ -96,6 +96,19 @@ TEST_F(Workshop, AnOpenedScreenHandsTheMenuBackWhenItCloses) {
   EXPECT_TRUE(Shown(kMenu));
   EXPECT_TRUE(Manager()->WorkshopViewStage);
   EXPECT_FALSE(Manager()->Active_Workshop);
+}
+
+// The paint card opens the paint shop, whose Back returns to the workshop.
+TEST_F(Workshop, ThePaintCardOpensThePaintShop) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  Run(4.0f);
+  ASSERT_TRUE(Live("PaintsCard"));
+  Click(std::string(kMenu) + "/WorkshopList/PaintsCard");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/CarPaints_Menu"); }, 1.0f));
+  Click("Canvas/CarPaints_Menu/BackButton");
+  ASSERT_TRUE(RunUntil([&] { return Fill() >= 1.0f; }, 2.0f));
+  EXPECT_TRUE(Shown(kMenu));
+  EXPECT_FALSE(Shown("Canvas/CustomizationsMenu"));
 }
 
 // Leaving asks first; No keeps the player in, Yes fades out and the map loads only once the screen
