@@ -60,10 +60,7 @@ CarPaintsData* PaintingSystem_BodyParts::Paints() const {
 
 Ref<GameObject> PaintingSystem_BodyParts::Menu() const { return Ui() ? Ui()->CarPaints_Menu : Ref<GameObject>(); }
 
-Ref<GameObject> PaintingSystem_BodyParts::ParentMenu() const {
-  if (returnMenu_) return returnMenu_;
-  return Ui() ? Ui()->CustomizationsMenu : Ref<GameObject>();
-}
+Ref<GameObject> PaintingSystem_BodyParts::ParentMenu() const { return Ui() ? Ui()->CustomizationsMenu : Ref<GameObject>(); }
 
 // Every opening starts from the first type and the first card of each palette.
 void PaintingSystem_BodyParts::InitializeStep() {
@@ -144,9 +141,7 @@ void PaintingSystem_BodyParts::ShowType() {
 }
 
 void PaintingSystem_BodyParts::PaintingSystem_PaintingMenu() {
-  Shared_Ui_Master* ui = Ui();
-  if (!ui || !Player || isPaintingStage || resetting_) return;
-  returnMenu_ = ui->ActiveMenu && ui->ActiveMenu != Menu() ? ui->ActiveMenu : Ref<GameObject>();
+  if (!Player || isPaintingStage || resetting_) return;
   OpenScreen();
 }
 
@@ -356,8 +351,8 @@ void PaintingSystem_BodyParts::RestoreSingleLayers() {
   Invoke(kBackToMenu, [this] {
     Shared_Ui_Master* ui = Ui();
     if (!ui || isPaintingStage) return;
-    SetActive(ParentMenu(), true);
-    ui->ActiveMenu = ParentMenu();
+    SetActive(ReturnMenu(), true);
+    ui->ActiveMenu = ReturnMenu();
   });
 }
 

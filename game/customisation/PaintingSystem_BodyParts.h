@@ -113,7 +113,6 @@ class PaintingSystem_BodyParts : public ShopScreen {
   PaintFade fade_;
   int fadeTicket_ = 0;
   bool resetting_ = false, pearlShown_ = false, paletteChecked_ = false;
-  Ref<GameObject> returnMenu_;
   Paints_Database paintsBefore_;
   Skins_Database skinsBefore_;
   Paints_Database ordered_;
