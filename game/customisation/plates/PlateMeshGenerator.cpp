@@ -16,7 +16,7 @@ void PlateMeshGenerator::BuildGlyph(GameObject& target, const reflect::Json& par
         b.Box({(static_cast<float>(column) - (PlateGlyphs::kColumns - 1) * 0.5f) * kCell,
                ((PlateGlyphs::kRows - 1) * 0.5f - static_cast<float>(row)) * kCell, kRaise * 0.5f},
               {kCell, kCell, kRaise});
-  MeshGenerators::SetMesh(target, b.Build("PlateGlyph"), MeshGenerators::MakeMaterial(Color::white(), 0.4f));
+  MeshGenerators::SetMesh(target, b.Build("PlateGlyph"), MeshGenerators::MakeMaterial(Color::white(), 0.1f));
 }
 
 void PlateMeshGenerator::BuildBacking(GameObject& target, const reflect::Json&) {

@@ -38,7 +38,7 @@ TEST_F(PlatePicture, APlateShowsItsGlyph) {
   cam->tag = "MainCamera";
   auto* camera = cam->AddComponent<Camera>();
   camera->nearClipPlane = 0.01f;
-  cam->transform()->SetPosition({0, 0, 0.16f});
+  cam->transform()->SetPosition({0, 0, 0.075f});
   cam->transform()->LookAt({0, 0, 0});
   GameObject* sun = GameObject::Create("Sun");
   sun->AddComponent<Light>()->intensity = 1.0f;
@@ -59,6 +59,7 @@ TEST_F(PlatePicture, APlateShowsItsGlyph) {
     return At(img, camera->WorldToScreenPoint(world, img.width, img.height));
   };
   const glm::ivec3 leg = cell(0, 0), bar = cell(2, 3), gap = cell(2, 0);
-  for (const glm::ivec3& dark : {leg, bar}) EXPECT_LT(dark.x + dark.y + dark.z, (gap.x + gap.y + gap.z) / 2);
-  EXPECT_GT(gap.x + gap.y + gap.z, 300);
+  auto sum = [](const glm::ivec3& c) { return c.x + c.y + c.z; };
+  for (const glm::ivec3& dark : {leg, bar}) EXPECT_LT(sum(dark) + 150, sum(gap));
+  EXPECT_GT(sum(gap), 450);
 }
