@@ -320,7 +320,7 @@ void RimsSystem::PurchaseClosed() {
   Invoke(kMarksDelay, [this] { MarkEquipped(); });
 }
 
-// Nothing unsaved: the fitted rims go back on both axles and the parts menu returns.
+// Nothing unsaved: the fitted rims go back on both axles and the menu it came from returns.
 void RimsSystem::Leave() {
   NewFrontRimsIndex = EquipedFrontRimsIndex;
   NewRearRimsIndex = EquipedRearRimsIndex;
@@ -334,8 +334,8 @@ void RimsSystem::Leave() {
   Invoke(kBackToMenu, [this] {
     Shared_Ui_Master* ui = Ui();
     if (!ui || isRimsStage) return;
-    SetActive(ParentMenu(), true);
-    ui->ActiveMenu = ParentMenu();
+    SetActive(ReturnMenu(), true);
+    ui->ActiveMenu = ReturnMenu();
   });
 }
 

@@ -30,7 +30,8 @@ void ShopScreen::ShowScreen(bool shown) const {
 void ShopScreen::OpenScreen() {
   Shared_Ui_Master* ui = Ui();
   if (!ui) return;
-  SetActive(ParentMenu(), false);
+  returnMenu_ = ui->ActiveMenu && ui->ActiveMenu != Menu() ? ui->ActiveMenu : ParentMenu();
+  SetActive(returnMenu_, false);
   SetActive(Menu(), true);
   ui->ActiveMenu = Menu();
   Opened();

@@ -50,9 +50,12 @@ class ShopScreen : public Component {
   void Update() override;
 
  protected:
-  // The screen's own menu and the menu it was opened from.
+  // The screen's own menu, and the menu it opens from when no other menu is active.
   virtual Ref<GameObject> Menu() const = 0;
   virtual Ref<GameObject> ParentMenu() const = 0;
+  // The menu the screen was opened from (another screen's, such as the workshop's): it comes back
+  // when the screen is left.
+  Ref<GameObject> ReturnMenu() const { return returnMenu_ ? returnMenu_ : ParentMenu(); }
   // Sets the screen's stage and raises its set-up.
   virtual void Opened() {}
   // What the previewed choice costs now; 0 when it is owned.
@@ -88,6 +91,8 @@ class ShopScreen : public Component {
   void PriceCheck();
   void PurchaseClose();
   void BackToScreen() const;
+
+  Ref<GameObject> returnMenu_;
 };
 
 }  // namespace velmora

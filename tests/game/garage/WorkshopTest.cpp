@@ -72,30 +72,39 @@ TEST_F(Workshop, AStepLongerThanTheWayLeftLandsInOneFrame) {
   EXPECT_FALSE(Manager()->SetupViewCamera);
 }
 
-// Only screens that exist open: the builds screen does, the menu folds away while it is open
-// and unfolds once its Back returns to the workshop rather than to the customisation menu.
+// Only screens that exist open: the builds and rims screens do. The menu folds away while one is
+// open and unfolds once its Back returns to the workshop rather than to the customisation menu.
 TEST_F(Workshop, AnOpenedScreenHandsTheMenuBackWhenItCloses) {
   ASSERT_NO_FATAL_FAILURE(Enter());
-  for (const char* locked : {"PaintsCard", "SkinsCard", "RimsCard", "TiresCard"})
+  for (const char* locked : {"PaintsCard", "SkinsCard", "TiresCard"})
     EXPECT_FALSE(Live(locked)) << locked << ": no screen yet";
-  ASSERT_TRUE(Live("ExhaustsCard"));
 
-  Click(std::string(kMenu) + "/WorkshopList/ExhaustsCard");
-  Run(0.25f);
-  EXPECT_GT(Fill(), 0.0f);
-  EXPECT_LT(Fill(), 1.0f) << "folding at twice the frame time";
-  ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/CarBuilds_Menu"); }, 1.0f));
-  EXPECT_EQ(Fill(), 0.0f);
-  EXPECT_FALSE(Shown(kMenu));
-  EXPECT_FALSE(Manager()->WorkshopViewStage) << "the glide waits while a screen is open";
+  struct Screen {
+    const char* card;
+    const char* menu;
+  };
+  for (const Screen& screen : {Screen{"ExhaustsCard", "Canvas/CarBuilds_Menu"}, Screen{"RimsCard", "Canvas/CarRims_Menu"}}) {
+    SCOPED_TRACE(screen.card);
+    ASSERT_TRUE(Live(screen.card));
+    Click(std::string(kMenu) + "/WorkshopList/" + screen.card);
+    Run(0.25f);
+    EXPECT_GT(Fill(), 0.0f);
+    EXPECT_LT(Fill(), 1.0f) << "folding at twice the frame time";
+    ASSERT_TRUE(RunUntil([&] { return Shown(screen.menu); }, 1.0f));
+    EXPECT_EQ(Fill(), 0.0f);
+    EXPECT_FALSE(Shown(kMenu));
+    EXPECT_FALSE(Manager()->WorkshopViewStage) << "the glide waits while a screen is open";
 
-  Click("Canvas/CarBuilds_Menu/BackButton");
-  Run(0.1f);
-  EXPECT_FALSE(Shown("Canvas/CustomizationsMenu"));
-  ASSERT_TRUE(RunUntil([&] { return Fill() >= 1.0f; }, 2.0f));
-  EXPECT_TRUE(Shown(kMenu));
-  EXPECT_TRUE(Manager()->WorkshopViewStage);
-  EXPECT_FALSE(Manager()->Active_Workshop);
+    Click(std::string(screen.menu) + "/BackButton");
+    Run(0.1f);
+    EXPECT_FALSE(Shown("Canvas/CustomizationsMenu"));
+    ASSERT_TRUE(RunUntil([&] { return Fill() >= 1.0f; }, 2.0f));
+    EXPECT_FALSE(Shown(screen.menu));
+    EXPECT_FALSE(Shown("Canvas/CustomizationsMenu"));
+    EXPECT_TRUE(Shown(kMenu));
+    EXPECT_TRUE(Manager()->WorkshopViewStage);
+    EXPECT_FALSE(Manager()->Active_Workshop);
+  }
 }
 
 // Leaving asks first; No keeps the player in, Yes fades out and the map loads only once the screen
