@@ -136,10 +136,12 @@ void Ai_New_Brakes::Brake_Sensors_Manager() {
   const float k = (Speed / 10) * (Speed / 10);
   auto size = &CarSensor::Size;
   size(BrakeSensor_Check_Midde, Sensors_Main_OffsetDistance + k / Sensors_Main_DistanceMultiplier);
-  size(BrakeSensor_Check_Right_I, Sensors_I_OffsetDistance + k / Sensors_I_DistanceMultiplier);
-  size(BrakeSensor_Check_Left_I, Sensors_I_OffsetDistance + k / Sensors_I_DistanceMultiplier);
-  size(BrakeSensor_Check_Right_II, Sensors_II_OffsetDistance + k / Sensors_II_DistanceMultiplier);
-  size(BrakeSensor_Check_Left_II, Sensors_II_OffsetDistance + k / Sensors_II_DistanceMultiplier);
+  // The law reads only the middle pair.
+  auto unread = &CarSensor::SizeUnread;
+  unread(BrakeSensor_Check_Right_I, Sensors_I_OffsetDistance + k / Sensors_I_DistanceMultiplier);
+  unread(BrakeSensor_Check_Left_I, Sensors_I_OffsetDistance + k / Sensors_I_DistanceMultiplier);
+  unread(BrakeSensor_Check_Right_II, Sensors_II_OffsetDistance + k / Sensors_II_DistanceMultiplier);
+  unread(BrakeSensor_Check_Left_II, Sensors_II_OffsetDistance + k / Sensors_II_DistanceMultiplier);
   const CarSensor* check = BrakeSensor_Check_Midde.get();
   CarController* ahead = check ? check->SeenCar() : nullptr;
   if (!ahead) {

@@ -29,8 +29,9 @@ void Ai_Steering_Manager::Steering_Sensors_Manager() {
   const float k = (Speed / 10) * (Speed / 10);
   auto size = &CarSensor::Size;
   size(Sensor_Check_Middle, Sensors_Main_OffsetDistance + k / Sensors_Main_DistanceMultiplier);
-  size(Sensor_Check_Right, Sensors_Right_OffsetDistance + k / Sensors_Right_DistanceMultiplier);
-  size(Sensor_Check_Left, Sensors_Left_OffsetDistance + k / Sensors_Left_DistanceMultiplier);
+  // Only the middle and _I checks latch; the side actions keep their authored length.
+  CarSensor::SizeUnread(Sensor_Check_Right, Sensors_Right_OffsetDistance + k / Sensors_Right_DistanceMultiplier);
+  CarSensor::SizeUnread(Sensor_Check_Left, Sensors_Left_OffsetDistance + k / Sensors_Left_DistanceMultiplier);
   struct Pair {
     const Ref<CarSensor>& check;
     const Ref<CarSensor>& action;

@@ -21,7 +21,7 @@ void CarSensor::Start() {
 void CarSensor::Update() {
   Object = nullptr;
   IsCollided = false;
-  if (!(SensorDistance > 0)) return;
+  if (!cast_ || !(SensorDistance > 0)) return;
   Transform* t = transform();
   RaycastHit h;
   if (!Physics::Raycast(t->position(), t->forward(), h, SensorDistance, Physics::DefaultRaycastLayers(),
@@ -53,7 +53,15 @@ bool CarSensor::Hit(const Ref<CarSensor>& sensor) {
 bool CarSensor::HitMarked(const Ref<CarSensor>& sensor) { return Hit(sensor) && sensor->SeenMarker(); }
 
 void CarSensor::Size(const Ref<CarSensor>& sensor, float length) {
-  if (CarSensor* s = sensor.get()) s->SensorDistance = length;
+  if (CarSensor* s = sensor.get()) {
+    s->SensorDistance = length;
+    s->cast_ = true;
+  }
+}
+
+void CarSensor::SizeUnread(const Ref<CarSensor>& sensor, float length) {
+  Size(sensor, length);
+  if (CarSensor* s = sensor.get()) s->cast_ = false;
 }
 
 void CarSensor::SizeFromSight(const Ref<CarSensor>& check, const Ref<CarSensor>& ray, float speed, const Reach& reach,

@@ -36,6 +36,9 @@ class CarSensor : public HiddenMarker {
   static bool HitMarked(const Ref<CarSensor>& sensor);
   // Sets a sensor's length, if the sensor is there.
   static void Size(const Ref<CarSensor>& sensor, float length);
+  // Sets the length of a sensor its owner sizes but never reads: the length stands, the ray is
+  // not cast and the sensor sees nothing. A cast costs more than all the rest of a car's AI.
+  static void SizeUnread(const Ref<CarSensor>& sensor, float length);
   // The older sets size a ray from what a check ray sees, at a speed in km/h: scenery and cars
   // at base + (speed / factor)² / divisor, a loose obstacle by tenths, an unmarked object at half
   // the base (or not at all), and nothing seen leaves the ray as it is.
@@ -47,6 +50,7 @@ class CarSensor : public HiddenMarker {
 
  private:
   Ref<RigidBody> own_;
+  bool cast_ = true;
 };
 
 }  // namespace velmora

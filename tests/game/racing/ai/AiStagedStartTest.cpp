@@ -5,6 +5,8 @@
 #include "game/cars/physics/Car.h"
 #include "game/racing/ai/Ai_New_Brakes.h"
 #include "game/racing/ai/Ai_Steering_Handler.h"
+#include "game/racing/ai/Ai_Steering_Manager.h"
+#include "game/racing/ai/CarSensor.h"
 #include "tests/game/racing/ai/AiCircuitFixture.h"
 
 using namespace velmora;
@@ -69,4 +71,28 @@ TEST_F(AiCircuitFixture, AStuckCarIsPutBackOnceAndDrivesOn) {
   Run(3.0f);
   EXPECT_EQ(d.driver->Resets, 1);
   EXPECT_GT(glm::length(body->velocity()), 5.0f);
+}
+
+// Both laws size their side checks every step but read only the others: those cast nothing,
+// while every ray a law reads sees the wall ahead.
+TEST_F(AiCircuitFixture, OnlyTheRaysTheLawsReadAreCast) {
+  Driver d = StartCar(10);
+  Run(2.0f);  // braking and avoidance at work, the car held on its slot
+  auto* brakes = d.car->GetComponentInChildren<Ai_New_Brakes>(true);
+  auto* avoid = d.car->GetComponentInChildren<Ai_Steering_Manager>(true);
+  Transform* nose = brakes->BrakeSensor_Check_Midde->transform();
+  auto* wall = GameObject::Create("Wall");
+  wall->transform()->SetPositionAndRotation(nose->position() + nose->forward() * 2.5f, nose->rotation());
+  wall->AddComponent<BoxCollider>()->size = {14, 3, 1};
+  Run(0.1f);
+  for (const Ref<CarSensor>* s : {&brakes->BrakeSensor_Check_Midde, &avoid->Sensor_Check_Middle,
+                                  &avoid->Sensor_Check_Right_I, &avoid->Sensor_Check_Left_I,
+                                  &avoid->Sensor_Action_Right, &avoid->Sensor_Action_Left})
+    EXPECT_TRUE((*s)->IsCollided) << (*s)->gameObject()->name;
+  for (const Ref<CarSensor>* s : {&brakes->BrakeSensor_Check_Right_I, &brakes->BrakeSensor_Check_Left_I,
+                                  &brakes->BrakeSensor_Check_Right_II, &brakes->BrakeSensor_Check_Left_II,
+                                  &avoid->Sensor_Check_Right, &avoid->Sensor_Check_Left}) {
+    EXPECT_GE((*s)->SensorDistance, 3) << (*s)->gameObject()->name;
+    EXPECT_FALSE((*s)->IsCollided) << (*s)->gameObject()->name;
+  }
 }
