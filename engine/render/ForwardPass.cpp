@@ -15,6 +15,7 @@
 #include "engine/render/MeshBuffers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NoiseTexture.h"
+#include "engine/render/PaintLayer.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Shader.h"
@@ -31,16 +32,7 @@ constexpr std::array<std::string_view, 7> kSurfaces = {"Standard", "Sand",     "
 constexpr int kPaint = 5, kPaintLayers = 6;
 const Color kDirtColor(0.42f, 0.34f, 0.25f);
 
-// The property names of one paint layer ("" for a single layer, "1" and "2" for two) and the
-// program's uniforms of one slot, made once so a frame builds no strings.
-struct PaintNames {
-  explicit PaintNames(const std::string& x)
-      : base("_BaseColor" + x), tint("_Fresnel_Color" + x), ao("_AO_Strength" + x), power("_Fresnel_Power" + x),
-        opacity("_Fresnel_Opacity" + x), metallic("_Metallic" + x), smoothness("_Smoothness" + x),
-        coat("_CoatMask" + x), coatSmoothness("_CoatSmoothness" + x), tiling("_Flakes_Tiling" + x),
-        intensity("_Flakes_Intensity" + x) {}
-  std::string base, tint, ao, power, opacity, metallic, smoothness, coat, coatSmoothness, tiling, intensity;
-};
+// The program's uniforms of one paint slot, made once so a frame builds no strings.
 struct PaintSlot {
   explicit PaintSlot(int i)
       : base("uPaintBase[" + std::to_string(i) + "]"), tint("uPaintFresnel[" + std::to_string(i) + "]"),
@@ -48,13 +40,12 @@ struct PaintSlot {
   std::string base, tint, lobes, flakes;
 };
 
-void SetPaintLayer(Shader& s, const Material& m, const PaintNames& p, const PaintSlot& slot, bool single) {
-  const Color base = single ? m.color() : m.GetColor(p.base);
-  s.Set(slot.base, glm::vec4(base.rgb(), m.GetFloat(p.ao, 1.0f)));
-  s.Set(slot.tint, glm::vec4(m.GetColor(p.tint, base).rgb(), m.GetFloat(p.power, 5.0f)));
-  s.Set(slot.lobes, glm::vec4(m.GetFloat(p.metallic), m.GetFloat(p.smoothness, 0.5f), m.GetFloat(p.coat),
-                              m.GetFloat(p.coatSmoothness, 0.9f)));
-  s.Set(slot.flakes, glm::vec4(m.GetFloat(p.tiling, 40.0f), m.GetFloat(p.intensity), m.GetFloat(p.opacity), 0.0f));
+void SetPaintLayer(Shader& s, const Material& m, const PaintProperties& names, const PaintSlot& slot) {
+  const PaintLayer l = PaintLayer::Read(m, names);
+  s.Set(slot.base, glm::vec4(l.base.rgb(), l.ao));
+  s.Set(slot.tint, glm::vec4(l.tint.rgb(), l.power));
+  s.Set(slot.lobes, glm::vec4(l.metallic, l.smoothness, l.coat, l.coatSmoothness));
+  s.Set(slot.flakes, glm::vec4(l.tiling, l.intensity, l.opacity, 0.0f));
 }
 enum Unit { kMainUnit = 0, kShadowUnit = 1, kNoiseUnit = 2, kProbeUnit = 3 };
 }  // namespace
@@ -119,11 +110,10 @@ void ForwardPass::SetMaterial(const Material& m) {
                                m.GetFloat("_LineWidth", 0.015f)));
   }
   if (surface == kPaint || surface == kPaintLayers) {
-    static const PaintNames single(""), first("1"), second("2");
     static const PaintSlot slot0(0), slot1(1);
     const bool layers = surface == kPaintLayers;
-    SetPaintLayer(s, m, layers ? first : single, slot0, !layers);
-    SetPaintLayer(s, m, layers ? second : single, slot1, !layers);
+    SetPaintLayer(s, m, layers ? PaintProperties::Layer1() : PaintProperties::Single(), slot0);
+    SetPaintLayer(s, m, layers ? PaintProperties::Layer2() : PaintProperties::Single(), slot1);
     s.Set("uPaintFade", layers ? std::clamp(m.GetFloat("_FadeValue"), 0.0f, 1.0f) : 0.0f);
     s.Set("uDirtColor", m.GetColor("_Dirt_Color", kDirtColor).rgb());
   }

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cars/body/ObjectColor.h"
@@ -39,14 +40,30 @@ std::shared_ptr<Material> CarPaintsData::PaintMaterial(const std::string& compon
   if (type == ObjectColor::kManufacturer) return Material::Load(componentsPath + "Paint " + std::to_string(typeIndx));
   if (!KnownType(type)) return nullptr;
   auto kind = Material::Load(kTypesFolder + type);
-  auto colour = type == "Pearl" ? Material::Load(kPearlFolder + std::string("Pearl_") + std::to_string(colourNumber))
-                                : Material::Load(kPlainFolder + std::string("Paint_") + std::to_string(colourNumber));
+  auto colour = ColourMaterial(type == "Pearl", colourNumber);
   if (!kind || !colour) return nullptr;
   // Each part gets its own copy: the shared type material stays as packaged.
   auto paint = std::make_shared<Material>(*kind);
   paint->SetColor("_BaseColor", colour->GetColor("_BaseColor"));
   paint->SetColor("_Fresnel_Color", colour->GetColor("_Fresnel_Color", colour->GetColor("_BaseColor")));
   return paint;
+}
+
+namespace {
+std::string ColourPath(bool pearl, int number) {
+  return pearl ? CarPaintsData::kPearlFolder + std::string("Pearl_") + std::to_string(number)
+               : CarPaintsData::kPlainFolder + std::string("Paint_") + std::to_string(number);
+}
+}  // namespace
+
+std::shared_ptr<Material> CarPaintsData::ColourMaterial(bool pearl, int number) {
+  return number >= 1 ? Material::Load(ColourPath(pearl, number)) : nullptr;
+}
+
+int CarPaintsData::PaletteSize(bool pearl) {
+  int n = 0;
+  while (Assets::Resolve(ColourPath(pearl, n + 1))) ++n;
+  return n;
 }
 
 void CarPaintsData::Start() { Invoke(kSetupDelay, [this] { SetupNow = true; }); }
@@ -108,25 +125,40 @@ void CarPaintsData::TakeStored() {
   Invoke(kApplyDelay, [this] { ApplyStoredPaintsNow = true; });
 }
 
+Paints_Database CarPaintsData::NewPaints() const {
+  Paints_Database paints;
+  for (const Ref<Body_Ref>& part : BodyPaintedParts) {
+    const ObjectColor* paint = PaintOf(part);
+    if (!paint) continue;
+    paints.PartTag.push_back(part->gameObject()->name);
+    paints.EquipedPaintType.push_back(paint->NewPaintType);
+    paints.EquipedPaintTypeIndx.push_back(paint->NewPaintTypeIndx);
+    paints.EquipedPaintIndx.push_back(paint->NewPaintIndx + 1);
+  }
+  return paints;
+}
+
+void CarPaintsData::Keep(const Paints_Database& paints) {
+  PartTags = paints.PartTag;
+  StoredPaintTypes = paints.EquipedPaintType;
+  StoredPaintTypesIndx = paints.EquipedPaintTypeIndx;
+  StoredPaintsIndx = paints.EquipedPaintIndx;
+  size_t i = 0;
+  for (const Ref<Body_Ref>& part : BodyPaintedParts) {
+    ObjectColor* paint = PaintOf(part);
+    if (!paint || i >= PartTags.size()) continue;
+    paint->Equip(StoredPaintTypes[i], StoredPaintTypesIndx[i], std::max(StoredPaintsIndx[i] - 1, 0));
+    ++i;
+  }
+}
+
 void CarPaintsData::StoreNew() {
   if (!ApplyNewPaints || !car_) return;
   auto* record = car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>(true);
   if (record && !record->isReadSettled()) return;
   ApplyNewPaints = false;
-  PartTags.clear();
-  StoredPaintTypes.clear();
-  StoredPaintTypesIndx.clear();
-  StoredPaintsIndx.clear();
-  for (const Ref<Body_Ref>& part : BodyPaintedParts) {
-    ObjectColor* paint = PaintOf(part);
-    if (!paint) continue;
-    paint->Equip(paint->NewPaintType, paint->NewPaintTypeIndx, paint->NewPaintIndx);
-    PartTags.push_back(part->gameObject()->name);
-    StoredPaintTypes.push_back(paint->EquipedPaintType);
-    StoredPaintTypesIndx.push_back(paint->EquipedPaintTypeIndx);
-    StoredPaintsIndx.push_back(paint->EquipedPaintIndx + 1);
-  }
-  paints_Database = Paints_Database(PartTags, StoredPaintTypes, StoredPaintTypesIndx, StoredPaintsIndx);
+  paints_Database = NewPaints();
+  Keep(paints_Database);
   if (record) {
     record->Record().paints_Database = paints_Database;
     record->SaveNewCarsProfilesNow = true;

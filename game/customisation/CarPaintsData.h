@@ -47,6 +47,16 @@ class CarPaintsData : public Component {
   static std::shared_ptr<Material> PaintMaterial(const std::string& componentsPath, const std::string& type,
                                                  int typeIndx, int colourNumber);
 
+  // The paints part for the paint the body previews (the parts' new fields), in part order.
+  Paints_Database NewPaints() const;
+  // That paints part is the car's paint from now on: its lists, and each part's equipped paint.
+  void Keep(const Paints_Database& paints);
+
+  // Colour number n (from 1) of the plain or the pearl palette; null when there is none.
+  static std::shared_ptr<Material> ColourMaterial(bool pearl, int number);
+  // How many colours a palette has: its numbers run from 1 without a gap.
+  static int PaletteSize(bool pearl);
+
   void Start() override;
   void Update() override;
 

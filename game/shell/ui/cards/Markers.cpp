@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+VELMORA_COMPONENT(BaseColorPalette_Ref);
 VELMORA_COMPONENT(Card_Background_Ref);
 VELMORA_COMPONENT(Card_Bar_Ref);
 VELMORA_COMPONENT(Card_CarClass_Ref);

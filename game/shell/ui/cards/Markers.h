@@ -5,6 +5,9 @@ namespace velmora {
 
 // Empty components that mark the parts of a card; the screens filling a card find them by type.
 
+// Marks the swatch image of a paint, skin or plate card.
+class BaseColorPalette_Ref : public Component {};
+
 // Marks a card's background (dealer car cards).
 class Card_Background_Ref : public Component {};
 
