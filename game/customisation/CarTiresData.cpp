@@ -59,6 +59,9 @@ void CarTiresData::Update() {
   TakeOver();
   ReadTyreFiles();
   Fitting();
+  ResizeRims(ResizeFrontRimsNow, FrontTyres, FrontRims, FrontRimSize);
+  ResizeRims(ResizeRearRimsNow, RearTyres, RearRims, RearRimSize);
+  MirrorRightTyres();
   AddNewTires();
   ConfirmSwitch();
   Renewal();
@@ -109,6 +112,7 @@ void CarTiresData::PathSetup() {
   PlayerData_Path = paths->PlayerData_Database_Path;
   PurchasedTires_Database_EndPoint = paths->PurchasedTires_EndPoint;
   TiresTypesPacks_Database_EndPoint = paths->TiresTypesPacks_EndPoint;
+  TiresPath = paths->inGame_Customizations_Tires_Database_Path;
   TiresTypePath = paths->inGame_Customizations_TiresTypes_Database_Path;
   ClearWheelsComponentsNow = true;
   Invoke(kStockSetWait, [this] { StockSet(); });

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/io/SaveJournal.h"
@@ -32,6 +34,9 @@ class CarTiresData : public Component {
   static constexpr float kFirstWearWait = 1.5f;
   static constexpr float kSwitchWait = 0.5f;
   static constexpr float kDiscoveryWait = 0.15f;
+  static constexpr float kRediscoverWait = 2.0f;
+  // A right tyre's mesh: mirrored across its upright plane.
+  static constexpr glm::vec3 kMirrored{1.0f, 1.0f, -1.0f};
   static constexpr float kBlinkHalf = 0.35f;
   static constexpr float kHintWait = 0.2f;
   static constexpr float kDisableWait = 4.0f;
@@ -45,15 +50,24 @@ class CarTiresData : public Component {
   std::string PlayerData_Path;
   std::string PurchasedTires_Database_EndPoint, TiresTypesPacks_Database_EndPoint;
   std::string CarName, CarID;
-  // Type materials by row: this prefix and the row's number.
-  std::string TiresTypePath;
+  // Tyre models by size and type materials by row: these prefixes and the number.
+  std::string TiresPath, TiresTypePath;
   bool SetupPathNow = false;
-  // The tyre meshes of the car's front and rear wheels, found below the car.
-  std::vector<Ref<GameObject>> FrontTyres, RearTyres;
+  // Per front and rear wheel, in one order: the wheel object (the tyre's parent), its rim root and
+  // its tyre object (the one with TireComponent), found below the car by their tags.
+  std::vector<Ref<GameObject>> FrontWheelsComponents, FrontRims, FrontTyres, RearWheelsComponents, RearRims, RearTyres;
+  // A front and a rear tyre object's local scale as found; a tyre put on in its place takes it.
+  glm::vec3 ForntTyreSize{1.0f}, RearTyreSize{1.0f};
   bool ClearWheelsComponentsNow = false, GetWheelsComponentsNow = false;
   bool isWheelsComponentsReady = false;
-  // Request: show the equipped type on the tyres again (after a preview) and let the set wear.
-  bool ApplyStoredTiresNow = false;
+  // Request: fit the equipped tyres again (after a preview or a take-over) and let the set wear;
+  // with SetEquipedTiresSize the models are replaced by the equipped sizes first, and the type's
+  // material follows. It always ends with the rim fit and the right tyres' mirroring.
+  bool ApplyStoredTiresNow = false, SetEquipedTiresSize = false, SetEquipedTiresTypes = false;
+  bool SetEquipedTiresOrientation = false;
+  // The rims' scale across their face on each axle, for the size of that axle's tyres.
+  bool ResizeFrontRimsNow = false, ResizeRearRimsNow = false;
+  float FrontRimSize = 1.0f, RearRimSize = 1.0f;
 
   int EquipedTiresTypeIndx = 0, EquipedTiresBrandIndx = 0;
   int initial_EquipedFrontTiresSize = 0, initial_EquipedRearTiresSize = 0;
@@ -98,6 +112,9 @@ class CarTiresData : public Component {
   std::string PacksFile() const { return Paths_Master::FileIn(PlayerData_Path, TiresTypesPacks_Database_EndPoint); }
   // Puts the type's material on every tyre; the tyres keep theirs when it does not load.
   void ShowTypeOnTyres(int type);
+  // Replaces an axle's tyre models by the model of that size (a preview until stored); the axle
+  // keeps its tyres when the size is not one of the models.
+  void ShowSizeOnAxle(bool front, int size);
   // The car's customisation file, where its tyre parts are kept.
   Car_Customizations_Database* Record() const;
   // Puts the car's three tyre parts into its record and writes them with the player-wide files
@@ -121,6 +138,9 @@ class CarTiresData : public Component {
   void TakeOver();
   void ReadTyreFiles();
   void Fitting();
+  void ResizeRims(bool& request, const std::vector<Ref<GameObject>>& tyres, const std::vector<Ref<GameObject>>& rims,
+                  float& size);
+  void MirrorRightTyres();
   void AddNewTires();
   void ConfirmSwitch();
   void Renewal();

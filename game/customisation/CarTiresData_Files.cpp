@@ -126,7 +126,7 @@ void CarTiresData::TakeOver() {
       ShowGauge(activeTireUsage / 100.0f, Percent(activeTireUsage, true), false);
     }
   }
-  Invoke(kStoreWait, [this] { ApplyStoredTiresNow = true; });
+  Invoke(kStoreWait, [this] { ApplyStoredTiresNow = SetEquipedTiresSize = true; });
 }
 
 }  // namespace velmora

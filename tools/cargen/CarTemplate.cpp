@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/cars/body/TireIndx.h"
 #include "game/cars/wheels/PartWheelTag.h"
 #include "game/cars/wheels/WheelPartsGenerator.h"
 #include "game/customisation/CarRimsData.h"
@@ -108,7 +109,7 @@ Json CarTemplate::Wheel(const CarSpec& spec, int i) {
       {"name", "Model"},
       {"scale", scale},
       {"components", Json::array({Json{{"type", "WheelComponent"}}, tag(rear ? PartWheelTag::kRearWheel : PartWheelTag::kFrontWheel)})},
-      {"children", Json::array({Json{{"name", "Tyre"}, {"components", Json::array({generated("Tyre"), Json{{"type", "TireComponent"}}})}},
+      {"children", Json::array({Json{{"name", "Tyre"}, {"template", std::string(TireIndx::kTemplatePrefix) + std::to_string(TireIndx::kStockSize)}},
                                 Json{{"name", CarRimsData::kStockRim}, {"template", StockRimPath(spec)}}})}};
   const Json hub{
       {"name", "Hub"},

@@ -6,8 +6,10 @@
 
 #include "engine/io/GeneratedFiles.h"
 
+#include "game/cars/body/TireIndx.h"
 #include "game/customisation/CarRimsData.h"
 #include "tools/custgen/RimRange.h"
+#include "tools/custgen/TyreRange.h"
 
 namespace velmora {
 
@@ -26,6 +28,9 @@ std::vector<CustGen::File> CustGen::Generate() {
   }
   out.push_back({std::string(kCatalogue) + ".json", Document(reflect::Json{{"Rims", names}})});
   out.push_back({std::string(RimRange::kIcons) + ".json", Document(reflect::Json{{"sprites", icons}, {"atlases", reflect::Json::array()}})});
+  for (int size = 0; size <= TireIndx::kLastSize; ++size)
+    out.push_back({std::string(TireIndx::kTemplatePrefix) + std::to_string(size) + ".json", Document(TyreRange::SizeTemplate(size))});
+  out.push_back({std::string(TyreRange::kBrands) + ".json", Document(TyreRange::BrandsDocument())});
   return out;
 }
 

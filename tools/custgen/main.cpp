@@ -1,4 +1,4 @@
-// Makes the shared customisation content (the rim catalogue), or checks it.
+// Makes the shared customisation content (the rim catalogue, tyre sizes and brands), or checks it.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
       assets = argv[++i];
     } else {
       std::cerr << "usage: custgen [--check] [--assets DIR]\n"
-                   "  writes the rim catalogue (rim templates, their order and their card icons) into the\n"
+                   "  writes the rim catalogue (rim templates, their order and their card icons), the tyre\n"
+                   "  models by size and the sidewall brands into the\n"
                    "  assets folder; --check writes nothing and lists what differs (exit 1 when anything does)\n";
       return 2;
     }

@@ -10,6 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/cars/body/TireIndx.h"
 
 namespace velmora {
 
@@ -52,12 +53,11 @@ void Set(GameObject& target, const MeshBuilder& first, const MeshBuilder& second
 
 }  // namespace
 
-void WheelPartsGenerator::TyreMesh(MeshBuilder& b, float r, float width) {
-  const float h = width * 0.5f;
-  b.Lathe({{r * 0.66f, -h}, {r * 0.94f, -h}, {r, -h + 0.03f}, {r, h - 0.03f}, {r * 0.94f, h}, {r * 0.66f, h}}, 32,
-          false);
+void WheelPartsGenerator::TyreMesh(MeshBuilder& b, float r, float width, float bead) {
+  const float h = width * 0.5f, in = r * bead;
+  b.Lathe({{in, -h}, {r * 0.94f, -h}, {r, -h + 0.03f}, {r, h - 0.03f}, {r * 0.94f, h}, {in, h}}, 32, false);
   // Dark backing behind the spokes.
-  b.Lathe({{r * 0.66f, h - 0.07f}, {0.0f, h - 0.07f}}, 24, false);
+  b.Lathe({{in, h - 0.07f}, {0.0f, h - 0.07f}}, 24, false);
 }
 
 void WheelPartsGenerator::RimMeshes(MeshBuilder& face, MeshBuilder& lip, float r, float width, const reflect::Json& p) {
@@ -94,7 +94,12 @@ float WheelPartsGenerator::BrakeOffset(const reflect::Json& p) {
 
 void WheelPartsGenerator::BuildTyre(GameObject& tyre, const reflect::Json& p) {
   MeshBuilder b;
-  TyreMesh(b, kRadius, kWidth);
+  // A sized tyre's bead sits where that size's rim ends.
+  const auto size = p.find("size");
+  const float bead = size != p.end() && size->is_number_integer()
+                         ? kBead * TireIndx::RimScale(std::clamp(size->get<int>(), 0, TireIndx::kLastSize))
+                         : kBead;
+  TyreMesh(b, kRadius, kWidth, bead);
   G::SetMesh(tyre, b.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f));
 }
 

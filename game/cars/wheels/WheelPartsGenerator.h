@@ -9,7 +9,7 @@ class MeshBuilder;
 // The parts of a car's wheel, made at one reference size so that any rim fits any car: the car
 // scales its wheel objects to its own wheels. The outer face looks along +x; a left wheel is the
 // same parts seen through a mirror.
-// "Tyre": the tyre. "Rim": a rim's two surfaces, face and lip, from "spokes" (3 to 12),
+// "Tyre": the tyre, for the rim of its "size" (see TireIndx) when it has one. "Rim": a rim's two surfaces, face and lip, from "spokes" (3 to 12),
 // "spokeWidth", "dish" (how far the spokes sit back from the face), "lip" (the outer ring's
 // width, a share of the radius), "cap" (the centre cap's radius share, 0 for none), "style"
 // ("straight", "split", "turbine" or "mesh"), the colours "face" and "lipColor" and "metallic".
@@ -17,8 +17,10 @@ class MeshBuilder;
 class WheelPartsGenerator {
  public:
   static constexpr float kRadius = 0.33f, kWidth = 0.24f;
+  // The tyre's bead as a share of its radius, for a rim at its authored size.
+  static constexpr float kBead = 0.66f;
 
-  static void TyreMesh(MeshBuilder& b, float radius, float width);
+  static void TyreMesh(MeshBuilder& b, float radius, float width, float bead);
   // A rim's face (spokes and cap) into one builder and its barrel and lip into the other.
   static void RimMeshes(MeshBuilder& face, MeshBuilder& lip, float radius, float width, const reflect::Json& params);
   // Where the rim wants the brake: inboard of the wheel's middle, further in the deeper the dish.

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/reflect/Fields.h"
+#include "game/cars/body/TireIndx.h"
 
 namespace velmora {
 
 // A car's tyre sizes front and rear, tyre type and brand.
 struct Tires_Database {
   // Rows of the tyre-types table, sidewall brands, and the last size of tyre model.
-  static constexpr int kTypes = 6, kBrands = 5, kLastSize = 10;
+  static constexpr int kTypes = 6, kBrands = 5, kLastSize = TireIndx::kLastSize;
   int EquipedFrontTyresSize = 0;
   int EquipedRearTyresSize = 0;
   int EquipedTyresType = 0;

@@ -170,7 +170,7 @@ void GameplayGasStation_Master::ShowUnderQuickMenu(bool driving) {
 
 void GameplayGasStation_Master::RestoreStoredTyres() {
   Invoke(0.2f, [this] {
-    if (CarTiresData* tyres = Tyres()) tyres->ApplyStoredTiresNow = true;
+    if (CarTiresData* tyres = Tyres()) tyres->ApplyStoredTiresNow = tyres->SetEquipedTiresSize = true;
   });
 }
 

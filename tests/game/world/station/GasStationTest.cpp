@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/cars/body/TireComponent.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/GasDatabase.h"
 #include "game/cars/mechanics/Car_Skills.h"
@@ -416,7 +417,7 @@ class TyreStation : public GasStation {
     EXPECT_EQ(tyres->RearTyres.size(), 2u);
     for (const auto* axle : {&tyres->FrontTyres, &tyres->RearTyres})
       for (const auto& tyre : *axle) {
-        const auto& m = tyre->GetComponent<MeshRenderer>()->sharedMaterials;
+        const auto& m = tyre->GetComponent<TireComponent>()->Tire->GetComponent<MeshRenderer>()->sharedMaterials;
         const std::string name = m.empty() ? "" : m[0]->name;
         if (look.empty()) look = name;
         EXPECT_EQ(name, look);

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "game/cars/body/RightWheelComponent.h"
+#include "game/cars/body/TireComponent.h"
+#include "game/cars/body/TireIndx.h"
+#include "game/cars/wheels/PartWheelTag.h"
+#include "game/customisation/CarTiresData.h"
+#include "game/customisation/TyreStock.h"
+#include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
+#include "support/OwnedCarsHome.h"
+
+using namespace velmora;
+
+namespace {
+
+// The Sandstorm at home with its tyres stored as front size 1 and rear size 10.
+class TyreFit : public OwnedCarsHome {
+ protected:
+  void StoreAndStart(int front, int rear) {
+    Car_CustomizationsDatabaseMaster stored;
+    stored.CarName = "Sandstorm";
+    stored.CarID = 1;
+    stored.tires_Database = Tires_Database(front, rear, 0, 0);
+    stored.active_TireTypeProfileDatabase = Active_TireTypeProfileDatabase(0, TyreStock::NewSet(0));
+    stored.active_TireTypeProfile_List_Database.Active_TireTypeProfile_List.push_back(stored.active_TireTypeProfileDatabase);
+    WriteText(Account() + "PlayerCars/CarsCustomizations/Sandstorm_1_CarCustomization.json",
+              reflect::WriteText(Car_CustomizationsDatabaseMaster_Profile(stored)));
+    Home({{"Velmora", "Sandstorm", 1}});
+    ASSERT_TRUE(RunUntil([&] { return Tyres() && Tyres()->TiresUsageActive; }, 10.0f));
+    // Past the wheels' rediscovery after the fit: what the car holds from then on.
+    Run(CarTiresData::kRediscoverWait + 0.3f);
+  }
+  CarTiresData* Tyres() {
+    GameObject* car = PlayerCarsMaster::instance ? PlayerCarsMaster::instance->Player.get() : nullptr;
+    return car ? car->GetComponentInChildren<CarTiresData>(true) : nullptr;
+  }
+  static int Size(const Ref<GameObject>& tyre) { return tyre->GetComponent<TireIndx>()->Indx; }
+  static float Handedness(const GameObject* o) { return glm::determinant(glm::mat3(o->transform()->localToWorldMatrix())); }
+};
+
+}  // namespace
+
+// The Part's worked values, in real numbers.
+TEST(TyreRimFit, RimScaleForTyreSizes) {
+  for (const auto& [size, scale] : {std::pair{0, 1.1565f}, {1, 1.129f}, {5, 1.019f}, {10, 0.8815f}})
+    EXPECT_NEAR(TireIndx::RimScale(size), scale, 1e-5f) << size;
+}
+
+// Stored sizes put those models on each axle, under the same wheels and at the axle's tyre scale;
+// the rims are scaled across their face for their axle's size, keeping their width; every right
+// tyre is mirrored so all four have one handedness in the world, which the left wheels' mirror
+// alone would not give.
+TEST_F(TyreFit, StoredSizesAreFittedWithTheirRimsAndOneHandedness) {
+  ASSERT_NO_FATAL_FAILURE(StoreAndStart(1, 10));
+  CarTiresData* tyres = Tyres();
+  ASSERT_EQ(tyres->FrontTyres.size(), 2u);
+  ASSERT_EQ(tyres->RearTyres.size(), 2u);
+  struct Axle {
+    const std::vector<Ref<GameObject>>* tyres;
+    const std::vector<Ref<GameObject>>* rims;
+    const std::vector<Ref<GameObject>>* wheels;
+    int size;
+    float rim;
+  };
+  float handedness = 0.0f;
+  for (const Axle& axle : {Axle{&tyres->FrontTyres, &tyres->FrontRims, &tyres->FrontWheelsComponents, 1, 1.129f},
+                           Axle{&tyres->RearTyres, &tyres->RearRims, &tyres->RearWheelsComponents, 10, 0.8815f}}) {
+    for (size_t i = 0; i < axle.tyres->size(); ++i) {
+      SCOPED_TRACE(axle.size);
+      const Ref<GameObject>& tyre = (*axle.tyres)[i];
+      EXPECT_EQ(Size(tyre), axle.size);
+      EXPECT_EQ(tyre->transform()->parent()->gameObject(), (*axle.wheels)[i].get());
+      EXPECT_EQ(tyre->transform()->localScale(), glm::vec3(1.0f));
+      const glm::vec3 rim = (*axle.rims)[i]->transform()->localScale();
+      EXPECT_FLOAT_EQ(rim.x, 1.0f);
+      EXPECT_NEAR(rim.y, axle.rim, 1e-5f);
+      EXPECT_NEAR(rim.z, axle.rim, 1e-5f);
+      GameObject* mesh = tyre->GetComponent<TireComponent>()->Tire.get();
+      const bool right = tyre->GetComponentInParent<RightWheelComponent>() != nullptr;
+      EXPECT_EQ(mesh->transform()->localScale(), right ? CarTiresData::kMirrored : glm::vec3(1.0f));
+      if (handedness == 0.0f) handedness = Handedness(mesh);
+      EXPECT_GT(Handedness(mesh) * handedness, 0.0f) << "tyre " << i << (right ? " right" : " left");
+    }
+  }
+  EXPECT_EQ(tyres->EquipedFrontTiresSize, 1);
+  EXPECT_EQ(tyres->EquipedRearTiresSize, 10);
+}
+
+// A rim rescale alone (no new models) mirrors the right tyres again, and the left never; the
+// axles follow the wheels' tags.
+TEST_F(TyreFit, ARescaleMirrorsTheRightTyresAgain) {
+  ASSERT_NO_FATAL_FAILURE(StoreAndStart(TireIndx::kStockSize, TireIndx::kStockSize));
+  CarTiresData* tyres = Tyres();
+  for (const auto* axle : {&tyres->FrontTyres, &tyres->RearTyres})
+    for (const Ref<GameObject>& tyre : *axle) tyre->GetComponent<TireComponent>()->Tire->transform()->SetLocalScale(glm::vec3(1.0f));
+  tyres->ApplyStoredTiresNow = true;
+  Run(0.3f);
+  int right = 0;
+  for (const auto* axle : {&tyres->FrontTyres, &tyres->RearTyres})
+    for (const Ref<GameObject>& tyre : *axle) {
+      const bool isRight = tyre->GetComponentInParent<RightWheelComponent>() != nullptr;
+      right += isRight;
+      EXPECT_EQ(tyre->GetComponent<TireComponent>()->Tire->transform()->localScale(),
+                isRight ? CarTiresData::kMirrored : glm::vec3(1.0f));
+    }
+  EXPECT_EQ(right, 2);
+  EXPECT_NEAR(tyres->FrontRimSize, TireIndx::RimScale(TireIndx::kStockSize), 1e-6f);
+
+  // The axles are the wheels' tags, not where the wheels sit.
+  tyres->FrontWheelsComponents[0]->GetComponent<PartWheelTag>()->PartName = PartWheelTag::kRearWheel;
+  tyres->ClearWheelsComponentsNow = true;
+  Run(0.3f);
+  EXPECT_EQ(tyres->FrontTyres.size(), 1u);
+  EXPECT_EQ(tyres->RearTyres.size(), 3u);
+}

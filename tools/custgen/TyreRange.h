@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Fields.h"
+
+namespace velmora {
+
+// The tyres every car can take: a model per size, each for the rim of that size, and the sidewall
+// brands with what each costs (the first comes with every car).
+class TyreRange {
+ public:
+  struct Brand {
+    std::string name;
+    int price = 0;
+  };
+
+  static constexpr const char* kBrands = "Customizations/Tires/Brands";
+
+  // The packaged template of the tyre of that size: its marker, its size and its mesh.
+  static reflect::Json SizeTemplate(int size);
+  static std::vector<Brand> Brands();
+  static reflect::Json BrandsDocument();
+};
+
+}  // namespace velmora
