@@ -16,7 +16,6 @@
 #include "bench/WindowedBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
@@ -127,9 +126,6 @@ void Frames(WindowedBench& bench, DrawClock& draws, const char* where) {
 
 int main() {
   WindowedBench bench("garage_home");
-  if (!bench.HasDisplay()) return 0;
-  if (bench.dir().empty()) return 1;
-  Log::SetQuiet(true);
 
   // A new player's registration panels over the garage, as frame_home measures them.
   if (!bench.Open(kWidth, kHeight)) return 0;
