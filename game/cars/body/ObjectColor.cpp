@@ -21,7 +21,6 @@ void ObjectColor::Awake() {
 
 void ObjectColor::Start() {
   profile_ = Ref<Car_Profile>(gameObject()->GetComponentInParent<Car_Profile>());
-  DrawLook();
   Invoke(kBodyDelay, [this] { Setup_AiPaintsNow = true; });
   Invoke(kOtherPartsDelay, [this] { Setup_AiOtherPaintsNow = true; });
 }
@@ -68,7 +67,20 @@ void ObjectColor::Wear(GameObject& part) const {
 
 // Only an AI car wears its look, the related parts too: a player's car shows its own paint.
 void ObjectColor::Update() {
-  if (!material || !(Setup_AiPaintsNow || Setup_AiOtherPaintsNow) || !profile_ || !profile_->isAi) return;
+  if (!(Setup_AiPaintsNow || Setup_AiOtherPaintsNow) || !profile_ || !profile_->isAi) return;
+  if (gameObject()->name != "Body" && OtherPartsRelatedToThisPart.empty()) {
+    Setup_AiPaintsNow = Setup_AiOtherPaintsNow = false;
+    return;
+  }
+  // Drawn when first worn, so a player's car takes nothing from the shared random sequence.
+  if (!drawn_) {
+    drawn_ = true;
+    DrawLook();
+  }
+  if (!material) {
+    Setup_AiPaintsNow = Setup_AiOtherPaintsNow = false;
+    return;
+  }
   if (Setup_AiPaintsNow) {
     Setup_AiPaintsNow = false;
     if (gameObject()->name == "Body") Wear(*gameObject());

@@ -17,7 +17,7 @@ class Material;
 // The paint of one painted body part: the stored paint (Equiped*) and the one being previewed
 // (New*). A type is "Manufacturer" (the type index then numbers the car's factory paint) or a
 // paint shop type; the colour index is the colour card's position, whose asset number is one
-// more. An AI car's body also draws a random look when it starts: one of its car's skins, or a
+// more. An AI car's body also wears a random look from its start: one of its car's skins, or a
 // theme paint in a theme colour, which the parts it lists take too.
 class ObjectColor : public Component {
  public:
@@ -48,6 +48,7 @@ class ObjectColor : public Component {
   void Wear(GameObject& part) const;
 
   Ref<Car_Profile> profile_;
+  bool drawn_ = false;
 };
 
 }  // namespace velmora
