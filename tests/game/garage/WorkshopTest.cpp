@@ -72,11 +72,11 @@ TEST_F(Workshop, AStepLongerThanTheWayLeftLandsInOneFrame) {
   EXPECT_FALSE(Manager()->SetupViewCamera);
 }
 
-// Only screens that exist open: the builds, rims and paint screens do. The menu folds away while one is
-// open and unfolds once its Back returns to the workshop rather than to the customisation menu.
+// Only screens that exist open: the builds, rims, paint and tyres screens do. The menu folds away
+// while one is open and unfolds once its Back returns to the workshop rather than to the customisation menu.
 TEST_F(Workshop, AnOpenedScreenHandsTheMenuBackWhenItCloses) {
   ASSERT_NO_FATAL_FAILURE(Enter());
-  for (const char* locked : {"SkinsCard", "TiresCard"})
+  for (const char* locked : {"SkinsCard"})
     EXPECT_FALSE(Live(locked)) << locked << ": no screen yet";
 
   struct Screen {
@@ -86,7 +86,7 @@ TEST_F(Workshop, AnOpenedScreenHandsTheMenuBackWhenItCloses) {
   // The paint shop sets itself up a few seconds after the garage starts.
   Run(4.0f);
   for (const Screen& screen : {Screen{"ExhaustsCard", "Canvas/CarBuilds_Menu"}, Screen{"RimsCard", "Canvas/CarRims_Menu"},
-                               Screen{"PaintsCard", "Canvas/CarPaints_Menu"}}) {
+                               Screen{"PaintsCard", "Canvas/CarPaints_Menu"}, Screen{"TiresCard", "Canvas/CarTires_Menu"}}) {
     SCOPED_TRACE(screen.card);
     ASSERT_TRUE(Live(screen.card));
     Click(std::string(kMenu) + "/WorkshopList/" + screen.card);
