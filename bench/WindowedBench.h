@@ -4,12 +4,11 @@
 // the folder go with it.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Window.h"
 
 namespace velmora {
@@ -17,32 +16,24 @@ namespace velmora {
 class WindowedBench {
  public:
   // name is the bench's, at the start of its "skipped" lines.
-  explicit WindowedBench(const char* name) : name_(name) {
-    char dir[] = "/tmp/velmora-bench-XXXXXX";
-    if (mkdtemp(dir)) dir_ = dir;
-  }
+  explicit WindowedBench(const char* name) : name_(name) {}
   ~WindowedBench() {
     window_.reset();
     engine_.reset();
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
   }
   WindowedBench(const WindowedBench&) = delete;
   WindowedBench& operator=(const WindowedBench&) = delete;
 
-  // False, having said so, where there is no display to draw on (Xvfb will do).
-  bool HasDisplay() const {
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
-    std::printf("%s: no display, skipped\n", name_);
-    return false;
-  }
-
-  // Empty where no folder could be made.
-  const std::string& dir() const { return dir_; }
+  const std::string& dir() const { return folder_.dir(); }
 
   // The engine drawing into a window of width by height, its saves in the scratch folder; false,
-  // having said so, where no window opens.
+  // having said so, where there is no display (Xvfb will do) or no window opens: the bench is
+  // then skipped.
   bool Open(int width, int height) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      std::printf("%s: no display, skipped\n", name_);
+      return false;
+    }
     EngineOptions o;
     o.headless = false;
     engine_ = std::make_unique<Engine>(o);
@@ -54,7 +45,6 @@ class WindowedBench {
       std::printf("%s: no window could be opened, skipped\n", name_);
       return false;
     }
-    Application::SetPersistentDataPath(dir_);
     return true;
   }
 
@@ -64,7 +54,7 @@ class WindowedBench {
 
  private:
   const char* name_;
-  std::string dir_;
+  BenchFolder folder_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Window> window_;
 };

@@ -6,20 +6,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/platform/Application.h"
 #include "engine/render/ProceduralMesh.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
@@ -50,15 +48,11 @@ struct Driving {
 // The stadium with eight AI cars on its centre line, driven for a while so that they run at
 // speed and see one another.
 struct Scene {
-  std::string dataDir;
+  BenchFolder folder;
   std::unique_ptr<Engine> engine;
   std::vector<Driving> cars;
 
   Scene() {
-    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-    dataDir = mkdtemp(tmpl);
-    Application::SetPersistentDataPath(dataDir);
-    Log::SetQuiet(true);
     engine = std::make_unique<Engine>();
     auto* configs = GameObject::Create("Configs")->AddComponent<ConfigsFilesMaster>();
     configs->RacingsConfigs = Assets::List("CarsConfig/RacingConfigs", ".ini");
@@ -99,11 +93,6 @@ struct Scene {
       cars.push_back(d);
     }
     engine->RunFor(15.0f);
-  }
-  ~Scene() {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
 };
 

@@ -4,19 +4,17 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
-#include "engine/platform/Application.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/configs/ConfigsFilesMaster.h"
@@ -35,15 +33,11 @@ constexpr float kWrapAt = 3000.0f, kWrap = 2500.0f;
 
 // A headless engine with the ground, the packaged configs written and cars placed.
 struct Scene {
-  std::string dataDir;
+  BenchFolder folder;
   std::unique_ptr<Engine> engine;
   std::vector<Car*> cars;
 
   explicit Scene(int count) {
-    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-    dataDir = mkdtemp(tmpl);
-    Application::SetPersistentDataPath(dataDir);
-    Log::SetQuiet(true);
     engine = std::make_unique<Engine>();
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetPosition(glm::vec3(0.0f, -0.5f, kGroundMiddle));
@@ -63,11 +57,6 @@ struct Scene {
       cars.push_back(o->GetComponent<Car>());
     }
     engine->RunFor(1.5f, 0.02f);
-  }
-  ~Scene() {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
   // Cars whose four wheels all stand on the ground.
   int OnTheGround() const {

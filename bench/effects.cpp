@@ -7,19 +7,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Mesh.h"
 #include "engine/io/Assets.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,9 +48,6 @@ struct Figures {
 class DriftScene {
  public:
   DriftScene(bool windowed, bool effects) {
-    char dir[] = "/tmp/velmora-bench-XXXXXX";
-    dataDir_ = mkdtemp(dir);
-    Application::SetPersistentDataPath(dataDir_);
     EngineOptions o;
     o.headless = !windowed;
     engine_ = std::make_unique<Engine>(o);
@@ -98,8 +93,6 @@ class DriftScene {
   ~DriftScene() {
     window_.reset();
     engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
   }
   bool windowed() const { return static_cast<bool>(window_); }
 
@@ -149,7 +142,7 @@ class DriftScene {
   }
 
  private:
-  std::string dataDir_;
+  BenchFolder folder_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Window> window_;
   std::vector<CarController*> hubs_;
@@ -158,7 +151,6 @@ class DriftScene {
 }  // namespace
 
 int main() {
-  Log::SetQuiet(true);
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   // Drawn frames are slow on a software renderer: fewer of them, once.
   const int warmUp = 240, frames = display ? 60 : 600, runs = display ? 1 : 2;

@@ -8,7 +8,6 @@
 
 #include "bench/WindowedBench.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "game/shell/settings/QualitySettings_Master.h"
@@ -39,9 +38,6 @@ bool ApplyPreset(Engine& engine, int preset) {
 
 int main() {
   WindowedBench bench("frame_home");
-  if (!bench.HasDisplay()) return 0;
-  if (bench.dir().empty()) return 1;
-  Log::SetQuiet(true);
   if (!bench.Open(1920, 1080)) return 0;
   Engine& engine = bench.engine();
   engine.LoadScene("Garage", false);

@@ -19,7 +19,6 @@
 #include "bench/WindowedBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
@@ -129,9 +128,7 @@ Level Fly(Engine& engine, Window& window, Camera& camera) {
 int main(int argc, char** argv) {
   const int traffic = argc > 2 && std::string(argv[1]) == "--traffic" ? std::max(0, std::atoi(argv[2])) : -1;
   WindowedBench bench("frame_map");
-  if (!bench.HasDisplay()) return 0;
-  if (bench.dir().empty()) return 1;
-  Log::SetQuiet(true);
+  if (!bench.Open(1280, 720)) return 0;
   const std::string& dir = bench.dir();
 
   // The map tool as the build runs it (a program of its own, so its memory is not counted below),
@@ -146,7 +143,6 @@ int main(int argc, char** argv) {
   if (!summary.empty() && summary.back() == '\n') summary.pop_back();
   std::printf("mapgen: %.2f s (goal under 30 s)%s%s\n", Seconds(start), made == 0 ? ", " : ", failed", summary.c_str());
 
-  if (!bench.Open(1280, 720)) return 0;
   Engine& engine = bench.engine();
   QualitySettings::vSyncCount = 0;
   QualitySettings::targetFrameRate = -1;

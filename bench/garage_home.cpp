@@ -14,7 +14,6 @@
 #include "bench/WindowedBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
@@ -128,9 +127,6 @@ void Frames(WindowedBench& bench, const char* where) {
 
 int main() {
   WindowedBench bench("garage_home");
-  if (!bench.HasDisplay()) return 0;
-  if (bench.dir().empty()) return 1;
-  Log::SetQuiet(true);
   if (!bench.Open(1920, 1080)) return 0;
   Engine& engine = bench.engine();
 

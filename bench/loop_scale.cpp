@@ -9,19 +9,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Application.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/world/start/DirectSceneStart.h"
@@ -73,10 +71,9 @@ void Place(GameObject* o, const RingLane& lane, float s) {
   body->SetAngularVelocity(glm::vec3(0));
 }
 
-bool RunRow(Row& row, const std::string& dataDir) {
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  Application::SetPersistentDataPath(dataDir);
+// Each row from no saves.
+bool RunRow(Row& row, const BenchFolder& run) {
+  run.Fresh("data");
   Engine engine;
   if (!DirectSceneStart::Launch("DesertEnvironment")) return false;
   engine.RunFor(5.0);
@@ -155,25 +152,17 @@ int main(int argc, char** argv) {
     else if (a == "--scale" && i + 1 < argc) scale = std::atof(argv[++i]);
     else if (a == "--cars" && i + 1 < argc) only = std::atoi(argv[++i]);
   }
-  Log::SetQuiet(true);
-  char tmpl[] = "/tmp/velmora-loop-scale-XXXXXX";
-  const char* made = mkdtemp(tmpl);
-  if (!made) return 1;
-  const std::string dir = made;
+  const BenchFolder run;
   std::vector<Row> rows = {{1, 0, 300}, {8, 0, 60}, {38, 0, 30}, {38, 30, 30}, {80, 0, 20}};
   if (only) std::erase_if(rows, [&](const Row& r) { return r.cars != only; });
   for (Row& row : rows) {
     row.gameSeconds *= scale;
-    if (!RunRow(row, dir + "/data")) {
-      std::filesystem::remove_all(dir);
-      return 1;
-    }
+    if (!RunRow(row, run)) return 1;
     std::printf("loop_scale: cars %d realtime %.1fx ms_per_frame %.3f", row.cars, row.realtime, row.msPerFrame);
     if (row.kinematic) std::printf(" kinematic %d", row.kinematic);
     std::printf("\n");
     std::fflush(stdout);
   }
-  std::filesystem::remove_all(dir);
   // The cost of one more car between the full rows: even when the cost grows linearly.
   std::printf("loop_scale: ms_per_extra_car");
   if (rows.empty()) return 0;

@@ -12,13 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/platform/Application.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/saves/PlayerData_Database.h"
@@ -70,11 +69,9 @@ void Steer(CarController& hub, bool& outward) {
 }
 
 void Drive(benchmark::State& state) {
-  char dir[] = "/tmp/velmora-bench-XXXXXX";
-  const std::string root = mkdtemp(dir);
+  const BenchFolder folder;
+  const std::string& root = folder.dir();
   const std::string file = root + "/Resources/B1/PlayerData/PlayerData.json";
-  Application::SetPersistentDataPath(root);
-  Log::SetQuiet(true);
   Seed(root);
   double runs = 0, points = 0, credits = 0, skillPoints = 0, writes = 0, frames = 0, foldFrames = 0;
   PlayerData_Database stored;
@@ -121,8 +118,6 @@ void Drive(benchmark::State& state) {
   state.counters["frames"] = frames;
   state.counters["frames_writing"] = writes;
   state.counters["frames_folding_a_run"] = foldFrames;
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
 }
 BENCHMARK(Drive)->Iterations(1)->Unit(benchmark::kSecond);
 

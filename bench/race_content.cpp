@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
-#include "engine/platform/Application.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
 #include "game/racing/progress/SpawnCornerArrows.h"
@@ -55,10 +54,8 @@ std::string LargestTemplate() {
 }  // namespace
 
 int main() {
-  Log::SetQuiet(true);
-  char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  Application::SetPersistentDataPath(dir);
+  const BenchFolder folder;
+  const std::string& dir = folder.dir();
 
   const auto tool = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "tools" / "mapgen";
   const std::string command =
@@ -107,7 +104,5 @@ int main() {
   }
   std::printf("route arrows of a %.1f km route (%zu arrows, %d shown at once): %.3f ms a frame median (goal under 0.2 ms)\n",
               length / 1000.0f, arrows ? arrows->arrows.size() : 0, SpawnCornerArrows::kPoolSize, Median(frames));
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
   return 0;
 }

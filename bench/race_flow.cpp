@@ -7,19 +7,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Application.h"
 #include "game/cars/physics/CarController.h"
 #include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "game/racing/flow/GamePlayRacing_Master.h"
@@ -137,11 +135,8 @@ void Print(const char* name, const Row& r) {
 }  // namespace
 
 int main() {
-  Log::SetQuiet(true);
-  char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  Application::SetPersistentDataPath(dir);
-  Seed(dir + "/Resources/");
+  const BenchFolder folder;
+  Seed(folder.dir() + "/Resources/");
   {
     Engine engine(EngineOptions{});
     if (!DirectSceneStart::Launch("DesertEnvironment")) {
@@ -152,7 +147,5 @@ int main() {
     Print("drag", Race(engine, "Dune_Crew/Drag_Racing_1", [&](RaceTypeComponent& r) { return Drag(engine, r); }));
     Print("sprint", Race(engine, "Dune_Crew/Sprint_Racing_1", [&](RaceTypeComponent& r) { return Sprint(engine, r); }));
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
   return 0;
 }

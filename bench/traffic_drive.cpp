@@ -6,15 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/physics/CarController.h"
 #include "game/shell/session/MapSession.h"
@@ -37,10 +35,8 @@ struct Row {
 };
 
 // Each row in a data folder of its own under the run's, so that no row reads another's saves.
-bool RunRow(Row& row, const std::string& runDir) {
-  const std::string data = runDir + "/traffic" + std::to_string(row.traffic);
-  std::filesystem::create_directories(data);
-  Application::SetPersistentDataPath(data);
+bool RunRow(Row& row, const BenchFolder& run) {
+  run.Fresh("traffic" + std::to_string(row.traffic));
   Engine engine;
   if (!DirectSceneStart::Launch("DesertEnvironment")) return false;
   engine.RunFor(12.0);  // the start sequence, and the traffic centred on the car 4 s after it
@@ -88,22 +84,14 @@ bool RunRow(Row& row, const std::string& runDir) {
 int main(int argc, char** argv) {
   // --quick plays a tenth of the game time per row.
   const double scale = argc > 1 && std::string(argv[1]) == "--quick" ? 0.1 : 1.0;
-  Log::SetQuiet(true);
-  char tmpl[] = "/tmp/velmora-traffic-drive-XXXXXX";
-  const char* made = mkdtemp(tmpl);
-  if (!made) return 1;
-  const std::string dir = made;
+  const BenchFolder run;
   std::vector<Row> rows = {{0, 120 * scale}, {30, 120 * scale}};
   for (Row& row : rows) {
-    if (!RunRow(row, dir)) {
-      std::filesystem::remove_all(dir);
-      return 1;
-    }
+    if (!RunRow(row, run)) return 1;
     std::printf("traffic_drive: traffic %d active %d realtime %.1fx ms_per_step %.3f\n", row.traffic, row.active,
                 row.realtime, row.msPerStep);
     std::fflush(stdout);
   }
-  std::filesystem::remove_all(dir);
   std::printf("traffic_drive: ms_per_step_added_by_30 %.3f\n", rows[1].msPerStep - rows[0].msPerStep);
   return 0;
 }

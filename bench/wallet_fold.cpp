@@ -9,10 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/saves/PlayerDataProfile.h"
@@ -28,10 +27,6 @@ namespace {
 class MapWallet {
  public:
   MapWallet() {
-    char dir[] = "/tmp/velmora-bench-XXXXXX";
-    dataDir_ = mkdtemp(dir);
-    Application::SetPersistentDataPath(dataDir_);
-    Log::SetQuiet(true);
     engine_ = std::make_unique<Engine>(EngineOptions{});
     GameObject::Create("Profile")->AddComponent<PlayerDataProfile>()->Player_ID = "B1";
     auto* paths = GameObject::Create("Paths")->AddComponent<Paths_Master>();
@@ -52,18 +47,13 @@ class MapWallet {
     owner_ = GameObject::Create("Points")->AddComponent<GamePlay_PlayerData_Updater_Master>();
     engine_->RunFor(0.2f);
   }
-  ~MapWallet() {
-    engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-  }
   GamePlay_PlayerData_Updater_Master& owner() { return *owner_; }
   std::filesystem::file_time_type Written() const {
-    return std::filesystem::last_write_time(dataDir_ + "/Resources/B1/PlayerData/PlayerData.json");
+    return std::filesystem::last_write_time(folder_.dir() + "/Resources/B1/PlayerData/PlayerData.json");
   }
 
  private:
-  std::string dataDir_;
+  BenchFolder folder_;
   std::unique_ptr<Engine> engine_;
   GamePlay_PlayerData_Updater_Master* owner_ = nullptr;
 };

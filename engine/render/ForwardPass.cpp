@@ -115,6 +115,16 @@ void ForwardPass::SetMaterial(const Material& m) {
     SetPaintLayer(s, m, layers ? PaintProperties::Layer1() : PaintProperties::Single(), slot0);
     SetPaintLayer(s, m, layers ? PaintProperties::Layer2() : PaintProperties::Single(), slot1);
     s.Set("uPaintFade", layers ? std::clamp(m.GetFloat("_FadeValue"), 0.0f, 1.0f) : 0.0f);
+    // Skins are single-layer paints with a pattern; the fade's layers have none.
+    static const std::string kind("_PatternKind"), scale("_PatternScale"), split("_PatternSplit"),
+        colour1("_PatternColor1"), colour2("_PatternColor2"), width("_BodyWidth"), height("_BodyHeight"),
+        length("_BodyLength");
+    s.Set("uPattern", glm::vec4(layers ? 0.0f : m.GetFloat(kind), m.GetFloat(scale, 1.0f), m.GetFloat(split, 0.5f), 0.0f));
+    if (!layers && m.GetFloat(kind) > 0.0f) {
+      s.Set("uPatternColor1", m.GetColor(colour1).rgb());
+      s.Set("uPatternColor2", m.GetColor(colour2).rgb());
+      s.Set("uBodySize", glm::vec3(m.GetFloat(width, 1.8f), m.GetFloat(height, 1.4f), m.GetFloat(length, 4.4f)));
+    }
     s.Set("uDirtColor", m.GetColor("_Dirt_Color", kDirtColor).rgb());
   }
   auto tex = m.GetTexture("_MainTex");

@@ -140,6 +140,9 @@ uniform vec4 uPaintFresnel[2];  // colour, power
 uniform vec4 uPaintLobes[2];    // metallic, smoothness, coat mask, coat smoothness
 uniform vec4 uPaintFlakes[2];   // tiling, intensity, Fresnel opacity
 uniform float uPaintFade;       // 0 the first layer, 1 the second
+uniform vec4 uPattern;          // skin pattern kind (0 none), scale, split, 0
+uniform vec3 uPatternColor1, uPatternColor2;
+uniform vec3 uBodySize;         // the body's width, height and length the pattern spans
 uniform vec3 uDirtColor;
 
 float Shadow(vec3 n, float ndl) {
@@ -249,6 +252,35 @@ vec3 Shade(vec3 albedo, float metal, float gloss, vec3 n, vec3 v, float ndl, flo
   return color;
 }
 
+// A skin's pattern over a single-layer body, evaluated where the point lies on the car body
+// (across -0.5..0.5, up 0..1, along -0.5..0.5), so the body needs no texture coordinates.
+vec3 Pattern(vec3 base, vec3 n) {
+  int kind = int(uPattern.x + 0.5);
+  if (kind <= 0) return base;
+  vec3 p = vObject / max(uBodySize, vec3(0.01));
+  float scale = max(uPattern.y, 0.01);
+  if (kind == 1) {  // twin stripes along the car, over bonnet, roof and boot
+    float a = abs(p.x) * scale;
+    return a > 0.03 && a < 0.11 ? uPatternColor1 : base;
+  }
+  if (kind == 2) return p.y > uPattern.z ? uPatternColor1 : base;  // two-tone, the top above the split
+  if (kind == 3) return mix(base, uPatternColor1, smoothstep(-0.45, 0.45, p.z));  // fade from back to front
+  if (kind == 4) {  // chequer
+    vec3 c = floor(p * scale);
+    return mod(c.x + c.y + c.z, 2.0) < 0.5 ? uPatternColor1 : base;
+  }
+  if (kind == 5) {  // camouflage blots from the noise
+    float t = Triplanar(vObject * scale * 0.1, n).r;
+    return t < 0.42 ? uPatternColor1 : t > 0.62 ? uPatternColor2 : base;
+  }
+  if (kind == 6 && abs(n.x) > 0.6) {  // a number roundel on each door
+    float d = length(vec2(p.z * uBodySize.z, (p.y - uPattern.z) * uBodySize.y));
+    float r = 0.28 * scale;
+    return d < r * 0.8 ? uPatternColor1 : d < r ? uPatternColor2 : base;
+  }
+  return base;
+}
+
 // One paint layer: the base turning toward its Fresnel colour at grazing angles, the vertex
 // colour's baked occlusion, dirt, flakes sparkling in the base highlight, and a clear coat laid
 // over it all as a second, sharper highlight that reflects more at grazing angles.
@@ -258,6 +290,7 @@ vec3 Paint(int i, vec3 n, vec3 v, float ndl, float shadow) {
   vec4 lobes = uPaintLobes[i];
   vec4 flakes = uPaintFlakes[i];
   float nv = max(dot(n, v), 0.0);
+  if (i == 0) base.rgb = Pattern(base.rgb, n);
   vec3 albedo = ToLinear(mix(base.rgb, tint.rgb, clamp(pow(1.0 - nv, max(tint.w, 0.01)) * flakes.z, 0.0, 1.0)));
   albedo *= mix(vec3(1.0), vColor.rgb, clamp(base.w, 0.0, 1.0));
   albedo = mix(albedo, ToLinear(uDirtColor), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);

@@ -13,6 +13,7 @@
 #include "game/cars/markers/Markers.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
+#include "game/customisation/CarSkinsData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
@@ -56,6 +57,13 @@ std::string ColourPath(bool pearl, int number) {
 }
 }  // namespace
 
+std::string CarPaintsData::ComponentsPathOf(const std::string& brand, const std::string& name) {
+  const Paths_Master* paths = Paths_Master::instance.get();
+  const std::string cars = paths && !paths->inGame_Cars_Database_Path.empty() ? paths->inGame_Cars_Database_Path
+                                                                               : std::string("Cars/PlayerCars/");
+  return cars + brand + "/" + name + " Components/";
+}
+
 std::shared_ptr<Material> CarPaintsData::ColourMaterial(bool pearl, int number) {
   return number >= 1 ? Material::Load(ColourPath(pearl, number)) : nullptr;
 }
@@ -90,10 +98,7 @@ void CarPaintsData::Setup() {
   for (Body_Ref* part : car_->gameObject()->GetComponentsInChildren<Body_Ref>(true)) BodyPaintedParts.emplace_back(part);
   StaticParts.clear();
   for (Parts_Ref* part : car_->gameObject()->GetComponentsInChildren<Parts_Ref>(true)) StaticParts.emplace_back(part);
-  const Paths_Master* paths = Paths_Master::instance.get();
-  const std::string cars = paths && !paths->inGame_Cars_Database_Path.empty() ? paths->inGame_Cars_Database_Path
-                                                                               : std::string("Cars/PlayerCars/");
-  CarComponentsPath = cars + CarBrand + "/" + CarName + " Components/";
+  CarComponentsPath = ComponentsPathOf(CarBrand, CarName);
   if (const GameThemes_Master* themes = GameThemes_Master::instance.get()) DirtColor = themes->DirtColor;
   Invoke(kSearchDelay, [this] { PaintsFileSearching = true; });
   Invoke(kTexturesDelay, [this] { ApplyStoredPaintsTexturesNow = true; });
@@ -195,6 +200,12 @@ void CarPaintsData::ApplyStored() {
     renderer->sharedMaterials = {material};
     // The part holds the colour card's position: storing it again writes the same number.
     if (!factory) paint->Equip(type, StoredPaintTypesIndx[i], std::max(StoredPaintsIndx[i] - 1, 0));
+  }
+  // A skin on the body goes back on top of the paint.
+  if (CarSkinsData* skins = car_ ? car_->gameObject()->GetComponentInChildren<CarSkinsData>(true) : nullptr;
+      skins && skins->SkinsActive) {
+    skins->ApplyStoredSkinsNow = true;
+    skins->SkinsActive = false;
   }
 }
 

@@ -8,6 +8,8 @@
 #include "game/cars/body/ObjectColor.h"
 #include "game/cars/markers/Markers.h"
 #include "game/customisation/CarPaintsData.h"
+#include "game/customisation/CarSkinsData.h"
+#include "game/customisation/SkinsSystem.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/OptionLists.h"
@@ -27,14 +29,6 @@ namespace {
 using Key = Languages_Master::MessageKey;
 
 const std::string kFadeValue = "_FadeValue";
-
-Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
-
-std::string Message(Key key) { return Languages_Master::instance ? Languages_Master::instance->GetMessage(key) : std::string(); }
-
-void DetectLanguage() {
-  if (Languages_Master* languages = Languages_Master::instance.get()) languages->DetectLanguageNow = true;
-}
 
 MeshRenderer* RendererOf(const Ref<GameObject>& o) { return o ? o->GetComponent<MeshRenderer>() : nullptr; }
 
@@ -316,6 +310,11 @@ void PaintingSystem_BodyParts::Unorder() {
 void PaintingSystem_BodyParts::Equipped() {
   if (CarPaintsData* paints = Paints()) paints->Keep(ordered_);
   for (Part& part : parts_) part.original = part.coming;
+  if (CarSkinsData* skins = Player->GetComponentInChildren<CarSkinsData>(true)) {
+    skins->EquipedSkinIndex = -1;
+    skins->SkinsActive = false;
+  }
+  if (SkinsSystem* screen = SkinsSystem::instance.get()) screen->ReSetupCarSkinsNow = true;
 }
 
 // Every part fades back to its own paint (a fade under way turns from where it is); the stored
@@ -353,6 +352,11 @@ void PaintingSystem_BodyParts::RestoreSingleLayers() {
     if (!ui || isPaintingStage) return;
     SetActive(ReturnMenu(), true);
     ui->ActiveMenu = ReturnMenu();
+  });
+  // A skin the car still wears goes back over its paint.
+  Invoke(kSkinBack, [this] {
+    if (CarSkinsData* skins = Player ? Player->GetComponentInChildren<CarSkinsData>(true) : nullptr)
+      if (skins->EquipedSkinIndex >= 0) skins->ApplyStoredSkinsNow = true;
   });
 }
 

@@ -29,14 +29,6 @@ namespace {
 
 using Key = Languages_Master::MessageKey;
 
-Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
-
-std::string Message(Key key) { return Languages_Master::instance ? Languages_Master::instance->GetMessage(key) : std::string(); }
-
-void DetectLanguage() {
-  if (Languages_Master* languages = Languages_Master::instance.get()) languages->DetectLanguageNow = true;
-}
-
 int Entry(const std::vector<int>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : 0;
 }

@@ -9,14 +9,15 @@
 
 namespace velmora {
 
-namespace {
-Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
+Shared_Ui_Master* ShopScreen::Ui() { return Shared_Ui_Master::instance.get(); }
 
-std::string NoCredits() {
-  return Languages_Master::instance ? Languages_Master::instance->GetMessage(Languages_Master::MessageKey::NoCredits)
-                                    : std::string();
+std::string ShopScreen::Message(Languages_Master::MessageKey key) {
+  return Languages_Master::instance ? Languages_Master::instance->GetMessage(key) : std::string();
 }
-}  // namespace
+
+void ShopScreen::DetectLanguage() {
+  if (Languages_Master* languages = Languages_Master::instance.get()) languages->DetectLanguageNow = true;
+}
 
 void ShopScreen::Update() { PriceCheck(); }
 
@@ -71,7 +72,7 @@ void ShopScreen::PriceCheck() {
   ShowScreen(false);
   // A price equal to what the player has is affordable.
   if (Wallet::Available(Wallet::Currency::Money) < Price)
-    ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, NoCredits(), [this] { NotEnoughMoney(); });
+    ui->ShowMessage(Shared_Ui_Master::MessageButtons::Okay, Message(Languages_Master::MessageKey::NoCredits), [this] { NotEnoughMoney(); });
   else
     ui->ShowMessage(
         Shared_Ui_Master::MessageButtons::Yes_No, BuyMessage(), [this] { BuyAndEquip(); }, [this] { Decline(); });

@@ -7,8 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/SaveJournal.h"
+#include "game/shell/texts/Languages_Master.h"
 
 namespace velmora {
+
+class Shared_Ui_Master;
 
 // The one flow every garage shop screen runs: open from the parent menu, preview a picked card on
 // the garage car, check the price, ask, buy and equip, and leave with or without keeping the
@@ -86,6 +89,12 @@ class ShopScreen : public Component {
   virtual void Leave() = 0;
 
   void ShowScreen(bool shown) const;
+
+  // The scene's shared UI, a message in the current language (empty without the language table),
+  // and a request to show every label in it again.
+  static Shared_Ui_Master* Ui();
+  static std::string Message(Languages_Master::MessageKey key);
+  static void DetectLanguage();
 
  private:
   void PriceCheck();

@@ -65,6 +65,7 @@ bool CarGen::Load(const std::string& rosterFile, Roster& out, std::vector<std::s
     if (!classes.count(c.Class)) errors.push_back(rosterFile + ": " + c.Brand + "/" + c.Name + ": no skills for its class");
   for (const std::string& p : out.Ranks.Problems()) errors.push_back(rosterFile + ": " + p);
   for (const std::string& p : out.Paints.Problems()) errors.push_back(rosterFile + ": " + p);
+  for (const std::string& p : out.Skins.Problems()) errors.push_back(rosterFile + ": " + p);
   return errors.empty();
 }
 
@@ -79,7 +80,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
       errors.push_back(c.Brand + "/" + c.Name + ": no skills for class " + c.Class);
       return false;
     }
-    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i), *skills))});
+    out.push_back({CarTemplate::Path(c) + ".json", Document(CarTemplate::Car(c, static_cast<int>(i), *skills, roster.Skins.Prices(c)))});
     const CarDerivation d(c);
     out.push_back({CarTemplate::BuildPath(c, "Manufacturer") + ".json", Document(CarTemplate::StockBuild("Manufacturer", d.Stock()))});
     out.push_back({CarTemplate::BuildPath(c, "Race") + ".json", Document(CarTemplate::StockBuild("Race", d.Race()))});
@@ -87,6 +88,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     out.push_back({CarTemplate::StockRimPath(c) + ".json", Document(CarTemplate::StockRim())});
     out.push_back({AiCarTemplate::Path(c) + ".json", Document(AiCarTemplate::Car(c))});
     out.push_back({CarTemplate::Path(c) + " Components/Paint 0.json", Document(roster.Paints.Factory(c.Paint))});
+    for (auto& [path, doc] : roster.Skins.Materials(c, CarTemplate::Path(c), roster.Paints)) out.push_back({path + ".json", Document(doc)});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }
   if (!reference) {
@@ -102,6 +104,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
   for (auto& [path, text] : ConfigSets::Files(d.Stock(), d.Drift())) out.push_back({path, text});
   out.push_back({RankCurve::kPath, Document(roster.Ranks.Table())});
   for (auto& [path, doc] : roster.Paints.Materials()) out.push_back({path + ".json", Document(doc)});
+  out.push_back({std::string(SkinRange::kIcons) + ".json", Document(roster.Skins.Icons(roster.Cars))});
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/reflect/Fields.h"
 #include "tools/cargen/CarSpec.h"
 #include "tools/cargen/PaintPalette.h"
+#include "tools/cargen/SkinRange.h"
 #include "tools/cargen/RankCurve.h"
 #include "tools/cargen/SkillList.h"
 
@@ -23,7 +24,8 @@ class CarGen {
     std::vector<SkillList> SkillLists;  // one per dealer class
     RankCurve Ranks;
     PaintPalette Paints;
-    VELMORA_FIELDS(Roster, ReferenceCar, Cars, SkillLists, Ranks, Paints)
+    SkinRange Skins;
+    VELMORA_FIELDS(Roster, ReferenceCar, Cars, SkillLists, Ranks, Paints, Skins)
   };
   using File = GeneratedFiles::File;
 

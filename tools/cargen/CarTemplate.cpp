@@ -163,7 +163,8 @@ Json CarTemplate::Cameras(const CarSpec& spec) {
                                             Json{{"Cam_Object", spec.Name + "/HoodCamera"}, {"isFollowingCamera", false}}})}};
 }
 
-Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& skills) {
+Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& skills,
+                      const std::vector<int>& skinPrices) {
   const CarDerivation d(spec);
   const StockPerformanceProfile stock = d.Stock();
   Json wheelModels = Json::array(), hubModels = Json::array();
@@ -257,7 +258,9 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                       {"components", Json::array({Json{{"type", "Customizations_Ref"}},
                                                   Json{{"type", "Car_Customizations_Database"}},
                                                   Json{{"type", "CarTiresData"}}, Json{{"type", "CarRimsData"}},
-                                                  Json{{"type", "CarPaintsData"}}})},
+                                                  Json{{"type", "CarPaintsData"}},
+                                                  Json{{"type", "CarSkinsData"}, {"SkinsPrices", skinPrices},
+                                                       {"PurchasedSkins", std::vector<int>(skinPrices.size(), 0)}}})},
                       {"children", RimViews(spec)}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.

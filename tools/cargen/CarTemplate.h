@@ -25,7 +25,8 @@ class CarTemplate {
   static int BuildPrice(const CarSpec& spec, float share);
 
   // The car's template; catalogueIndex is its place in the roster, the dealer's index of it.
-  static reflect::Json Car(const CarSpec& spec, int catalogueIndex, const SkillList& skills);
+  static reflect::Json Car(const CarSpec& spec, int catalogueIndex, const SkillList& skills,
+                           const std::vector<int>& skinPrices);
   static reflect::Json DriftBuild(const CarSpec& spec);
   // The rim the car comes on; its wheels are copies of it.
   static reflect::Json StockRim();

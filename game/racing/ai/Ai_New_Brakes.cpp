@@ -82,6 +82,10 @@ float Ai_New_Brakes::CornerBrake(const Corner& c, float v, float desired, float 
   return Lerp(previous, r, dt * k);
 }
 
+float Ai_New_Brakes::CornerThrottle(const Corner& c, float v, float desired, float brake) {
+  return c.tight && v > std::max(desired, kFloorKmh) ? 0.0f : Clamp01(1 - brake);
+}
+
 void Ai_New_Brakes::Start() {
   BrakeReduceFactor = 0.35f;
   _CarController = gameObject()->GetComponentInParent<CarController>();
@@ -202,6 +206,8 @@ GameObject* Ai_New_Brakes::BrakeZoneCorner(GameObject* trigger) const {
 
 // The corners of a circuit come round again each lap.
 void Ai_New_Brakes::PassCorner() {
+  if (currentWaypoint >= 0 && currentWaypoint < static_cast<int>(BrakeZonesManagers.size()))
+    passed_ = BrakeZonesManagers[static_cast<size_t>(currentWaypoint)];
   ++currentWaypoint;
   const int n = static_cast<int>(BrakeZonesManagers.size());
   if (n > 0 && currentWaypoint >= n && LineIsClosed()) currentWaypoint = 0;
@@ -226,28 +232,46 @@ void Ai_New_Brakes::SkipCornersBehind() {
   }
 }
 
+// A corner of known radius is taken at what the car's grip allows.
+float Ai_New_Brakes::SpeedOf(const BrakeZonesManager& corner) const {
+  const float grip = GripSpeed(corner.Radius, CornerGrip);
+  return grip > 0 ? grip : corner.MinSpeed;
+}
+
+const BrakeZonesManager* Ai_New_Brakes::HeldCorner() const {
+  const BrakeZonesManager* corner = passed_.get();
+  if (!corner || !corner->isTightCorner || !(corner->Radius > 0)) return nullptr;
+  const float past = glm::distance(transform()->position(), corner->transform()->position());
+  return past < corner->Radius * kHeldRadii ? corner : nullptr;
+}
+
 void Ai_New_Brakes::Brake_BrakeZone_Manager() {
   const int n = static_cast<int>(BrakeZonesManagers.size());
   if (!BrakeZone_Manager_Active || n == 0) return;
   SkipCornersBehind();
   if (currentWaypoint < 0 || currentWaypoint >= n) return;
-  float brake = targetBrake;
+  float brake = targetBrake, lift = Clamp01(1 - brake);
   if (const BrakeZonesManager* corner = BrakeZonesManagers[static_cast<size_t>(currentWaypoint)].get()) {
     target = corner->gameObject();
     distanceToCorner = glm::distance(transform()->position(), corner->transform()->position());
-    // A corner of known radius is taken at what the car's grip allows.
-    const float grip = GripSpeed(corner->Radius, CornerGrip);
-    cornerSpeed = grip > 0 ? grip : corner->MinSpeed;
+    cornerSpeed = SpeedOf(*corner);
     currentSpeed = static_cast<float>(_CarController->Speed);
     desiredSpeed = DesiredSpeed(cornerSpeed, maxSpeed, distanceToCorner, idealBrakingDistance, BrakingDeceleration);
-    speedDiff = std::max(currentSpeed - std::max(desiredSpeed, kFloorKmh), 0.0f);
     isTightCorner = corner->isTightCorner;
-    brake = CornerBrake({cornerSpeed, corner->Sharpness, isTightCorner}, currentSpeed, desiredSpeed, brakeAggression,
-                        previousBrake, Time::fixedDeltaTime(), &rawBrake, &smoothSpeed);
+    // Out of a tight corner the car keeps to its speed until it is through the bend.
+    if (const BrakeZonesManager* held = HeldCorner(); held && SpeedOf(*held) < desiredSpeed) {
+      cornerSpeed = desiredSpeed = SpeedOf(*held);
+      isTightCorner = true;
+    }
+    speedDiff = std::max(currentSpeed - std::max(desiredSpeed, kFloorKmh), 0.0f);
+    const Corner law{cornerSpeed, corner->Sharpness, isTightCorner};
+    brake = CornerBrake(law, currentSpeed, desiredSpeed, brakeAggression, previousBrake, Time::fixedDeltaTime(),
+                        &rawBrake, &smoothSpeed);
+    lift = CornerThrottle(law, currentSpeed, desiredSpeed, brake);
     targetBrake = brake;
   }
   previousBrake = brake;
-  throttle = Clamp01(1 - brake);
+  throttle = lift;
   ApplyCarInput(std::min(throttle, sensorThrottle_), std::max(brake, sensorBrake_));
 }
 

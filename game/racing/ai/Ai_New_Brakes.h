@@ -84,6 +84,12 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
                            float* raw = nullptr, float* smooth = nullptr);
   // The speed a car takes a corner of this radius at, holding the lateral acceleration (km/h).
   static float GripSpeed(float radius, float grip);
+  // The throttle beside the corner law's brake: its complement, but none in a tight corner while
+  // the car is over its desired speed (half throttle against the brake never slows it in time).
+  static float CornerThrottle(const Corner& c, float v, float desired, float brake);
+  // How far beyond its apex a tight corner holds the car at its speed, in radii: the bend runs on
+  // past the apex, and full throttle there spins a powerful car.
+  static constexpr float kHeldRadii = 1.2f;
 
  private:
   void Brake_BrakeZone_Setup();
@@ -95,9 +101,12 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   void ApplyCarInput(float throttleValue, float brakeValue);
   bool IsTraffic() const;
   bool TrafficAtTopSpeed() const;
+  float SpeedOf(const BrakeZonesManager& corner) const;
+  const BrakeZonesManager* HeldCorner() const;
 
   // What the sensor law asked for this step, before the corner law.
   float sensorThrottle_ = 1, sensorBrake_ = 0;
+  Ref<::velmora::BrakeZonesManager> passed_;  // the corner passed last
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -42,18 +43,25 @@ class CarPaint : public WindowFixture {
     paint = std::make_shared<Material>("CarPaintLayers");
     block->GetComponent<MeshRenderer>()->sharedMaterials = {paint};
   }
-  // Counts of the block's pixels that read red and that read blue.
-  std::pair<int, int> RedAndBlue() {
+  // How many of the block's pixels pass each test of their colour.
+  template <class... Test>
+  std::array<int, sizeof...(Test)> Count(const char* picture, Test... tests) {
     engine->RunFor(0.05f);
-    const Screenshot::Image img = Shot("paint.png");
-    int red = 0, blue = 0;
+    const Screenshot::Image img = Shot(picture);
+    std::array<int, sizeof...(Test)> counts{};
     for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
       for (int x = img.width / 4; x < img.width * 3 / 4; ++x) {
         const size_t i = (static_cast<size_t>(y) * img.width + x) * 4;
-        const int r = img.rgba[i], b = img.rgba[i + 2];
-        red += r > b + 40;
-        blue += b > r + 40;
+        const int r = img.rgba[i], g = img.rgba[i + 1], b = img.rgba[i + 2];
+        size_t k = 0;
+        ((counts[k++] += tests(r, g, b) ? 1 : 0), ...);
       }
+    return counts;
+  }
+  // Counts of the block's pixels that read red and that read blue.
+  std::pair<int, int> RedAndBlue() {
+    const auto [red, blue] = Count("paint.png", [](int r, int, int b) { return r > b + 40; },
+                                   [](int r, int, int b) { return b > r + 40; });
     return {red, blue};
   }
   std::shared_ptr<Material> paint;
@@ -96,4 +104,19 @@ TEST_F(CarPaint, OneLayerShowsItsColour) {
   const auto [red, blue] = RedAndBlue();
   EXPECT_GT(blue, 1000);
   EXPECT_LT(red, 50) << "no Fresnel tint without its opacity";
+}
+
+// A striped skin is drawn on the body itself, no texture coordinates needed: the block shows its
+// red paint and, where the stripes run, the stripes' white.
+TEST_F(CarPaint, AStripedSkinShowsTwoColours) {
+  auto skin = std::make_shared<Material>("CarPaint");
+  skin->SetColor("_BaseColor", Color(0.8f, 0.08f, 0.06f));
+  skin->SetFloat("_PatternKind", 1.0f);
+  skin->SetColor("_PatternColor1", Color(0.95f, 0.95f, 0.95f));
+  skin->SetFloat("_BodyWidth", 3.0f);
+  block->GetComponent<MeshRenderer>()->sharedMaterials = {skin};
+  const auto [red, white] = Count("skin.png", [](int r, int g, int b) { return r > g + 60 && r > b + 60; },
+                                  [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; });
+  EXPECT_GT(red, 400);
+  EXPECT_GT(white, 150);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/cars/markers/Markers.h"
 #include "game/customisation/CarPaintsData.h"
+#include "game/customisation/CarSkinsData.h"
 #include "game/customisation/PaintingSystem_BodyParts.h"
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
 #include "game/shell/saves/PlayerDataProfile.h"
@@ -184,4 +185,33 @@ TEST_F(PaintScreen, TypesSwitchPalettesAndTheArrowsStopAtTheEnds) {
   EXPECT_EQ(Screen()->PaintType, "Metallic");
   Screen()->PaintingSystem_SetPaintType(9);
   EXPECT_EQ(Screen()->PaintType, "Metallic") << "no such type";
+}
+
+// On a skinned car the screen shows the paint under the skin; leaving without a purchase puts the
+// skin back on, a paint purchase takes it off at once and for good.
+TEST_F(PaintScreen, APaintPurchaseTakesTheSkinOff) {
+  ASSERT_NO_FATAL_FAILURE(Enter(10000, R"({"car_CustomizationsDatabaseMaster":{"CarName":"Sandstorm","CarID":1,
+    "paints_Database":{"PartTag":["Body","Cabin"],"EquipedPaintType":["Metallic","Metallic"],
+    "EquipedPaintTypeIndx":[0,0],"EquipedPaintIndx":[3,3]},"skins_Database":{"EquipedSkin":2,"PurchasedSkins":[0,0,1,0,0,0]}}})"));
+  CarSkinsData* skins = Body()->GetComponentInParent<Car>()->gameObject()->GetComponentInChildren<CarSkinsData>(true);
+  ASSERT_EQ(skins->EquipedSkinIndex, 2);
+  Click(std::string(kMenu) + "/BackButton");
+  Run(0.6f);
+  EXPECT_GT(Look("Body")->GetFloat("_PatternKind"), 0.0f) << "the skin is back on";
+
+  Click("Canvas/CustomizationsMenu/PaintsButton");
+  Run(0.1f);
+  PickCard("PaintsList", 8);
+  Run(0.3f);
+  Click(std::string(kMenu) + "/PaintsBuy_Button");
+  Run(0.05f);
+  ASSERT_TRUE(Ui()->YesButton->Click());
+  EXPECT_EQ(skins->EquipedSkinIndex, -1);
+  EXPECT_EQ(StoredCar().skins_Database, Skins_Database(-1, {0, 0, 1, 0, 0, 0})) << "still owned";
+  Run(3.0f);
+  Click(std::string(kMenu) + "/BackButton");
+  ASSERT_TRUE(RunUntil([&] { return Look("Body")->shader == "CarPaint"; }, 3.0f));
+  Run(0.6f);
+  EXPECT_EQ(Look("Body")->GetFloat("_PatternKind"), 0.0f);
+  EXPECT_EQ(Look("Body")->color(), Plain(9));
 }

@@ -6,6 +6,10 @@
 #include "game/racing/ai/Ai_New_Brakes.h"
 #include "game/racing/ai/Ai_Steering_Handler.h"
 #include "game/racing/ai/Ai_Steering_Manager.h"
+#include "engine/core/GameObject.h"
+#include "game/cars/physics/CarController.h"
+#include "game/racing/template/BrakeZonesManager.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace velmora;
 
@@ -73,6 +77,56 @@ TEST(AiBrakingLaw, EdgesOfTheCornerLaw) {
   // A corner of known radius is taken at the car's grip.
   EXPECT_NEAR(Ai_New_Brakes::GripSpeed(70, 5), 3.6f * std::sqrt(350.0f), 1e-3f);
   EXPECT_EQ(Ai_New_Brakes::GripSpeed(0, 5), 0);
+  // In a tight corner over its desired speed the car is off the throttle; otherwise the throttle
+  // is the brake's complement.
+  struct Lift {
+    bool tight;
+    float v, throttle;
+  } lifts[] = {{true, 60, 0}, {true, 45, 0.9f}, {false, 60, 0.9f}};
+  for (const Lift& l : lifts)
+    EXPECT_FLOAT_EQ(Ai_New_Brakes::CornerThrottle({40, 0.4f, l.tight}, l.v, 50, 0.1f), l.throttle) << l.tight << l.v;
+}
+
+// A bare car (its input hub, no simulation: its speed is what the test sets) past the apex of a
+// tight town corner, the next one 300 m on: it keeps to the corner's speed, off the throttle,
+// until it is a radius and a fifth past the apex, and is then free to speed up for the next one.
+class AiCornerHoldTest : public EngineFixture {};
+
+TEST_F(AiCornerHoldTest, ATightCornerHoldsTheCarUntilItIsThroughTheBend) {
+  auto corner = [](float z) {
+    auto* m = GameObject::Create("Corner")->AddComponent<BrakeZonesManager>();
+    m->transform()->SetPosition({0, 0, z});
+    m->MinSpeed = 40;
+    m->Radius = 25;
+    m->isTightCorner = true;
+    return Ref<BrakeZonesManager>(m);
+  };
+  GameObject* o = GameObject::Create("Car");
+  auto* hub = o->AddComponent<CarController>();
+  auto* brakes = o->AddComponent<Ai_New_Brakes>();
+  Run(0.05f);
+  brakes->BrakeZonesManagers = {corner(0), corner(300)};
+  brakes->BrakeZone_Manager_Active = true;
+  brakes->maxSpeed = 250;
+  hub->Speed = 60;
+  brakes->PassCorner();
+  const float held = Ai_New_Brakes::GripSpeed(25, brakes->CornerGrip);
+  struct Step {
+    float past;
+    bool held;
+  } steps[] = {{5, true}, {29, true}, {31, false}};
+  for (const Step& s : steps) {
+    o->transform()->SetPosition({0, 0, s.past});
+    brakes->FixedUpdate();
+    if (s.held) {
+      EXPECT_FLOAT_EQ(brakes->desiredSpeed, held) << s.past;
+      EXPECT_EQ(hub->_ThrottleAxis, 0) << s.past;
+      EXPECT_GT(hub->_BrakeAxis, 0) << s.past;
+    } else {
+      EXPECT_GT(brakes->desiredSpeed, 100) << s.past;
+      EXPECT_GT(hub->_ThrottleAxis, 0.5f) << s.past;  // the brake coming off
+    }
+  }
 }
 
 TEST(AiAvoidance, DecisionTable) {
