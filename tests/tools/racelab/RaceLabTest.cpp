@@ -68,7 +68,8 @@ TEST(RaceLab, ShortSetFinishesEveryCar) {
     const char* opponent;
   } races[] = {{"Races/Story/ZIZ/Dune_Crew/Drag_Racing_1", ",Pell,"},
                {"Races/Story/ZIZ/Dune_Crew/Sprint_Racing_2", ",Pell,"},
-               {"Races/Story/ZIZ/Mesa_Drifters/Drag_Racing_1", ",Sandstorm_Older,"}};
+               {"Races/Story/ZIZ/Mesa_Drifters/Drag_Racing_1", ",Sandstorm_Older,"},
+               {"Races/Story/ZIZ/Mesa_Drifters/Sprint_Racing_1", ",Sandstorm_Older,"}};
   for (const auto& [race, opponent] : races) {
     RaceLab lab;
     RaceLab::Result result;
