@@ -328,9 +328,9 @@ void main() {
       float t = Triplanar(vObject * 1.5, n).r;
       mask = uPaintFade >= 1.0 ? 1.0 : smoothstep(t - 0.03, t + 0.03, uPaintFade * 1.06 - 0.03);
     }
-    if (mask <= 0.0) color = Paint(0, n, v, ndl, shadow);
-    else if (mask >= 1.0) color = Paint(1, n, v, ndl, shadow);
-    else color = mix(Paint(0, n, v, ndl, shadow), Paint(1, n, v, ndl, shadow), mask);
+    // Two calls, not one per case: a software GL runs every branch for every fragment.
+    color = Paint(mask >= 1.0 ? 1 : 0, n, v, ndl, shadow);
+    if (mask > 0.0 && mask < 1.0) color = mix(color, Paint(1, n, v, ndl, shadow), mask);
   } else {
     float gloss = clamp(uGlossiness, 0.0, 1.0);
     vec3 albedo = Surface(ToLinear(base.rgb), n, gloss);
