@@ -28,12 +28,14 @@ class WindowedBench {
 
   // The engine drawing into a window of width by height, its saves in the scratch folder; false,
   // having said so, where there is no display (Xvfb will do) or no window opens: the bench is
-  // then skipped.
+  // then skipped. A second Open starts over with a new engine and window.
   bool Open(int width, int height) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
       std::printf("%s: no display, skipped\n", name_);
       return false;
     }
+    window_.reset();
+    engine_.reset();
     EngineOptions o;
     o.headless = false;
     engine_ = std::make_unique<Engine>(o);

@@ -1,38 +1,56 @@
-// A returning player's home scene at 1920x1080: how long the garage takes to become usable and
-// to switch the car on the turntable, and what the frame draws with the garage menus open.
-// "Waits" are the game seconds the scene's own timed steps take (the fade, the spawn and park
-// delays); "beyond" is the wall time the frames took past their 1/60 s, so what a player waits
-// for the machine. Draw calls and frame time are given at the registration panels (as
-// frame_home) and with the garage menu and then the owned cars open, per quality preset 0 and 2.
+// A returning player's home scene: how long the garage takes to become usable and to switch the
+// car on the turntable, and what the frame draws at home and with the garage menus open.
+// The window is small, as draw calls don't depend on its size and a software rasteriser would take
+// most of a second a frame at full size. Times are the game's own work: each frame's wall time less
+// the draw's (timed by late hooks either side of the window's), the scene load call included.
+// "waits" are the game seconds the scene's own timed steps take (the fade, the spawn and park
+// delays); "beyond" is that work past 1/60 s a frame, what a player waits for on top of them.
 // Needs a display (Xvfb will do); it reports and never fails.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "bench/WindowedBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "game/garage/Garage_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
-#include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "game/shell/settings/QualitySettings_Master.h"
 #include "game/shell/settings/Settings_Master.h"
-#include "game/shell/startup/ScreenFade_Master.h"
+#include "tests/support/HomeSaves.h"
 
 using namespace velmora;
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kMeasuredFrames = 30;
+constexpr int kMeasuredFrames = 20;
+constexpr int kWidth = 320, kHeight = 180;
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The wall time of the window's draws since the last Take.
+class DrawClock {
+ public:
+  explicit DrawClock(Engine& engine) {
+    engine.AddHook(Engine::Hook::Late, [this] { start_ = NowMs(); }, Window::kDrawPriority + 1);
+    engine.AddHook(Engine::Hook::Late, [this] { spent_ += NowMs() - start_; }, Window::kDrawPriority - 1);
+  }
+  double Take() { return std::exchange(spent_, 0.0); }
+
+ private:
+  double start_ = 0, spent_ = 0;
+};
 
 struct Wait {
   float gameSeconds = 0;
@@ -40,16 +58,21 @@ struct Wait {
   bool done = false;
 };
 
-// Frames until done holds: the game time they cover and the wall time past 1/60 s each.
-Wait StepUntil(Engine& engine, const std::function<bool()>& done, float limit) {
+// Frames until done holds (after first, which counts as the first frame's work).
+Wait StepUntil(Engine& engine, DrawClock& draws, const std::function<void()>& first,
+               const std::function<bool()>& done, float limit) {
   Wait w;
   const float start = Time::time();
+  draws.Take();
+  double t0 = NowMs();
+  first();
   while (Time::time() < start + limit) {
-    const auto t0 = std::chrono::steady_clock::now();
     engine.Step(kFrame);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    w.beyondMs += std::max(0.0, ms - 1000.0 * kFrame);
-    w.slowestMs = std::max(w.slowestMs, ms);
+    const double t1 = NowMs();
+    const double work = t1 - t0 - draws.Take();
+    t0 = t1;
+    w.beyondMs += std::max(0.0, work - 1000.0 * kFrame);
+    w.slowestMs = std::max(w.slowestMs, work);
     if (done()) {
       w.done = true;
       break;
@@ -60,31 +83,9 @@ Wait StepUntil(Engine& engine, const std::function<bool()>& done, float limit) {
 }
 
 void Print(const char* what, const Wait& w) {
-  std::printf("%s: %s waits_s %.2f beyond_ms %.0f slowest_frame_ms %.0f\n", what, w.done ? "done" : "NOT REACHED",
+  std::printf("%s: %s waits_s %.2f beyond_ms %.0f slowest_frame_work_ms %.0f\n", what, w.done ? "done" : "NOT REACHED",
               w.gameSeconds, w.beyondMs, w.slowestMs);
-}
-
-bool Write(const std::string& path, const std::string& text) {
-  Files::CreateDirectories(path.substr(0, path.rfind('/')));
-  return Files::WriteAtomic(path, text);
-}
-
-// A guest who has done the lessons and owns two cars, the first active.
-bool Seed(const std::string& root) {
-  const std::string account = root + "Player_#7/";
-  PlayerProfiles_Local_Database list;
-  list.ActiveAccountPlatform = "Guest";
-  list.ActiveAccountPlatformID = "Player_#7";
-  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "Player_#7", "Player_#7", "#42", 0});
-  Files::CreateDirectories(root + "PlayerProfiles/");
-  return SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list) &&
-         Write(account + "Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})") &&
-         Write(account + "PlayerData/PlayerData.json", R"({"Player_Money":50000})") &&
-         Write(account + "PlayerCars/PlayerCarsData.json",
-               R"({"playerCarsID_Database":{"Car_ID_Count":2},)"
-               R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":1},)"
-               R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":1},)"
-               R"({"Player_CarBrand":"Arvik","Player_CarName":"Pell","Player_CarID":2}]})");
+  std::fflush(stdout);
 }
 
 bool Click(Engine& engine, const char* path) {
@@ -93,12 +94,8 @@ bool Click(Engine& engine, const char* path) {
   return b && b->Click();
 }
 
-bool Shown(Engine& engine, const char* path) {
-  GameObject* o = engine.FindByPath(path);
-  return o && o->activeInHierarchy();
-}
-
-void Frames(WindowedBench& bench, const char* where) {
+// Draw calls (the UI's share apart) and the game's work a frame, per quality preset 0 and 2.
+void Frames(WindowedBench& bench, DrawClock& draws, const char* where) {
   for (int preset : {0, 2}) {
     Settings_Master* hub = Settings_Master::instance.get();
     QualitySettings_Master* page = QualitySettings_Master::instance.get();
@@ -110,15 +107,17 @@ void Frames(WindowedBench& bench, const char* where) {
     for (int i = 0; i < 10; ++i) engine.Step(kFrame);
     QualitySettings::vSyncCount = 0;
     QualitySettings::targetFrameRate = -1;
-    long drawCalls = 0;
-    const auto start = std::chrono::steady_clock::now();
+    long drawCalls = 0, uiCalls = 0;
+    draws.Take();
+    const double start = NowMs();
     for (int i = 0; i < kMeasuredFrames; ++i) {
       engine.Step(kFrame);
       drawCalls += bench.window().renderer().drawCalls();
+      uiCalls += bench.window().renderer().stats().uiDrawCalls;
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s preset %d: cpu_ms %.2f draw_calls %ld\n", where, preset, ms / kMeasuredFrames,
-                drawCalls / kMeasuredFrames);
+    const double work = NowMs() - start - draws.Take();
+    std::printf("%s preset %d: work_ms %.2f draw_calls %ld (ui %ld)\n", where, preset, work / kMeasuredFrames,
+                drawCalls / kMeasuredFrames, uiCalls / kMeasuredFrames);
     std::fflush(stdout);
   }
 }
@@ -127,46 +126,54 @@ void Frames(WindowedBench& bench, const char* where) {
 
 int main() {
   WindowedBench bench("garage_home");
-  if (!bench.Open(1920, 1080)) return 0;
-  Engine& engine = bench.engine();
 
-  // The registration panels over the garage, as frame_home measures them.
-  engine.LoadScene("Garage", false);
-  engine.RunFor(5.0f, 0.1f);
-  Frames(bench, "registration");
+  // A new player's registration panels over the garage, as frame_home measures them.
+  if (!bench.Open(kWidth, kHeight)) return 0;
+  {
+    DrawClock draws(bench.engine());
+    bench.engine().LoadScene("Garage", false);
+    bench.engine().RunFor(5.0f, 0.1f);
+    Frames(bench, draws, "registration");
+  }
 
-  if (!Seed(bench.dir() + "/Resources/")) {
+  // The same player coming back with two cars, on a new engine as a restart would be.
+  const std::string root = bench.dir() + "/Resources/";
+  if (!HomeSaves::Owner(root, "Player_#7", {{"Velmora", "Sandstorm", 1}, {"Arvik", "Pell", 2}}, 50000)) {
     std::printf("garage_home: the saves could not be written\n");
     return 0;
   }
-  engine.LoadScene("Garage", false);
-  const Wait load = StepUntil(engine, [&] {
-    const Garage_Master* garage = Garage_Master::instance.get();
-    const ScreenFade_Master* fade = ScreenFade_Master::instance.get();
-    return Shown(engine, "Canvas/HomeMenu") && fade && fade->FadeValue <= 0.0f && garage &&
-           garage->inList.size() == 2 && !garage->SetupPlayerCarsNow;
-  }, 20.0f);
+  if (!bench.Open(kWidth, kHeight)) return 0;
+  Engine& engine = bench.engine();
+  DrawClock draws(engine);
+  const Wait load = StepUntil(
+      engine, draws, [&] { engine.LoadScene("Garage", false); },
+      [&] { return HomeSaves::AtHome(engine) && HomeSaves::CarsListed(2); }, 20.0f);
   Print("load to a usable garage", load);
+  if (!load.done) return 0;
+  Frames(bench, draws, "home");
 
   Click(engine, "Canvas/HomeMenu/GarageButton");
   engine.Step(kFrame);
-  Frames(bench, "garage menu");
+  Frames(bench, draws, "garage menu");
   Click(engine, "Canvas/GarageMenu/PlayerCarsButton");
-  StepUntil(engine, [] { return false; }, 0.5f);
-  Frames(bench, "owned cars");
+  engine.RunFor(0.5f);
+  Frames(bench, draws, "owned cars");
 
   Garage_Master* garage = Garage_Master::instance.get();
   GameObject* card = garage && garage->boxes.size() > 1 ? garage->boxes[1].get() : nullptr;
   Button* pick = card ? card->GetComponent<Button>() : nullptr;
   GameObject* before = PlayerCarsMaster::instance ? PlayerCarsMaster::instance->Player.get() : nullptr;
-  if (!pick || !pick->Click()) {
+  if (!pick) {
     std::printf("switch: the second car's card could not be picked\n");
     return 0;
   }
-  const Wait swap = StepUntil(engine, [&] {
-    GameObject* now = PlayerCarsMaster::instance ? PlayerCarsMaster::instance->Player.get() : nullptr;
-    return now && now != before && garage->GetCarIndx == 0 && !garage->GetCarNow;
-  }, 10.0f);
+  const Wait swap = StepUntil(
+      engine, draws, [&] { pick->Click(); },
+      [&] {
+        GameObject* now = PlayerCarsMaster::instance ? PlayerCarsMaster::instance->Player.get() : nullptr;
+        return now && now != before && garage->GetCarIndx == 0 && !garage->GetCarNow;
+      },
+      10.0f);
   Print("switch the car on the turntable", swap);
   return 0;
 }

@@ -8,6 +8,7 @@ namespace velmora {
 // is the drawing thread's own: waits for the GPU (or for a software rasteriser's threads) are not in it.
 struct RenderStats {
   int drawCalls = 0;
+  int uiDrawCalls = 0;  // the UI's share of drawCalls
   long triangles = 0;
   int visibleRenderers = 0;
   int culledRenderers = 0;

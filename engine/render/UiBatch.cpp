@@ -25,7 +25,7 @@ UiBatch::UiBatch() {
   attrib(2, 4, offsetof(Vertex, color));
   attrib(3, 4, offsetof(Vertex, shape));
   attrib(4, 4, offsetof(Vertex, params));
-  // Flat shapes sample a white texel so that every run can bind some texture.
+  // Runs of flat shapes alone bind a white texel, so that every run binds some texture.
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
@@ -44,7 +44,7 @@ void UiBatch::Begin(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   vertices_.clear();
-  runs_.clear();
+  runCount_ = 0;
   clip_ = false;
   turnCosSin_ = {1.0f, 0.0f};
   drawCalls_ = 0;
@@ -61,22 +61,54 @@ void UiBatch::SetTurn(glm::vec2 centre, float angle) {
   turnCosSin_ = {std::cos(angle), std::sin(angle)};
 }
 
+UiBatch::Run& UiBatch::RunFor(unsigned texture, glm::vec2 min, glm::vec2 max) {
+  auto shares = [&](const Run& r) {
+    return r.clip == clip_ && (!clip_ || r.scissor == scissor_) &&
+           (texture == 0 || r.texture == 0 || r.texture == texture);
+  };
+  auto overlaps = [&](const Run& r) {
+    return min.x <= r.max.x && r.min.x <= max.x && min.y <= r.max.y && r.min.y <= max.y;
+  };
+  for (size_t i = runCount_; i-- > 0;) {
+    Run& r = runs_[i];
+    if (shares(r)) {
+      if (r.texture == 0) r.texture = texture;
+      r.min = glm::min(r.min, min);
+      r.max = glm::max(r.max, max);
+      return r;
+    }
+    if (overlaps(r)) break;
+  }
+  if (runCount_ == runs_.size()) runs_.emplace_back();
+  Run& r = runs_[runCount_++];
+  r.texture = texture;
+  r.clip = clip_;
+  r.scissor = scissor_;
+  r.min = min;
+  r.max = max;
+  r.quads.clear();
+  return r;
+}
+
 void UiBatch::Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c, glm::vec4 shape,
                    glm::vec4 params, unsigned texture) {
   if (c.a <= 0.0f) return;
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip_ ||
-      (clip_ && runs_.back().scissor != scissor_))
-    runs_.push_back({vertices_.size(), 0, texture, clip_, scissor_});
   glm::vec2 centre(shape.x, shape.y), half(shape.z, shape.w);
-  const int order[6] = {0, 1, 2, 0, 2, 3};
   // Shapes are measured in the unturned frame, so rounded corners and radial fills turn with the quad.
   auto turned = [&](glm::vec2 q) {
     glm::vec2 d = q - turnCentre_;
     return turnCentre_ + glm::vec2(turnCosSin_.x * d.x - turnCosSin_.y * d.y, turnCosSin_.y * d.x + turnCosSin_.x * d.y);
   };
-  for (int k : order)
-    vertices_.push_back({turned(p[k]), uv[k], c.vec4(), glm::vec4(p[k] - centre, half), params});
-  runs_.back().count += 6;
+  glm::vec2 corners[4];
+  for (int k = 0; k < 4; ++k) corners[k] = turned(p[k]);
+  glm::vec2 min = corners[0], max = corners[0];
+  for (const glm::vec2& q : corners) {
+    min = glm::min(min, q);
+    max = glm::max(max, q);
+  }
+  RunFor(texture, min, max).quads.push_back(static_cast<uint32_t>(vertices_.size()));
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int k : order) vertices_.push_back({corners[k], uv[k], c.vec4(), glm::vec4(p[k] - centre, half), params});
 }
 
 void UiBatch::Rect(glm::vec2 min, glm::vec2 max, const Color& c, float radius, float outline) {
@@ -93,7 +125,7 @@ void UiBatch::RadialRect(glm::vec2 min, glm::vec2 max, const Color& c, float rad
   glm::vec2 p[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
   glm::vec2 s(startAngle, 0.0f);
   glm::vec2 uv[4] = {s, s, s, s};
-  Quad(p, uv, c, glm::vec4(min + half, half), glm::vec4(radius, 0, outline, signedFill), white_);
+  Quad(p, uv, c, glm::vec4(min + half, half), glm::vec4(radius, 0, outline, signedFill), 0);
 }
 
 void UiBatch::Picture(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 uv0, glm::vec2 uv1,
@@ -112,7 +144,7 @@ void UiBatch::Glyph(glm::vec2 min, glm::vec2 max, unsigned texture, glm::vec2 tl
 void UiBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Color& col) {
   glm::vec2 p[4] = {a, b, c, c};
   glm::vec2 uv[4] = {};
-  Quad(p, uv, col, glm::vec4(0), glm::vec4(0, 0, 0, 2), white_);
+  Quad(p, uv, col, glm::vec4(0), glm::vec4(0, 0, 0, 2), 0);
 }
 
 void UiBatch::Bar(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) {
@@ -122,11 +154,14 @@ void UiBatch::Bar(glm::vec2 a, glm::vec2 b, float thickness, const Color& c) {
   glm::vec2 n = glm::vec2(-d.y, d.x) / l * (thickness * 0.5f);
   glm::vec2 p[4] = {a - n, a + n, b + n, b - n};
   glm::vec2 uv[4] = {};
-  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 0, 0, 2), white_);
+  Quad(p, uv, c, glm::vec4(0), glm::vec4(0, 0, 0, 2), 0);
 }
 
 void UiBatch::End() {
-  if (runs_.empty()) return;
+  if (runCount_ == 0) return;
+  ordered_.clear();
+  for (size_t i = 0; i < runCount_; ++i)
+    for (uint32_t q : runs_[i].quads) ordered_.insert(ordered_.end(), vertices_.begin() + q, vertices_.begin() + q + 6);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
@@ -139,17 +174,21 @@ void UiBatch::End() {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)), ordered_.data(),
                GL_STREAM_DRAW);
-  for (const Run& r : runs_) {
+  GLint first = 0;
+  for (size_t i = 0; i < runCount_; ++i) {
+    const Run& r = runs_[i];
     if (r.clip) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(r.scissor.x, r.scissor.y, r.scissor.z, r.scissor.w);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, r.texture);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+    glBindTexture(GL_TEXTURE_2D, r.texture != 0 ? r.texture : white_);
+    const auto count = static_cast<GLsizei>(r.quads.size() * 6);
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
     ++drawCalls_;
   }
   glDisable(GL_SCISSOR_TEST);

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,17 +46,22 @@ class UiBatch {
     glm::vec2 position, uv;
     glm::vec4 color, shape, params;
   };
+  // Quads that draw in one call. A quad joins the latest run it may share a call with, so long as
+  // none drawn after that run overlaps it: what shows is the same as in the order given.
   struct Run {
-    size_t first, count;
-    unsigned texture;
+    unsigned texture;  // 0 while it holds only flat shapes, which sample none
     bool clip;
     glm::ivec4 scissor;
+    glm::vec2 min, max;           // of its quads
+    std::vector<uint32_t> quads;  // first vertices, in drawing order
   };
   void Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const Color& c, glm::vec4 shapeCentreHalf,
             glm::vec4 params, unsigned texture);
+  Run& RunFor(unsigned texture, glm::vec2 min, glm::vec2 max);
   std::unique_ptr<Shader> shader_;
-  std::vector<Vertex> vertices_;
-  std::vector<Run> runs_;
+  std::vector<Vertex> vertices_, ordered_;
+  std::vector<Run> runs_;  // kept with their quads' storage from frame to frame
+  size_t runCount_ = 0;
   unsigned vao_ = 0, vbo_ = 0, white_ = 0;
   bool clip_ = false;
   glm::vec2 turnCentre_{0.0f}, turnCosSin_{1.0f, 0.0f};

@@ -31,8 +31,6 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Late hooks with a higher priority (camera rigs) run before drawing.
-constexpr int kDrawPriority = -1000;
 constexpr int kEventPriority = 1000;
 
 }  // namespace
@@ -223,7 +221,8 @@ void Window::DrawFrame(bool present) {
   ui_->Draw(width_, height_);
   RenderStats& stats = renderer_->stats();
   stats.submitMs += RenderStats::ThreadCpuMs() - uiStart;
-  stats.drawCalls += ui_->drawCalls();
+  stats.uiDrawCalls = ui_->drawCalls();
+  stats.drawCalls += stats.uiDrawCalls;
   if (GlErrors::checking()) GlErrors::Check("the frame");
   if (!present) return;
   Screenshot::WritePending(width_, height_);

@@ -29,6 +29,9 @@ struct WindowOptions {
 // engine at frame start and draws the cameras, then the UI, at the end of each frame.
 class Window {
  public:
+  // Of the draw's late hook: late hooks with a higher priority (camera rigs) run before it.
+  static constexpr int kDrawPriority = -1000;
+
   // Null when the engine runs headless or no window can be made (logged).
   static std::unique_ptr<Window> Open(const WindowOptions& options);
   ~Window();

@@ -15,7 +15,6 @@
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/customisation/CarSkinsData.h"
 #include "game/customisation/Car_Customizations_Database.h"
-#include "game/shell/saves/Paths_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
 
 namespace velmora {
@@ -57,13 +56,6 @@ std::string ColourPath(bool pearl, int number) {
 }
 }  // namespace
 
-std::string CarPaintsData::ComponentsPathOf(const std::string& brand, const std::string& name) {
-  const Paths_Master* paths = Paths_Master::instance.get();
-  const std::string cars = paths && !paths->inGame_Cars_Database_Path.empty() ? paths->inGame_Cars_Database_Path
-                                                                               : std::string("Cars/PlayerCars/");
-  return cars + brand + "/" + name + " Components/";
-}
-
 std::shared_ptr<Material> CarPaintsData::ColourMaterial(bool pearl, int number) {
   return number >= 1 ? Material::Load(ColourPath(pearl, number)) : nullptr;
 }
@@ -93,12 +85,12 @@ void CarPaintsData::Setup() {
     CarBrand = profile->CarBrand;
     CarName = profile->CarName;
     CarID = std::to_string(profile->CarID);
+    CarComponentsPath = profile->ComponentsPath();
   }
   BodyPaintedParts.clear();
   for (Body_Ref* part : car_->gameObject()->GetComponentsInChildren<Body_Ref>(true)) BodyPaintedParts.emplace_back(part);
   StaticParts.clear();
   for (Parts_Ref* part : car_->gameObject()->GetComponentsInChildren<Parts_Ref>(true)) StaticParts.emplace_back(part);
-  CarComponentsPath = ComponentsPathOf(CarBrand, CarName);
   if (const GameThemes_Master* themes = GameThemes_Master::instance.get()) DirtColor = themes->DirtColor;
   Invoke(kSearchDelay, [this] { PaintsFileSearching = true; });
   Invoke(kTexturesDelay, [this] { ApplyStoredPaintsTexturesNow = true; });

@@ -53,8 +53,6 @@ class CarPaintsData : public Component {
   // That paints part is the car's paint from now on: its lists, and each part's equipped paint.
   void Keep(const Paints_Database& paints);
 
-  // Where a car's own paints and skins are packaged: "Cars/PlayerCars/<brand>/<name> Components/".
-  static std::string ComponentsPathOf(const std::string& brand, const std::string& name);
   // Colour number n (from 1) of the plain or the pearl palette; null when there is none.
   static std::shared_ptr<Material> ColourMaterial(bool pearl, int number);
   // How many colours a palette has: its numbers run from 1 without a gap.

@@ -9,7 +9,6 @@
 #include "game/cars/markers/Markers.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
-#include "game/customisation/CarPaintsData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/shell/settings/GameThemes_Master.h"
 
@@ -63,7 +62,7 @@ void CarSkinsData::Setup() {
   car_ = gameObject()->GetComponentInParent<Car>();
   if (!car_) return;
   const Car_Profile* profile = car_->gameObject()->GetComponent<Car_Profile>();
-  CarComponentsPath = profile ? CarPaintsData::ComponentsPathOf(profile->CarBrand, profile->CarName) : std::string();
+  CarComponentsPath = profile ? profile->ComponentsPath() : std::string();
   SkinsMaterialsPath = CarComponentsPath + "Skins/";
   SkinsParts.clear();
   for (Body_Ref* part : car_->gameObject()->GetComponentsInChildren<Body_Ref>(true)) SkinsParts.emplace_back(part);

@@ -6,6 +6,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
+#include "game/customisation/plates/CarPlates_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
 #include "game/online/accounts/AccountEvents.h"
 #include "game/shell/settings/Settings_Master.h"
@@ -39,6 +40,12 @@ void GarageViews_Master::GVM_Setup() {
     const PlayerCarsMaster* cars = PlayerCarsMaster::instance.get();
     GarageView = cars && cars->Player;
     Setup = false;
+  }
+  // The plates screen lies below the garage: its view follows the screen being open.
+  const CarPlates_Master* plates = CarPlates_Master::instance.get();
+  if (const bool open = plates && plates->isPlateSystemActive; open != platesShown_) {
+    platesShown_ = open;
+    (open ? PlatesView : GarageView) = true;
   }
   const Settings_Master* settings = Settings_Master::instance.get();
   const float fps = settings && settings->fps > 0 ? settings->fps : 60.0f;

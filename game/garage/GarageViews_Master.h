@@ -59,6 +59,7 @@ class GarageViews_Master : public Component {
   void Orbit();
 
   bool orbitControl_ = false;
+  bool platesShown_ = false;
 };
 
 }  // namespace velmora

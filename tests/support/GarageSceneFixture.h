@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "support/EngineFixture.h"
+#include "support/HomeSaves.h"
 
 // The home scene started headless on an empty or seeded save folder.
 class GarageSceneFixture : public EngineFixture {
@@ -38,24 +39,14 @@ class GarageSceneFixture : public EngineFixture {
     for (velmora::Transform* t = Find(path)->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
   }
   // An account list with one guest account, active or logged out.
-  void SeedGuest(const std::string& id, bool active = true) {
-    velmora::PlayerProfiles_Local_Database list;
-    list.ActiveAccountPlatform = active ? "Guest" : "";
-    list.ActiveAccountPlatformID = id;
-    list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", id, id, "#42", 0});
-    velmora::Files::CreateDirectories(Root() + "PlayerProfiles/");
-    ASSERT_TRUE(velmora::SaveFile::Write(Root() + "PlayerProfiles/PlayerProfilesData.json", list));
-  }
+  void SeedGuest(const std::string& id, bool active = true) { ASSERT_TRUE(HomeSaves::Guest(Root(), id, active)); }
   velmora::PlayerProfiles_Local_Database ReadList() const {
     velmora::PlayerProfiles_Local_Database list;
     EXPECT_EQ(velmora::SaveFile::Read(Root() + "PlayerProfiles/PlayerProfilesData.json", list),
               velmora::LoadResult::Loaded);
     return list;
   }
-  void WriteText(const std::string& path, const std::string& text) {
-    velmora::Files::CreateDirectories(path.substr(0, path.rfind('/')));
-    ASSERT_TRUE(velmora::Files::WriteAtomic(path, text));
-  }
+  void WriteText(const std::string& path, const std::string& text) { ASSERT_TRUE(HomeSaves::Text(path, text)); }
 
   static constexpr const char* kStart = "Canvas/GameStart_Container";
   static constexpr const char* kRegistration = "Canvas/GameStart_Container/GameStart_RegistrationOptions_Container";

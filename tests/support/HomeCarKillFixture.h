@@ -47,6 +47,7 @@ class HomeCarKillFixture : public KillFixture {
     Write(CarFile(), R"({"car_CustomizationsDatabaseMaster":{"CarName":"Sandstorm","CarID":1,)"
                      R"("paints_Database":{"PartTag":["Body","Cabin"],"EquipedPaintType":["Manufacturer","Manufacturer"],)"
                      R"("EquipedPaintTypeIndx":[0,0],"EquipedPaintIndx":[1,1]},)"
+                     R"("plates_Database":{"PlateSkinIndx":0,"PlateCharactersIndxs":[31,14,21,1,3,7,3]},)"
                      R"("rims_Database":{"EquipedFrontRimsName":"RimStock","EquipedFrontRimsIndx":0,)"
                      R"("EquipedRearRimsName":"RimStock","EquipedRearRimsIndx":0,"PurchasedRims":[1]},)" +
                          parts + R"("active_TireTypeProfileDatabase":)" + tyres +

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,34 +17,15 @@
 // the given money; with the way into the owned-cars menu and what the saves hold.
 class OwnedCarsHome : public GarageSceneFixture {
  protected:
-  struct Owned {
-    const char* brand;
-    const char* name;
-    int id;
-  };
+  using Owned = HomeSaves::Owned;
   static constexpr const char* kAccount = "Player_#7/";
   static constexpr const char* kCars = "Canvas/PlayerCarsMenu";
 
-  void Home(const std::vector<Owned>& cars, int money = 1000,
-            const char* tutorial = R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})") {
-    SeedGuest("Player_#7");
-    WriteText(Account() + "/Tutorial/GameTutorial.json", tutorial);
-    std::string list;
-    int maxId = 0;
-    for (const Owned& c : cars) {
-      list += std::string(list.empty() ? "" : ",") + R"({"Player_CarBrand":")" + c.brand + R"(","Player_CarName":")" +
-              c.name + R"(","Player_CarID":)" + std::to_string(c.id) + "}";
-      maxId = std::max(maxId, c.id);
-    }
-    WriteText(CarsFile(), R"({"playerCarsID_Database":{"Car_ID_Count":)" + std::to_string(maxId) +
-                              R"(},"playerActiveCar_Database":{"ActiveCarBrand":")" + cars[0].brand +
-                              R"(","ActiveCarName":")" + cars[0].name + R"(","ActiveCarID":)" +
-                              std::to_string(cars[0].id) + R"(},"playerCars_Profiles":[)" + list + "]}");
-    WriteText(Account() + "PlayerData/PlayerData.json", R"({"Player_Money":)" + std::to_string(money) + "}");
+  void Home(const std::vector<Owned>& cars, int money = 1000, const char* tutorial = HomeSaves::kLessonsDone) {
+    ASSERT_TRUE(HomeSaves::Owner(Root(), "Player_#7", cars, money, tutorial));
     StartGarage();
-    ASSERT_TRUE(RunUntil(
-        [&] { return Shown("Canvas/HomeMenu") && velmora::ScreenFade_Master::instance->FadeValue <= 0.0f; }, 12.0f));
-    ASSERT_TRUE(RunUntil([&] { return Garage()->inList.size() == cars.size() && !Garage()->SetupPlayerCarsNow; }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return HomeSaves::AtHome(*engine); }, 12.0f));
+    ASSERT_TRUE(RunUntil([&] { return HomeSaves::CarsListed(cars.size()); }, 3.0f));
   }
   std::string Account() const { return Root() + kAccount; }
   std::string CarsFile() const { return Account() + "PlayerCars/PlayerCarsData.json"; }

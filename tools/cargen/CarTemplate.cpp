@@ -7,6 +7,7 @@
 #include "game/cars/wheels/WheelPartsGenerator.h"
 #include "game/customisation/CarRimsData.h"
 #include "tools/cargen/CarDerivation.h"
+#include "tools/cargen/PlateMounts.h"
 
 namespace velmora {
 
@@ -251,6 +252,8 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                         {"position", Json::array({Num(side * spec.Width * 0.28f), Num(spec.WheelRadius * 0.75f),
                                                   Num(d.BodyZ() - spec.Length * 0.5f)})},
                         {"components", Json::array({Json{{"type", "ExhaustsFlamePosition"}}})}});
+  for (const Json& plate : PlateMounts::Plates(spec, catalogueIndex, d.BodyZ(), spec.WheelRadius * 1.15f))
+    children.push_back(plate);
   children.push_back({{"name", "Skills"}, {"components", Json::array({skills.Component()})}});
   // The own car's customisation, switched on by the switchboard for the player's own cars only.
   children.push_back({{"name", "Customizations"},
@@ -260,7 +263,8 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                                                   Json{{"type", "CarTiresData"}}, Json{{"type", "CarRimsData"}},
                                                   Json{{"type", "CarPaintsData"}},
                                                   Json{{"type", "CarSkinsData"}, {"SkinsPrices", skinPrices},
-                                                       {"PurchasedSkins", std::vector<int>(skinPrices.size(), 0)}}})},
+                                                       {"PurchasedSkins", std::vector<int>(skinPrices.size(), 0)}},
+                                                  Json{{"type", "CarPlateData"}}})},
                       {"children", RimViews(spec)}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.

@@ -8,6 +8,8 @@
 
 #include "game/cars/body/TireIndx.h"
 #include "game/customisation/CarRimsData.h"
+#include "game/customisation/plates/PlateGlyphs.h"
+#include "tools/custgen/PlateSet.h"
 #include "tools/custgen/RimRange.h"
 #include "tools/custgen/TyreRange.h"
 
@@ -31,6 +33,9 @@ std::vector<CustGen::File> CustGen::Generate() {
   for (int size = 0; size <= TireIndx::kLastSize; ++size)
     out.push_back({std::string(TireIndx::kTemplatePrefix) + std::to_string(size) + ".json", Document(TyreRange::SizeTemplate(size))});
   out.push_back({std::string(TyreRange::kBrands) + ".json", Document(TyreRange::BrandsDocument())});
+  for (int g = 0; g < PlateGlyphs::Count(); ++g)
+    out.push_back({PlateGlyphs::kFolder + std::to_string(g) + ".json", Document(PlateSet::GlyphTemplate(g))});
+  out.push_back({std::string(PlateSet::kSprites) + ".json", Document(PlateSet::SpritesDocument())});
   return out;
 }
 

@@ -8,7 +8,7 @@ namespace velmora {
 
 // The shared customisation content every car can take: the rim catalogue (the rims' templates, the
 // list whose order is each rim's number on the rims screen, and the cards' icons), the tyre models
-// by size and the sidewall brands.
+// by size and the sidewall brands, and the plate characters with their cards' pictures.
 class CustGen {
  public:
   using File = GeneratedFiles::File;

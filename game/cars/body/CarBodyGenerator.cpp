@@ -220,11 +220,14 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
 
   auto paintMat = [&] { return G::MakeMaterial(paint, 0.85f, 0.1f); };
   // The painted parts carry their paint state; the others are marked as the car's fixed parts.
-  for (GameObject* painted : {G::AddPart(car, "Body", body.Build("Body"), paintMat()),
-                              G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat())}) {
+  GameObject* shell = G::AddPart(car, "Body", body.Build("Body"), paintMat());
+  GameObject* roof = G::AddPart(car, "Cabin", top.Build("Cabin"), paintMat());
+  for (GameObject* painted : {shell, roof}) {
     painted->AddComponent<Body_Ref>();
     painted->AddComponent<ObjectColor>();
   }
+  // An AI car's cabin wears the body's random look.
+  shell->GetComponent<ObjectColor>()->OtherPartsRelatedToThisPart.emplace_back(roof);
   G::AddPart(car, "Windows", windows.Build("Windows"), G::MakeMaterial(glass, 0.95f))->AddComponent<Parts_Ref>();
   // Switched off, the lamps keep a faint glow; the car's lights raise "_EmissionStrength".
   // Full on, a lamp glows past its own colour.

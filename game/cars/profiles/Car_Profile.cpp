@@ -179,4 +179,11 @@ void Car_Profile::ScoreFileStep() {
     Log::Error("Car_Profile: cannot write the score file of ", LabelOf(gameObject()));
 }
 
+std::string Car_Profile::ComponentsPath() const {
+  const Paths_Master* paths = Paths_Master::instance.get();
+  const std::string cars = paths && !paths->inGame_Cars_Database_Path.empty() ? paths->inGame_Cars_Database_Path
+                                                                               : std::string("Cars/PlayerCars/");
+  return cars + CarBrand + "/" + CarName + " Components/";
+}
+
 }  // namespace velmora

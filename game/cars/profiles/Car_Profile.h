@@ -102,6 +102,8 @@ class Car_Profile : public Component {
   static std::string ScoreFilesFolder(const std::string& brand, const std::string& name);
   // "Brand/Name" of a car for log lines, or its object's name.
   static std::string LabelOf(const GameObject* car);
+  // Where the car's own paints and skins are packaged: "Cars/PlayerCars/<brand>/<name> Components/".
+  std::string ComponentsPath() const;
 
  private:
   void FiguresStep();

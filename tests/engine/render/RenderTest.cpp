@@ -21,6 +21,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/Window.h"
 #include "support/WindowFixture.h"
@@ -131,6 +132,32 @@ TEST_F(RenderTest, UiShapesAreDrawnOverTheFrame) {
   EXPECT_EQ(at(170, 330), glm::u8vec3(0, 0, 255));
   EXPECT_EQ(at(130, 330), glm::u8vec3(0, 0, 0));
   EXPECT_EQ(at(170, 270), glm::u8vec3(0, 0, 0));
+}
+
+// Shapes share whatever texture a call binds, and a picture moves back to an earlier call of its
+// texture unless something drawn in between overlaps it, so what shows keeps the order given.
+TEST_F(RenderTest, UiCallsAreSharedWhereTheOrderDoesNotShow) {
+  Texture red("red", 1, 1, {255, 0, 0, 255}), blue("blue", 1, 1, {0, 0, 255, 255});
+  window->renderer().RenderFrame(window->width(), window->height());
+  UiBatch batch;
+  batch.Begin(window->width(), window->height());
+  batch.Rect({10, 10}, {60, 60}, Color::white());
+  batch.Picture({100, 10}, {150, 60}, red.Handle(), {0, 0}, {1, 1}, Color::white());
+  batch.Rect({200, 10}, {250, 60}, Color::green());
+  batch.Picture({300, 10}, {350, 60}, blue.Handle(), {0, 0}, {1, 1}, Color::white());
+  batch.Picture({400, 10}, {450, 60}, red.Handle(), {0, 0}, {1, 1}, Color::white());  // back to the first call
+  batch.Rect({310, 20}, {340, 50}, Color::white());                                   // over the blue: after it
+  batch.Picture({320, 30}, {330, 40}, red.Handle(), {0, 0}, {1, 1}, Color::white());  // over the white: after it
+  batch.End();
+  EXPECT_EQ(batch.drawCalls(), 3);
+  Screenshot::Image img = Screenshot::Read(window->width(), window->height());
+  auto at = [&](int x, int y) { return Pixel(img, x, img.height - 1 - y); };
+  const struct {
+    int x, y;
+    glm::u8vec3 colour;
+  } cases[] = {{30, 30, {255, 255, 255}}, {120, 30, {255, 0, 0}}, {220, 30, {0, 255, 0}}, {305, 30, {0, 0, 255}},
+               {420, 30, {255, 0, 0}},    {315, 30, {255, 255, 255}}, {325, 35, {255, 0, 0}}};
+  for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 
 TEST_F(RenderTest, ScreenshotsAskedDuringAFrameAreTakenAtItsEnd) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Documents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ProceduralMesh.h"
+#include "engine/render/RenderSettings.h"
+#include "game/customisation/plates/CarPlateData.h"
+#include "game/customisation/plates/PlateGlyphs.h"
+#include "game/customisation/plates/PlateMeshGenerator.h"
+#include "support/WindowFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+class PlatePicture : public WindowFixture {
+ protected:
+  void SetUp() override {
+    windowOptions.width = 96;
+    windowOptions.height = 64;
+    WindowFixture::SetUp();
+  }
+};
+
+glm::ivec3 At(const Screenshot::Image& img, glm::vec3 screen) {
+  const int x = static_cast<int>(screen.x), y = img.height - 1 - static_cast<int>(screen.y);
+  const size_t i = (static_cast<size_t>(y) * img.width + static_cast<size_t>(x)) * 4;
+  return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+}
+
+}  // namespace
+
+// An "H" from the packaged glyphs on a plate backing, face on: its raised cells are dark on the
+// light plate, and the gap between its legs is not.
+TEST_F(PlatePicture, APlateShowsItsGlyph) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<Camera>();
+  camera->nearClipPlane = 0.01f;
+  cam->transform()->SetPosition({0, 0, 0.075f});
+  cam->transform()->LookAt({0, 0, 0});
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>()->intensity = 1.0f;
+  sun->transform()->SetEulerAngles({20, 180, 0});
+  GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  GameObject* backing = GameObject::Create("Plate");
+  auto* mesh = backing->AddComponent<ProceduralMesh>();
+  mesh->generator = "PlateBacking";
+  mesh->Awake();
+  const int h = 17;
+  ASSERT_EQ(PlateGlyphs::Name(h), "H");
+  ASSERT_NE(Instantiate(CarPlateData::LoadGlyph(h), backing->transform()), nullptr);
+  engine->RunFor(0.05f);
+  const Screenshot::Image img = Shot("plate.png");
+  auto cell = [&](int column, int row) {
+    const float c = PlateMeshGenerator::kCell;
+    const glm::vec3 world((static_cast<float>(column) - 2.0f) * c, (3.0f - static_cast<float>(row)) * c, PlateMeshGenerator::kRaise);
+    return At(img, camera->WorldToScreenPoint(world, img.width, img.height));
+  };
+  const glm::ivec3 leg = cell(0, 0), bar = cell(2, 3), gap = cell(2, 0);
+  auto sum = [](const glm::ivec3& c) { return c.x + c.y + c.z; };
+  for (const glm::ivec3& dark : {leg, bar}) EXPECT_LT(sum(dark) + 150, sum(gap));
+  EXPECT_GT(sum(gap), 450);
+}
