@@ -122,6 +122,9 @@ class CarTiresData : public Component {
   // of next in one step, so spare sets and the car's sets can't disagree after a kill; stock
   // becomes next once kept.
   bool KeepWithStock(const TyreStock& next);
+  // Puts the car on a bought type other than the equipped one; false when it can't (not bought,
+  // no spare set for a type the car never had, or nothing could be kept).
+  bool SwitchTo(int type);
 
   void Awake() override;
   void Update() override;

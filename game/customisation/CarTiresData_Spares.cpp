@@ -73,6 +73,43 @@ void CarTiresData::Renewal() {
   Invoke(kGripRestoreWait, [this] { GripRestore(); });
 }
 
+// The car's own earlier set of the type goes back on with its wear, or a new one that costs a spare
+// set. The new set is the spare taken: the set going off keeps its wear and is never renewed.
+bool CarTiresData::SwitchTo(int type) {
+  if (type < 0 || type >= TyreStock::kTypes || !stock.Bought(type) || type == EquipedTiresTypeIndx) return false;
+  const std::string name = TyreStock::TypeName(type);
+  auto& list = activeTireTypesList.Active_TireTypeProfile_List;
+  auto own = std::find_if(list.begin(), list.end(), [&](const auto& set) { return set.TireTypeProfile.TireType == name; });
+  const Active_TireTypeProfile_List_Database wasList = activeTireTypesList;
+  const Active_TireTypeProfileDatabase wasActive = activeTireType;
+  const int wasEquipped = EquipedTiresTypeIndx;
+  // The worn set going off keeps its wear in the car's list.
+  for (auto& set : list)
+    if (set.TireTypeProfile.TireType == activeTireType.TireTypeProfile.TireType) set.TireTypeProfile = activeTireType.TireTypeProfile;
+  const bool firstFit = own == list.end();
+  if (firstFit) {
+    list.emplace_back(type, TyreStock::NewSet(type));
+    own = list.end() - 1;
+  }
+  activeTireType = *own;
+  EquipedTiresTypeIndx = NewTiresTypeIndx = type;
+  if (firstFit) {
+    // A type's first fitting costs a spare set: the spare and the car's new set are kept together.
+    TyreStock next = stock;
+    if (!next.Take(type) || !KeepWithStock(next)) {
+      activeTireTypesList = wasList;
+      activeTireType = wasActive;
+      EquipedTiresTypeIndx = wasEquipped;
+      ApplyNewTires = ApplyActiveTiresTypesData = ApplyActiveTiresTypes_List_Data = true;
+      return false;
+    }
+  } else {
+    ApplyNewTires = ApplyActiveTiresTypesData = ApplyActiveTiresTypes_List_Data = true;
+  }
+  ApplyNewTiresTypeNow = true;
+  return true;
+}
+
 // The worn-out grip is undone from the car's active tuning.
 void CarTiresData::GripRestore() {
   if (!_Car) return;

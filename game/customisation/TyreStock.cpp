@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
+#include "game/shell/saves/WalletFold.h"
 
 namespace velmora {
 
@@ -13,6 +14,12 @@ TireTypeProfile TyreStock::NewSet(int type) {
   const auto& row = SharedDatabaseProfiles_Master::tiresPacksProfilesData().at(static_cast<size_t>(type));
   const TireTypeProfileData& d = row.TireTypeProfileData;
   return TireTypeProfile(d.TireType, d.TireUsage, d.TireUsageReduceFactor, d.TirePrice);
+}
+
+int TyreStock::PackPrice(int type, int sets) {
+  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
+  if (type < 0 || type >= static_cast<int>(types.size()) || sets < 0) return 0;
+  return WalletFold::Multiply(types[static_cast<size_t>(type)].TireTypeProfileData.TirePrice, sets);
 }
 
 std::string TyreStock::TypeName(int type) {

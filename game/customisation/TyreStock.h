@@ -22,6 +22,8 @@ struct TyreStock {
   // A new set of a tyre type (a row of the tyre-types table); type must be a row.
   static TireTypeProfile NewSet(int type);
   static std::string TypeName(int type);
+  // A pack of that many sets of the type: the type's set price for each; 0 for no type.
+  static int PackPrice(int type, int sets);
 
   int Count(int type) const;
   bool Bought(int type) const;

@@ -160,8 +160,6 @@ class GameplayGasStation_Master : public MapGasStation {
   void GPGSM_Okay_NoEnoughMoney();
   void ClosePurchaseBox();
 
-  // The table key of a type's spare sets as the cards show them ("{0}" is the count).
-  static std::string StockKey(int sets);
   int PackPrice(int type, int packCard) const;
 
   void Awake() override;
@@ -201,8 +199,6 @@ class GameplayGasStation_Master : public MapGasStation {
   void MarkEquippedTyreCards();
   void ShowTyreBackgrounds();
   void RestoreStoredTyres();
-  void ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usage, Image* bar,
-                    const Active_TireTypeProfileDatabase* own);
   void SetActionButtons(bool renew, bool enabled);
   void SetActionButton(Button* b, bool renew, bool enabled);
   void RenewOnCar();

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/customisation/CarTiresData.h"
+#include "game/customisation/TyreSetPanel.h"
 #include "game/online/ads/RewardedAdType_Manager.h"
 #include "game/online/ads/Rewarded_Ads_Master.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
@@ -18,7 +19,6 @@
 #include "game/shell/ui/Shared_Ui_Master.h"
 #include "game/shell/ui/cards/Markers.h"
 #include "game/shell/texts/Text_Ref.h"
-#include "game/shell/saves/WalletFold.h"
 #include "game/world/carswitch/Gameplay_PlayerCars_Master.h"
 #include "game/world/story/Objectives_Master.h"
 #include "game/world/tutorial/Tutorial_Master.h"
@@ -31,26 +31,15 @@ using namespace station;
 
 namespace {
 
-// A usage as its shortest text: 100, 42.5.
-std::string Usage(float usage) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%g", usage);
-  return t;
-}
 
 }  // namespace
 
 // ---- Tyre types: cards, the picked type's set, switching and renewal.
 
-std::string GameplayGasStation_Master::StockKey(int sets) { return sets == 1 ? "TyrePackOne" : "TyrePacks"; }
 
 int GameplayGasStation_Master::PackPrice(int type, int packCard) const {
-  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
-  if (type < 0 || type >= static_cast<int>(types.size()) || packCard < 0 ||
-      packCard >= static_cast<int>(TiresTypesSetPacks.size()))
-    return 0;
-  return WalletFold::Multiply(types[static_cast<size_t>(type)].TireTypeProfileData.TirePrice,
-                              TiresTypesSetPacks[static_cast<size_t>(packCard)]);
+  if (packCard < 0 || packCard >= static_cast<int>(TiresTypesSetPacks.size())) return 0;
+  return TyreStock::PackPrice(type, TiresTypesSetPacks[static_cast<size_t>(packCard)]);
 }
 
 void GameplayGasStation_Master::WireTyreCards() {
@@ -207,9 +196,11 @@ void GameplayGasStation_Master::ShowTyreType() {
   // new one of the equipped type, and the panel says so rather than naming no type at 0 %.
   const Active_TireTypeProfileDatabase fresh(NewTiresTypeIndx, TyreStock::NewSet(NewTiresTypeIndx));
   if (equipped) own = tyres->activeTireType.TireTypeProfile.TireType.empty() ? &fresh : &tyres->activeTireType;
-  ShowSetPanel(TiresTypesUsageContainer, TiresTypeText.get(), TiresUsageText.get(), TiresUsageBar.get(), own);
-  ShowSetPanel(TiresQuickMenu_TiresTypesUsageContainer, TiresQuickMenu_TiresTypeText.get(),
-               TiresQuickMenu_TiresUsageText.get(), TiresQuickMenu_TiresUsageBar.get(), own);
+  // The cars tab shows no set.
+  const Active_TireTypeProfileDatabase* shown = isPlayerCars_Stage ? nullptr : own;
+  TyreSetPanel::Show(TiresTypesUsageContainer, TiresTypeText.get(), TiresUsageText.get(), TiresUsageBar.get(), shown);
+  TyreSetPanel::Show(TiresQuickMenu_TiresTypesUsageContainer, TiresQuickMenu_TiresTypeText.get(),
+                     TiresQuickMenu_TiresUsageText.get(), TiresQuickMenu_TiresUsageBar.get(), shown);
   for (Image* grip : {TiresGripBar.get(), TiresQuickMenu_TiresGripBar.get()})
     if (grip) grip->fillAmount = row.TireGripPercentage;
   for (Image* drift : {TiresDriftBar.get(), TiresQuickMenu_TiresDriftBar.get()})
@@ -224,20 +215,6 @@ void GameplayGasStation_Master::ShowTyreType() {
   // The lesson's step of fitting the new tyres is this button.
   if (auto* t = Tutorial_Master::instance.get(); InLesson() && t->GameplayTutorialsIndx == 4) SetActionButtons(false, true);
   CalculatingTiresTotalPrice = true;
-}
-
-// The car's own set of the picked type; nothing when the car never had one.
-void GameplayGasStation_Master::ShowSetPanel(const Ref<GameObject>& container, Text* type, Text* usageText, Image* bar,
-                                             const Active_TireTypeProfileDatabase* own) {
-  SetActive(container, own != nullptr && !isPlayerCars_Stage);
-  if (!own) return;
-  const float usage = own->TireTypeProfile.TireUsage;
-  OptionLists::ShowKey(type, "TireSet" + own->TireTypeProfile.TireType);
-  if (usageText) usageText->text = Usage(usage) + " %";
-  if (!bar) return;
-  bar->fillAmount = usage / 100.0f;
-  if (GameThemes_Master* theme = GameThemes_Master::instance.get())
-    bar->color = usage <= SharedDatabaseProfiles_Master::MinimumTiresUsage ? theme->RedColor : theme->ThemeColor;
 }
 
 void GameplayGasStation_Master::SetActionButtons(bool renew, bool enabled) {
@@ -274,39 +251,8 @@ void GameplayGasStation_Master::GPGSM_SwitchTires() {
     return;
   }
   CarTiresData* tyres = Tyres();
-  if (!tyres || !tyres->stock.Bought(NewTiresTypeIndx) || NewTiresTypeIndx == tyres->EquipedTiresTypeIndx) return;
-  const std::string name = TyreStock::TypeName(NewTiresTypeIndx);
-  auto& list = tyres->activeTireTypesList.Active_TireTypeProfile_List;
-  auto own = std::find_if(list.begin(), list.end(), [&](const auto& set) { return set.TireTypeProfile.TireType == name; });
-  const Active_TireTypeProfile_List_Database wasList = tyres->activeTireTypesList;
-  const Active_TireTypeProfileDatabase wasActive = tyres->activeTireType;
-  const int wasEquipped = tyres->EquipedTiresTypeIndx;
-  // The worn set going off keeps its wear in the car's list.
-  for (auto& set : list)
-    if (set.TireTypeProfile.TireType == tyres->activeTireType.TireTypeProfile.TireType)
-      set.TireTypeProfile = tyres->activeTireType.TireTypeProfile;
-  const bool firstFit = own == list.end();
-  if (firstFit) {
-    list.emplace_back(NewTiresTypeIndx, TyreStock::NewSet(NewTiresTypeIndx));
-    own = list.end() - 1;
-  }
-  tyres->activeTireType = *own;
-  tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx = NewTiresTypeIndx;
-  tyres->NewTiresTypeIndx = NewTiresTypeIndx;
-  if (firstFit) {
-    // A type's first fitting costs a spare set: the spare and the car's new set are kept together.
-    TyreStock next = tyres->stock;
-    if (!next.Take(NewTiresTypeIndx) || !tyres->KeepWithStock(next)) {
-      tyres->activeTireTypesList = wasList;
-      tyres->activeTireType = wasActive;
-      tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx = wasEquipped;
-      tyres->ApplyNewTires = tyres->ApplyActiveTiresTypesData = tyres->ApplyActiveTiresTypes_List_Data = true;
-      return;
-    }
-  } else {
-    tyres->ApplyNewTires = tyres->ApplyActiveTiresTypesData = tyres->ApplyActiveTiresTypes_List_Data = true;
-  }
-  tyres->ApplyNewTiresTypeNow = true;
+  if (!tyres || !tyres->SwitchTo(NewTiresTypeIndx)) return;
+  EquipedTiresTypeIndx = NewTiresTypeIndx;
   tyres->isTiresWarningActive = tyres->activeTireType.TireTypeProfile.TireUsage <= SharedDatabaseProfiles_Master::MinimumTiresUsage;
   Invoke(0.1f, [this] { SetNewTiresTypeData = true; });
 }

@@ -4,6 +4,7 @@
 
 #include "game/shell/ui/ListCard.h"
 #include "game/shell/ui/cards/CardParts.h"
+#include "game/customisation/TyreSetPanel.h"
 #include "game/world/station/GameplayGasStation_Master.h"
 
 // The station screen's card helpers, shared by the sources of its tabs.
@@ -18,7 +19,7 @@ using cards::SwitcherOf;
 using cards::Unselect;
 
 inline void ShowStock(Component* label, int sets) {
-  SetKey(label, GameplayGasStation_Master::StockKey(sets), std::to_string(std::max(sets, 0)));
+  SetKey(label, TyreSetPanel::StockKey(sets), std::to_string(std::max(sets, 0)));
 }
 
 }  // namespace velmora::station

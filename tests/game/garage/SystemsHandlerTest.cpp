@@ -22,6 +22,7 @@ TEST_F(SystemsHandler, RequestsWaitWhileTheSaveDownloads) {
   auto* builds = masters->AddComponent<CarBuilds_Master>();
   builds->SetEnabled(false);  // the screen's own steps would take the request in the same frame
   auto* tires = masters->AddComponent<TiresSystem>();
+  tires->SetEnabled(false);
   auto* garage = masters->AddComponent<Garage_Master>();
   auto* brand = masters->AddComponent<CarBrand_Master>();
   auto* cars = masters->AddComponent<PlayerCarsMaster>();

@@ -72,13 +72,10 @@ TEST_F(Workshop, AStepLongerThanTheWayLeftLandsInOneFrame) {
   EXPECT_FALSE(Manager()->SetupViewCamera);
 }
 
-// Only screens that exist open: the builds, rims, paint and skins screens do. The menu folds away
-// while one is open and unfolds once its Back returns to the workshop rather than to the
-// customisation menu.
+// Every card opens its screen: builds, rims, paint, skins and tyres. The menu folds away while one
+// is open and unfolds once its Back returns to the workshop rather than to the customisation menu.
 TEST_F(Workshop, AnOpenedScreenHandsTheMenuBackWhenItCloses) {
   ASSERT_NO_FATAL_FAILURE(Enter());
-  for (const char* locked : {"TiresCard"})
-    EXPECT_FALSE(Live(locked)) << locked << ": no screen yet";
 
   struct Screen {
     const char* card;
@@ -87,7 +84,8 @@ TEST_F(Workshop, AnOpenedScreenHandsTheMenuBackWhenItCloses) {
   // The paint and skins shops set themselves up a few seconds after the garage starts.
   Run(4.0f);
   for (const Screen& screen : {Screen{"ExhaustsCard", "Canvas/CarBuilds_Menu"}, Screen{"RimsCard", "Canvas/CarRims_Menu"},
-                               Screen{"PaintsCard", "Canvas/CarPaints_Menu"}, Screen{"SkinsCard", "Canvas/CarSkins_Menu"}}) {
+                               Screen{"PaintsCard", "Canvas/CarPaints_Menu"}, Screen{"SkinsCard", "Canvas/CarSkins_Menu"},
+                               Screen{"TiresCard", "Canvas/CarTires_Menu"}}) {
     SCOPED_TRACE(screen.card);
     ASSERT_TRUE(Live(screen.card));
     Click(std::string(kMenu) + "/WorkshopList/" + screen.card);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/customisation/TyreSetPanel.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/texts/LanguageSettings_Master.h"
@@ -82,14 +83,14 @@ TEST_F(MapScreensLayout, EveryTextTheMapWritesFitsItsLabel) {
                                   "TiresQuickMenu_Container/TiresQuickMenu_TiresTypesContainer/TireCard0/"}) {
     for (const auto& type : SharedDatabaseProfiles_Master::tiresPacksProfilesData())
       ExpectFits(Label(card + "Header"), "TireType" + type.TireTypeProfileData.TireType);
-    ExpectFits(Label(card + "Stock"), GameplayGasStation_Master::StockKey(1), "1");
-    ExpectFits(Label(card + "Stock"), GameplayGasStation_Master::StockKey(88), "88");
+    ExpectFits(Label(card + "Stock"), TyreSetPanel::StockKey(1), "1");
+    ExpectFits(Label(card + "Stock"), TyreSetPanel::StockKey(88), "88");
   }
   for (const Ref<Text>& set : {station->TiresTypeText, station->TiresQuickMenu_TiresTypeText})
     for (const auto& type : SharedDatabaseProfiles_Master::tiresPacksProfilesData())
       ExpectFits(set.get(), "TireSet" + type.TireTypeProfileData.TireType);
   ExpectFits(Label("GasStationContainer/TiresTypesPacksContainer/PackCard0/Header"),
-             GameplayGasStation_Master::StockKey(88), "88");
+             TyreSetPanel::StockKey(88), "88");
   ASSERT_FALSE(SharedDatabaseProfiles_Master::gasProfiles().empty());
   for (const GasProfile& pack : SharedDatabaseProfiles_Master::gasProfiles())
     ExpectFits(Label("GasStationContainer/GasContainer/GasCard0/Header"), "GasPack" + pack.GasPacks);

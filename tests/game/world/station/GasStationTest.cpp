@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/customisation/TyreSetPanel.h"
 #include "game/cars/body/TireComponent.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/GasDatabase.h"
@@ -431,9 +432,9 @@ class TyreStation : public GasStation {
 };
 
 TEST(TyreStock, CountsAsTheCardsShowThem) {
-  EXPECT_EQ(GameplayGasStation_Master::StockKey(0), "TyrePacks");
-  EXPECT_EQ(GameplayGasStation_Master::StockKey(1), "TyrePackOne");
-  EXPECT_EQ(GameplayGasStation_Master::StockKey(3), "TyrePacks");
+  EXPECT_EQ(TyreSetPanel::StockKey(0), "TyrePacks");
+  EXPECT_EQ(TyreSetPanel::StockKey(1), "TyrePackOne");
+  EXPECT_EQ(TyreSetPanel::StockKey(3), "TyrePacks");
 }
 
 // Buying two sets of grip tyres: charged once with the sets, saved together, the cards show
