@@ -18,6 +18,7 @@
 #include "engine/render/PaintLayer.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/RoundelNumber.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/ShadowMaps.h"
@@ -124,6 +125,9 @@ void ForwardPass::SetMaterial(const Material& m) {
       s.Set("uPatternColor1", m.GetColor(colour1).rgb());
       s.Set("uPatternColor2", m.GetColor(colour2).rgb());
       s.Set("uBodySize", glm::vec3(m.GetFloat(width, 1.8f), m.GetFloat(height, 1.4f), m.GetFloat(length, 4.4f)));
+      const RoundelNumber number = RoundelNumber::Read(m);
+      s.Set("uNumberDigits", number.digits);
+      glUniform1iv(s.Location("uNumberRows"), RoundelNumber::kRowValues, number.rows.data());
     }
     s.Set("uDirtColor", m.GetColor("_Dirt_Color", kDirtColor).rgb());
   }

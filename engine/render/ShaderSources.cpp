@@ -143,6 +143,8 @@ uniform float uPaintFade;       // 0 the first layer, 1 the second
 uniform vec4 uPattern;          // skin pattern kind (0 none), scale, split, 0
 uniform vec3 uPatternColor1, uPatternColor2;
 uniform vec3 uBodySize;         // the body's width, height and length the pattern spans
+uniform int uNumberDigits;      // the roundel's digits, 0 to 2
+uniform int uNumberRows[14];    // each digit's 7 rows of 5 cells, top first, the leftmost the highest bit
 uniform vec3 uDirtColor;
 
 float Shadow(vec3 n, float ndl) {
@@ -252,6 +254,20 @@ vec3 Shade(vec3 albedo, float metal, float gloss, vec3 n, vec3 v, float ndl, flo
   return color;
 }
 
+// Whether the point (across the disc, up it, from its centre) lies on a lit cell of the number,
+// which is sized to sit inside the disc and reads from the left on either side of the car.
+bool RoundelCell(vec2 q, float radius) {
+  if (uNumberDigits <= 0) return false;
+  float wide = float(uNumberDigits * 6 - 1);
+  float cell = radius * 0.9 / length(vec2(wide * 0.5, 3.5));
+  int column = int(floor(q.x / cell + wide * 0.5));
+  int row = int(floor(3.5 - q.y / cell));
+  if (column < 0 || column >= uNumberDigits * 6 || row < 0 || row > 6) return false;
+  int digit = column / 6, c = column - digit * 6;
+  if (c == 5) return false;  // the gap between the digits
+  return ((uNumberRows[digit * 7 + row] >> (4 - c)) & 1) == 1;
+}
+
 // A skin's pattern over a single-layer body, evaluated where the point lies on the car body
 // (across -0.5..0.5, up 0..1, along -0.5..0.5), so the body needs no texture coordinates.
 vec3 Pattern(vec3 base, vec3 n) {
@@ -276,7 +292,10 @@ vec3 Pattern(vec3 base, vec3 n) {
   if (kind == 6 && abs(n.x) > 0.6) {  // a number roundel on each door
     float d = length(vec2(p.z * uBodySize.z, (p.y - uPattern.z) * uBodySize.y));
     float r = 0.28 * scale;
-    return d < r * 0.8 ? uPatternColor1 : d < r ? uPatternColor2 : base;
+    if (d >= r) return base;
+    if (d >= r * 0.8) return uPatternColor2;
+    return RoundelCell(vec2(p.z * uBodySize.z * sign(p.x), (p.y - uPattern.z) * uBodySize.y), r * 0.8)
+               ? uPatternColor2 : uPatternColor1;
   }
   return base;
 }

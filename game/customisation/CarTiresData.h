@@ -68,6 +68,8 @@ class CarTiresData : public Component {
   // The rims' scale across their face on each axle, for the size of that axle's tyres.
   bool ResizeFrontRimsNow = false, ResizeRearRimsNow = false;
   float FrontRimSize = 1.0f, RearRimSize = 1.0f;
+  // Narrows the axle's brake hubs for a tyre size.
+  void ScaleHubs(bool front, int size);
 
   int EquipedTiresTypeIndx = 0, EquipedTiresBrandIndx = 0;
   int initial_EquipedFrontTiresSize = 0, initial_EquipedRearTiresSize = 0;
@@ -117,6 +119,7 @@ class CarTiresData : public Component {
   void ShowSizeOnAxle(bool front, int size);
   // The car's customisation file, where its tyre parts are kept.
   Car_Customizations_Database* Record() const;
+  mutable Ref<Car_Customizations_Database> record_;
   // Puts the car's three tyre parts into its record and writes them with the player-wide files
   // of next in one step, so spare sets and the car's sets can't disagree after a kill; stock
   // becomes next once kept.
@@ -141,8 +144,7 @@ class CarTiresData : public Component {
   void TakeOver();
   void ReadTyreFiles();
   void Fitting();
-  void ResizeRims(bool& request, const std::vector<Ref<GameObject>>& tyres, const std::vector<Ref<GameObject>>& rims,
-                  float& size);
+  void ResizeRims(bool front);
   void MirrorRightTyres();
   void AddNewTires();
   void ConfirmSwitch();

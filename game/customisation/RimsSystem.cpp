@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cars/physics/Car.h"
-#include "game/cars/wheels/BrakeHUBComponent.h"
 #include "game/customisation/CarRimsData.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
@@ -34,8 +33,6 @@ int Entry(const std::vector<int>& list, int i) {
 }
 
 }  // namespace
-
-float RimsSystem::HubScale(int tyreSize) { return 1.0f - static_cast<float>(tyreSize) / 100.0f * 1.75f; }
 
 void RimsSystem::Awake() {
   if (!instance) instance = this;
@@ -226,13 +223,10 @@ void RimsSystem::Fit(int front, int rear) {
 }
 
 void RimsSystem::HubReset() {
-  CarRimsData* rims = Rims();
-  const CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr;
-  if (!rims) return;
-  for (const Ref<BrakeHUBComponent>& hub : rims->FrontBrakeHUBComponent)
-    if (hub) hub->ScaleAcross(HubScale(tyres ? tyres->EquipedFrontTiresSize : 0));
-  for (const Ref<BrakeHUBComponent>& hub : rims->RearBrakeHUBComponent)
-    if (hub) hub->ScaleAcross(HubScale(tyres ? tyres->EquipedRearTiresSize : 0));
+  if (CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr) {
+    tyres->ScaleHubs(true, tyres->EquipedFrontTiresSize);
+    tyres->ScaleHubs(false, tyres->EquipedRearTiresSize);
+  }
 }
 
 // "Buy" for a rim not owned; "Apply" for an owned one not fitted there; "Equiped" otherwise.
