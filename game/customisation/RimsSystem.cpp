@@ -11,7 +11,6 @@
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/customisation/PartViewObj.h"
 #include "game/customisation/RimsCatalogue.h"
-#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -60,9 +59,7 @@ Ref<GameObject> RimsSystem::ParentMenu() const { return Ui() ? Ui()->PartsCustom
 
 // Without a garage car, or before its rims are read, the set-up waits for the next request.
 void RimsSystem::InitializeStep() {
-  if (!Initialize) return;
-  Initialize = false;
-  if (OwnedCars* cars = OwnedCars::current.get()) Player = cars->Player;
+  if (!TakeInitialize()) return;
   CarRimsData* rims = Rims();
   if (!rims) return;
   EquipedFrontRimsIndex = NewFrontRimsIndex = rims->EquipedFrontRimsIndex;
