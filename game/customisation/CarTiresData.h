@@ -57,6 +57,8 @@ class CarTiresData : public Component {
   // Per front and rear wheel, in one order: the wheel object (the tyre's parent), its rim root and
   // its tyre object (the one with TireComponent), found below the car by their tags.
   std::vector<Ref<GameObject>> FrontWheelsComponents, FrontRims, FrontTyres, RearWheelsComponents, RearRims, RearTyres;
+  // Where the shops' camera looks at the tyres from; set on the car template.
+  Ref<GameObject> TiresViewPosition;
   // A front and a rear tyre object's local scale as found; a tyre put on in its place takes it.
   glm::vec3 ForntTyreSize{1.0f}, RearTyreSize{1.0f};
   bool ClearWheelsComponentsNow = false, GetWheelsComponentsNow = false;
@@ -106,7 +108,7 @@ class CarTiresData : public Component {
   int isTiresWarningActiveIndx = 0;
   float redAlertTimer = 0.0f, whiteAlertTimer = 0.0f;
 
-  VELMORA_FIELDS(CarTiresData, SetupPathNow, EquipedTiresTypeIndx, EquipedTiresBrandIndx, EquipedFrontTiresSize,
+  VELMORA_FIELDS(CarTiresData, TiresViewPosition, SetupPathNow, EquipedTiresTypeIndx, EquipedTiresBrandIndx, EquipedFrontTiresSize,
                  EquipedRearTiresSize, NewTiresTypeIndx, NewTiresSetPack, ApplyNewTires, ApplyActiveTiresTypesData,
                  ApplyActiveTiresTypes_List_Data, ApplyActiveTiresTypes_PacksData, ApplyTiresTypesPacksData,
                  ApplyPurchasedTires, AddNewTiresNow, ApplyNewTiresTypeNow, RenewTireTypeNow, activeTireUsage,

@@ -13,6 +13,7 @@
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/customisation/TyreBrandsCatalogue.h"
+#include "game/customisation/ShopCamera.h"
 #include "game/customisation/TyreSetPanel.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
@@ -174,6 +175,8 @@ void TiresSystem::Opened() {
   TakeEquipped();
   if (auto* controller = Player ? Player->GetComponent<CarController>() : nullptr) controller->_SteerAxis = kShowTreadSteer;
   stage = Stage::Types;
+  // Every stage shows the tyres from one view.
+  if (CarTiresData* tyres = Tyres()) ShopCamera::ShowPart(tyres->TiresViewPosition.get());
   Refresh();
 }
 
@@ -415,6 +418,7 @@ void TiresSystem::Leave() {
   if (auto* controller = Player ? Player->GetComponent<CarController>() : nullptr) controller->_SteerAxis = 0.0f;
   isTiresStage = false;
   stage = Stage::Types;
+  ShopCamera::Back();
   SetActive(Menu(), false);
   Invoke(kBackToMenu, [this] {
     Shared_Ui_Master* ui = Ui();
