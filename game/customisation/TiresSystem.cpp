@@ -189,7 +189,10 @@ void TiresSystem::ShowStage(Stage next) {
     NewTiresTypeIndx = EquipedTiresTypeIndx;
     if (tyres) tyres->ShowTypeOnTyres(EquipedTiresTypeIndx);
   }
-  if (next != Stage::Brands) NewTiresBrandIndx = EquipedTiresBrandIndx;
+  if (next != Stage::Brands && NewTiresBrandIndx != EquipedTiresBrandIndx) {
+    NewTiresBrandIndx = EquipedTiresBrandIndx;
+    if (tyres) tyres->ShowBrandOnTyres(EquipedTiresBrandIndx);
+  }
   if (!packs) NewTiresSetPackIndx = 0;
   stage = next;
   SetActive(TiresOptionsContainer, !packs);
@@ -314,6 +317,7 @@ void TiresSystem::EditSize(bool front) {
   isMessageRequired = true;
   tyres->ShowSizeOnAxle(front, size);
   tyres->ShowTypeOnTyres(EquipedTiresTypeIndx);
+  tyres->ShowBrandOnTyres(EquipedTiresBrandIndx);
   (front ? tyres->ResizeFrontRimsNow : tyres->ResizeRearRimsNow) = true;
   tyres->SetEquipedTiresOrientation = true;
 }
@@ -324,7 +328,7 @@ void TiresSystem::Pick(int indx) {
   else if (stage == Stage::Brands) NewTiresBrandIndx = indx;
 }
 
-// The type shows on the tyres; brands have no sidewall to show yet, only their price.
+// The type shows on the tyres, a brand on their sidewalls.
 void TiresSystem::Preview() {
   CarTiresData* tyres = Tyres();
   if (stage == Stage::Types && tyres) {
@@ -332,6 +336,7 @@ void TiresSystem::Preview() {
     ShowType();
   }
   if (stage == Stage::Brands) {
+    if (tyres) tyres->ShowBrandOnTyres(NewTiresBrandIndx);
     const bool bought = tyres && NewTiresBrandIndx >= 0 && NewTiresBrandIndx < TyreStock::kBrands &&
                         tyres->stock.purchased.PurchasedTyresBrands[static_cast<size_t>(NewTiresBrandIndx)] == 1;
     ActionButton(TiresBrands_Size_ActionButton.get(), !bought ? "BuyButton" : NewTiresBrandIndx == EquipedTiresBrandIndx ? "Equiped" : "Apply",
@@ -417,13 +422,14 @@ void TiresSystem::Equipped() {
   Invoke(kRefreshDelay, [this] { Refresh(); });
 }
 
-// The equipped sizes, type and rims go back on the car (the car's own equipped sizes may have been
+// The equipped sizes, type, brand and rims go back on the car (the car's own equipped sizes may have been
 // taken from a preview by a rediscovery meanwhile) and the menu it came from returns.
 void TiresSystem::Leave() {
   if (CarTiresData* tyres = Tyres()) {
     tyres->EquipedFrontTiresSize = EquipedFrontTiresSize;
     tyres->EquipedRearTiresSize = EquipedRearTiresSize;
     tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx;
+    tyres->EquipedTiresBrandIndx = EquipedTiresBrandIndx;
     tyres->ApplyStoredTiresNow = tyres->SetEquipedTiresSize = true;
   }
   if (auto* controller = Player ? Player->GetComponent<CarController>() : nullptr) controller->_SteerAxis = 0.0f;

@@ -30,7 +30,7 @@ TyreLettering::Picture TyreLettering::Draw(const std::string& name) {
   p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 255);
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) {
-      const int row = y / kCell - kMargin, cell = x / kCell % unit;
+      const int row = y / kCell - kMargin, cell = (p.width - 1 - x) / kCell % unit;
       const size_t g = static_cast<size_t>(cell / kGlyphCells);
       const bool ink = g < glyphs.size() && PlateGlyphs::Lit(glyphs[g], cell % kGlyphCells, row);
       uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];

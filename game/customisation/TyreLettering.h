@@ -12,8 +12,10 @@ class Texture;
 
 // A sidewall brand's lettering: its name in the plates' glyphs, light on the rubber, repeated
 // round the tyre. Across the picture runs round the tyre (the sidewall's u), up it from the
-// shoulder to the bead (its v), so a glyph's top row sits towards the tread. The pictures are
-// named "TireBrand-" + the brand's index, for the brand materials to name.
+// shoulder to the bead (its v), so a glyph's top row sits towards the tread. A car carries its
+// tyres as mirror images of the generated one, on which the name reads against u: the picture
+// holds it mirrored. The pictures are named "TireBrand-" + the brand's index, for the brand
+// materials to name.
 class TyreLettering {
  public:
   static constexpr const char* kPicturePrefix = "TireBrand-";
@@ -32,7 +34,7 @@ class TyreLettering {
 
   struct Picture {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // rows from the bottom, the shoulder's first
+    std::vector<uint8_t> rgba;  // rows from the bottom, the shoulder's first; the name mirrored
   };
 
   // What a name is drawn with: its letters and digits, each a glyph, and -1 for a blank cell

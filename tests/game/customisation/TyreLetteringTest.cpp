@@ -16,8 +16,9 @@ namespace {
 
 using L = TyreLettering;
 
+// Cells counted as the picture is seen on a fitted tyre: mirrored.
 bool Ink(const L::Picture& p, int cellX, int cellY) {
-  const int x = cellX * L::kCell + L::kCell / 2, y = cellY * L::kCell + L::kCell / 2;
+  const int x = p.width - 1 - (cellX * L::kCell + L::kCell / 2), y = cellY * L::kCell + L::kCell / 2;
   return p.rgba[(static_cast<size_t>(y) * p.width + x) * 4] == L::kInk;
 }
 
@@ -60,7 +61,8 @@ std::vector<std::string> Read(const L::Picture& p, size_t letters) {
 }  // namespace
 
 // The pixels spell the name round the sidewall, whole each time, upper-cased, with blanks for
-// what the glyphs can't show, and nothing outside the letters' band.
+// what the glyphs can't show, and nothing outside the letters' band (the car's tyres showing
+// them the right way round is checked on the car).
 TEST(TyreLettering, PixelsSpellTheNameRoundTheSidewall) {
   const struct {
     std::string name, spelled;

@@ -14,6 +14,7 @@
 #include "game/shell/saves/PlayerData_Database.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "support/OwnedCarsHome.h"
+#include "support/TyreSidewalls.h"
 
 using namespace velmora;
 
@@ -302,4 +303,45 @@ TEST_F(TyresScreen, AppliedSizesAreStoredAndStayOnTheCar) {
   EXPECT_FALSE(BoxShown());
   EXPECT_EQ(Tyres()->EquipedFrontTiresSize, 3);
   for (const Ref<GameObject>& tyre : Tyres()->FrontTyres) EXPECT_EQ(tyre->GetComponent<TireIndx>()->Indx, 3);
+}
+
+// A brand previewed goes on all four sidewalls, also onto tyres of a size previewed after it
+// (from the equipped brand once its stage is left); leaving without buying puts the equipped
+// brand back, and a bought brand applied stays on through the rediscovery.
+TEST_F(TyresScreen, BrandsShowOnEverySidewallUntilLeftWithout) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const auto all = [](int brand) { return std::vector<std::string>(4, test::BrandMaterial(brand)); };
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0));
+  Tab("BrandsTab");
+  BrandCard(2);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(2)) << "previewed";
+  Tab("SizeTab");
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0)) << "another stage shows the equipped brand";
+  Slide("FrontTiresSizeSlider", 4.0f);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0)) << "new models";
+  Tab("BrandsTab");
+  BrandCard(1);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(1));
+  Click(std::string(kMenu) + "/BackButton");
+  Run(0.1f);
+  ASSERT_TRUE(BoxShown());
+  ASSERT_TRUE(Ui()->YesButton->Click());
+  Run(CarTiresData::kRediscoverWait + 0.5f);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0)) << "left without buying";
+
+  Click("Canvas/CustomizationsMenu/TiresButton");
+  Run(0.3f);
+  Tab("BrandsTab");
+  BrandCard(1);
+  Screen()->TiresSystem_BuyTires();
+  Run(0.1f);
+  ASSERT_TRUE(BoxShown());
+  Yes();
+  EXPECT_EQ(Stored().tires_Database.EquipedTyresBrand, 1);
+  Run(TiresSystem::kPurchaseClose);
+  Click(std::string(kMenu) + "/BackButton");
+  Run(CarTiresData::kRediscoverWait + 0.5f);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_EQ(Tyres()->EquipedTiresBrandIndx, 1);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(1));
 }
