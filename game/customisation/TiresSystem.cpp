@@ -215,11 +215,28 @@ void TiresSystem::TiresSystem_OpenTiresTypes() { ShowStage(Stage::Types); }
 void TiresSystem::TiresSystem_OpenTiresBrands() { ShowStage(Stage::Brands); }
 void TiresSystem::TiresSystem_OpenTiresSize() { ShowStage(Stage::Size); }
 void TiresSystem::TiresSystem_OpenTiresTypesPacks_Go() {
-  if (stage == Stage::Types) ShowStage(Stage::Packs);
+  if (stage == Stage::Types) {
+    ShowStage(Stage::Packs);
+    PackPictures();
+  }
   Refresh();
 }
 void TiresSystem::TiresSystem_OpenTiresTypesPacks_Back() {
   if (stage == Stage::Packs) ShowStage(Stage::Types);
+}
+
+// The pack cards and the background show the previewed type; a type without pictures keeps the
+// ones shown.
+void TiresSystem::PackPictures() {
+  if (NewTiresTypeIndx < 0) return;
+  const auto t = static_cast<size_t>(NewTiresTypeIndx);
+  if (t < TiresTypesSetPacksIcons.size())
+    for (const Ref<Image>& picture : TiresTypesSetPacksImages)
+      if (picture) picture->sprite = TiresTypesSetPacksIcons[t];
+  if (Image* background = TiresTypesBackgroundImage.get()) {
+    if (t < TiresTypesIcons.size()) background->sprite = TiresTypesIcons[t];
+    background->gameObject()->SetActive(true);
+  }
 }
 
 // The previewed type's own set, its grip and drift, and whether the car can switch to it or renew.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/cars/body/TireIndx.h"
 #include "game/customisation/CarTiresData.h"
@@ -10,6 +12,7 @@
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
 #include "game/shell/saves/PlayerData_Database.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "support/OwnedCarsHome.h"
 #include "support/TyreSidewalls.h"
 
@@ -147,6 +150,40 @@ TEST_F(TyresScreen, PricesOfPacksBrandsAndSizes) {
     if (ask.box) EXPECT_EQ(Screen()->Price, ask.price);
     if (ask.box) No();
   }
+}
+
+// The packs view shows the previewed type: every pack card its pack picture, the background its
+// tread, both drawn by the sprite tables. A type the scene has no pictures for keeps those shown.
+TEST_F(TyresScreen, PacksShowThePreviewedTypesPictures) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::string packs = std::string(kMenu) + "/TiresTypesPacksContainer/";
+  auto sprite = [&](const std::string& path) { return Find(path)->GetComponent<Image>()->sprite; };
+  auto openPacks = [&](int type) {
+    TypeCard(type);
+    Click(std::string(kOptions) + "/TiresTypes_ActionsContainer/BuyPacksButton");
+    Run(0.2f);
+  };
+  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
+  for (int type : {kGrip, kDrift, kStreet}) {
+    const std::string name = types[static_cast<size_t>(type)].TireTypeProfileData.TireType;
+    SCOPED_TRACE(name);
+    openPacks(type);
+    EXPECT_TRUE(Shown(packs + "TiresTypesBackgroundImage"));
+    EXPECT_EQ(sprite(packs + "TiresTypesBackgroundImage"), "Tyres/" + name + "Tread");
+    for (int card = 0; card < 3; ++card) EXPECT_EQ(sprite(packs + "PackCard" + std::to_string(card) + "/Picture"), "Tyres/" + name + "Pack");
+    for (const std::string& drawn : {sprite(packs + "TiresTypesBackgroundImage"), sprite(packs + "PackCard0/Picture")}) {
+      const SpriteShape* shape = SpriteLibrary::Find(drawn);
+      ASSERT_NE(shape, nullptr) << drawn;
+      EXPECT_FALSE(shape->parts.empty()) << drawn;
+    }
+    Click(packs + "PacksBackButton");
+    Run(0.2f);
+  }
+  Screen()->TiresTypesSetPacksIcons.resize(1);
+  Screen()->TiresTypesIcons.resize(1);
+  openPacks(kDrift);
+  EXPECT_EQ(sprite(packs + "PackCard1/Picture"), "Tyres/StreetPack");
+  EXPECT_EQ(sprite(packs + "TiresTypesBackgroundImage"), "Tyres/StreetTread");
 }
 
 // A switch mounts a new set that is the spare taken from the stock, or goes back to the car's own
