@@ -274,8 +274,9 @@ TEST_F(RenderTest, InstancedCopiesDrawInOneCallWhateverTheirNumber) {
   EXPECT_GT(blue, img.width * img.height / 20);
 }
 
-// Parts of a mesh in a row with one material go in one call; a part with its own material costs
-// its own, and the triangles sent stay the same.
+// Parts of a mesh in a row with one material go in one call, also once the renderer has its own
+// copies of its materials; a part with its own material costs its own, and the triangles sent
+// stay the same.
 TEST_F(RenderTest, SubMeshesSharingAMaterialDrawInOneCall) {
   BuildScene();
   auto mesh = std::make_shared<Mesh>();
@@ -292,6 +293,11 @@ TEST_F(RenderTest, SubMeshesSharingAMaterialDrawInOneCall) {
   engine->Step(1.0f / 60);
   const int shared = window->renderer().drawCalls();
   const long triangles = window->renderer().stats().triangles;
+  const auto& own = renderer->materials();
+  EXPECT_NE(own[0], material);
+  EXPECT_EQ(own[0], own[1]);
+  engine->Step(1.0f / 60);
+  EXPECT_EQ(window->renderer().drawCalls(), shared);
   renderer->sharedMaterials[1] = std::make_shared<Material>(*renderer->sharedMaterials[0]);
   engine->Step(1.0f / 60);
   EXPECT_EQ(window->renderer().drawCalls(), shared + 1);
