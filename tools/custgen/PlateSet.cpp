@@ -1,6 +1,7 @@
 #include "tools/custgen/PlateSet.h"
 
 #include "engine/core/Color.h"
+#include "engine/reflect/Fields.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 
 namespace velmora {
