@@ -12,6 +12,7 @@
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/customisation/PartViewObj.h"
 #include "game/customisation/RimsCatalogue.h"
+#include "game/customisation/ShopCamera.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -163,6 +164,14 @@ void RimsSystem::Opened() {
   AllWheels = true;
   FrontWheels = RearWheels = false;
   ActivePartName = "Rims";
+  // The camera starts on the view of the mode shown: all the wheels.
+  if (CarRimsData* rims = Rims())
+    for (size_t i = 0; i < rims->Rims_PaintedPartsObjsView.size(); ++i)
+      if (PartViewObj* view = rims->Rims_PaintedPartsObjsView[i].get(); view && view->gameObject()->name == ActivePartName) {
+        ViewPartObjsIndx = static_cast<int>(i);
+        ShopCamera::ShowPart(view->gameObject());
+        break;
+      }
   Invoke(kOldButtonDelay, [this] { MarkEquipped(); });
 }
 
@@ -174,7 +183,9 @@ void RimsSystem::RimsSystem_NextView(int view) {
     return;
   }
   ViewPartObjsIndx = view;
-  ActivePartName = rims->Rims_PaintedPartsObjsView[static_cast<size_t>(view)]->gameObject()->name;
+  GameObject* marker = rims->Rims_PaintedPartsObjsView[static_cast<size_t>(view)]->gameObject();
+  ActivePartName = marker->name;
+  ShopCamera::ShowPart(marker);
   AllWheels = ActivePartName == "Rims";
   FrontWheels = ActivePartName == "Front Rims";
   RearWheels = ActivePartName == "Rear Rims";
@@ -313,6 +324,7 @@ void RimsSystem::Leave() {
   isRimsStage = false;
   AllWheels = true;
   FrontWheels = RearWheels = false;
+  ShopCamera::Back();
   SetActive(Menu(), false);
   if (ButtonSwitcher* s = cards::SwitcherOf(OldButton.get())) s->OptionManualDisable = true;
   Invoke(kBackToMenu, [this] {
