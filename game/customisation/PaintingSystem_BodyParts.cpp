@@ -1,5 +1,6 @@
 #include "game/customisation/PaintingSystem_BodyParts.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,5 +1,6 @@
 #include "game/customisation/SkinsSystem.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
