@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/io/SaveJournal.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Active_TireTypeProfileDatabase.h"
 #include "game/customisation/records/Active_TireTypeProfile_List_Database.h"

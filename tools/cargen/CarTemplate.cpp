@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/body/TireIndx.h"
 #include "game/cars/wheels/PartWheelTag.h"
 #include "game/cars/wheels/WheelPartsGenerator.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/reflect/Fields.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 #include "game/customisation/plates/PlateMeshGenerator.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/io/GeneratedFiles.h"
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/body/TireIndx.h"
 #include "game/customisation/CarRimsData.h"
 #include "game/customisation/plates/PlateGlyphs.h"

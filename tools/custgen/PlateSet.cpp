@@ -1,5 +1,6 @@
 #include "tools/custgen/PlateSet.h"
 
+#include "engine/reflect/Fields.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 #include "tools/custgen/ShapePart.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
 #include "engine/render/MeshGenerators.h"
 #include "game/cars/wheels/WheelPartsGenerator.h"
 #include "tools/custgen/ShapePart.h"

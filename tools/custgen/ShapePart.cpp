@@ -1,5 +1,7 @@
 #include "tools/custgen/ShapePart.h"
 
+#include "engine/reflect/Fields.h"
+
 namespace velmora {
 
 reflect::Json ShapePart::Make(const char* shape, float l, float b, float r, float t, const Color& c, float rotation,

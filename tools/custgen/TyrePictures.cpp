@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Color.h"
+#include "engine/reflect/Fields.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "tools/custgen/ShapePart.h"
 

@@ -1,5 +1,6 @@
 #include "tools/custgen/TyreRange.h"
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/body/TireIndx.h"
 #include "game/customisation/TyreLettering.h"
 #include "game/customisation/records/Tires_Database.h"

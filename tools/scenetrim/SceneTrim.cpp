@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
 #include "game/cars/body/ObjectColor.h"

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/io/Files.h"
+#include "engine/reflect/Fields.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/scenetrim/SceneTrim.h"
 
