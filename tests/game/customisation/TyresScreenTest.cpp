@@ -24,13 +24,13 @@ constexpr int kStreet = 0, kGrip = 1, kDrift = 2;
 // set in stock, a Grip set the car drove before at 70, and brand 1 bought.
 class TyresScreen : public OwnedCarsHome {
  protected:
-  void Start(int money = 100000, int driftSpares = 1) {
+  void Start(int money = 100000, int driftSpares = 1, float streetUsage = 40.0f, int streetSpares = 0) {
     Car_CustomizationsDatabaseMaster car;
     car.CarName = "Sandstorm";
     car.CarID = 1;
     car.tires_Database = Tires_Database(TireIndx::kStockSize, TireIndx::kStockSize, kStreet, 0);
     TireTypeProfile street = TyreStock::NewSet(kStreet), grip = TyreStock::NewSet(kGrip);
-    street.TireUsage = 40.0f;
+    street.TireUsage = streetUsage;
     grip.TireUsage = 70.0f;
     car.active_TireTypeProfileDatabase = Active_TireTypeProfileDatabase(kStreet, street);
     car.active_TireTypeProfile_List_Database.Active_TireTypeProfile_List = {car.active_TireTypeProfileDatabase,
@@ -42,6 +42,7 @@ class TyresScreen : public OwnedCarsHome {
     ASSERT_TRUE(stock.Take(kGrip));
     stock.Add(kDrift, std::max(driftSpares, 1));
     for (int i = driftSpares; i < 1; ++i) ASSERT_TRUE(stock.Take(kDrift));
+    if (streetSpares > 0) stock.Add(kStreet, streetSpares);
     stock.purchased.PurchasedTyresBrands[1] = 1;
     for (const SaveJournal::Entry& file : stock.Files(Account() + "PlayerData/PurchasedTires.json", Account() + "PlayerData/TiresTypesPacks.json"))
       WriteText(file.path, file.text);
@@ -188,6 +189,29 @@ TEST_F(TyresScreen, NoSpareNoSwitch) {
   EXPECT_EQ(Tyres()->EquipedTiresTypeIndx, kStreet);
   EXPECT_FLOAT_EQ(Tyres()->activeTireType.TireTypeProfile.TireUsage, 40.0f);
 }
+
+// Renew is offered on the equipped type only once its set is worn to 15 and a spare is stored; it
+// takes the spare and puts the set back to 100.
+struct RenewCase {
+  float usage;
+  int spares;
+  bool enabled;
+};
+class TyresRenew : public TyresScreen, public ::testing::WithParamInterface<RenewCase> {};
+
+TEST_P(TyresRenew, NeedsAWornSetAndASpare) {
+  const RenewCase c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Start(100000, 1, c.usage, c.spares));
+  TypeCard(kStreet);
+  EXPECT_EQ(SwitchRenew()->IsInteractable(), c.enabled);
+  Screen()->TiresSystem_RenewTires();
+  Run(CarTiresData::kStoreWait + 0.2f);
+  EXPECT_FLOAT_EQ(Tyres()->activeTireType.TireTypeProfile.TireUsage, c.enabled ? 100.0f : c.usage);
+  EXPECT_EQ(StoredStock().Count(kStreet), c.enabled ? 0 : c.spares);
+}
+
+INSTANTIATE_TEST_SUITE_P(WornAndStocked, TyresRenew,
+                         ::testing::Values(RenewCase{15.0f, 1, true}, RenewCase{16.0f, 1, false}, RenewCase{10.0f, 0, false}));
 
 // A pack bought with sizes still previewed buys the pack only: the stored sizes stay, and the
 // previewed sizes are still unsaved, so leaving asks and then puts the equipped tyres back.
