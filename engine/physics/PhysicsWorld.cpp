@@ -21,6 +21,9 @@ PhysicsWorld::Impl::Impl() {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   world.getSolverInfo().m_splitImpulse = true;
   world.setForceUpdateAllAabbs(false);  // bounds of awake objects only: see PlaceOwnObject
+  // A moving object's box reaches a quarter of its size further ahead, so that it is searched
+  // against the others again every few steps, not every step (traffic moves 30 cm a step).
+  broadphase.setVelocityPrediction(0.5f);
   gContactAddedCallback = MixMaterials;
   gCompoundChildShapePairCallback = ChildLayersCollide;
 }

@@ -60,23 +60,23 @@ std::shared_ptr<Material> Material::FromJson(const reflect::Json& doc, const std
 
 void Material::ClearCache() { Cache().clear(); }
 
-bool Material::HasProperty(const std::string& p) const {
+bool Material::HasProperty(std::string_view p) const {
   for (const char* k : kKnown)
     if (p == k) return true;
   return floats_.count(p) || colors_.count(p) || textures_.count(p);
 }
 
-float Material::GetFloat(const std::string& p, float fallback) const {
+float Material::GetFloat(std::string_view p, float fallback) const {
   auto it = floats_.find(p);
   return it == floats_.end() ? fallback : it->second;
 }
 
-Color Material::GetColor(const std::string& p, const Color& fallback) const {
+Color Material::GetColor(std::string_view p, const Color& fallback) const {
   auto it = colors_.find(p);
   return it == colors_.end() ? fallback : it->second;
 }
 
-std::shared_ptr<Texture> Material::GetTexture(const std::string& p) const {
+std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
   auto it = textures_.find(p);
   return it == textures_.end() ? nullptr : it->second;
 }

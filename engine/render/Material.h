@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -29,13 +30,15 @@ class Material {
   std::string shader;
   int renderQueue = 2000;  // from 3000 on drawn after the opaque ones, blended, back to front
 
-  bool HasProperty(const std::string& property) const;
-  void SetFloat(const std::string& property, float v) { floats_[property] = v; }
-  float GetFloat(const std::string& property, float fallback = 0.0f) const;
-  void SetColor(const std::string& property, const Color& c) { colors_[property] = c; }
-  Color GetColor(const std::string& property, const Color& fallback = Color::white()) const;
-  void SetTexture(const std::string& property, std::shared_ptr<Texture> t) { textures_[property] = std::move(t); }
-  std::shared_ptr<Texture> GetTexture(const std::string& property) const;
+  // Properties are looked up by view: cars set a few every frame by literal name, and making a
+  // string of each name cost more than the lookup.
+  bool HasProperty(std::string_view property) const;
+  void SetFloat(std::string_view property, float v) { Put(floats_, property, v); }
+  float GetFloat(std::string_view property, float fallback = 0.0f) const;
+  void SetColor(std::string_view property, const Color& c) { Put(colors_, property, c); }
+  Color GetColor(std::string_view property, const Color& fallback = Color::white()) const;
+  void SetTexture(std::string_view property, std::shared_ptr<Texture> t) { Put(textures_, property, std::move(t)); }
+  std::shared_ptr<Texture> GetTexture(std::string_view property) const;
 
   // Draws the same: same shader, queue and property values (the name aside).
   bool SameLook(const Material& other) const;
@@ -47,9 +50,15 @@ class Material {
   void SetMainColor(const Color& c);
 
  private:
-  std::map<std::string, float> floats_;
-  std::map<std::string, Color> colors_;
-  std::map<std::string, std::shared_ptr<Texture>> textures_;
+  template <class T>
+  static void Put(std::map<std::string, T, std::less<>>& to, std::string_view property, T v) {
+    if (auto it = to.find(property); it != to.end()) it->second = std::move(v);
+    else to.emplace(std::string(property), std::move(v));
+  }
+
+  std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
 };
 
 }  // namespace velmora

@@ -104,7 +104,7 @@ void CarPaintsData::TakeStored() {
     Invoke(kTakeDelay, [this] { GetPaintsNow = true; });
   }
   if (!GetPaintsNow || !car_) return;
-  auto* record = car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>(true);
+  auto* record = Car_Customizations_Database::Of(car_, record_);
   if (record && !record->isReadSettled()) return;
   GetPaintsNow = false;
   if (record) paints_Database = record->Record().paints_Database;
@@ -151,7 +151,7 @@ void CarPaintsData::Keep(const Paints_Database& paints) {
 
 void CarPaintsData::StoreNew() {
   if (!ApplyNewPaints || !car_) return;
-  auto* record = car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>(true);
+  auto* record = Car_Customizations_Database::Of(car_, record_);
   if (record && !record->isReadSettled()) return;
   ApplyNewPaints = false;
   paints_Database = NewPaints();

@@ -13,6 +13,7 @@ namespace velmora {
 
 class Body_Ref;
 class Car;
+class Car_Customizations_Database;
 class Material;
 class Parts_Ref;
 
@@ -68,6 +69,7 @@ class CarPaintsData : public Component {
   void Textures();
 
   Car* car_ = nullptr;
+  Ref<Car_Customizations_Database> record_;
 };
 
 }  // namespace velmora

@@ -77,7 +77,7 @@ void CarRimsData::Update() {
 }
 
 Car_Customizations_Database* CarRimsData::Record() const {
-  return car_ ? car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr;
+  return Car_Customizations_Database::Of(car_.get(), record_);
 }
 
 void CarRimsData::PathSetup() {

@@ -72,6 +72,7 @@ class CarRimsData : public Component {
   Car_Customizations_Database* Record() const;
 
   Ref<Car> car_;
+  mutable Ref<Car_Customizations_Database> record_;
 };
 
 }  // namespace velmora

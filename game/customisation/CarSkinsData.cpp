@@ -78,7 +78,7 @@ void CarSkinsData::TakeStored() {
     Invoke(kTakeDelay, [this] { GetSkinsNow = true; });
   }
   if (!GetSkinsNow || !car_) return;
-  auto* record = car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>(true);
+  auto* record = Car_Customizations_Database::Of(car_, record_);
   if (record && !record->isReadSettled()) return;
   GetSkinsNow = false;
   const Skins_Database stored = record ? record->Record().skins_Database : Skins_Database();
@@ -107,7 +107,7 @@ void CarSkinsData::StoreNew() {
   if (!ApplyNewSkins || !car_) return;
   ApplyNewSkins = false;
   if (EquipedSkinIndex < 0) SkinsActive = false;
-  auto* record = car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>(true);
+  auto* record = Car_Customizations_Database::Of(car_, record_);
   if (!record) return;
   record->Record().skins_Database = Skins_Database(EquipedSkinIndex, PurchasedSkins);
   record->SaveNewCarsProfilesNow = true;

@@ -13,6 +13,7 @@ namespace velmora {
 
 class Body_Ref;
 class Car;
+class Car_Customizations_Database;
 class Material;
 
 // A player car's skins: which of its numbered skins it owns and which one is on the body (-1 for
@@ -52,6 +53,7 @@ class CarSkinsData : public Component {
   void ApplyStored();
 
   Car* car_ = nullptr;
+  Ref<Car_Customizations_Database> record_;
 };
 
 }  // namespace velmora

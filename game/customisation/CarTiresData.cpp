@@ -68,7 +68,7 @@ void CarTiresData::Update() {
 }
 
 Car_Customizations_Database* CarTiresData::Record() const {
-  return _Car ? _Car->gameObject()->GetComponentInChildren<Car_Customizations_Database>() : nullptr;
+  return Car_Customizations_Database::Of(_Car.get(), record_, false);
 }
 
 std::string CarTiresData::Percent(int usage, bool spaced) {

@@ -117,6 +117,7 @@ class CarTiresData : public Component {
   void ShowSizeOnAxle(bool front, int size);
   // The car's customisation file, where its tyre parts are kept.
   Car_Customizations_Database* Record() const;
+  mutable Ref<Car_Customizations_Database> record_;
   // Puts the car's three tyre parts into its record and writes them with the player-wide files
   // of next in one step, so spare sets and the car's sets can't disagree after a kill; stock
   // becomes next once kept.

@@ -117,7 +117,7 @@ void Car_Builds::Setup() {
 // file's own builds are known would write over what the player bought.
 void Car_Builds::Read() {
   if (!BuildsFileSearching) return;
-  auto* record = car_ ? car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>() : nullptr;
+  auto* record = Car_Customizations_Database::Of(car_.get(), record_, false);
   if (record && !record->isReadSettled()) return;
   BuildsFileSearching = false;
   GetCarBuildsDataNow = true;
@@ -169,7 +169,7 @@ void Car_Builds::BuyAndEquip() {
   BuildsPurchased[i] = 1;
   ActiveBuild = NewBuildIndx;
   carBuilds_Database = CarBuilds_Database(BuildsPurchased, ActiveBuild);
-  if (auto* record = car_ ? car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>() : nullptr) {
+  if (auto* record = Car_Customizations_Database::Of(car_.get(), record_, false)) {
     // Already the record's when the builds screen wrote it with the purchase.
     if (!(record->Record().carBuilds_Database == carBuilds_Database)) {
       record->Record().carBuilds_Database = carBuilds_Database;

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class Car;
+class Car_Customizations_Database;
 class Car_Profile;
 
 // A car's performance builds: the manufacturer build it comes with and, for most cars, a race and a
@@ -79,6 +80,7 @@ class Car_Builds : public Component {
   void EquippedKind();
 
   Ref<Car> car_;
+  Ref<Car_Customizations_Database> record_;
 };
 
 }  // namespace velmora

@@ -18,6 +18,16 @@ namespace velmora {
 
 VELMORA_COMPONENT(Car_Customizations_Database);
 
+Car_Customizations_Database* Car_Customizations_Database::Of(const Car* car, Ref<Car_Customizations_Database>& kept,
+                                                             bool includeInactive) {
+  if (!car) return nullptr;
+  const Car_Customizations_Database* held = kept.get();
+  if (!held || !held->transform()->IsChildOf(car->transform()) ||
+      (!includeInactive && !held->gameObject()->activeInHierarchy()))
+    kept = car->gameObject()->GetComponentInChildren<Car_Customizations_Database>(includeInactive);
+  return kept.get();
+}
+
 void Car_Customizations_Database::Awake() {
   Invoke(kFreshFileWait, [this] { Trigger_CreateCarCustomizationsData_FirstTime(); });
   SetupPathNow = true;

@@ -39,6 +39,11 @@ class Car_Customizations_Database : public Component {
   VELMORA_FIELDS(Car_Customizations_Database, car_CustomizationsDatabaseMaster, SetupPathNow, SaveNewCarsProfilesNow,
                  PlayerCarsDataFileSearching, GetCarsProfilesDataNow)
 
+  // The record on car, kept in kept: owners ask every frame until the file is read, and a search
+  // of the car's objects each time costs more than the rest of their frame. Looked up again only
+  // when the kept one is gone, not on car, or inactive where inactive ones don't count.
+  static Car_Customizations_Database* Of(const Car* car, Ref<Car_Customizations_Database>& kept,
+                                         bool includeInactive = true);
   // The record in memory: the file's once read, else the template's with the car's name and id.
   Car_CustomizationsDatabaseMaster& Record() { return car_CustomizationsDatabaseMaster.car_CustomizationsDatabaseMaster; }
   // The car's file; empty until the folder is known and while the car's name can't be a file name.

@@ -116,6 +116,16 @@ void Skidmarks::AddSegment(const MarkSection& previous, const MarkSection& next)
   // The slots not written yet must draw nothing.
   if (segmentCount == 0)
     for (size_t i = 4; i < m.vertices.size(); ++i) m.vertices[i] = m.vertices[0];
+  // A pass over the whole ring for every segment laid cost more than the marks: the bounds grow
+  // by each new segment and are made tight again whenever the ring starts over.
+  if (k == 0) {
+    m.RecalculateBounds();
+  } else {
+    for (size_t i = v; i < v + 4; ++i) {
+      m.bounds.min = glm::min(m.bounds.min, m.vertices[i]);
+      m.bounds.max = glm::max(m.bounds.max, m.vertices[i]);
+    }
+  }
   ++segmentCount;
   updated = true;
 }
@@ -124,7 +134,6 @@ void Skidmarks::LateUpdate() {
   if (!updated) return;
   updated = false;
   Fade();
-  mesh->RecalculateBounds();
   mesh->MarkChanged();
 }
 

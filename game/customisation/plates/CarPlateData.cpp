@@ -1,5 +1,7 @@
 #include "game/customisation/plates/CarPlateData.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,13 @@ void CarPlateData::PlaceGlyphs(const std::vector<Ref<Plate_Position_Ref>>& slots
     for (const Ref<Plate_Position_Ref>& slot : slots)
       if (slot && slot->indx == p) slot->Place(glyph);
   }
+  // At once, so no frame shows a new glyph over the old plate's.
+  std::vector<Plate*> plates;
+  for (const Ref<Plate_Position_Ref>& slot : slots)
+    if (Plate* plate = slot ? slot->gameObject()->GetComponentInParent<Plate>() : nullptr;
+        plate && std::find(plates.begin(), plates.end(), plate) == plates.end())
+      plates.push_back(plate);
+  for (Plate* plate : plates) plate->Setup();
 }
 
 void CarPlateData::Start() {

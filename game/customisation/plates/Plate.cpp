@@ -1,7 +1,9 @@
 #include "game/customisation/plates/Plate.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/customisation/plates/PlateDigits_Ref.h"
+#include "game/customisation/plates/PlateMeshGenerator.h"
 #include "game/customisation/plates/Plate_Position_Ref.h"
 
 namespace velmora {
@@ -16,10 +18,13 @@ void Plate::Update() {
   Setup();
 }
 
+// The glyphs draw as one mesh on the plate, so a plate costs two draws whatever it shows; their own
+// renderers stay off.
 void Plate::Setup() {
   PlateDigits.clear();
   PlateCharacters.clear();
   PlateCharactersIndxs.clear();
+  std::vector<glm::vec3> centres;
   int position = 0;
   for (Plate_Position_Ref* slot : gameObject()->GetComponentsInChildren<Plate_Position_Ref>(true)) {
     slot->indx = position++;
@@ -27,8 +32,19 @@ void Plate::Setup() {
     PlateDigits.emplace_back(slot);
     auto* glyph = slot->PlateDigit ? slot->PlateDigit->GetComponent<PlateDigits_Ref>() : nullptr;
     PlateCharacters.emplace_back(glyph);
-    if (glyph) PlateCharactersIndxs.push_back(glyph->indx);
+    if (!glyph) continue;
+    PlateCharactersIndxs.push_back(glyph->indx);
+    centres.push_back(transform()->InverseTransformPoint(glyph->transform()->position()));
+    if (auto* own = glyph->gameObject()->GetComponent<MeshRenderer>()) own->SetEnabled(false);
   }
+  if (!glyphs_) {
+    GameObject* merged = GameObject::Create(kGlyphs);
+    merged->layer = gameObject()->layer;
+    merged->transform()->SetParent(transform(), false);
+    glyphs_ = merged;
+  }
+  PlateMeshGenerator::BuildGlyphs(*glyphs_, PlateCharactersIndxs, centres);
+  if (auto* drawn = glyphs_->GetComponent<MeshRenderer>()) drawn->castShadows = false;
 }
 
 }  // namespace velmora

@@ -13,6 +13,8 @@ class Plate_Position_Ref;
 // A number plate on a car: its slots numbered in hierarchy order, and the glyph each holds.
 class Plate : public Component {
  public:
+  static constexpr const char* kGlyphs = "Glyphs";
+
   int PlateSkinIndx = 0;
   std::vector<Ref<Plate_Position_Ref>> PlateDigits;
   std::vector<Ref<PlateDigits_Ref>> PlateCharacters;
@@ -24,6 +26,9 @@ class Plate : public Component {
   void Update() override;
   // Collects the slots and glyphs again.
   void Setup();
+
+ private:
+  Ref<GameObject> glyphs_;
 };
 
 }  // namespace velmora

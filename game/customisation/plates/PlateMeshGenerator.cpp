@@ -6,16 +6,23 @@
 
 namespace velmora {
 
-void PlateMeshGenerator::BuildGlyph(GameObject& target, const reflect::Json& params) {
-  const int glyph = static_cast<int>(MeshGenerators::Float(params, "glyph", -1.0f));
-  MeshBuilder b;
+void PlateMeshGenerator::AddGlyph(MeshBuilder& b, int glyph, const glm::vec3& centre) {
   b.SetColor(Color(0.06f, 0.06f, 0.07f));
   for (int row = 0; row < PlateGlyphs::kRows; ++row)
     for (int column = 0; column < PlateGlyphs::kColumns; ++column)
       if (PlateGlyphs::Lit(glyph, column, row))
-        b.Box({(static_cast<float>(column) - (PlateGlyphs::kColumns - 1) * 0.5f) * kCell,
-               ((PlateGlyphs::kRows - 1) * 0.5f - static_cast<float>(row)) * kCell, kRaise * 0.5f},
+        b.Box(centre + glm::vec3((static_cast<float>(column) - (PlateGlyphs::kColumns - 1) * 0.5f) * kCell,
+                                 ((PlateGlyphs::kRows - 1) * 0.5f - static_cast<float>(row)) * kCell, kRaise * 0.5f),
               {kCell, kCell, kRaise});
+}
+
+void PlateMeshGenerator::BuildGlyph(GameObject& target, const reflect::Json& params) {
+  BuildGlyphs(target, {static_cast<int>(MeshGenerators::Float(params, "glyph", -1.0f))}, {glm::vec3(0.0f)});
+}
+
+void PlateMeshGenerator::BuildGlyphs(GameObject& target, const std::vector<int>& glyphs, const std::vector<glm::vec3>& centres) {
+  MeshBuilder b;
+  for (size_t i = 0; i < glyphs.size() && i < centres.size(); ++i) AddGlyph(b, glyphs[i], centres[i]);
   MeshGenerators::SetMesh(target, b.Build("PlateGlyph"), MeshGenerators::MakeMaterial(Color::white(), 0.1f));
 }
 

@@ -1,8 +1,15 @@
 #pragma once
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
 
 namespace velmora {
+
+class MeshBuilder;
 
 // A number plate's meshes, facing +z with x along the reading direction: the backing, and each
 // glyph as raised boxes for its lit cells, centred on its slot.
@@ -14,10 +21,15 @@ class PlateMeshGenerator {
 
   // parameters: "glyph" (its place in the glyph table); nothing for a glyph off the table.
   static void BuildGlyph(GameObject& target, const reflect::Json& params);
+  // Glyphs at the given centres as one mesh, drawn with the glyphs' material.
+  static void BuildGlyphs(GameObject& target, const std::vector<int>& glyphs, const std::vector<glm::vec3>& centres);
   // parameters: none.
   static void BuildBacking(GameObject& target, const reflect::Json& params);
   // Where slot i's centre lies along the plate.
   static float SlotX(int slot);
+
+ private:
+  static void AddGlyph(MeshBuilder& b, int glyph, const glm::vec3& centre);
 };
 
 }  // namespace velmora

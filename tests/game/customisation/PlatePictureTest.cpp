@@ -6,8 +6,10 @@
 #include "engine/render/ProceduralMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "game/customisation/plates/CarPlateData.h"
+#include "game/customisation/plates/Plate.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 #include "game/customisation/plates/PlateMeshGenerator.h"
+#include "game/customisation/plates/Plate_Position_Ref.h"
 #include "support/WindowFixture.h"
 
 using namespace velmora;
@@ -31,8 +33,8 @@ glm::ivec3 At(const Screenshot::Image& img, glm::vec3 screen) {
 
 }  // namespace
 
-// An "H" from the packaged glyphs on a plate backing, face on: its raised cells are dark on the
-// light plate, and the gap between its legs is not.
+// An "H" from the packaged glyphs in a plate's slot, drawn with the plate's glyphs, face on: its
+// raised cells are dark on the light plate, and the gap between its legs is not.
 TEST_F(PlatePicture, APlateShowsItsGlyph) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
@@ -48,9 +50,13 @@ TEST_F(PlatePicture, APlateShowsItsGlyph) {
   auto* mesh = backing->AddComponent<ProceduralMesh>();
   mesh->generator = "PlateBacking";
   mesh->Awake();
+  backing->AddComponent<Plate>();
+  GameObject* slot = GameObject::Create("Slot0");
+  slot->transform()->SetParent(backing->transform(), false);
+  auto* position = slot->AddComponent<Plate_Position_Ref>();
   const int h = 17;
   ASSERT_EQ(PlateGlyphs::Name(h), "H");
-  ASSERT_NE(Instantiate(CarPlateData::LoadGlyph(h), backing->transform()), nullptr);
+  ASSERT_TRUE(position->Place(CarPlateData::LoadGlyph(h)));
   engine->RunFor(0.05f);
   const Screenshot::Image img = Shot("plate.png");
   auto cell = [&](int column, int row) {

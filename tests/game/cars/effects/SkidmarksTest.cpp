@@ -50,16 +50,31 @@ TEST_F(SkidmarksTest, MarksJoinIntoStripsAndTheRingWraps) {
   // Slots not written yet draw nothing.
   EXPECT_EQ(v[4], v[0]);
   EXPECT_EQ(v.back(), v[0]);
+  // The bounds hold every vertex drawn, through the ring's wrap; overwritten ones are let go
+  // once the ring has been laid over twice.
+  const auto holdsAll = [&] {
+    const Bounds& b = store->mesh->bounds;
+    for (const glm::vec3& p : v)
+      if (glm::any(glm::lessThan(p, b.min)) || glm::any(glm::greaterThan(p, b.max))) return false;
+    return true;
+  };
+  EXPECT_TRUE(holdsAll());
+  EXPECT_NEAR(store->mesh->bounds.min.z, 0.5f, 1e-4f);
 
   // Mark 1024 takes slot 0 again.
   int last = Strip(1022, 1, 1.0f);
   EXPECT_EQ(last, 1023);
+  EXPECT_TRUE(holdsAll());
   EXPECT_EQ(store->AddSkidMark({5, 0, 0}, kUp, 0.5f, -1), 1024);
   EXPECT_EQ(store->skidmarks[0].pos.x, 5.0f);
   // A strip whose previous mark was overwritten starts again without a joining segment.
   const int segments = store->segmentCount;
   EXPECT_EQ(store->AddSkidMark({9, 0, 0}, kUp, 0.5f, 0), 1025);
   EXPECT_EQ(store->segmentCount, segments);
+  // A strip 100 m on, twice the ring long: the marks before it are no longer in the bounds.
+  Strip(2100, -1, 100.0f);
+  EXPECT_TRUE(holdsAll());
+  EXPECT_GT(store->mesh->bounds.min.z, 99.0f);
 }
 
 TEST_F(SkidmarksTest, TheOlderHalfOfAFullRingFades) {
