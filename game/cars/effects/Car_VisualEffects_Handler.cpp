@@ -114,10 +114,13 @@ void Car_VisualEffects_Handler::WriteDirt() {
   static const std::string kDirtStrength = "_Dirt_Strength";
   for (DirtPart& p : dirtParts_) {
     const float value = DirtValue * p.share;
-    const auto& materials = p.renderer->materials();
-    if (value == p.written && std::equal(materials.begin(), materials.end(), p.wrote.begin(), p.wrote.end(),
+    MeshRenderer* renderer = p.renderer.get();
+    // Once written, the renderer's materials are its own copies: its list, unchanged, is what was written.
+    const auto& listed = renderer->sharedMaterials;
+    if (value == p.written && std::equal(listed.begin(), listed.end(), p.wrote.begin(), p.wrote.end(),
                                          [](const auto& m, const Material* w) { return m.get() == w; }))
       continue;
+    const auto& materials = renderer->materials();
     p.wrote.clear();
     for (const auto& m : materials) {
       if (m) m->SetFloat(kDirtStrength, value);

@@ -62,7 +62,7 @@ std::vector<Ref<Plate_Position_Ref>> CarPlateData::Slots() const {
 }
 
 Car_Customizations_Database* CarPlateData::Record() const {
-  return car_ ? car_->gameObject()->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr;
+  return Car_Customizations_Database::Of(car_.get(), record_);
 }
 
 void CarPlateData::PathSetup() {

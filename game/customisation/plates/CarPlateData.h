@@ -48,6 +48,7 @@ class CarPlateData : public Component {
   Car_Customizations_Database* Record() const;
 
   Ref<Car> car_;
+  mutable Ref<Car_Customizations_Database> record_;
 };
 
 }  // namespace velmora
