@@ -1,6 +1,5 @@
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -20,7 +19,6 @@ VELMORA_COMPONENT(Ai_AutoDrive_I);
 namespace {
 constexpr float kLookTargetRefresh = 0.1f;
 constexpr float kStandingKmh = 2.0f;
-constexpr float kLeadSeconds = 1.0f, kShortestLead = 12.0f;
 // Behind and above the controller, facing along it.
 const glm::vec3 kResetOffset{0.0f, 1.0f, -10.0f};
 }  // namespace
@@ -35,10 +33,6 @@ float Ai_AutoDrive_I::SteeringFor(float yaw, float lockedAngle, float previous) 
 
 float Ai_AutoDrive_I::ControllerSpeedFor(float carKmh, float gap, float distanceFactor) {
   return gap > distanceFactor ? carKmh / 4.3f : carKmh / 3.475f;
-}
-
-float Ai_AutoDrive_I::LeadFor(float carKmh, float distanceFactor) {
-  return std::clamp(carKmh / 3.6f * kLeadSeconds, std::min(kShortestLead, distanceFactor), distanceFactor);
 }
 
 void Ai_AutoDrive_I::OnEnable() {
@@ -148,8 +142,7 @@ void Ai_AutoDrive_I::ControllerSpeed() {
   CarController* hub = Hub();
   if (!controller || !hub) return;
   DistanceFactorDebug = glm::distance(transform()->position(), controller->transform()->position());
-  const float kmh = static_cast<float>(hub->Speed);
-  controller->speed = ControllerSpeedFor(kmh, DistanceFactorDebug, LeadFor(kmh, DistanceFactor));
+  controller->speed = ControllerSpeedFor(static_cast<float>(hub->Speed), DistanceFactorDebug, DistanceFactor);
 }
 
 // Status for inspection only: the braking reads neither flag.
