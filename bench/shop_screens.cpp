@@ -11,8 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/cars/body/TireIndx.h"
@@ -20,11 +18,9 @@
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/RimsCatalogue.h"
 #include "game/customisation/ShopScreen.h"
-#include "game/garage/Garage_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
-#include "game/online/accounts/PlayerProfiles_Local_Database.h"
-#include "game/shell/startup/ScreenFade_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
+#include "tests/support/HomeSaves.h"
 
 using namespace velmora;
 
@@ -45,27 +41,6 @@ int StepUntil(Engine& engine, const std::function<bool()>& done, float limit) {
     ++frames;
   }
   return done() ? frames : -1;
-}
-
-bool Write(const std::string& path, const std::string& text) {
-  Files::CreateDirectories(path.substr(0, path.rfind('/')));
-  return Files::WriteAtomic(path, text);
-}
-
-// A guest who has done the lessons and owns the Sandstorm.
-bool Seed(const std::string& root) {
-  PlayerProfiles_Local_Database list;
-  list.ActiveAccountPlatform = "Guest";
-  list.ActiveAccountPlatformID = "B1";
-  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "B1", "B1", "#1", 0});
-  Files::CreateDirectories(root + "PlayerProfiles/");
-  return SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list) &&
-         Write(root + "B1/Tutorial/GameTutorial.json", R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})") &&
-         Write(root + "B1/PlayerData/PlayerData.json", R"({"Player_Money":50000})") &&
-         Write(root + "B1/PlayerCars/PlayerCarsData.json",
-               R"({"playerCarsID_Database":{"Car_ID_Count":1},)"
-               R"("playerActiveCar_Database":{"ActiveCarBrand":"Velmora","ActiveCarName":"Sandstorm","ActiveCarID":1},)"
-               R"("playerCars_Profiles":[{"Player_CarBrand":"Velmora","Player_CarName":"Sandstorm","Player_CarID":1}]})");
 }
 
 GameObject* Find(Engine& engine, const std::string& path) { return engine.FindByPath(path); }
@@ -124,18 +99,15 @@ void Swap(const char* name, Engine& engine, const std::function<void()>& click, 
 
 int main() {
   const BenchFolder folder;
-  if (!Seed(folder.dir() + "/Resources/")) {
+  // A guest who has done the lessons and owns the Sandstorm.
+  if (!HomeSaves::Owner(folder.dir() + "/Resources/", "B1", {{"Velmora", "Sandstorm", 1}}, 50000)) {
     std::printf("shop_screens: the saves could not be written\n");
     return 0;
   }
   Engine engine(EngineOptions{});
   engine.LoadScene("Garage", false);
-  const int home = StepUntil(engine, [&] {
-    const Garage_Master* garage = Garage_Master::instance.get();
-    const ScreenFade_Master* fade = ScreenFade_Master::instance.get();
-    return Shown(engine, "Canvas/HomeMenu") && fade && fade->FadeValue <= 0.0f && garage && !garage->inList.empty() &&
-           !garage->SetupPlayerCarsNow;
-  }, 20.0f);
+  const int home =
+      StepUntil(engine, [&] { return HomeSaves::AtHome(engine) && HomeSaves::CarsListed(1); }, 20.0f);
   // The screens set themselves up a few seconds after the garage starts.
   StepUntil(engine, [] { return false; }, 6.0f);
   if (home < 0 || !ShownCar() || !Click(engine, "Canvas/HomeMenu/GarageButton")) {

@@ -18,6 +18,7 @@
 #include "engine/render/PaintLayer.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/RoundelNumber.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/ShadowMaps.h"
@@ -51,12 +52,30 @@ enum Unit { kMainUnit = 0, kShadowUnit = 1, kNoiseUnit = 2, kProbeUnit = 3 };
 }  // namespace
 
 ForwardPass::ForwardPass()
-    : shader_(std::make_unique<Shader>("Standard", shaders::kStandardVertex, shaders::kStandardFragment)),
+    : programs_{std::make_unique<Shader>("Standard", shaders::kStandardVertex, shaders::kStandardFragment),
+                std::make_unique<Shader>("CarPaint", shaders::kStandardVertex, shaders::kStandardFragment,
+                                         shaders::kCarPaintDefine)},
       noise_(NoiseTexture::Get()) {}
 
 ForwardPass::~ForwardPass() = default;
 
-bool ForwardPass::valid() const { return shader_->valid(); }
+bool ForwardPass::valid() const { return programs_[kPlainProgram]->valid() && programs_[kPaintProgram]->valid(); }
+
+Shader& ForwardPass::Use(size_t program, size_t& current) {
+  Shader& s = *programs_[program];
+  if (program != current) {
+    s.Use();
+    current = program;
+  }
+  return s;
+}
+
+void ForwardPass::SetAll(const std::string& uniform, int v) {
+  for (const auto& p : programs_) {
+    p->Use();
+    p->Set(uniform, v);
+  }
+}
 
 int ForwardPass::SurfaceOf(const Material& m) {
   for (size_t i = 1; i < kSurfaces.size(); ++i)
@@ -65,42 +84,42 @@ int ForwardPass::SurfaceOf(const Material& m) {
 }
 
 void ForwardPass::Begin(const RenderView& view, const ShadowMaps* shadows, const std::vector<const Light*>& lamps) {
-  Shader& s = *shader_;
-  s.Use();
-  view.Apply(s);
-  s.Set("uCameraForward", view.forward);
-  s.Set("uMainTex", kMainUnit);
-  s.Set("uShadowMap", kShadowUnit);
-  s.Set("uNoiseTex", kNoiseUnit);
-  s.Set("uProbe", kProbeUnit);
-  s.Set("uInstanced", 0);
   shadowsOn_ = shadows != nullptr;
-  if (shadows) shadows->Apply(s, kShadowUnit);
-  s.Set("uShadowOn", 0);
-  int n = std::min(static_cast<int>(lamps.size()), kMaxLamps);
-  s.Set("uLightCount", n);
-  for (int i = 0; i < n; ++i) {
-    const Light& l = *lamps[static_cast<size_t>(i)];
-    std::string k = "[" + std::to_string(i) + "]";
-    glm::vec3 colour = glm::pow(glm::max(l.color.rgb(), glm::vec3(0.0f)), glm::vec3(2.2f)) * l.intensity;
-    float halfAngle = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-    s.Set("uLightPos" + k, glm::vec4(l.transform()->position(), l.range));
-    s.Set("uLightColor" + k, glm::vec4(colour, l.type == Light::Point ? 2.0f : 0.0f));
-    s.Set("uLightAxis" + k, glm::vec4(l.transform()->forward(), std::cos(halfAngle)));
+  const int n = std::min(static_cast<int>(lamps.size()), kMaxLamps);
+  for (const auto& program : programs_) {
+    Shader& s = *program;
+    s.Use();
+    view.Apply(s);
+    s.Set("uCameraForward", view.forward);
+    s.Set("uMainTex", kMainUnit);
+    s.Set("uShadowMap", kShadowUnit);
+    s.Set("uNoiseTex", kNoiseUnit);
+    s.Set("uProbe", kProbeUnit);
+    s.Set("uInstanced", 0);
+    if (shadows) shadows->Apply(s, kShadowUnit);
+    s.Set("uShadowOn", 0);
+    s.Set("uLightCount", n);
+    for (int i = 0; i < n; ++i) {
+      const Light& l = *lamps[static_cast<size_t>(i)];
+      std::string k = "[" + std::to_string(i) + "]";
+      glm::vec3 colour = glm::pow(glm::max(l.color.rgb(), glm::vec3(0.0f)), glm::vec3(2.2f)) * l.intensity;
+      float halfAngle = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+      s.Set("uLightPos" + k, glm::vec4(l.transform()->position(), l.range));
+      s.Set("uLightColor" + k, glm::vec4(colour, l.type == Light::Point ? 2.0f : 0.0f));
+      s.Set("uLightAxis" + k, glm::vec4(l.transform()->forward(), std::cos(halfAngle)));
+    }
   }
   glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
   glBindTexture(GL_TEXTURE_2D, noise_->Handle());
   glActiveTexture(GL_TEXTURE0 + kMainUnit);
 }
 
-void ForwardPass::SetMaterial(const Material& m) {
-  Shader& s = *shader_;
+void ForwardPass::SetMaterial(Shader& s, const Material& m, int surface) {
   s.Set("uColor", m.color().vec4());
   s.Set("uEmission", m.emission());
   s.Set("uGlossiness", m.GetFloat("_Glossiness"));
   s.Set("uMetallic", m.GetFloat("_Metallic"));
   s.Set("uDirt", m.GetFloat("_Dirt_Strength"));
-  int surface = SurfaceOf(m);
   s.Set("uSurface", surface);
   if (surface != 0 && surface < kPaint) {
     s.Set("uNoise", glm::vec3(m.GetFloat("_NoiseScale", 0.25f), m.GetFloat("_NoiseStrength", 1.0f),
@@ -124,6 +143,9 @@ void ForwardPass::SetMaterial(const Material& m) {
       s.Set("uPatternColor1", m.GetColor(colour1).rgb());
       s.Set("uPatternColor2", m.GetColor(colour2).rgb());
       s.Set("uBodySize", glm::vec3(m.GetFloat(width, 1.8f), m.GetFloat(height, 1.4f), m.GetFloat(length, 4.4f)));
+      const RoundelNumber number = RoundelNumber::Read(m);
+      s.Set("uNumberDigits", number.digits);
+      glUniform1iv(s.Location("uNumberRows"), RoundelNumber::kRowValues, number.rows.data());
     }
     s.Set("uDirtColor", m.GetColor("_Dirt_Color", kDirtColor).rgb());
   }
@@ -133,9 +155,11 @@ void ForwardPass::SetMaterial(const Material& m) {
 }
 
 void ForwardPass::Draw(const std::vector<RenderQueue::Item>& items, const RenderView& view, bool blended) {
-  Shader& s = *shader_;
-  const ReflectionProbe* boundProbe = nullptr;
-  s.Set("uProbeOn", 0);
+  // Each program holds the uniforms of the item it last drew and of its own bound probe.
+  std::array<const RenderQueue::Item*, 2> itemOf{};
+  std::array<const ReflectionProbe*, 2> probeOf{};
+  std::array<bool, 2> probeSet{};
+  size_t current = programs_.size();  // none yet
   // An object scaled through a mirror (a left wheel made from a right one) winds its faces the other way.
   bool flipped = false;
   for (const RenderQueue::Item& it : items) {
@@ -144,27 +168,34 @@ void ForwardPass::Draw(const std::vector<RenderQueue::Item>& items, const Render
       flipped = mirror;
       glFrontFace(view.mirrored != flipped ? GL_CW : GL_CCW);
     }
-    s.Set("uModel", e.model);
-    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(e.model)));
-    glUniformMatrix3fv(s.Location("uNormalMatrix"), 1, GL_FALSE, &normal[0][0]);
-    s.Set("uShadowOn", shadowsOn_ && e.renderer->receiveShadows ? 1 : 0);
-    if (it.probe != boundProbe) {
-      boundProbe = it.probe;
-      bool on = it.probe && it.probe->texture && it.probe->texture->valid();
-      s.Set("uProbeOn", on ? 1 : 0);
-      if (on) {
-        glActiveTexture(GL_TEXTURE0 + kProbeUnit);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, it.probe->texture->handle());
-        glActiveTexture(GL_TEXTURE0 + kMainUnit);
-        s.Set("uProbeLevels", std::log2(static_cast<float>(it.probe->texture->size())));
-      }
-    }
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(e.model)));
     MeshBuffers::Bind(*e.mesh);
     const auto& mats = e.renderer->sharedMaterials;
     for (int i = 0; i < e.mesh->subMeshCount(); ++i) {
       const Material* m = mats[std::min(static_cast<size_t>(i), mats.size() - 1)].get();
       if (!m || (m->renderQueue >= 3000) != blended) continue;
-      SetMaterial(*m);
+      const int surface = SurfaceOf(*m);
+      const size_t p = surface >= kPaint ? kPaintProgram : kPlainProgram;
+      Shader& s = Use(p, current);
+      if (itemOf[p] != &it) {
+        itemOf[p] = &it;
+        s.Set("uModel", e.model);
+        glUniformMatrix3fv(s.Location("uNormalMatrix"), 1, GL_FALSE, &normal[0][0]);
+        s.Set("uShadowOn", shadowsOn_ && e.renderer->receiveShadows ? 1 : 0);
+        if (!probeSet[p] || it.probe != probeOf[p]) {
+          probeSet[p] = true;
+          probeOf[p] = it.probe;
+          bool on = it.probe && it.probe->texture && it.probe->texture->valid();
+          s.Set("uProbeOn", on ? 1 : 0);
+          if (on) {
+            glActiveTexture(GL_TEXTURE0 + kProbeUnit);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, it.probe->texture->handle());
+            glActiveTexture(GL_TEXTURE0 + kMainUnit);
+            s.Set("uProbeLevels", std::log2(static_cast<float>(it.probe->texture->size())));
+          }
+        }
+      }
+      SetMaterial(s, *m, surface);
       view.CountDraw(MeshBuffers::Draw(*e.mesh, i));
     }
   }
@@ -173,25 +204,32 @@ void ForwardPass::Draw(const std::vector<RenderQueue::Item>& items, const Render
 
 void ForwardPass::DrawInstanced(const std::vector<RenderQueue::Batch>& batches, const RenderView& view,
                                 bool blended) {
-  Shader& s = *shader_;
-  s.Set("uProbeOn", 0);
-  s.Set("uInstanced", 1);
+  SetAll("uProbeOn", 0);
+  SetAll("uInstanced", 1);
+  std::array<const RenderQueue::Batch*, 2> batchOf{};
+  size_t current = kPaintProgram;  // the one SetAll left in use
   for (const RenderQueue::Batch& b : batches) {
     const Mesh& mesh = *b.renderer->mesh;
-    s.Set("uShadowOn", shadowsOn_ && b.renderer->receiveShadows ? 1 : 0);
     MeshBuffers::Bind(mesh);
     instances_.Attach(b.models);
     const auto& mats = b.renderer->materials;
     for (int i = 0; i < mesh.subMeshCount(); ++i) {
       const Material* m = mats[std::min(static_cast<size_t>(i), mats.size() - 1)].get();
       if (!m || (m->renderQueue >= 3000) != blended) continue;
-      SetMaterial(*m);
+      const int surface = SurfaceOf(*m);
+      const size_t p = surface >= kPaint ? kPaintProgram : kPlainProgram;
+      Shader& s = Use(p, current);
+      if (batchOf[p] != &b) {
+        batchOf[p] = &b;
+        s.Set("uShadowOn", shadowsOn_ && b.renderer->receiveShadows ? 1 : 0);
+      }
+      SetMaterial(s, *m, surface);
       view.CountDraw(MeshBuffers::Draw(mesh, i, static_cast<int>(b.models.size())));
       if (view.stats) view.stats->instances += static_cast<int>(b.models.size());
     }
     InstanceBuffer::Detach();
   }
-  s.Set("uInstanced", 0);
+  SetAll("uInstanced", 0);
 }
 
 }  // namespace velmora

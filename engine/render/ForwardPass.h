@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/InstanceBuffer.h"
@@ -14,7 +16,7 @@ class ShadowMaps;
 class Texture;
 struct RenderView;
 
-// Draws a view's queue with the lit program: sun (with its shadows when given), ambient, lamps,
+// Draws a view's queue with the lit programs, one for the car paint surfaces and one for the rest: sun (with its shadows when given), ambient, lamps,
 // reflections, fog, and each material's surface, one call per sub-mesh, and one per sub-mesh for
 // each instanced batch.
 class ForwardPass {
@@ -32,8 +34,13 @@ class ForwardPass {
   static int SurfaceOf(const Material& m);
 
  private:
-  void SetMaterial(const Material& m);
-  std::unique_ptr<Shader> shader_;
+  enum Program { kPlainProgram = 0, kPaintProgram = 1 };
+  void SetMaterial(Shader& s, const Material& m, int surface);
+  // The program, made current unless it already is.
+  Shader& Use(size_t program, size_t& current);
+  // Sets an int uniform of every program, leaving the last in use.
+  void SetAll(const std::string& uniform, int v);
+  std::array<std::unique_ptr<Shader>, 2> programs_;
   std::shared_ptr<Texture> noise_;
   InstanceBuffer instances_;
   bool shadowsOn_ = false;

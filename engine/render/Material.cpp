@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/render/GeneratedTextures.h"
 #include "engine/render/RenderTexture.h"
 
 namespace velmora {
@@ -54,7 +55,11 @@ std::shared_ptr<Material> Material::FromJson(const reflect::Json& doc, const std
       if (v.is_number()) m->SetFloat(k, v.get<float>());
   if (auto t = doc.find("textures"); t != doc.end() && t->is_object())
     for (auto& [k, v] : t->items())
-      if (v.is_string()) m->SetTexture(k, RenderTexture::Get(v.get<std::string>()));
+      if (v.is_string()) {
+        // A generated picture of that name, else a target a camera draws into.
+        std::shared_ptr<Texture> generated = GeneratedTextures::Find(v.get<std::string>());
+        m->SetTexture(k, generated ? std::move(generated) : RenderTexture::Get(v.get<std::string>()));
+      }
   return m;
 }
 

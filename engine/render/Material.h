@@ -16,7 +16,8 @@ namespace velmora {
 // "_Glossiness", "_Metallic", "_Dirt_Strength"…). A surface glows with "_EmissionColor" times
 // "_EmissionStrength" (1 when unset); a strength above 1 reaches past white, for lamps that are
 // switched on. Documents under "Materials/" hold the shared ones:
-// {"shader", "renderQueue", "colors": {name: colour}, "floats": {...}, "textures": {...}}.
+// {"shader", "renderQueue", "colors": {name: colour}, "floats": {...}, "textures": {...}}; a
+// texture is named: a generated picture of that name, else a render texture.
 class Material {
  public:
   explicit Material(std::string shader = "Standard") : shader(std::move(shader)) {}

@@ -4,10 +4,25 @@
 
 namespace velmora {
 
-void MeshBuilder::Triangle(const glm::vec3& a0, const glm::vec3& b0, const glm::vec3& c0) {
+namespace {
+
+// Faces without a mapping of their own: flat from where they end up.
+glm::vec2 Flat(const glm::vec3& p) { return {p.x + p.y, p.z + p.y}; }
+
+}  // namespace
+
+void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+  MappedTriangle(a, b, c, Flat(Apply(a)), Flat(Apply(b)), Flat(Apply(c)));
+}
+
+void MeshBuilder::MappedTriangle(const glm::vec3& a0, const glm::vec3& b0, const glm::vec3& c0, glm::vec2 ua,
+                                 glm::vec2 ub, glm::vec2 uc) {
   glm::vec3 a = Apply(a0), b = Apply(b0), c = Apply(c0);
   // A mirroring transform turns the winding around.
-  if (glm::determinant(glm::mat3(stack_.back())) < 0) std::swap(b, c);
+  if (glm::determinant(glm::mat3(stack_.back())) < 0) {
+    std::swap(b, c);
+    std::swap(ub, uc);
+  }
   glm::vec3 n = glm::cross(b - a, c - a);
   float l = glm::length(n);
   if (l < 1e-12f) return;
@@ -18,6 +33,7 @@ void MeshBuilder::Triangle(const glm::vec3& a0, const glm::vec3& b0, const glm::
     normals_.push_back(n);
     colors_.push_back(color_);
   }
+  uv_.insert(uv_.end(), {ua, ub, uc});
   triangles_.insert(triangles_.end(), {base, base + 1, base + 2});
 }
 
@@ -88,15 +104,28 @@ void MeshBuilder::Lathe(const std::vector<glm::vec2>& profile, int segments, boo
     float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
     return glm::vec3(p.y, p.x * std::cos(a), p.x * std::sin(a));
   };
+  std::vector<float> along(profile.size(), 0.0f);
+  for (size_t i = 1; i < profile.size(); ++i) along[i] = along[i - 1] + glm::length(profile[i] - profile[i - 1]);
+  if (along.back() > 0.0f)
+    for (float& v : along) v /= along.back();
   for (int s = 0; s < segments; ++s)
     for (size_t i = 0; i + 1 < profile.size(); ++i) {
       glm::vec3 a = at(profile[i], s), b = at(profile[i], s + 1), c = at(profile[i + 1], s + 1),
                 d = at(profile[i + 1], s);
+      const float u0 = static_cast<float>(s) / static_cast<float>(segments),
+                  u1 = static_cast<float>(s + 1) / static_cast<float>(segments);
+      glm::vec2 ua(u0, along[i]), ub(u1, along[i]), uc(u1, along[i + 1]), ud(u0, along[i + 1]);
       // The outside lies to the left of the profile's direction in the (x, radius) plane.
       float dx = profile[i + 1].y - profile[i].y, dr = profile[i + 1].x - profile[i].x;
       float mid = glm::two_pi<float>() * (static_cast<float>(s) + 0.5f) / static_cast<float>(segments);
       glm::vec3 out(-dr, dx * std::cos(mid), dx * std::sin(mid));
-      QuadFacingAway(a, b, c, d, (a + b + c + d) * 0.25f - out);
+      glm::vec3 n = glm::cross(b - a, c - a) + glm::cross(c - a, d - a);
+      if (glm::dot(n, out) < 0) {
+        std::swap(b, d);
+        std::swap(ub, ud);
+      }
+      MappedTriangle(a, b, c, ua, ub, uc);
+      MappedTriangle(a, c, d, ua, uc, ud);
     }
   if (!capEnds) return;
   for (size_t e : {size_t{0}, profile.size() - 1}) {
@@ -118,8 +147,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build(const std::string& name) const {
   m->vertices = vertices_;
   m->normals = normals_;
   m->colors = colors_;
-  m->uv.reserve(vertices_.size());
-  for (const auto& v : vertices_) m->uv.emplace_back(v.x + v.y, v.z + v.y);
+  m->uv = uv_;
   m->triangles = triangles_;
   m->RecalculateBounds();
   return m;

@@ -34,7 +34,9 @@ class MeshBuilder {
   void Loft(const std::vector<std::vector<glm::vec3>>& rings, bool capEnds = true);
   // Revolves a profile of (radius, x) points about the x axis. The outside lies to the left
   // of the profile walked from first to last point, in the plane of x (right) and radius (up);
-  // with capEnds, ends whose radius is above zero are closed.
+  // with capEnds, ends whose radius is above zero are closed. Its sides are mapped u around the
+  // axis (0 to 1 from +y towards +z) and v along the profile by length (0 at its first point);
+  // other faces are mapped flat from their position.
   void Lathe(const std::vector<glm::vec2>& profile, int segments, bool capEnds = true);
   void Cylinder(float radius, float x0, float x1, int segments) { Lathe({{radius, x0}, {radius, x1}}, segments); }
 
@@ -43,10 +45,13 @@ class MeshBuilder {
 
  private:
   glm::vec3 Apply(const glm::vec3& p) const { return glm::vec3(stack_.back() * glm::vec4(p, 1.0f)); }
+  void MappedTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, glm::vec2 ua, glm::vec2 ub,
+                      glm::vec2 uc);
   std::vector<glm::mat4> stack_;
   Color color_ = Color::white();
   std::vector<glm::vec3> vertices_, normals_;
   std::vector<Color> colors_;
+  std::vector<glm::vec2> uv_;
   std::vector<int> triangles_;
 };
 

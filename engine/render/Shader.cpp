@@ -3,14 +3,23 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 namespace velmora {
 
 namespace {
-GLuint Compile(const std::string& name, GLenum kind, const char* source) {
+GLuint Compile(const std::string& name, GLenum kind, const char* source, const char* defines) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
+  const char* const split = defines ? std::strchr(source, '\n') : nullptr;
+  if (split) {
+    const char* parts[3] = {source, defines, split + 1};
+    const GLint lengths[3] = {static_cast<GLint>(split + 1 - source), -1, -1};
+    glShaderSource(s, 3, parts, lengths);
+  } else {
+    glShaderSource(s, 1, &source, nullptr);
+  }
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -25,9 +34,10 @@ GLuint Compile(const std::string& name, GLenum kind, const char* source) {
 }
 }  // namespace
 
-Shader::Shader(const std::string& name, const char* vertexSource, const char* fragmentSource) : name_(name) {
-  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+Shader::Shader(const std::string& name, const char* vertexSource, const char* fragmentSource, const char* defines)
+    : name_(name) {
+  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
+  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);

@@ -9,7 +9,10 @@ namespace velmora {
 // A linked GL program with its uniform locations looked up once per name.
 class Shader {
  public:
-  Shader(const std::string& name, const char* vertexSource, const char* fragmentSource);
+  // Defines ("#define NAME\n" lines) go after each source's first line, its version line, so one
+  // source builds several programs.
+  Shader(const std::string& name, const char* vertexSource, const char* fragmentSource,
+         const char* defines = nullptr);
   ~Shader();
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;

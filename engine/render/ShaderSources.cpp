@@ -104,6 +104,8 @@ void main() {
 // 4 concrete; the procedural ones vary their colour by triplanar noise in world space. 5 and 6
 // are car paint, one layer or two dissolving into each other, patterned in the body's own space
 // so that flakes and the dissolve stay on the car as it moves.
+// Built twice: with CAR_PAINT it draws only the paint surfaces, without it only the others, so
+// a software GL, which runs every branch for every fragment, runs the paint code only on paint.
 const char* const kStandardFragment = "#version 330 core\n" VM_COMMON R"(
 in vec3 vWorld;
 in vec3 vObject;
@@ -135,6 +137,7 @@ uniform vec4 uLightAxis[24];   // direction of a spot, cosine of its half angle
 uniform int uProbeOn;
 uniform float uProbeLevels;
 uniform samplerCube uProbe;
+#ifdef CAR_PAINT
 uniform vec4 uPaintBase[2];     // colour, AO strength
 uniform vec4 uPaintFresnel[2];  // colour, power
 uniform vec4 uPaintLobes[2];    // metallic, smoothness, coat mask, coat smoothness
@@ -143,7 +146,10 @@ uniform float uPaintFade;       // 0 the first layer, 1 the second
 uniform vec4 uPattern;          // skin pattern kind (0 none), scale, split, 0
 uniform vec3 uPatternColor1, uPatternColor2;
 uniform vec3 uBodySize;         // the body's width, height and length the pattern spans
+uniform int uNumberDigits;      // the roundel's digits, 0 to 2
+uniform int uNumberRows[14];    // each digit's 7 rows of 5 cells, top first, the leftmost the highest bit
 uniform vec3 uDirtColor;
+#endif
 
 float Shadow(vec3 n, float ndl) {
   if (uShadowOn == 0) return 1.0;
@@ -252,6 +258,21 @@ vec3 Shade(vec3 albedo, float metal, float gloss, vec3 n, vec3 v, float ndl, flo
   return color;
 }
 
+#ifdef CAR_PAINT
+// Whether the point (across the disc, up it, from its centre) lies on a lit cell of the number,
+// which is sized to sit inside the disc and reads from the left on either side of the car.
+bool RoundelCell(vec2 q, float radius) {
+  if (uNumberDigits <= 0) return false;
+  float wide = float(uNumberDigits * 6 - 1);
+  float cell = radius * 0.9 / length(vec2(wide * 0.5, 3.5));
+  int column = int(floor(q.x / cell + wide * 0.5));
+  int row = int(floor(3.5 - q.y / cell));
+  if (column < 0 || column >= uNumberDigits * 6 || row < 0 || row > 6) return false;
+  int digit = column / 6, c = column - digit * 6;
+  if (c == 5) return false;  // the gap between the digits
+  return ((uNumberRows[digit * 7 + row] >> (4 - c)) & 1) == 1;
+}
+
 // A skin's pattern over a single-layer body, evaluated where the point lies on the car body
 // (across -0.5..0.5, up 0..1, along -0.5..0.5), so the body needs no texture coordinates.
 vec3 Pattern(vec3 base, vec3 n) {
@@ -276,7 +297,10 @@ vec3 Pattern(vec3 base, vec3 n) {
   if (kind == 6 && abs(n.x) > 0.6) {  // a number roundel on each door
     float d = length(vec2(p.z * uBodySize.z, (p.y - uPattern.z) * uBodySize.y));
     float r = 0.28 * scale;
-    return d < r * 0.8 ? uPatternColor1 : d < r ? uPatternColor2 : base;
+    if (d >= r) return base;
+    if (d >= r * 0.8) return uPatternColor2;
+    return RoundelCell(vec2(p.z * uBodySize.z * sign(p.x), (p.y - uPattern.z) * uBodySize.y), r * 0.8)
+               ? uPatternColor2 : uPatternColor1;
   }
   return base;
 }
@@ -310,6 +334,7 @@ vec3 Paint(int i, vec3 n, vec3 v, float ndl, float shadow) {
   }
   return color;
 }
+#endif
 
 void main() {
   vec4 base = uColor * vColor;
@@ -320,26 +345,28 @@ void main() {
   float ndl = max(dot(n, normalize(uSunDir)), 0.0);
   float shadow = Shadow(n, ndl);
   vec3 color;
-  if (uSurface >= 5) {
-    // The dissolve: each point of the body turns to the second layer once the fade passes its
-    // own noise value, so the new paint spreads over the body in patches.
-    float mask = 0.0;
-    if (uSurface == 6 && uPaintFade > 0.0) {
-      float t = Triplanar(vObject * 1.5, n).r;
-      mask = uPaintFade >= 1.0 ? 1.0 : smoothstep(t - 0.03, t + 0.03, uPaintFade * 1.06 - 0.03);
-    }
-    if (mask <= 0.0) color = Paint(0, n, v, ndl, shadow);
-    else if (mask >= 1.0) color = Paint(1, n, v, ndl, shadow);
-    else color = mix(Paint(0, n, v, ndl, shadow), Paint(1, n, v, ndl, shadow), mask);
-  } else {
-    float gloss = clamp(uGlossiness, 0.0, 1.0);
-    vec3 albedo = Surface(ToLinear(base.rgb), n, gloss);
-    albedo = mix(albedo, ToLinear(vec3(0.42, 0.34, 0.25)), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
-    color = Shade(albedo, clamp(uMetallic, 0.0, 1.0), gloss, n, v, ndl, shadow, 0.0);
+#ifdef CAR_PAINT
+  // The dissolve: each point of the body turns to the second layer once the fade passes its
+  // own noise value, so the new paint spreads over the body in patches.
+  float mask = 0.0;
+  if (uSurface == 6 && uPaintFade > 0.0) {
+    float t = Triplanar(vObject * 1.5, n).r;
+    mask = uPaintFade >= 1.0 ? 1.0 : smoothstep(t - 0.03, t + 0.03, uPaintFade * 1.06 - 0.03);
   }
+  // Two calls, not one per case: a software GL runs every branch for every fragment.
+  color = Paint(mask >= 1.0 ? 1 : 0, n, v, ndl, shadow);
+  if (mask > 0.0 && mask < 1.0) color = mix(color, Paint(1, n, v, ndl, shadow), mask);
+#else
+  float gloss = clamp(uGlossiness, 0.0, 1.0);
+  vec3 albedo = Surface(ToLinear(base.rgb), n, gloss);
+  albedo = mix(albedo, ToLinear(vec3(0.42, 0.34, 0.25)), clamp(uDirt / 5.0, 0.0, 1.0) * 0.7);
+  color = Shade(albedo, clamp(uMetallic, 0.0, 1.0), gloss, n, v, ndl, shadow, 0.0);
+#endif
   fragColor = vec4(Output(ApplyFog(color + uEmission, vWorld)), base.a);
 }
 )";
+
+const char* const kCarPaintDefine = "#define CAR_PAINT\n";
 
 const char* const kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

@@ -8,6 +8,8 @@ namespace velmora::shaders {
 extern const char* const kCommon;
 extern const char* const kStandardVertex;
 extern const char* const kStandardFragment;
+// Given to the standard fragment source, it builds the program of the car paint surfaces.
+extern const char* const kCarPaintDefine;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;

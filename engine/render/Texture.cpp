@@ -11,9 +11,10 @@
 namespace velmora {
 
 namespace {
+// Never destroyed: textures held by other statics (generated pictures) go at exit, after this list would.
 std::vector<Texture*>& Alive() {
-  static std::vector<Texture*> textures;
-  return textures;
+  static auto* textures = new std::vector<Texture*>;
+  return *textures;
 }
 }  // namespace
 

@@ -59,8 +59,8 @@ void CarTiresData::Update() {
   TakeOver();
   ReadTyreFiles();
   Fitting();
-  ResizeRims(ResizeFrontRimsNow, FrontTyres, FrontRims, FrontRimSize);
-  ResizeRims(ResizeRearRimsNow, RearTyres, RearRims, RearRimSize);
+  ResizeRims(true);
+  ResizeRims(false);
   MirrorRightTyres();
   AddNewTires();
   ConfirmSwitch();

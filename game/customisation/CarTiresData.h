@@ -68,6 +68,8 @@ class CarTiresData : public Component {
   // The rims' scale across their face on each axle, for the size of that axle's tyres.
   bool ResizeFrontRimsNow = false, ResizeRearRimsNow = false;
   float FrontRimSize = 1.0f, RearRimSize = 1.0f;
+  // Narrows the axle's brake hubs for a tyre size.
+  void ScaleHubs(bool front, int size);
 
   int EquipedTiresTypeIndx = 0, EquipedTiresBrandIndx = 0;
   int initial_EquipedFrontTiresSize = 0, initial_EquipedRearTiresSize = 0;
@@ -142,8 +144,7 @@ class CarTiresData : public Component {
   void TakeOver();
   void ReadTyreFiles();
   void Fitting();
-  void ResizeRims(bool& request, const std::vector<Ref<GameObject>>& tyres, const std::vector<Ref<GameObject>>& rims,
-                  float& size);
+  void ResizeRims(bool front);
   void MirrorRightTyres();
   void AddNewTires();
   void ConfirmSwitch();

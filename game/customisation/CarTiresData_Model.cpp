@@ -12,6 +12,7 @@
 #include "game/cars/body/RightWheelComponent.h"
 #include "game/cars/body/TireComponent.h"
 #include "game/cars/body/TireIndx.h"
+#include "game/cars/wheels/BrakeHUBComponent.h"
 #include "game/cars/wheels/PartWheelTag.h"
 #include "game/cars/wheels/RimComponent.h"
 #include "game/cars/wheels/WheelParts.h"
@@ -123,17 +124,28 @@ void CarTiresData::Fitting() {
   TiresUsageActive = true;
 }
 
-// The rims grow or shrink across their face to fill the axle's tyres; their width stays. Waits
-// while the axle has no tyres.
-void CarTiresData::ResizeRims(bool& request, const std::vector<Ref<GameObject>>& tyres,
-                              const std::vector<Ref<GameObject>>& rims, float& size) {
+// The rims grow or shrink across their face to fill the axle's tyres, and the hubs narrow with
+// the profile; their width stays. Waits while the axle has no tyres.
+void CarTiresData::ResizeRims(bool front) {
+  bool& request = front ? ResizeFrontRimsNow : ResizeRearRimsNow;
+  const std::vector<Ref<GameObject>>& tyres = front ? FrontTyres : RearTyres;
   if (!request || tyres.empty() || !tyres[0]) return;
   request = false;
   const auto* indx = tyres[0]->GetComponent<TireIndx>();
   if (!indx) return;
+  float& size = front ? FrontRimSize : RearRimSize;
   size = TireIndx::RimScale(indx->Indx);
-  for (const Ref<GameObject>& rim : rims)
+  for (const Ref<GameObject>& rim : front ? FrontRims : RearRims)
     if (rim) rim->transform()->SetLocalScale(glm::vec3(rim->transform()->localScale().x, size, size));
+  ScaleHubs(front, indx->Indx);
+}
+
+void CarTiresData::ScaleHubs(bool front, int size) {
+  if (!_Car) return;
+  const std::string_view axle = front ? PartWheelTag::kFrontHub : PartWheelTag::kRearHub;
+  for (BrakeHUBComponent* hub : _Car->gameObject()->GetComponentsInChildren<BrakeHUBComponent>(true))
+    if (const auto* tag = hub->gameObject()->GetComponent<PartWheelTag>(); tag && tag->PartName == axle)
+      hub->ScaleAcross(TireIndx::HubScale(size));
 }
 
 // The left wheels are their parts seen through a mirror, so a tyre there is the mirror image of a

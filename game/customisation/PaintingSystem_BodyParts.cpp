@@ -11,7 +11,6 @@
 #include "game/customisation/CarSkinsData.h"
 #include "game/customisation/SkinsSystem.h"
 #include "game/customisation/Car_Customizations_Database.h"
-#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -58,9 +57,7 @@ Ref<GameObject> PaintingSystem_BodyParts::ParentMenu() const { return Ui() ? Ui(
 
 // Every opening starts from the first type and the first card of each palette.
 void PaintingSystem_BodyParts::InitializeStep() {
-  if (!Initialize) return;
-  Initialize = false;
-  if (OwnedCars* cars = OwnedCars::current.get()) Player = cars->Player;
+  if (!TakeInitialize()) return;
   if (!Player) return;
   CreateCards();
   PaintIndx = PaintTypeIndx = 0;

@@ -6,13 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cars/physics/Car.h"
-#include "game/cars/wheels/BrakeHUBComponent.h"
 #include "game/customisation/CarRimsData.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/customisation/PartViewObj.h"
 #include "game/customisation/RimsCatalogue.h"
-#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -34,8 +32,6 @@ int Entry(const std::vector<int>& list, int i) {
 }
 
 }  // namespace
-
-float RimsSystem::HubScale(int tyreSize) { return 1.0f - static_cast<float>(tyreSize) / 100.0f * 1.75f; }
 
 void RimsSystem::Awake() {
   if (!instance) instance = this;
@@ -63,9 +59,7 @@ Ref<GameObject> RimsSystem::ParentMenu() const { return Ui() ? Ui()->PartsCustom
 
 // Without a garage car, or before its rims are read, the set-up waits for the next request.
 void RimsSystem::InitializeStep() {
-  if (!Initialize) return;
-  Initialize = false;
-  if (OwnedCars* cars = OwnedCars::current.get()) Player = cars->Player;
+  if (!TakeInitialize()) return;
   CarRimsData* rims = Rims();
   if (!rims) return;
   EquipedFrontRimsIndex = NewFrontRimsIndex = rims->EquipedFrontRimsIndex;
@@ -226,13 +220,10 @@ void RimsSystem::Fit(int front, int rear) {
 }
 
 void RimsSystem::HubReset() {
-  CarRimsData* rims = Rims();
-  const CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr;
-  if (!rims) return;
-  for (const Ref<BrakeHUBComponent>& hub : rims->FrontBrakeHUBComponent)
-    if (hub) hub->ScaleAcross(HubScale(tyres ? tyres->EquipedFrontTiresSize : 0));
-  for (const Ref<BrakeHUBComponent>& hub : rims->RearBrakeHUBComponent)
-    if (hub) hub->ScaleAcross(HubScale(tyres ? tyres->EquipedRearTiresSize : 0));
+  if (CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr) {
+    tyres->ScaleHubs(true, tyres->EquipedFrontTiresSize);
+    tyres->ScaleHubs(false, tyres->EquipedRearTiresSize);
+  }
 }
 
 // "Buy" for a rim not owned; "Apply" for an owned one not fitted there; "Equiped" otherwise.

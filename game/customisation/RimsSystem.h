@@ -41,7 +41,6 @@ class RimsSystem : public ShopScreen {
   VELMORA_ACTIONS(RimsSystem, RimsSystem_RimsMenu, RimsSystem_NextView, RimsSystem_BuyRims, RimsSystem_Quit)
 
   // The hub's share across for a tyre size: narrower on lower profiles.
-  static float HubScale(int tyreSize);
 
   void RimsSystem_RimsMenu() { OpenScreen(); }
   void RimsSystem_NextView(int view);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/shell/saves/Wallet.h"
+#include "game/shell/session/OwnedCars.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ListCard.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -146,6 +147,17 @@ void ShopScreen::Stay() {
 void ShopScreen::BackToScreen() const {
   if (Shared_Ui_Master* ui = Ui()) ui->CloseMessage();
   ShowScreen(true);
+}
+
+bool ShopScreen::TakeInitialize() {
+  if (!Initialize) return false;
+  Initialize = false;
+  TakeGarageCar();
+  return true;
+}
+
+void ShopScreen::TakeGarageCar() {
+  if (OwnedCars* cars = OwnedCars::current.get()) Player = cars->Player;
 }
 
 }  // namespace velmora

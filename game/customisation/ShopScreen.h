@@ -88,6 +88,11 @@ class ShopScreen : public Component {
   // Quit with nothing unsaved: hide the menu, put the stored look back, return to the parent.
   virtual void Leave() = 0;
 
+  // A pending set-up request taken: false when none is pending, else the garage's car is Player.
+  bool TakeInitialize();
+  // The car the garage shows now, kept as Player.
+  void TakeGarageCar();
+
   void ShowScreen(bool shown) const;
 
   // The scene's shared UI, a message in the current language (empty without the language table),

@@ -7,7 +7,6 @@
 #include "game/customisation/CarPaintsData.h"
 #include "game/customisation/CarSkinsData.h"
 #include "game/customisation/Car_Customizations_Database.h"
-#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -54,9 +53,7 @@ Ref<GameObject> SkinsSystem::Menu() const { return Ui() ? Ui()->CarSkins_Menu : 
 Ref<GameObject> SkinsSystem::ParentMenu() const { return Ui() ? Ui()->CustomizationsMenu : Ref<GameObject>(); }
 
 void SkinsSystem::InitializeStep() {
-  if (!Initialize) return;
-  Initialize = false;
-  if (OwnedCars* cars = OwnedCars::current.get()) Player = cars->Player;
+  if (!TakeInitialize()) return;
   if (!Skins()) return;
   NewSkinIndex = 0;
   CreateCards();

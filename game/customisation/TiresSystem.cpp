@@ -15,7 +15,6 @@
 #include "game/customisation/TyreBrandsCatalogue.h"
 #include "game/customisation/TyreSetPanel.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
-#include "game/shell/session/OwnedCars.h"
 #include "game/shell/settings/GameThemes_Master.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/texts/Languages_Master.h"
@@ -87,9 +86,7 @@ int TiresSystem::Sets(int packCard) const {
 int TiresSystem::PackPrice(int type, int packCard) const { return Sets(packCard) > 0 ? TyreStock::PackPrice(type, Sets(packCard)) : 0; }
 
 void TiresSystem::InitializeStep() {
-  if (!Initialize) return;
-  Initialize = false;
-  if (OwnedCars* cars = OwnedCars::current.get()) Player = cars->Player;
+  if (!TakeInitialize()) return;
   if (!Tyres()) return;
   if (!initialized_) BindCards();
   initialized_ = true;

@@ -88,7 +88,7 @@ bool CarGen::Generate(const Roster& roster, std::vector<File>& out, std::vector<
     out.push_back({CarTemplate::StockRimPath(c) + ".json", Document(CarTemplate::StockRim())});
     out.push_back({AiCarTemplate::Path(c) + ".json", Document(AiCarTemplate::Car(c))});
     out.push_back({CarTemplate::Path(c) + " Components/Paint 0.json", Document(roster.Paints.Factory(c.Paint))});
-    for (auto& [path, doc] : roster.Skins.Materials(c, CarTemplate::Path(c), roster.Paints)) out.push_back({path + ".json", Document(doc)});
+    for (auto& [path, doc] : roster.Skins.Materials(c, static_cast<int>(i), CarTemplate::Path(c), roster.Paints)) out.push_back({path + ".json", Document(doc)});
     if (c.Brand + "/" + c.Name == roster.ReferenceCar) reference = &c;
   }
   if (!reference) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "engine/render/RoundelNumber.h"
+#include "game/customisation/plates/PlateGlyphs.h"
+
 namespace velmora {
 
 namespace {
@@ -71,7 +74,18 @@ Json Picture(const SkinDesign& d, const Color& base) {
   return parts;
 }
 
+// The number's digits as the paint surface reads them: each glyph's rows from the plates' table.
+void WriteNumber(Json& floats, int number) {
+  const std::string text = std::to_string(number);
+  floats[RoundelNumber::DigitsProperty()] = static_cast<int>(text.size());
+  for (size_t d = 0; d < text.size(); ++d)
+    for (int row = 0; row < RoundelNumber::kRows; ++row)
+      floats[RoundelNumber::RowProperty(static_cast<int>(d) * RoundelNumber::kRows + row)] = PlateGlyphs::RowBits(text[d] - '0', row);
+}
+
 }  // namespace
+
+int SkinRange::Number(int catalogueIndex) { return std::max(catalogueIndex, 0) % 99 + 1; }
 
 std::vector<std::string> SkinRange::Problems() const {
   std::vector<std::string> out;
@@ -94,7 +108,8 @@ Color SkinRange::BaseOf(const SkinDesign& d, const CarSpec& car) const {
   return d.CarPaintBase ? Color(car.Paint.r, car.Paint.g, car.Paint.b) : d.Base;
 }
 
-std::vector<std::pair<std::string, Json>> SkinRange::Materials(const CarSpec& car, const std::string& carPath,
+std::vector<std::pair<std::string, Json>> SkinRange::Materials(const CarSpec& car, int catalogueIndex,
+                                                               const std::string& carPath,
                                                                const PaintPalette& paints) const {
   std::vector<std::pair<std::string, Json>> out;
   for (size_t k = 0; k < Designs.size(); ++k) {
@@ -106,6 +121,7 @@ std::vector<std::pair<std::string, Json>> SkinRange::Materials(const CarSpec& ca
                                   {"_PatternSplit", d.Split}, {"_BodyWidth", car.Width}, {"_BodyHeight", car.Height},
                                   {"_BodyLength", car.Length}})
       doc["floats"][name] = reflect::ShortestDouble(v);
+    if (d.Kind == kRoundel) WriteNumber(doc["floats"], Number(catalogueIndex));
     out.emplace_back(carPath + " Components/Skins/Skin " + std::to_string(k), doc);
   }
   return out;

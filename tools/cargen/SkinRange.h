@@ -34,7 +34,7 @@ struct SkinClassPrice {
 // card picture each, drawn from the same design.
 struct SkinRange {
   static constexpr const char* kIcons = "UI/SpriteTables/Skins";
-  static constexpr int kMinSkins = 5, kMaxSkins = 6, kKinds = 6;
+  static constexpr int kMinSkins = 5, kMaxSkins = 6, kKinds = 6, kRoundel = 6;
 
   std::vector<SkinDesign> Designs;
   std::vector<SkinClassPrice> Classes;
@@ -42,9 +42,12 @@ struct SkinRange {
 
   // Empty when the range can be written; else one line per fault.
   std::vector<std::string> Problems() const;
-  // Path (under the assets folder, without extension) and material document of each of the car's skins.
-  std::vector<std::pair<std::string, reflect::Json>> Materials(const CarSpec& car, const std::string& carPath,
+  // Path (under the assets folder, without extension) and material document of each of the car's skins;
+  // a roundel carries the car's number, 1 to 99 from its place in the catalogue.
+  std::vector<std::pair<std::string, reflect::Json>> Materials(const CarSpec& car, int catalogueIndex,
+                                                               const std::string& carPath,
                                                                const PaintPalette& paints) const;
+  static int Number(int catalogueIndex);
   std::vector<int> Prices(const CarSpec& car) const;
   // The sprite table of every car's skin cards.
   reflect::Json Icons(const std::vector<CarSpec>& cars) const;

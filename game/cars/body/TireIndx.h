@@ -26,6 +26,9 @@ class TireIndx : public Component {
     const float sidewall = static_cast<float>(size - 1) * 0.0375f;
     return grown - sidewall;
   }
+  // How much of a brake hub's authored size across its face is left under a tyre of this size:
+  // the hub narrows with the profile, 0.93 at size 4.
+  static float HubScale(int size) { return 1.0f - static_cast<float>(size) / 100.0f * 1.75f; }
 };
 
 }  // namespace velmora

@@ -7,7 +7,6 @@
 #include "game/customisation/plates/CarPlateData.h"
 #include "game/customisation/plates/Plate.h"
 #include "game/customisation/plates/PlateGlyphs.h"
-#include "game/shell/session/OwnedCars.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ListCard.h"
 #include "game/shell/ui/Shared_Ui_Master.h"
@@ -74,7 +73,7 @@ std::string CarPlates_Master::PurchasedMessage() const { return Message(Key::Pla
 
 void CarPlates_Master::Opened() {
   isPlateSystemActive = true;
-  if (OwnedCars* cars = OwnedCars::current.get()) Player = cars->Player;
+  TakeGarageCar();
   ClearPlatesLists = true;
 }
 

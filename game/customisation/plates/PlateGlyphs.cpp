@@ -59,6 +59,12 @@ bool PlateGlyphs::Lit(int glyph, int column, int row) {
   return kGlyphs[glyph][static_cast<size_t>(row)][column] == '#';
 }
 
+int PlateGlyphs::RowBits(int glyph, int row) {
+  int bits = 0;
+  for (int column = 0; column < kColumns; ++column) bits = bits * 2 + (Lit(glyph, column, row) ? 1 : 0);
+  return bits;
+}
+
 std::string PlateGlyphs::Name(int glyph) { return Valid(glyph) ? std::string(1, kNames[glyph]) : std::string(); }
 
 std::string PlateGlyphs::Sprite(int glyph) { return "Plates/Glyph_" + std::to_string(glyph); }

@@ -15,6 +15,8 @@ class PlateGlyphs {
   static int Count();
   // Whether the cell at column (from the left) and row (from the top) stands out; false off the table.
   static bool Lit(int glyph, int column, int row);
+  // A row's cells as bits, the leftmost the highest of five; 0 off the table.
+  static int RowBits(int glyph, int row);
   // "0".."9", "A".."Z"; empty off the table.
   static std::string Name(int glyph);
   // The card picture's sprite name.

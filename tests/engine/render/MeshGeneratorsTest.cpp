@@ -2,9 +2,15 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Mesh.h"
+#include "engine/render/GeneratedTextures.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ProceduralMesh.h"
 #include "engine/render/Screenshot.h"
@@ -29,6 +35,50 @@ TEST(MeshBuilder, ClosedPiecesFaceOutwards) {
   mirrored.Push(glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1)));
   mirrored.Box({0, 0, 0}, {1, 1, 1});
   EXPECT_NEAR(SignedVolume(*mirrored.Build("Mirrored")), 1.0f, 1e-4f);
+}
+
+// Around the axis u follows the angle, along the profile v follows its length, on each vertex
+// whichever way a face was turned (a mirror included).
+TEST(MeshBuilder, LatheMapsAroundAndAlongTheProfile) {
+  const float total = 1.0f + std::sqrt(2.0f);
+  auto along = [&](float x) { return x <= 0.0f ? (x + 1.0f) / total : (1.0f + x * std::sqrt(2.0f)) / total; };
+  for (const float mirror : {1.0f, -1.0f}) {
+    SCOPED_TRACE(mirror);
+    MeshBuilder b;
+    b.Push(glm::mat4(glm::vec4(mirror, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1)));
+    b.Lathe({{1.0f, -1.0f}, {1.0f, 0.0f}, {2.0f, 1.0f}}, 8, false);
+    auto m = b.Build("Lathed");
+    ASSERT_EQ(m->uv.size(), m->vertices.size());
+    ASSERT_FALSE(m->vertices.empty());
+    EXPECT_GT(SignedVolume(*m), 0.0f);
+    for (size_t i = 0; i < m->vertices.size(); ++i) {
+      const glm::vec3 p = m->vertices[i];
+      const glm::vec2 uv = m->uv[i];
+      EXPECT_NEAR(uv.y, along(p.x * mirror), 1e-5f) << i;
+      float turn = std::atan2(p.z, p.y) / glm::two_pi<float>();
+      if (turn < -1e-5f) turn += 1.0f;
+      if (uv.x > 0.99f && turn < 1e-5f) turn = 1.0f;  // the seam's far side
+      EXPECT_NEAR(uv.x, turn, 1e-4f) << i;
+    }
+  }
+}
+
+// A name registered as a generated picture gives that picture, made once; any other name stays a
+// render target, as before.
+TEST(Material, TexturesNameGeneratedPicturesFirst) {
+  int made = 0;
+  GeneratedTextures::Register("Test/Stripes", [&] {
+    ++made;
+    return std::make_shared<Texture>("Test/Stripes", 2, 1, std::vector<uint8_t>(8, 255));
+  });
+  auto doc = reflect::Json::parse(R"({"textures": {"_MainTex": "Test/Stripes", "_Detail": "Test/Mirror"}})");
+  auto a = Material::FromJson(doc, "A"), b = Material::FromJson(doc, "B");
+  ASSERT_NE(a->GetTexture("_MainTex"), nullptr);
+  EXPECT_EQ(a->GetTexture("_MainTex")->name, "Test/Stripes");
+  EXPECT_EQ(a->GetTexture("_MainTex"), b->GetTexture("_MainTex"));
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(a->GetTexture("_Detail"), RenderTexture::Find("Test/Mirror"));
+  EXPECT_EQ(GeneratedTextures::Find("Test/None"), nullptr);
 }
 
 TEST(Mesh, SubMeshesShareOneTriangleList) {

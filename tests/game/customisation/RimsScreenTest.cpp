@@ -154,9 +154,3 @@ TEST_F(RimsScreen, LeavingUnsavedPutsTheFittedRimsBack) {
   for (const auto* axle : {&Rims()->FrontRimsObjs, &Rims()->RearRimsObjs})
     for (const Ref<GameObject>& root : *axle) EXPECT_EQ(root->name, "RimStock");
 }
-
-// The hub narrows with the tyre's profile, in real numbers: size 4 leaves 0.93 of it.
-TEST(RimsHub, ScaleForTyreSizes) {
-  for (const auto& [size, share] : {std::pair{0, 1.0f}, {4, 0.93f}, {10, 0.825f}})
-    EXPECT_NEAR(RimsSystem::HubScale(size), share, 1e-6f) << size;
-}

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 #include "game/cars/body/RightWheelComponent.h"
 #include "game/cars/body/TireComponent.h"
 #include "game/cars/body/TireIndx.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/wheels/BrakeHUBComponent.h"
 #include "game/cars/wheels/PartWheelTag.h"
+#include "game/customisation/CarRimsData.h"
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
@@ -48,8 +53,14 @@ TEST(TyreRimFit, RimScaleForTyreSizes) {
     EXPECT_NEAR(TireIndx::RimScale(size), scale, 1e-5f) << size;
 }
 
+// The hub narrows with the tyre's profile, in real numbers: size 4 leaves 0.93 of it.
+TEST(TyreRimFit, HubScaleForTyreSizes) {
+  for (const auto& [size, share] : {std::pair{0, 1.0f}, {4, 0.93f}, {10, 0.825f}})
+    EXPECT_NEAR(TireIndx::HubScale(size), share, 1e-6f) << size;
+}
+
 // Stored sizes put those models on each axle, under the same wheels and at the axle's tyre scale;
-// the rims are scaled across their face for their axle's size, keeping their width; every right
+// the rims and hubs are scaled across their face for their axle's size, keeping their width; every right
 // tyre is mirrored so all four have one handedness in the world, which the left wheels' mirror
 // alone would not give.
 TEST_F(TyreFit, StoredSizesAreFittedWithTheirRimsAndOneHandedness) {
@@ -61,12 +72,24 @@ TEST_F(TyreFit, StoredSizesAreFittedWithTheirRimsAndOneHandedness) {
     const std::vector<Ref<GameObject>>* tyres;
     const std::vector<Ref<GameObject>>* rims;
     const std::vector<Ref<GameObject>>* wheels;
+    const std::vector<Ref<BrakeHUBComponent>>* hubs;
     int size;
-    float rim;
+    float rim, hub;
   };
+  const CarRimsData* rims = tyres->gameObject()->GetComponentInParent<Car>()->gameObject()->GetComponentInChildren<CarRimsData>(true);
+  ASSERT_NE(rims, nullptr);
   float handedness = 0.0f;
-  for (const Axle& axle : {Axle{&tyres->FrontTyres, &tyres->FrontRims, &tyres->FrontWheelsComponents, 1, 1.129f},
-                           Axle{&tyres->RearTyres, &tyres->RearRims, &tyres->RearWheelsComponents, 10, 0.8815f}}) {
+  for (const Axle& axle : {Axle{&tyres->FrontTyres, &tyres->FrontRims, &tyres->FrontWheelsComponents,
+                                &rims->FrontBrakeHUBComponent, 1, 1.129f, 0.9825f},
+                           Axle{&tyres->RearTyres, &tyres->RearRims, &tyres->RearWheelsComponents,
+                                &rims->RearBrakeHUBComponent, 10, 0.8815f, 0.825f}}) {
+    ASSERT_EQ(axle.hubs->size(), 2u);
+    for (const Ref<BrakeHUBComponent>& hub : *axle.hubs) {
+      const glm::vec3 scale = hub->transform()->localScale();
+      EXPECT_FLOAT_EQ(std::abs(scale.x), 1.0f) << axle.size;  // the left hubs are mirrored
+      EXPECT_NEAR(scale.y, axle.hub, 1e-5f) << axle.size;
+      EXPECT_NEAR(scale.z, axle.hub, 1e-5f) << axle.size;
+    }
     for (size_t i = 0; i < axle.tyres->size(); ++i) {
       SCOPED_TRACE(axle.size);
       const Ref<GameObject>& tyre = (*axle.tyres)[i];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "tests/game/world/traffic/TrafficRoads.h"
@@ -45,10 +46,12 @@ TEST_F(TrafficControllerTest, ACarMayAppearOnlyFarEnoughAndUnseen) {
 // and never past the pool, fewer when the density is lowered, and all are put away when the
 // centre moves off.
 TEST_F(TrafficControllerTest, CarsAppearByTheRulesAndGoWhenTheCentreMovesOff) {
-  Random::InitState(3);
+  Random::InitState(1);  // some of its picks fall in view, so the hiding rule is put to work
   MapRoad* road = Road("loop");
   Lane(road, {{-800, 0, -800}, {800, 0, -800}, {800, 0, 800}, {-800, 0, 800}}, true);
-  Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  GameObject* eye = GameObject::Create("Camera");
+  eye->tag = "MainCamera";  // the camera the traffic hides its cars from
+  Camera* camera = eye->AddComponent<Camera>();
   camera->transform()->SetPosition({0, 0, -800});
   camera->transform()->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // along +x
   GameObject* player = Player({0, 0, -800});
@@ -58,9 +61,10 @@ TEST_F(TrafficControllerTest, CarsAppearByTheRulesAndGoWhenTheCentreMovesOff) {
   ASSERT_EQ(traffic->pool().size(), 6u);
   traffic->targetDensity = 10;  // more than the pool holds
   std::vector<bool> was(traffic->pool().size(), false);
-  int appeared = 0;
+  int appeared = 0, peak = 0;
   for (int f = 0; f < 60 * 30; ++f) {
     engine->Step(kFrame);
+    peak = std::max(peak, traffic->currentDensity());
     for (size_t i = 0; i < was.size(); ++i) {
       const bool now = traffic->pool()[i]->gameObject()->activeSelf();
       if (now && !was[i]) {
@@ -74,12 +78,14 @@ TEST_F(TrafficControllerTest, CarsAppearByTheRulesAndGoWhenTheCentreMovesOff) {
     }
   }
   EXPECT_GE(appeared, 6);
-  EXPECT_EQ(traffic->currentDensity(), 6) << "the pool bounds the density";
+  EXPECT_EQ(peak, 6) << "the pool bounds the density";
   traffic->targetDensity = 2;
   engine->RunFor(1.0f);
+  // Counted where the cars stand for the controller's next step, which takes away the unseen ones.
   int seen = 0;
   for (const auto& c : traffic->pool())
     if (c->gameObject()->activeSelf() && TrafficController::InView(*camera, c->transform()->position())) ++seen;
+  engine->Step(Time::fixedDeltaTime());
   EXPECT_EQ(traffic->currentDensity(), std::max(2, seen)) << "a lowered density takes away only unseen cars";
   GameObject* elsewhere = GameObject::Create("Elsewhere");
   elsewhere->transform()->SetPosition({0, 0, 3000});
