@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/physics/CarController.h"
 #include "game/cars/physics/CarMath.h"
 
 namespace velmora {
@@ -80,6 +81,11 @@ void Car::FixedUpdate() {
     warnedUnsteppable_ = true;
     return;
   }
+  // Applied once a frame, an AI's axes would hold for every step of a slow frame and the car
+  // would leave its line.
+  if (!hubLooked_) hub_ = gameObject()->GetComponent<CarController>();
+  hubLooked_ = true;
+  if (CarController* hub = hub_.get(); hub && hub->AiInput) hub->UpdateInput();
   CalcBody();
   UpdateWheels();
   UpdateEngine();

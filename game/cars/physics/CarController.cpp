@@ -24,15 +24,8 @@ void CarController::Start() { _SetGearbox = true; }
 void CarController::Update() {
   CollectCar();
   ResetGearboxStep();
+  // An AI driver sets the axes in the physics step; its car applies them before each of its steps.
   if (!AiInput) UpdateInput();
-}
-
-// A driver that sets the axes in the physics step has them applied in that step: once a frame,
-// in slow frames the car would hold one steering angle for many steps and leave its line.
-void CarController::FixedUpdate() {
-  if (!AiInput) return;
-  CollectCar();
-  UpdateInput();
 }
 
 void CarController::CollectCar() {

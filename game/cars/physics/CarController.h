@@ -9,7 +9,7 @@ class Car;
 
 // A car's input hub: six axes, written by the player's controls or by whoever drives the car
 // (AI, network, scripts), turned into the car's pedals and smoothed steering: every frame for the
-// player's controls, every physics step while AiInput is set.
+// player's controls, before every physics step of the car while AiInput is set.
 class CarController : public Component {
  public:
   static inline Ref<CarController> instance;
@@ -59,7 +59,6 @@ class CarController : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void FixedUpdate() override;
 
   void UpdateInput();
   void ApplyInput();
