@@ -21,7 +21,7 @@ VELMORA_COMPONENT(Ai_AutoDrive_I);
 namespace {
 constexpr float kLookTargetRefresh = 0.1f;
 constexpr float kStandingKmh = 2.0f;
-constexpr float kLeadSeconds = 1.0f, kShortestLead = 8.0f;
+constexpr float kLeadSeconds = 1.0f, kShortestLead = 10.0f;
 // Behind and above the controller, facing along it.
 const glm::vec3 kResetOffset{0.0f, 1.0f, -10.0f};
 }  // namespace
