@@ -1,3 +1,4 @@
+#include "engine/reflect/Fields.h"
 #include "fuzz/FuzzRecord.h"
 #include "game/online/accounts/AccountListFile.h"
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/reflect/Fields.h"
 #include "fuzz/FuzzRecord.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 

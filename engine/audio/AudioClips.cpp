@@ -6,6 +6,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/camera/NoiseWave.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

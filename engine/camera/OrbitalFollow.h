@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

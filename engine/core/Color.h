@@ -1,10 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include <cstdio>
 #include <string>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
@@ -45,31 +44,8 @@ namespace velmora::reflect {
 // Written as [r, g, b, a]; read from that (alpha optional) or from "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct Codec<Color> {
-  static Json Write(const Color& c) {
-    return Json::array({ShortestDouble(c.r), ShortestDouble(c.g), ShortestDouble(c.b), ShortestDouble(c.a)});
-  }
-  static bool Read(const Json& j, Color& c, ReadContext* ctx) {
-    if (j.is_array() && j.size() >= 3) {
-      float v[4] = {c.r, c.g, c.b, 1.0f};
-      for (size_t i = 0; i < 4 && i < j.size(); ++i) {
-        FieldScope scope(ctx, i);
-        if (!Codec<float>::Read(j[i], v[i], ctx)) Report(ctx, "has the wrong type; left unchanged");
-      }
-      c = Color(v[0], v[1], v[2], v[3]);
-      return true;
-    }
-    if (j.is_string()) {
-      std::string s = j.get<std::string>();
-      unsigned x = 0;
-      if (s.size() != 7 && s.size() != 9) return false;
-      if (s[0] != '#' || std::sscanf(s.c_str() + 1, "%x", &x) != 1) return false;
-      if (s.size() == 7) x = (x << 8) | 0xFFu;
-      c = Color(((x >> 24) & 0xFF) / 255.0f, ((x >> 16) & 0xFF) / 255.0f, ((x >> 8) & 0xFF) / 255.0f,
-                (x & 0xFF) / 255.0f);
-      return true;
-    }
-    return false;
-  }
+  static Json Write(const Color& c);
+  static bool Read(const Json& j, Color& c, ReadContext* ctx);
 };
 
 }  // namespace velmora::reflect

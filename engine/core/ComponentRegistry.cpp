@@ -1,6 +1,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
@@ -78,47 +78,38 @@ struct DocumentContext : reflect::ReadContext {
 
 namespace velmora::reflect {
 
+// How every reference field is written and read: as the path of its object, null for none.
+Json WriteRefPath(GameObject* o);
+// Null clears the reference at once (bind(nullptr)); a path is bound once the whole document
+// has been built, and reported when bind finds nothing there.
+bool ReadRefPath(const Json& j, ReadContext* ctx, std::function<bool(GameObject*)> bind);
+
 // A reference field reads a path and is resolved when the whole document has been built.
 template <class T>
 struct Codec<Ref<T>> {
-  static Json Write(const Ref<T>& r) {
+  // auto: the JSON type is only declared here, and complete where a record is written.
+  static auto Write(const Ref<T>& r) {
     T* p = r.get();
-    if (!p) return nullptr;
-    if constexpr (std::is_base_of_v<GameObject, T>) return p->transform()->Path();
-    else return p->gameObject()->transform()->Path();
+    if constexpr (std::is_base_of_v<GameObject, T>) return WriteRefPath(p);
+    else return WriteRefPath(p ? p->gameObject() : nullptr);
   }
   static bool Read(const Json& j, Ref<T>& r, ReadContext* ctx) {
-    if (j.is_null()) {
-      r = nullptr;
-      return true;
-    }
-    auto* doc = dynamic_cast<DocumentContext*>(ctx);
-    if (!j.is_string() || !doc) return false;
-    std::string path = j.get<std::string>();
-    doc->deferred.push_back([doc, path, &r] {
-      GameObject* o = doc->Resolve(path);
+    return ReadRefPath(j, ctx, [&r](GameObject* o) {
       if constexpr (std::is_base_of_v<GameObject, T>) {
         r = o;
       } else {
         T* c = o ? o->GetComponent<T>() : nullptr;
         r = c;
       }
-      if (!r) doc->Unresolved(path);
+      return static_cast<bool>(r);
     });
-    return true;
   }
 };
 
 template <>
 struct Codec<TemplateRef> {
-  static Json Write(const TemplateRef& t) { return t.path; }
-  static bool Read(const Json& j, TemplateRef& t, ReadContext* ctx) {
-    if (!j.is_string()) return false;
-    t.path = j.get<std::string>();
-    if (auto* doc = dynamic_cast<DocumentContext*>(ctx); doc && !t.path.empty() && !Resources::Exists(t.path))
-      doc->Error("missing template \"" + t.path + "\"");
-    return true;
-  }
+  static Json Write(const TemplateRef& t);
+  static bool Read(const Json& j, TemplateRef& t, ReadContext* ctx);
 };
 
 }  // namespace velmora::reflect

@@ -7,22 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
-
-void DocumentContext::Error(const std::string& e) const {
-  std::string line = where + ": " + e;
-  if (report) report->errors.push_back(line);
-  Log::Error("document ", line);
-}
-
-GameObject* DocumentContext::FindInRunningScene(const std::string& path) {
-  Engine* engine = Engine::current();
-  return engine ? engine->FindByPath(path) : nullptr;
-}
-
-void DocumentContext::Problem(const std::string& field, const std::string& what) { Error(field + " " + what); }
 
 namespace {
 

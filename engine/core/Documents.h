@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
 class GameObject;
 class Transform;
-
-// A packaged object template: the parsed document and the path it came from.
-struct Template {
-  std::string path;
-  reflect::Json doc;
-};
+struct Template;
 
 // What a document build found wrong (unknown components or fields, unresolved references,
 // missing templates). Builds keep going; the validator fails on any entry.

@@ -36,6 +36,12 @@ void Mesh::AppendSubMesh(const Mesh& part) {
   vertices.insert(vertices.end(), part.vertices.begin(), part.vertices.end());
   normals.insert(normals.end(), part.normals.begin(), part.normals.end());
   colors.insert(colors.end(), part.colors.begin(), part.colors.end());
+  // A part without texture coordinates beside one with them is mapped at the origin.
+  if (!uv.empty() || !part.uv.empty()) {
+    uv.resize(static_cast<size_t>(base));
+    uv.insert(uv.end(), part.uv.begin(), part.uv.end());
+    uv.resize(vertices.size());
+  }
   for (int t : part.triangles) triangles.push_back(base + t);
   subMeshes.push_back({start, static_cast<int>(part.triangles.size())});
   MarkChanged();

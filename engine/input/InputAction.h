@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/input/InputBinding.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputControlScheme.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

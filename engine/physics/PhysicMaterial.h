@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

@@ -13,6 +13,7 @@
 #include "engine/io/Assets.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 

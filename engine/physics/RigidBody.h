@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/ForceMode.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

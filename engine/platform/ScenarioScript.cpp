@@ -14,6 +14,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/InputEvents.h"
+#include "engine/reflect/Fields.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 

@@ -31,3 +31,11 @@ Json ParseJson(std::string_view text) {
 }
 
 }  // namespace velmora::reflect
+
+namespace velmora::reflect {
+
+std::string NumberText(double v) { return Json(v).dump(); }
+std::string NumberText(long long v) { return Json(v).dump(); }
+std::string NumberText(unsigned long long v) { return Json(v).dump(); }
+
+}  // namespace velmora::reflect

@@ -13,74 +13,19 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/reflect/ForEach.h"
+#include "engine/reflect/Record.h"
 
+// Writing and reading records as JSON: included by the files that do so, not by those that
+// only declare records.
 namespace velmora::reflect {
-
-using Json = nlohmann::ordered_json;
-
-// Passed through a read: codecs of references defer their resolution through it, and a value
-// that is out of range or of the wrong kind is reported to it under the path of its field.
-struct ReadContext {
-  virtual ~ReadContext() = default;
-  // What was wrong with the value at field ("a.b[2].c") and what became of it.
-  virtual void Problem(const std::string& field, const std::string& what) {}
-  std::string field;  // the field being read
-};
-
-// Names the field being read while it lives: "name" under a record, "[i]" under a list.
-class FieldScope {
- public:
-  FieldScope(ReadContext* ctx, std::string_view name) : ctx_(ctx) {
-    if (!ctx_) return;
-    size_ = ctx_->field.size();
-    if (!ctx_->field.empty() && name.front() != '[') ctx_->field += '.';
-    ctx_->field += name;
-  }
-  FieldScope(ReadContext* ctx, size_t index) : ctx_(ctx) {
-    if (!ctx_) return;
-    size_ = ctx_->field.size();
-    ctx_->field.append(1, '[').append(std::to_string(index)).append(1, ']');
-  }
-  ~FieldScope() {
-    if (ctx_) ctx_->field.resize(size_);
-  }
-  FieldScope(const FieldScope&) = delete;
-  FieldScope& operator=(const FieldScope&) = delete;
-
- private:
-  ReadContext* ctx_;
-  size_t size_ = 0;
-};
-
-inline void Report(ReadContext* ctx, const std::string& what) {
-  if (ctx) ctx->Problem(ctx->field, what);
-}
-
-template <class C, class M>
-struct Field {
-  const char* name;
-  M C::*ptr;
-};
-
-template <class T>
-concept Record = requires { T::VisitFields([](const auto&) {}); };
-
-// A record whose values have rules beyond their types checks them once it has been read.
-template <class T>
-concept CheckedRecord = requires(T& t, ReadContext& ctx) { t.CheckRead(ctx); };
-
-template <class T, class = void>
-struct Codec;
 
 template <class T>
 Json ToJson(const T& value) {
   return Codec<T>::Write(value);
 }
 
-// Reads what is there: a missing or mistyped value leaves the target as it was.
 template <class T>
-bool FromJson(const Json& j, T& value, ReadContext* ctx = nullptr) {
+bool FromJson(const Json& j, T& value, ReadContext* ctx) {
   return Codec<T>::Read(j, value, ctx);
 }
 
@@ -171,11 +116,6 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     return true;
   }
 };
-
-// An enum whose values run from 0 to a last one names it here (a specialisation with
-// `static constexpr T last`); values read for it outside that range are refused.
-template <class T>
-struct EnumLast {};
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
@@ -295,31 +235,6 @@ bool ReadText(std::string_view text, T& v, ReadContext* ctx = nullptr) {
   return FromJson(j, v, ctx);
 }
 
-// Rules for CheckRead: a value outside [lo, hi] is set to the nearer end, and reported.
-template <class N>
-void Clamp(ReadContext& ctx, const char* field, N& v, N lo, N hi) {
-  if (v >= lo && v <= hi) return;
-  const N was = v;
-  v = v < lo ? lo : hi;
-  FieldScope scope(&ctx, field);
-  Report(&ctx, Json(was).dump() + " is out of range; set to " + Json(v).dump());
-}
-template <class N>
-void AtLeast(ReadContext& ctx, const char* field, N& v, N lo) {
-  Clamp(ctx, field, v, lo, std::numeric_limits<N>::max());
-}
-
-// A list longer than most keeps its first most items, and is reported: more than a player could
-// hold is a damaged or hostile file, and every later frame would pay for it.
-template <class V>
-void KeepFirst(ReadContext& ctx, const char* field, V& list, size_t most) {
-  if (list.size() <= most) return;
-  FieldScope scope(&ctx, field);
-  Report(&ctx, "holds " + std::to_string(list.size()) + " items, more than the " + std::to_string(most) +
-                   " there can be; the first " + std::to_string(most) + " are kept");
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
-}
-
 // Type-erased access to one field of an object, for documents and scripts.
 struct FieldInfo {
   std::string name;
@@ -342,13 +257,3 @@ std::vector<FieldInfo> FieldTable() {
 }
 
 }  // namespace velmora::reflect
-
-#define VM_FIELD_ENTRY(Type, name) visit(velmora::reflect::Field<Type, decltype(Type::name)>{#name, &Type::name});
-
-// Declares the saved or authored fields of a record or component, in declared order. A visitor
-// rather than a tuple keeps records of a few hundred fields cheap to compile.
-#define VELMORA_FIELDS(Type, ...)                     \
-  template <class Visit>                              \
-  static void VisitFields(Visit&& visit) {            \
-    VM_FOR_EACH(VM_FIELD_ENTRY, Type, __VA_ARGS__)     \
-  }

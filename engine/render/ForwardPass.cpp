@@ -27,6 +27,21 @@
 namespace velmora {
 
 namespace {
+
+// Sub-mesh i and those after it that share its material and follow on in the triangle list, as
+// one range drawn in one call; i is left on the last of them. A part drawn with the material of
+// the part before it (a tyre's sidewall until it has a brand) then costs no call of its own.
+SubMesh SameMaterialRun(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& mats, int& i) {
+  const auto at = [&](int k) { return mats[std::min(static_cast<size_t>(k), mats.size() - 1)].get(); };
+  SubMesh run = mesh.subMesh(i);
+  while (i + 1 < mesh.subMeshCount() && at(i + 1) == at(i)) {
+    const SubMesh next = mesh.subMesh(i + 1);
+    if (next.indexStart != run.indexStart + run.indexCount) break;
+    run.indexCount += next.indexCount;
+    ++i;
+  }
+  return run;
+}
 constexpr int kMaxLamps = 24;  // the size of the program's light arrays
 constexpr std::array<std::string_view, 7> kSurfaces = {"Standard", "Sand",     "Rock",          "Asphalt",
                                                        "Concrete", "CarPaint", "CarPaintLayers"};
@@ -196,7 +211,7 @@ void ForwardPass::Draw(const std::vector<RenderQueue::Item>& items, const Render
         }
       }
       SetMaterial(s, *m, surface);
-      view.CountDraw(MeshBuffers::Draw(*e.mesh, i));
+      view.CountDraw(MeshBuffers::Draw(*e.mesh, SameMaterialRun(*e.mesh, mats, i)));
     }
   }
   if (flipped) glFrontFace(view.mirrored ? GL_CW : GL_CCW);
@@ -224,7 +239,7 @@ void ForwardPass::DrawInstanced(const std::vector<RenderQueue::Batch>& batches, 
         s.Set("uShadowOn", shadowsOn_ && b.renderer->receiveShadows ? 1 : 0);
       }
       SetMaterial(s, *m, surface);
-      view.CountDraw(MeshBuffers::Draw(mesh, i, static_cast<int>(b.models.size())));
+      view.CountDraw(MeshBuffers::Draw(mesh, SameMaterialRun(mesh, mats, i), static_cast<int>(b.models.size())));
       if (view.stats) view.stats->instances += static_cast<int>(b.models.size());
     }
     InstanceBuffer::Detach();

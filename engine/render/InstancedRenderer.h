@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Mesh.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/render/InstanceTransform.h"
 #include "engine/render/Material.h"
 

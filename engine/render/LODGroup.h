@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 #include "engine/render/LOD.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/GeneratedTextures.h"
 #include "engine/render/RenderTexture.h"
 

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/render/Texture.h"
 
 namespace velmora {

@@ -85,7 +85,10 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 }
 
 long MeshBuffers::Draw(const Mesh& mesh, int subMesh, int instances) {
-  SubMesh s = subMesh < 0 ? SubMesh{0, static_cast<int>(mesh.triangles.size())} : mesh.subMesh(subMesh);
+  return Draw(mesh, subMesh < 0 ? SubMesh{0, static_cast<int>(mesh.triangles.size())} : mesh.subMesh(subMesh), instances);
+}
+
+long MeshBuffers::Draw(const Mesh& mesh, SubMesh s, int instances) {
   int last = static_cast<int>(mesh.triangles.size() / 3 * 3);
   int start = std::max(0, s.indexStart), end = std::min(last, s.indexStart + s.indexCount);
   if (end <= start || instances <= 0) return 0;

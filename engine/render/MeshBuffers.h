@@ -14,6 +14,8 @@ class MeshBuffers {
   // Draws sub-mesh i of the bound mesh (-1: every triangle), as many times as asked with the
   // instance buffer attached; the number of triangles sent.
   static long Draw(const Mesh& mesh, int subMesh, int instances = 1);
+  // The same for a range of the triangle list.
+  static long Draw(const Mesh& mesh, SubMesh range, int instances = 1);
 
  private:
   void Upload(const Mesh& mesh);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/render/Material.h"
 #include "engine/core/Mesh.h"
 

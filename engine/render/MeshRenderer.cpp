@@ -1,5 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/RenderRegistry.h"
 
@@ -18,9 +21,14 @@ void MeshRenderer::Awake() {
 
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials() {
   owned_.resize(sharedMaterials.size(), false);
+  // Slots that shared a material share its copy, so a change shows on all of them as before and
+  // they still draw together.
+  std::vector<std::pair<const Material*, std::shared_ptr<Material>>> copies;
   for (size_t i = 0; i < sharedMaterials.size(); ++i)
     if (!owned_[i] && sharedMaterials[i]) {
-      sharedMaterials[i] = std::make_shared<Material>(*sharedMaterials[i]);
+      auto it = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return c.first == sharedMaterials[i].get(); });
+      if (it == copies.end()) it = copies.insert(copies.end(), {sharedMaterials[i].get(), std::make_shared<Material>(*sharedMaterials[i])});
+      sharedMaterials[i] = it->second;
       owned_[i] = true;
     }
   return sharedMaterials;

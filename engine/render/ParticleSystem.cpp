@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/InputEvent.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Selectable.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 namespace {

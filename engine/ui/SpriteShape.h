@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

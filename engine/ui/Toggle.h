@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

@@ -114,6 +114,7 @@ void CarTiresData::PathSetup() {
   TiresTypesPacks_Database_EndPoint = paths->TiresTypesPacks_EndPoint;
   TiresPath = paths->inGame_Customizations_Tires_Database_Path;
   TiresTypePath = paths->inGame_Customizations_TiresTypes_Database_Path;
+  TiresBrandPath = paths->inGame_Customizations_TiresBrands_Database_Path;
   ClearWheelsComponentsNow = true;
   Invoke(kStockSetWait, [this] { StockSet(); });
   if (Files::IsDirectory(PlayerData_Path)) Invoke(kReadWait, [this] { TiresFileSearching = true; });

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/io/SaveJournal.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Active_TireTypeProfileDatabase.h"
 #include "game/customisation/records/Active_TireTypeProfile_List_Database.h"
@@ -50,20 +50,25 @@ class CarTiresData : public Component {
   std::string PlayerData_Path;
   std::string PurchasedTires_Database_EndPoint, TiresTypesPacks_Database_EndPoint;
   std::string CarName, CarID;
-  // Tyre models by size and type materials by row: these prefixes and the number.
-  std::string TiresPath, TiresTypePath;
+  // Tyre models by size, type materials by row and sidewall materials by brand: these prefixes
+  // and the number.
+  std::string TiresPath, TiresTypePath, TiresBrandPath;
   bool SetupPathNow = false;
   // Per front and rear wheel, in one order: the wheel object (the tyre's parent), its rim root and
   // its tyre object (the one with TireComponent), found below the car by their tags.
   std::vector<Ref<GameObject>> FrontWheelsComponents, FrontRims, FrontTyres, RearWheelsComponents, RearRims, RearTyres;
+  // Where the shops' camera looks at the tyres from; set on the car template.
+  Ref<GameObject> TiresViewPosition;
   // A front and a rear tyre object's local scale as found; a tyre put on in its place takes it.
   glm::vec3 ForntTyreSize{1.0f}, RearTyreSize{1.0f};
   bool ClearWheelsComponentsNow = false, GetWheelsComponentsNow = false;
   bool isWheelsComponentsReady = false;
   // Request: fit the equipped tyres again (after a preview or a take-over) and let the set wear;
   // with SetEquipedTiresSize the models are replaced by the equipped sizes first, and the type's
-  // material follows. It always ends with the rim fit and the right tyres' mirroring.
-  bool ApplyStoredTiresNow = false, SetEquipedTiresSize = false, SetEquipedTiresTypes = false;
+  // material and then the brand's follow. It always ends with the rim fit and the right tyres'
+  // mirroring.
+  bool ApplyStoredTiresNow = false, SetEquipedTiresSize = false, SetEquipedTiresTypes = false,
+       SetEquipedTiresBrands = false;
   bool SetEquipedTiresOrientation = false;
   // The rims' scale across their face on each axle, for the size of that axle's tyres.
   bool ResizeFrontRimsNow = false, ResizeRearRimsNow = false;
@@ -103,7 +108,7 @@ class CarTiresData : public Component {
   int isTiresWarningActiveIndx = 0;
   float redAlertTimer = 0.0f, whiteAlertTimer = 0.0f;
 
-  VELMORA_FIELDS(CarTiresData, SetupPathNow, EquipedTiresTypeIndx, EquipedTiresBrandIndx, EquipedFrontTiresSize,
+  VELMORA_FIELDS(CarTiresData, TiresViewPosition, SetupPathNow, EquipedTiresTypeIndx, EquipedTiresBrandIndx, EquipedFrontTiresSize,
                  EquipedRearTiresSize, NewTiresTypeIndx, NewTiresSetPack, ApplyNewTires, ApplyActiveTiresTypesData,
                  ApplyActiveTiresTypes_List_Data, ApplyActiveTiresTypes_PacksData, ApplyTiresTypesPacksData,
                  ApplyPurchasedTires, AddNewTiresNow, ApplyNewTiresTypeNow, RenewTireTypeNow, activeTireUsage,
@@ -114,6 +119,9 @@ class CarTiresData : public Component {
   std::string PacksFile() const { return Paths_Master::FileIn(PlayerData_Path, TiresTypesPacks_Database_EndPoint); }
   // Puts the type's material on every tyre; the tyres keep theirs when it does not load.
   void ShowTypeOnTyres(int type);
+  // Puts the brand's material on every tyre's outer sidewall; the tyres keep theirs when it does
+  // not load.
+  void ShowBrandOnTyres(int brand);
   // Replaces an axle's tyre models by the model of that size (a preview until stored); the axle
   // keeps its tyres when the size is not one of the models.
   void ShowSizeOnAxle(bool front, int size);

@@ -5,6 +5,7 @@
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -16,6 +17,7 @@
 #include "game/cars/wheels/PartWheelTag.h"
 #include "game/cars/wheels/RimComponent.h"
 #include "game/cars/wheels/WheelParts.h"
+#include "game/cars/wheels/WheelPartsGenerator.h"
 #include "game/customisation/CarRimsData.h"
 
 namespace velmora {
@@ -31,6 +33,11 @@ bool Listed(const std::vector<Ref<GameObject>>& list, const GameObject* item) {
 GameObject* TyreMesh(const Ref<GameObject>& tyre) {
   const auto* marker = tyre ? tyre->GetComponent<TireComponent>() : nullptr;
   return marker ? marker->Tire.get() : nullptr;
+}
+
+MeshRenderer* TyreRenderer(const Ref<GameObject>& tyre) {
+  GameObject* mesh = TyreMesh(tyre);
+  return mesh ? mesh->GetComponent<MeshRenderer>() : nullptr;
 }
 
 }  // namespace
@@ -74,10 +81,29 @@ void CarTiresData::ShowTypeOnTyres(int type) {
   if (!material) return;
   for (const auto* tyres : {&FrontTyres, &RearTyres})
     for (const Ref<GameObject>& tyre : *tyres)
-      if (auto* renderer = TyreMesh(tyre) ? TyreMesh(tyre)->GetComponent<MeshRenderer>() : nullptr) {
+      if (auto* renderer = TyreRenderer(tyre)) {
         if (renderer->sharedMaterials.empty()) renderer->sharedMaterials.push_back(material);
         else renderer->sharedMaterials[0] = material;
       }
+}
+
+// A tyre whose sidewall is not a surface of its own shows no brand.
+void CarTiresData::ShowBrandOnTyres(int brand) {
+  if (brand < 0 || brand >= TyreStock::kBrands || TiresBrandPath.empty()) return;
+  std::shared_ptr<Material> material = Material::Load(TiresBrandPath + std::to_string(brand));
+  if (!material) return;
+  constexpr size_t kSidewall = WheelPartsGenerator::kSidewall;
+  for (const auto* tyres : {&FrontTyres, &RearTyres})
+    for (const Ref<GameObject>& tyre : *tyres) {
+      auto* renderer = TyreRenderer(tyre);
+      auto* filter = renderer ? renderer->gameObject()->GetComponent<MeshFilter>() : nullptr;
+      if (!filter || !filter->mesh || filter->mesh->subMeshCount() <= static_cast<int>(kSidewall) ||
+          renderer->sharedMaterials.empty())
+        continue;
+      auto& materials = renderer->sharedMaterials;
+      if (materials.size() <= kSidewall) materials.resize(kSidewall + 1, materials.back());
+      materials[kSidewall] = material;
+    }
 }
 
 // Each new model takes the old one's world pose under the same wheel and the axle's tyre scale.
@@ -101,7 +127,7 @@ void CarTiresData::ShowSizeOnAxle(bool front, int size) {
   }
 }
 
-// The stages run in one frame; the type's material goes on the new models.
+// The stages run in one frame; the type's and the brand's materials go on the new models.
 void CarTiresData::Fitting() {
   if (!ApplyStoredTiresNow) return;
   ApplyStoredTiresNow = false;
@@ -114,6 +140,11 @@ void CarTiresData::Fitting() {
   if (SetEquipedTiresTypes) {
     SetEquipedTiresTypes = false;
     ShowTypeOnTyres(EquipedTiresTypeIndx);
+    SetEquipedTiresBrands = true;
+  }
+  if (SetEquipedTiresBrands) {
+    SetEquipedTiresBrands = false;
+    ShowBrandOnTyres(EquipedTiresBrandIndx);
   }
   Invoke(kDiscoveryWait, [this] { ResizeFrontRimsNow = ResizeRearRimsNow = SetEquipedTiresOrientation = true; });
   Invoke(kRediscoverWait, [this] {
@@ -182,6 +213,9 @@ void CarTiresData::StockSet() {
   activeTireUsage = static_cast<int>(activeTireType.TireTypeProfile.TireUsage);
   EquipedFrontTiresSize = initial_EquipedFrontTiresSize;
   EquipedRearTiresSize = initial_EquipedRearTiresSize;
+  // Never fitted, the car still shows its brand the right way round on every corner.
+  ShowBrandOnTyres(EquipedTiresBrandIndx);
+  SetEquipedTiresOrientation = true;
   isFirstTimeApplyTiresPacksData = true;
   ApplyNewTires = ApplyPurchasedTires = ApplyActiveTiresTypesData = ApplyActiveTiresTypes_List_Data = true;
 }

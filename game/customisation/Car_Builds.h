@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/records/CarBuilds_Database.h"
 
 namespace velmora {

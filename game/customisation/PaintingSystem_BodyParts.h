@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ComponentAction.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/render/PaintLayer.h"
 #include "engine/ui/Text.h"
 #include "game/customisation/PaintFade.h"

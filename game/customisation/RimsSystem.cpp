@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/reflect/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/customisation/PartViewObj.h"
 #include "game/customisation/RimsCatalogue.h"
+#include "game/customisation/ShopCamera.h"
 #include "game/shell/settings/OptionLists.h"
 #include "game/shell/texts/Languages_Master.h"
 #include "game/shell/ui/ButtonSwitcher.h"
@@ -46,7 +48,7 @@ void RimsSystem::Update() {
   ShopScreen::Update();
 }
 
-CarRimsData* RimsSystem::Rims() const { return Player ? Player->GetComponentInChildren<CarRimsData>(true) : nullptr; }
+CarRimsData* RimsSystem::Rims() const { return OnCar<CarRimsData>(); }
 
 bool RimsSystem::Owned(int rim) const {
   const CarRimsData* rims = Rims();
@@ -162,6 +164,14 @@ void RimsSystem::Opened() {
   AllWheels = true;
   FrontWheels = RearWheels = false;
   ActivePartName = "Rims";
+  // The camera starts on the view of the mode shown: all the wheels.
+  if (CarRimsData* rims = Rims())
+    for (size_t i = 0; i < rims->Rims_PaintedPartsObjsView.size(); ++i)
+      if (PartViewObj* view = rims->Rims_PaintedPartsObjsView[i].get(); view && view->gameObject()->name == ActivePartName) {
+        ViewPartObjsIndx = static_cast<int>(i);
+        ShopCamera::ShowPart(view->gameObject());
+        break;
+      }
   Invoke(kOldButtonDelay, [this] { MarkEquipped(); });
 }
 
@@ -173,7 +183,9 @@ void RimsSystem::RimsSystem_NextView(int view) {
     return;
   }
   ViewPartObjsIndx = view;
-  ActivePartName = rims->Rims_PaintedPartsObjsView[static_cast<size_t>(view)]->gameObject()->name;
+  GameObject* marker = rims->Rims_PaintedPartsObjsView[static_cast<size_t>(view)]->gameObject();
+  ActivePartName = marker->name;
+  ShopCamera::ShowPart(marker);
   AllWheels = ActivePartName == "Rims";
   FrontWheels = ActivePartName == "Front Rims";
   RearWheels = ActivePartName == "Rear Rims";
@@ -220,7 +232,7 @@ void RimsSystem::Fit(int front, int rear) {
 }
 
 void RimsSystem::HubReset() {
-  if (CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr) {
+  if (CarTiresData* tyres = OnCar<CarTiresData>()) {
     tyres->ScaleHubs(true, tyres->EquipedFrontTiresSize);
     tyres->ScaleHubs(false, tyres->EquipedRearTiresSize);
   }
@@ -255,7 +267,7 @@ std::string RimsSystem::QuitWithoutSaveMessage() const { return Message(Key::Rim
 
 std::optional<std::vector<SaveJournal::Entry>> RimsSystem::Order() {
   CarRimsData* rims = Rims();
-  auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr;
+  auto* record = OnCar<Car_Customizations_Database>();
   const std::vector<std::string>& names = RimsCatalogue::Names();
   const int count = static_cast<int>(names.size());
   if (!rims || !record || NewFrontRimsIndex < 0 || NewFrontRimsIndex >= count || NewRearRimsIndex < 0 || NewRearRimsIndex >= count)
@@ -277,7 +289,7 @@ std::optional<std::vector<SaveJournal::Entry>> RimsSystem::Order() {
 }
 
 void RimsSystem::Unorder() {
-  if (auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr)
+  if (auto* record = OnCar<Car_Customizations_Database>())
     record->Record().rims_Database = ordered_;
   if (CarRimsData* rims = Rims()) rims->PurchasedRims = ownedBefore_;
 }
@@ -308,10 +320,11 @@ void RimsSystem::Leave() {
   NewFrontRimsIndex = EquipedFrontRimsIndex;
   NewRearRimsIndex = EquipedRearRimsIndex;
   Fit(EquipedFrontRimsIndex, EquipedRearRimsIndex);
-  if (CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr) tyres->ClearWheelsComponentsNow = true;
+  if (CarTiresData* tyres = OnCar<CarTiresData>()) tyres->ClearWheelsComponentsNow = true;
   isRimsStage = false;
   AllWheels = true;
   FrontWheels = RearWheels = false;
+  ShopCamera::Back();
   SetActive(Menu(), false);
   if (ButtonSwitcher* s = cards::SwitcherOf(OldButton.get())) s->OptionManualDisable = true;
   Invoke(kBackToMenu, [this] {

@@ -13,6 +13,7 @@
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/Car_Customizations_Database.h"
 #include "game/customisation/TyreBrandsCatalogue.h"
+#include "game/customisation/ShopCamera.h"
 #include "game/customisation/TyreSetPanel.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
@@ -30,14 +31,6 @@ VELMORA_COMPONENT(TiresSystem);
 namespace {
 
 using Key = Languages_Master::MessageKey;
-
-Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
-
-std::string Message(Key key) { return Languages_Master::instance ? Languages_Master::instance->GetMessage(key) : std::string(); }
-
-void DetectLanguage() {
-  if (Languages_Master* languages = Languages_Master::instance.get()) languages->DetectLanguageNow = true;
-}
 
 GameObject* CardAt(const std::vector<Ref<ListCard>>& cards, int i) {
   return i >= 0 && i < static_cast<int>(cards.size()) && cards[static_cast<size_t>(i)] ? cards[static_cast<size_t>(i)]->gameObject()
@@ -73,7 +66,7 @@ void TiresSystem::Update() {
   ShopScreen::Update();
 }
 
-CarTiresData* TiresSystem::Tyres() const { return Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr; }
+CarTiresData* TiresSystem::Tyres() const { return OnCar<CarTiresData>(); }
 
 Ref<GameObject> TiresSystem::Menu() const { return Ui() ? Ui()->CarTires_Menu : Ref<GameObject>(); }
 
@@ -174,6 +167,8 @@ void TiresSystem::Opened() {
   TakeEquipped();
   if (auto* controller = Player ? Player->GetComponent<CarController>() : nullptr) controller->_SteerAxis = kShowTreadSteer;
   stage = Stage::Types;
+  // Every stage shows the tyres from one view.
+  if (CarTiresData* tyres = Tyres()) ShopCamera::ShowPart(tyres->TiresViewPosition.get());
   Refresh();
 }
 
@@ -186,7 +181,10 @@ void TiresSystem::ShowStage(Stage next) {
     NewTiresTypeIndx = EquipedTiresTypeIndx;
     if (tyres) tyres->ShowTypeOnTyres(EquipedTiresTypeIndx);
   }
-  if (next != Stage::Brands) NewTiresBrandIndx = EquipedTiresBrandIndx;
+  if (next != Stage::Brands && NewTiresBrandIndx != EquipedTiresBrandIndx) {
+    NewTiresBrandIndx = EquipedTiresBrandIndx;
+    if (tyres) tyres->ShowBrandOnTyres(EquipedTiresBrandIndx);
+  }
   if (!packs) NewTiresSetPackIndx = 0;
   stage = next;
   SetActive(TiresOptionsContainer, !packs);
@@ -209,11 +207,28 @@ void TiresSystem::TiresSystem_OpenTiresTypes() { ShowStage(Stage::Types); }
 void TiresSystem::TiresSystem_OpenTiresBrands() { ShowStage(Stage::Brands); }
 void TiresSystem::TiresSystem_OpenTiresSize() { ShowStage(Stage::Size); }
 void TiresSystem::TiresSystem_OpenTiresTypesPacks_Go() {
-  if (stage == Stage::Types) ShowStage(Stage::Packs);
+  if (stage == Stage::Types) {
+    ShowStage(Stage::Packs);
+    PackPictures();
+  }
   Refresh();
 }
 void TiresSystem::TiresSystem_OpenTiresTypesPacks_Back() {
   if (stage == Stage::Packs) ShowStage(Stage::Types);
+}
+
+// The pack cards and the background show the previewed type; a type without pictures keeps the
+// ones shown.
+void TiresSystem::PackPictures() {
+  if (NewTiresTypeIndx < 0) return;
+  const auto t = static_cast<size_t>(NewTiresTypeIndx);
+  if (t < TiresTypesSetPacksIcons.size())
+    for (const Ref<Image>& picture : TiresTypesSetPacksImages)
+      if (picture) picture->sprite = TiresTypesSetPacksIcons[t];
+  if (Image* background = TiresTypesBackgroundImage.get()) {
+    if (t < TiresTypesIcons.size()) background->sprite = TiresTypesIcons[t];
+    background->gameObject()->SetActive(true);
+  }
 }
 
 // The previewed type's own set, its grip and drift, and whether the car can switch to it or renew.
@@ -294,6 +309,7 @@ void TiresSystem::EditSize(bool front) {
   isMessageRequired = true;
   tyres->ShowSizeOnAxle(front, size);
   tyres->ShowTypeOnTyres(EquipedTiresTypeIndx);
+  tyres->ShowBrandOnTyres(EquipedTiresBrandIndx);
   (front ? tyres->ResizeFrontRimsNow : tyres->ResizeRearRimsNow) = true;
   tyres->SetEquipedTiresOrientation = true;
 }
@@ -304,7 +320,7 @@ void TiresSystem::Pick(int indx) {
   else if (stage == Stage::Brands) NewTiresBrandIndx = indx;
 }
 
-// The type shows on the tyres; brands have no sidewall to show yet, only their price.
+// The type shows on the tyres, a brand on their sidewalls.
 void TiresSystem::Preview() {
   CarTiresData* tyres = Tyres();
   if (stage == Stage::Types && tyres) {
@@ -312,6 +328,7 @@ void TiresSystem::Preview() {
     ShowType();
   }
   if (stage == Stage::Brands) {
+    if (tyres) tyres->ShowBrandOnTyres(NewTiresBrandIndx);
     const bool bought = tyres && NewTiresBrandIndx >= 0 && NewTiresBrandIndx < TyreStock::kBrands &&
                         tyres->stock.purchased.PurchasedTyresBrands[static_cast<size_t>(NewTiresBrandIndx)] == 1;
     ActionButton(TiresBrands_Size_ActionButton.get(), !bought ? "BuyButton" : NewTiresBrandIndx == EquipedTiresBrandIndx ? "Equiped" : "Apply",
@@ -397,18 +414,20 @@ void TiresSystem::Equipped() {
   Invoke(kRefreshDelay, [this] { Refresh(); });
 }
 
-// The equipped sizes, type and rims go back on the car (the car's own equipped sizes may have been
+// The equipped sizes, type, brand and rims go back on the car (the car's own equipped sizes may have been
 // taken from a preview by a rediscovery meanwhile) and the menu it came from returns.
 void TiresSystem::Leave() {
   if (CarTiresData* tyres = Tyres()) {
     tyres->EquipedFrontTiresSize = EquipedFrontTiresSize;
     tyres->EquipedRearTiresSize = EquipedRearTiresSize;
     tyres->EquipedTiresTypeIndx = EquipedTiresTypeIndx;
+    tyres->EquipedTiresBrandIndx = EquipedTiresBrandIndx;
     tyres->ApplyStoredTiresNow = tyres->SetEquipedTiresSize = true;
   }
   if (auto* controller = Player ? Player->GetComponent<CarController>() : nullptr) controller->_SteerAxis = 0.0f;
   isTiresStage = false;
   stage = Stage::Types;
+  ShopCamera::Back();
   SetActive(Menu(), false);
   Invoke(kBackToMenu, [this] {
     Shared_Ui_Master* ui = Ui();

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ComponentAction.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/ShopScreen.h"
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Tires_Database.h"
@@ -45,6 +45,10 @@ class TiresSystem : public ShopScreen {
   std::vector<Ref<ListCard>> TiresTypesBoxes, TiresTypesPacksBoxes, TiresBrandsBoxes;
   // Sets in each pack card, in card order.
   std::vector<int> TiresTypesSetPacks;
+  // Per tyre type, by catalogue row: the pack cards' picture and the packs view's background.
+  std::vector<std::string> TiresTypesSetPacksIcons, TiresTypesIcons;
+  std::vector<Ref<Image>> TiresTypesSetPacksImages;
+  Ref<Image> TiresTypesBackgroundImage;
 
   int EquipedTiresTypeIndx = 0, EquipedTiresBrandIndx = 0, EquipedFrontTiresSize = 0, EquipedRearTiresSize = 0;
   int NewTiresTypeIndx = 0, NewTiresSetPackIndx = 0, NewTiresBrandIndx = 0, NewFrontTiresIndx = 0, NewRearTiresIndx = 0;
@@ -56,7 +60,8 @@ class TiresSystem : public ShopScreen {
                  TiresBrands_Size_ActionsContainer, TiresTypeText, TiresUsageText, FrontTiresSizeText,
                  RearTiresSizeText, TiresUsageBar, TiresGripBar, TiresDriftBar, FrontTiresSizeSlider,
                  RearTiresSizeSlider, Switch_Renew_Button, TiresBrands_Size_ActionButton, TiresTypesBoxes,
-                 TiresTypesPacksBoxes, TiresBrandsBoxes, TiresTypesSetPacks, Initialize)
+                 TiresTypesPacksBoxes, TiresBrandsBoxes, TiresTypesSetPacks, TiresTypesSetPacksIcons, TiresTypesIcons,
+                 TiresTypesSetPacksImages, TiresTypesBackgroundImage, Initialize)
   VELMORA_ACTIONS(TiresSystem, TiresSystem_TiresMenu, TiresSystem_OpenTiresTypes, TiresSystem_OpenTiresBrands,
                   TiresSystem_OpenTiresSize, TiresSystem_OpenTiresTypesPacks_Go, TiresSystem_OpenTiresTypesPacks_Back,
                   TiresSystem_EditFrontTiresSize, TiresSystem_EditRearTiresSize, TiresSystem_BuyTires, TiresSystem_Quit)
@@ -105,6 +110,7 @@ class TiresSystem : public ShopScreen {
   void Refresh();
   void ShowStage(Stage next);
   void ShowType();
+  void PackPictures();
   void ActionButton(Button* button, const std::string& key, bool enabled);
   void EditSize(bool front);
   int Sets(int packCard) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 #include "game/customisation/records/Tires_Database.h"
 
 namespace velmora {

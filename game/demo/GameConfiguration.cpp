@@ -1,5 +1,6 @@
 #include "game/demo/GameConfiguration.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/ColorGrading.h"

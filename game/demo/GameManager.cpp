@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

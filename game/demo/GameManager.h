@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentAction.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/demo/CarsGameMode.h"
 #include "game/demo/DriftScoreCounter.h"
 #include "game/demo/GameState.h"

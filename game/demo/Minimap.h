@@ -7,8 +7,8 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 #include "engine/render/Camera.h"
 #include "game/cars/physics/Car.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

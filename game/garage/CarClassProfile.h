@@ -3,7 +3,7 @@
 
 #include "engine/core/DocumentContext.h"
 #include "engine/core/Documents.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 #include "engine/core/Documents.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/reflect/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"

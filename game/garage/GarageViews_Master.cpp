@@ -6,6 +6,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
+#include "game/customisation/ShopCamera.h"
 #include "game/customisation/plates/CarPlates_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
 #include "game/online/accounts/AccountEvents.h"
@@ -22,7 +23,50 @@ VELMORA_COMPONENT(GarageViews_Master);
 });
 
 void GarageViews_Master::Awake() {
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  ShopCamera::Register({[](GameObject& marker) {
+                          if (auto* views = instance.get()) views->ShowCarPart(marker);
+                        },
+                        [] {
+                          if (auto* views = instance.get()) views->BackFromCarPart();
+                        }});
+  if (!CarPartFocusViewObj) {
+    CarPartFocusViewObj = GameObject::Create("CarPartFocusViewObj");
+    CarPartFocusViewObj->transform()->SetParent(transform(), false);
+  }
+}
+
+std::array<bool*, 6> GarageViews_Master::Flags() {
+  return {&GarageView, &VisualCustomizationsView, &PlatesView, &PartsCustomizationsView, &DealerView, &CarPartView};
+}
+
+void GarageViews_Master::ShowCarPart(GameObject& marker) {
+  if (!CarPartView) {
+    beforeCarPart_ = nullptr;
+    for (bool* flag : Flags())
+      if (*flag && flag != &GarageView && !beforeCarPart_) beforeCarPart_ = flag;
+  }
+  for (bool* flag : Flags()) *flag = false;
+  CarPartView = true;
+  CarPartViewObj = &marker;
+}
+
+// Another view raised meanwhile has already taken the camera away.
+void GarageViews_Master::BackFromCarPart() {
+  if (!CarPartView) return;
+  CarPartView = false;
+  *(beforeCarPart_ ? beforeCarPart_ : &GarageView) = true;
+  beforeCarPart_ = nullptr;
+}
+
+void GarageViews_Master::PlaceCarPartFocus() {
+  GameObject* marker = CarPartViewObj.get();
+  GameObject* focus = CarPartFocusViewObj.get();
+  if (!marker || !focus) return;
+  const Transform* t = marker->transform();
+  const glm::vec3 across{0.0f, t->localPosition().y, t->localPosition().z};
+  focus->transform()->SetPosition(t->parent() ? t->parent()->TransformPoint(across) : across);
 }
 
 void GarageViews_Master::Start() {
@@ -60,6 +104,8 @@ void GarageViews_Master::GVM_ViewManager() {
     ViewStep(PlatesView, PlatesViewObj, PlatesFocusViewObj, false);
     ViewStep(PartsCustomizationsView, PartsCustomizationsViewObj, PartsCustomizationsFocusViewObj, false);
     ViewStep(DealerView, DealerViewObj, CarDealerFocusViewObj, true);
+    if (CarPartView) PlaceCarPartFocus();
+    ViewStep(CarPartView, CarPartViewObj, CarPartFocusViewObj, true);
   }
   GVM_FreeLookCameraManager();
 }
@@ -67,7 +113,7 @@ void GarageViews_Master::GVM_ViewManager() {
 void GarageViews_Master::ViewStep(bool& flag, const Ref<GameObject>& point, const Ref<GameObject>& focus,
                                   bool needsPoint) {
   if (!flag) return;
-  for (bool* other : {&GarageView, &VisualCustomizationsView, &PlatesView, &PartsCustomizationsView, &DealerView})
+  for (bool* other : Flags())
     if (other != &flag) *other = false;
   VirtualCamera* camera = GarageVirtualCamera.get();
   if (!camera || (needsPoint && !point)) return;

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
@@ -11,7 +13,9 @@ class VirtualCamera;
 
 // The garage's one virtual camera, glided at a constant speed between five view points (garage,
 // visual and parts customisation, plates, dealer) and pointed at each view's focus; the screens
-// choose the view by raising its flag. While the free-look button is held the glide stops and a
+// choose the view by raising its flag. The rims and tyres shops ask, through the shops' camera,
+// for a view of a part of the car: a marker on the car, looking across at the part it marks, and
+// back to the view shown before. While the free-look button is held the glide stops and a
 // drag orbits the camera around what it looks at; 0.65 s after it is let go the glide resumes.
 class GarageViews_Master : public Component {
  public:
@@ -28,6 +32,10 @@ class GarageViews_Master : public Component {
   Ref<GameObject> GarageFocusViewObj, CarDealerFocusViewObj, PartsCustomizationsFocusViewObj, PlatesFocusViewObj;
   bool GarageView = false, VisualCustomizationsView = false, PartsCustomizationsView = false, DealerView = false,
        PlatesView = false;
+  // The shops' view of a part: its marker on the car, and the point it looks at, across from the
+  // marker on the car's middle line.
+  Ref<GameObject> CarPartViewObj, CarPartFocusViewObj;
+  bool CarPartView = false;
   float BaseCameraSpeed = 6.0f;
   float CameraSpeed = 0, ActiveCameraSpeed = 0;
   // What the garage camera follows; empty when no car is owned.
@@ -46,6 +54,10 @@ class GarageViews_Master : public Component {
   // Whether the drag orbit is on now: during free look only.
   bool OrbitControlOn() const { return orbitControl_; }
 
+  // The camera glides to the marker; the view shown now is the one Back returns to.
+  void ShowCarPart(GameObject& marker);
+  void BackFromCarPart();
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -57,8 +69,12 @@ class GarageViews_Master : public Component {
   // One view's step: the other flags lowered; the camera glided and turned when what it needs exists.
   void ViewStep(bool& flag, const Ref<GameObject>& point, const Ref<GameObject>& focus, bool needsPoint);
   void Orbit();
+  void PlaceCarPartFocus();
+  std::array<bool*, 6> Flags();
 
   bool orbitControl_ = false;
+  // The flag raised again when the part view ends; none for the garage view.
+  bool* beforeCarPart_ = nullptr;
   bool platesShown_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/garage/HomeBackgroundManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/garage/Velmora_Gameplay_Handler_Master.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/shell/session/OwnedCars.h"
 
 namespace velmora {

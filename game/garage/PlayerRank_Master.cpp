@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
 #include "engine/io/SaveReadReport.h"
+#include "engine/reflect/Fields.h"
 #include "game/shell/saves/PlayerData_Master.h"
 #include "game/shell/saves/Wallet.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

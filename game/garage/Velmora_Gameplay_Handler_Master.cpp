@@ -1,5 +1,6 @@
 #include "game/garage/Velmora_Gameplay_Handler_Master.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ComponentAction.h"
 #include "engine/core/GameObject.h"
 
 namespace velmora {

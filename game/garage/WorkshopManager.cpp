@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "game/cars/profiles/Car_ComponentsProfile.h"
 #include "game/garage/GarageCarStand.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Color.h"
+#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
 
 using namespace velmora;

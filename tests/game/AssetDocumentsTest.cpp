@@ -2,6 +2,7 @@
 
 #include "engine/core/Documents.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

@@ -1,5 +1,6 @@
 #include "tools/cargen/AiCarTemplate.h"
 
+#include "engine/reflect/Fields.h"
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarTemplate.h"
 

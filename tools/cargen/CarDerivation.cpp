@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/physics/CarEngine.h"
 #include "tools/cargen/ConfigSets.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/profiles/DriftPerformanceProfile.h"
 #include "game/cars/profiles/StockPerformanceProfile.h"
 #include "tools/cargen/CarSpec.h"

@@ -7,6 +7,7 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/GeneratedFiles.h"
+#include "engine/reflect/Fields.h"
 #include "tools/cargen/AiCarTemplate.h"
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarTemplate.h"

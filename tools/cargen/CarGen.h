@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/io/GeneratedFiles.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "tools/cargen/CarSpec.h"
 #include "tools/cargen/PaintPalette.h"
 #include "tools/cargen/SkinRange.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/body/TireIndx.h"
 #include "game/cars/wheels/PartWheelTag.h"
 #include "game/cars/wheels/WheelPartsGenerator.h"
@@ -153,6 +154,14 @@ Json CarTemplate::RimViews(const CarSpec& spec) {
   return Json::array({view("Rims", 0.0f), view("Front Rims", d.FrontAxleZ()), view("Rear Rims", d.RearAxleZ())});
 }
 
+// The tyres from ahead of the right front wheel, a little above it, where its tread shows once the
+// shop turns the front wheels.
+Json CarTemplate::TyresView(const CarSpec& spec) {
+  const CarDerivation d(spec);
+  return Json{{"name", "TiresViewPosition"},
+              {"position", Json::array({Num(spec.Width * 0.5f + 1.6f), Num(spec.WheelRadius * 1.6f), Num(d.FrontAxleZ() + 1.8f)})}};
+}
+
 // Two follow cameras, near and far, and one on the hood, from the car's size.
 Json CarTemplate::Cameras(const CarSpec& spec) {
   const CarDerivation d(spec);
@@ -260,12 +269,17 @@ Json CarTemplate::Car(const CarSpec& spec, int catalogueIndex, const SkillList& 
                       {"active", false},
                       {"components", Json::array({Json{{"type", "Customizations_Ref"}},
                                                   Json{{"type", "Car_Customizations_Database"}},
-                                                  Json{{"type", "CarTiresData"}}, Json{{"type", "CarRimsData"}},
+                                                  Json{{"type", "CarTiresData"}, {"TiresViewPosition", spec.Name + "/Customizations/TiresViewPosition"}},
+                                                  Json{{"type", "CarRimsData"}},
                                                   Json{{"type", "CarPaintsData"}},
                                                   Json{{"type", "CarSkinsData"}, {"SkinsPrices", skinPrices},
                                                        {"PurchasedSkins", std::vector<int>(skinPrices.size(), 0)}},
                                                   Json{{"type", "CarPlateData"}}})},
-                      {"children", RimViews(spec)}});
+                      {"children", [&] {
+                         Json views = RimViews(spec);
+                         views.push_back(TyresView(spec));
+                         return views;
+                       }()}});
   children.push_back({{"name", "HoodCamera"}, {"position", Json::array({0, Num(d.HoodCamera().y), Num(d.HoodCamera().z)})}});
   // The map's arrow, shown by the switchboard on the minimap's layer.
   children.push_back({{"name", "CarArrow"},

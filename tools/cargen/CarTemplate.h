@@ -37,6 +37,7 @@ class CarTemplate {
   static reflect::Json Wheel(const CarSpec& spec, int index);
   static reflect::Json Cameras(const CarSpec& spec);
   static reflect::Json RimViews(const CarSpec& spec);
+  static reflect::Json TyresView(const CarSpec& spec);
 };
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
+
 namespace velmora {
 
 namespace {

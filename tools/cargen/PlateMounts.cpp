@@ -1,8 +1,9 @@
 #include "tools/cargen/PlateMounts.h"
 
-#include <cctype>
+#include <algorithm>
 #include <string>
 
+#include "engine/reflect/Fields.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 #include "game/customisation/plates/PlateMeshGenerator.h"
 
@@ -14,12 +15,8 @@ using Json = reflect::Json;
 
 Json Num(float v) { return reflect::ShortestDouble(v); }
 
-// Digits are glyphs 0-9 and letters follow them; anything else is a 0.
-int GlyphOf(char c) {
-  if (std::isdigit(static_cast<unsigned char>(c))) return c - '0';
-  if (std::isalpha(static_cast<unsigned char>(c))) return 10 + (std::toupper(static_cast<unsigned char>(c)) - 'A');
-  return 0;
-}
+// A character off the glyph table is a 0.
+int GlyphOf(char c) { return std::max(PlateGlyphs::Of(c), 0); }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
+
 namespace velmora {
 
 namespace {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/reflect/Fields.h"
+
 namespace velmora {
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/reflect/Fields.h"
 #include "engine/render/RoundelNumber.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
 #include "tools/cargen/CarDerivation.h"
 
 namespace velmora {

@@ -6,11 +6,13 @@
 
 #include "engine/io/GeneratedFiles.h"
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/body/TireIndx.h"
 #include "game/customisation/CarRimsData.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 #include "tools/custgen/PlateSet.h"
 #include "tools/custgen/RimRange.h"
+#include "tools/custgen/TyrePictures.h"
 #include "tools/custgen/TyreRange.h"
 
 namespace velmora {
@@ -33,6 +35,9 @@ std::vector<CustGen::File> CustGen::Generate() {
   for (int size = 0; size <= TireIndx::kLastSize; ++size)
     out.push_back({std::string(TireIndx::kTemplatePrefix) + std::to_string(size) + ".json", Document(TyreRange::SizeTemplate(size))});
   out.push_back({std::string(TyreRange::kBrands) + ".json", Document(TyreRange::BrandsDocument())});
+  out.push_back({std::string(TyrePictures::kSprites) + ".json", Document(TyrePictures::SpritesDocument())});
+  for (int b = 0; b < static_cast<int>(TyreRange::Brands().size()); ++b)
+    out.push_back({TyreRange::kBrandMaterials + std::to_string(b) + ".json", Document(TyreRange::BrandMaterial(b))});
   for (int g = 0; g < PlateGlyphs::Count(); ++g)
     out.push_back({PlateGlyphs::kFolder + std::to_string(g) + ".json", Document(PlateSet::GlyphTemplate(g))});
   out.push_back({std::string(PlateSet::kSprites) + ".json", Document(PlateSet::SpritesDocument())});

@@ -1,20 +1,13 @@
 #include "tools/custgen/PlateSet.h"
 
-#include "engine/core/Color.h"
+#include "engine/reflect/Fields.h"
 #include "game/customisation/plates/PlateGlyphs.h"
+#include "tools/custgen/ShapePart.h"
 
 namespace velmora {
 
 namespace {
-
 using Json = reflect::Json;
-
-Json Num(float v) { return reflect::ShortestDouble(v); }
-
-Json Rect(float l, float b, float r, float t, const Color& c) {
-  return Json{{"shape", "rect"}, {"box", Json::array({Num(l), Num(b), Num(r), Num(t)})}, {"color", reflect::ToJson(c)}};
-}
-
 }  // namespace
 
 // Raised a few millimetres, a glyph's shadow would not show: it casts none.
@@ -33,12 +26,12 @@ Json PlateSet::SpritesDocument() {
   const float left = (1.0f - PlateGlyphs::kColumns * kCell) * 0.5f, top = 1.0f - (1.0f - PlateGlyphs::kRows * kCell) * 0.5f;
   Json sprites = Json::array();
   for (int g = 0; g < PlateGlyphs::Count(); ++g) {
-    Json parts = Json::array({Rect(0, 0, 1, 1, Color(0.93f, 0.92f, 0.86f))});
+    Json parts = Json::array({ShapePart::Make("rect", 0, 0, 1, 1, Color(0.93f, 0.92f, 0.86f))});
     for (int row = 0; row < PlateGlyphs::kRows; ++row)
       for (int column = 0; column < PlateGlyphs::kColumns; ++column)
         if (PlateGlyphs::Lit(g, column, row)) {
           const float l = left + static_cast<float>(column) * kCell, t = top - static_cast<float>(row) * kCell;
-          parts.push_back(Rect(l, t - kCell, l + kCell, t, Color(0.06f, 0.06f, 0.07f)));
+          parts.push_back(ShapePart::Make("rect", l, t - kCell, l + kCell, t, Color(0.06f, 0.06f, 0.07f)));
         }
     sprites.push_back(Json{{"name", PlateGlyphs::Sprite(g)}, {"parts", parts}});
   }

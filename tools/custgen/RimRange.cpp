@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
 #include "engine/render/MeshGenerators.h"
 #include "game/cars/wheels/WheelPartsGenerator.h"
+#include "tools/custgen/ShapePart.h"
 
 namespace velmora {
 
@@ -33,13 +35,6 @@ const Brand kBrands[] = {
 };
 
 Json Num(float v) { return reflect::ShortestDouble(v); }
-
-Json Part(const char* shape, float l, float b, float r, float t, const Color& c, float rotation = 0.0f, float thickness = 0.0f) {
-  Json p{{"shape", shape}, {"box", Json::array({Num(l), Num(b), Num(r), Num(t)})}, {"color", reflect::ToJson(c)}};
-  if (rotation != 0.0f) p["rotation"] = Num(rotation);
-  if (thickness > 0.0f) p["thickness"] = Num(thickness);
-  return p;
-}
 
 }  // namespace
 
@@ -90,16 +85,16 @@ Json RimRange::Icon(const std::string& name, const Json& p) {
   // Radii as shares of the picture: the tyre fills it, the rim is 0.7 of the tyre.
   const float rim = 0.35f, inner = rim * (0.7f - lipShare) / 0.7f, hub = 0.5f * std::max(cap, 0.1f);
   Json parts = Json::array();
-  parts.push_back(Part("circle", 0, 0, 1, 1, Color(0.08f, 0.08f, 0.09f)));
-  parts.push_back(Part("circle", 0.5f - rim, 0.5f - rim, 0.5f + rim, 0.5f + rim, Color(0.04f, 0.04f, 0.05f)));
-  parts.push_back(Part("ring", 0.5f - rim, 0.5f - rim, 0.5f + rim, 0.5f + rim, lip, 0.0f, 120.0f * (rim - inner)));
+  parts.push_back(ShapePart::Make("circle", 0, 0, 1, 1, Color(0.08f, 0.08f, 0.09f)));
+  parts.push_back(ShapePart::Make("circle", 0.5f - rim, 0.5f - rim, 0.5f + rim, 0.5f + rim, Color(0.04f, 0.04f, 0.05f)));
+  parts.push_back(ShapePart::Make("ring", 0.5f - rim, 0.5f - rim, 0.5f + rim, 0.5f + rim, lip, 0.0f, 120.0f * (rim - inner)));
   const float half = (inner - hub) * 0.5f, middle = (inner + hub) * 0.5f;
   for (int k = 0; k < spokes; ++k) {
     const float a = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(spokes);
     const float x = 0.5f + middle * std::cos(a), y = 0.5f + middle * std::sin(a);
-    parts.push_back(Part("bar", x - half, y - half, x + half, y + half, face, glm::degrees(a), 40.0f * width / 0.33f));
+    parts.push_back(ShapePart::Make("bar", x - half, y - half, x + half, y + half, face, glm::degrees(a), 40.0f * width / 0.33f));
   }
-  if (cap > 0.0f) parts.push_back(Part("circle", 0.5f - hub, 0.5f - hub, 0.5f + hub, 0.5f + hub, face));
+  if (cap > 0.0f) parts.push_back(ShapePart::Make("circle", 0.5f - hub, 0.5f - hub, 0.5f + hub, 0.5f + hub, face));
   return Json{{"name", name}, {"parts", parts}};
 }
 

@@ -1,6 +1,8 @@
 #include "tools/custgen/TyreRange.h"
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/body/TireIndx.h"
+#include "game/customisation/TyreLettering.h"
 #include "game/customisation/records/Tires_Database.h"
 
 namespace velmora {
@@ -25,6 +27,15 @@ Json TyreRange::BrandsDocument() {
   Json brands = Json::array();
   for (const Brand& b : Brands()) brands.push_back(Json{{"BrandName", b.name}, {"BrandPrice", b.price}});
   return Json{{"Brands", brands}};
+}
+
+// The picture carries the rubber's colour, so the material's own is white; the gloss is the stock
+// tyre's.
+Json TyreRange::BrandMaterial(int brand) {
+  return Json{{"shader", "Standard"},
+              {"colors", Json{{"_Color", Json::array({1, 1, 1, 1})}}},
+              {"floats", Json{{"_Glossiness", 0.15}, {"_Metallic", 0}}},
+              {"textures", Json{{"_MainTex", TyreLettering::PictureName(brand)}}}};
 }
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
@@ -16,11 +16,15 @@ class TyreRange {
   };
 
   static constexpr const char* kBrands = "Customizations/Tires/Brands";
+  // A brand's sidewall material: this prefix and the brand's index.
+  static constexpr const char* kBrandMaterials = "Customizations/Tires/TireBrand-";
 
   // The packaged template of the tyre of that size: its marker, its size and its mesh.
   static reflect::Json SizeTemplate(int size);
   static std::vector<Brand> Brands();
   static reflect::Json BrandsDocument();
+  // The rubber of the sidewall with the brand's lettering drawn on it.
+  static reflect::Json BrandMaterial(int brand);
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/MeshPack.h"
+#include "engine/reflect/Fields.h"
 #include "game/racing/template/RaceTemplateValidation.h"
 #include "game/world/map/MapValidation.h"
 #include "tools/mapgen/ChunkGrid.h"

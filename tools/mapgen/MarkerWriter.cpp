@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
 #include "game/world/map/MapNames.h"
 #include "tools/mapgen/MinimapLayer.h"
 #include "tools/mapgen/Rng.h"

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "engine/reflect/Fields.h"
 #include "tools/mapgen/Heightfield.h"
 #include "tools/mapgen/MapLayout.h"
 #include "tools/mapgen/PropPlacer.h"

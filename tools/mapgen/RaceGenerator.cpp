@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/reflect/Fields.h"
 #include "engine/reflect/SharedCodec.h"
 #include "tools/mapgen/MinimapLayer.h"
 #include "tools/mapgen/RaceTemplateWriter.h"

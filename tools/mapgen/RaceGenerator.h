@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/io/MeshPack.h"
+#include "engine/reflect/Fields.h"
 #include "game/racing/records/RacingTypesProfile.h"
 #include "tools/mapgen/MapSource.h"
 #include "tools/mapgen/PropKit.h"

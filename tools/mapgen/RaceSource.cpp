@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/io/Files.h"
+#include "engine/reflect/Fields.h"
 #include "tools/mapgen/SourceReader.h"
 
 namespace velmora::mapgen {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/racing/records/RacingTypesProfile.h"
 #include "game/world/map/MapViolation.h"
 

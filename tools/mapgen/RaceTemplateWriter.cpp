@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
 #include "engine/reflect/SharedCodec.h"
 
 namespace velmora::mapgen {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Fields.h"
 #include "game/racing/records/RacingTypesProfile.h"
 #include "tools/mapgen/RaceSource.h"
 #include "tools/mapgen/RoutePath.h"

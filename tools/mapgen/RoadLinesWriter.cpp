@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
+
 namespace velmora::mapgen {
 
 using W = SceneWriter;

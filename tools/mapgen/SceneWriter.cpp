@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/reflect/Fields.h"
+
 namespace velmora::mapgen {
 
 SceneWriter::Json SceneWriter::Object(const std::string& name, glm::vec3 position, float yaw, const char* layer) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
 #include "game/cars/body/ObjectColor.h"
@@ -188,7 +189,7 @@ void AddWheel(GameObject& wheel, Dimensions d, bool right, bool rearAxle, const 
     t.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
     r.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
   }
-  WheelPartsGenerator::TyreMesh(t, d.wheelRadius, d.wheelWidth, WheelPartsGenerator::kBead);
+  WheelPartsGenerator::TyreMesh(t, t, d.wheelRadius, d.wheelWidth, WheelPartsGenerator::kBead);
   WheelPartsGenerator::RimMeshes(r, r, d.wheelRadius, d.wheelWidth, reflect::Json::object());
   // The tyre is marked so the car's tyre component finds it and shows its type on it.
   G::AddPart(wheel, "Tyre", t.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f))

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/configs/ConfigParser.h"
 #include "game/cars/configs/ConfigReader.h"
 #include "game/cars/physics/Drive.h"

@@ -8,8 +8,8 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/effects/ExhaustsFlamePosition.h"
 #include "game/cars/effects/Rotatable.h"
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/effects/ExhaustsFlamePosition.h"
 
 namespace velmora {

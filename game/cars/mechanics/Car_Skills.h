@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/mechanics/SkillsProfile.h"
 #include "game/cars/mechanics/CarSkills_Database.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/mechanics/StaticSkills.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Documents.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 #include "game/cars/markers/Markers.h"
 #include "game/cars/physics/Car.h"
 #include "game/cars/profiles/Car_Profile.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/physics/Drive.h"
 #include "game/cars/profiles/TuningFields.h"
 

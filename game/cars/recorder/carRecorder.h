@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/recorder/CarInputsProfile.h"
 #include "game/shell/saves/Paths_Master.h"
 

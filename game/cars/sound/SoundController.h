@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/cars/sound/SampleAttackDecay.h"
 #include "game/cars/sound/SampleMix.h"
 #include "game/cars/sound/SoundControllerType.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,9 +54,10 @@ void Set(GameObject& target, const MeshBuilder& first, const MeshBuilder& second
 
 }  // namespace
 
-void WheelPartsGenerator::TyreMesh(MeshBuilder& b, float r, float width, float bead) {
-  const float h = width * 0.5f, in = r * bead;
-  b.Lathe({{in, -h}, {r * 0.94f, -h}, {r, -h + 0.03f}, {r, h - 0.03f}, {r * 0.94f, h}, {in, h}}, 32, false);
+void WheelPartsGenerator::TyreMesh(MeshBuilder& b, MeshBuilder& sidewall, float r, float width, float bead) {
+  const float h = width * 0.5f, in = r * bead, shoulder = r * kShoulder;
+  b.Lathe({{in, -h}, {shoulder, -h}, {r, -h + 0.03f}, {r, h - 0.03f}, {shoulder, h}}, 32, false);
+  sidewall.Lathe({{shoulder, h}, {in, h}}, 32, false);
   // Dark backing behind the spokes.
   b.Lathe({{in, h - 0.07f}, {0.0f, h - 0.07f}}, 24, false);
 }
@@ -99,8 +101,10 @@ void WheelPartsGenerator::BuildTyre(GameObject& tyre, const reflect::Json& p) {
   const float bead = size != p.end() && size->is_number_integer()
                          ? kBead * TireIndx::RimScale(std::clamp(size->get<int>(), 0, TireIndx::kLastSize))
                          : kBead;
-  TyreMesh(b, kRadius, kWidth, bead);
-  G::SetMesh(tyre, b.Build("Tyre"), G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f));
+  MeshBuilder sidewall;
+  TyreMesh(b, sidewall, kRadius, kWidth, bead);
+  const auto rubber = G::MakeMaterial(G::Colour(p, "tyre", Color(0.05f, 0.05f, 0.05f)), 0.15f);
+  Set(tyre, b, sidewall, "Tyre", rubber, rubber);
 }
 
 void WheelPartsGenerator::BuildRim(GameObject& rim, const reflect::Json& p) {

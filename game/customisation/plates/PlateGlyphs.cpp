@@ -67,6 +67,13 @@ int PlateGlyphs::RowBits(int glyph, int row) {
 
 std::string PlateGlyphs::Name(int glyph) { return Valid(glyph) ? std::string(1, kNames[glyph]) : std::string(); }
 
+int PlateGlyphs::Of(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'Z') return 10 + (c - 'A');
+  if (c >= 'a' && c <= 'z') return 10 + (c - 'a');
+  return -1;
+}
+
 std::string PlateGlyphs::Sprite(int glyph) { return "Plates/Glyph_" + std::to_string(glyph); }
 
 bool PlateGlyphs::ValidPlate(const std::vector<int>& glyphs) {

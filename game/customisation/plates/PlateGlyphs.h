@@ -19,6 +19,8 @@ class PlateGlyphs {
   static int RowBits(int glyph, int row);
   // "0".."9", "A".."Z"; empty off the table.
   static std::string Name(int glyph);
+  // The glyph of a digit or a letter of either case; -1 for any other character.
+  static int Of(char c);
   // The card picture's sprite name.
   static std::string Sprite(int glyph);
   static bool Valid(int glyph) { return glyph >= 0 && glyph < Count(); }

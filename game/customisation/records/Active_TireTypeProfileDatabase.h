@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/records/TireTypeProfile.h"
 #include "game/customisation/records/Tires_Database.h"
 

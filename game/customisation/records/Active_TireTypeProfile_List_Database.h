@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/records/Active_TireTypeProfileDatabase.h"
 
 namespace velmora {

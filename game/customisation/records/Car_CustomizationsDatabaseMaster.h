@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/records/Active_TireTypeProfileDatabase.h"
 #include "game/customisation/records/Active_TireTypeProfile_List_Database.h"
 #include "game/customisation/records/CarBuilds_Database.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/customisation/records/TirePackProfile.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/online/accounts/Account_Database_Profile.h"
 
 namespace velmora {

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "engine/reflect/Fields.h"
 #include "game/online/accounts/AccountFolder.h"
 #include "game/online/accounts/AccountEvents.h"
 #include "game/online/accounts/AccountListFile.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentAction.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/online/accounts/Account_Database_Profile.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

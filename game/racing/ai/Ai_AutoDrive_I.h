@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 #include "engine/spline/SplineController.h"
 #include "game/cars/mechanics/Car_AiDriverReports.h"
 

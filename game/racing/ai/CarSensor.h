@@ -2,7 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/world/markers/HiddenMarker.h"
 
 namespace velmora {

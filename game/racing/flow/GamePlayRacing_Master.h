@@ -6,7 +6,7 @@
 
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/world/session/MapRaces.h"
 
 namespace velmora {

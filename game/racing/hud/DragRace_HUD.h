@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cars/session/MapDragGauge.h"

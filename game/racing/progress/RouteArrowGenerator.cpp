@@ -1,6 +1,7 @@
 #include "game/racing/progress/RouteArrowGenerator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshGenerators.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/racing/records/Racing_CarsRank_Profile.h"
 #include "game/racing/records/RacingTypes_Circuits_KnockoutProfile.h"
 #include "game/racing/records/RacingTypes_DriftProfile.h"

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/racing/records/Race_Ai_Cars_Profile.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/racing/series/ChallengeSeries_BossProfile.h"
 #include "game/racing/series/ChallengeSeries_Racing_Profile.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/racing/series/ChallengeSeries_Racing_Profile.h"
 
 namespace velmora {

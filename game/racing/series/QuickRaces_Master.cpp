@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Documents.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"

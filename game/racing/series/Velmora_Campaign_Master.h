@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/racing/series/ChallengeSeries_Racing_Profile.h"
 
 namespace velmora {

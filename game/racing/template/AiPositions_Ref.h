@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/world/markers/HiddenMarker.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/world/markers/HiddenMarker.h"
 
 namespace velmora {

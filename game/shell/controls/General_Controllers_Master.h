@@ -12,8 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
-#include "engine/reflect/Fields.h"
 #include "engine/reflect/GlmCodecs.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

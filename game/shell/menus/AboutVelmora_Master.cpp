@@ -1,5 +1,6 @@
 #include "game/shell/menus/AboutVelmora_Master.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/platform/DesktopHandler.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ComponentAction.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/ui/Button.h"
 
 namespace velmora {

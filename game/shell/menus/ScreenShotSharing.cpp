@@ -1,5 +1,6 @@
 #include "game/shell/menus/ScreenShotSharing.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/shell/saves/PlayerActiveCar_Database.h"
 #include "game/shell/saves/PlayerCarProfile.h"
 #include "game/shell/saves/PlayerCarsID_Database.h"

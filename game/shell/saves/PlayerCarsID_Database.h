@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 

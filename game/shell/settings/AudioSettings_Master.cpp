@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/text/NumberFormat.h"
 #include "game/shell/settings/Settings_Master.h"
 #include "game/shell/ui/Shared_Ui_Master.h"

@@ -1,5 +1,6 @@
 #include "game/shell/settings/GameplaySettings_Master.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/shell/settings/GameThemes_Master.h"

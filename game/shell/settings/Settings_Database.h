@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/shell/settings/AudioSettings_Database.h"
 #include "game/shell/settings/ControlsSettings_Database.h"
 #include "game/shell/settings/GameplaySettings_Database.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "engine/reflect/Fields.h"
 #include "engine/ui/EventSystem.h"
 #include "game/shell/controls/ControlsSettings_Master.h"
 #include "game/shell/saves/Paths_Master.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/ui/Text.h"
 #include "game/shell/texts/Message_Key.h"
 #include "game/shell/texts/Text_Ref.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ComponentAction.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/shell/ui/cards/Card_Animator_Arrow_Ref.h"
 #include "game/shell/ui/cards/Card_Animator_Ref.h"
 

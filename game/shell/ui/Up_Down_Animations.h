@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "engine/ui/Animator.h"
 #include "game/shell/ui/cards/Markers.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/world/markers/HiddenMarker.h"
 #include "game/world/speedcams/SpeedTrap_CameraLevelsProfile.h"
 

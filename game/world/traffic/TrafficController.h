@@ -7,7 +7,7 @@
 #include "engine/core/DocumentContext.h"
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 #include "game/world/traffic/TrafficCar.h"
 #include "game/world/traffic/TrafficNetwork.h"
 

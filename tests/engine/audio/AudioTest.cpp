@@ -10,7 +10,9 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Fields.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;

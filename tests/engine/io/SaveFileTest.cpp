@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/io/SaveFile.h"
+#include "engine/reflect/Fields.h"
 #include "support/EngineFixture.h"
 #include "support/NoAccessOverride.h"
 

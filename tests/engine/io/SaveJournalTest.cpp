@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveJournal.h"
+#include "engine/reflect/Fields.h"
 #include "support/EngineFixture.h"
 
 using velmora::Files;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mesh.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/GeneratedTextures.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"

@@ -9,11 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/GlErrors.h"
 #include "engine/render/InstancedRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshGenerators.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
 #include "engine/render/ReflectionProbe.h"
@@ -269,6 +273,36 @@ TEST_F(RenderTest, InstancedCopiesDrawInOneCallWhateverTheirNumber) {
   int blue = 0;
   for (size_t i = 0; i < img.rgba.size(); i += 4) blue += img.rgba[i + 2] > img.rgba[i] + 60;
   EXPECT_GT(blue, img.width * img.height / 20);
+}
+
+// Parts of a mesh in a row with one material go in one call, also once the renderer has its own
+// copies of its materials; a part with its own material costs its own, and the triangles sent
+// stay the same.
+TEST_F(RenderTest, SubMeshesSharingAMaterialDrawInOneCall) {
+  BuildScene();
+  auto mesh = std::make_shared<Mesh>();
+  for (float x : {-0.5f, 0.5f}) {
+    MeshBuilder part;
+    part.Box({x, 1.5f, -1.0f}, glm::vec3(0.4f));
+    mesh->AppendSubMesh(*part.Build("Part"));
+  }
+  GameObject* o = GameObject::Create("Two parts");
+  const auto material = MeshGenerators::MakeMaterial(Color(0.8f, 0.3f, 0.2f), 0.3f);
+  MeshGenerators::SetMesh(*o, mesh, material);
+  auto* renderer = o->GetComponent<MeshRenderer>();
+  renderer->sharedMaterials.push_back(material);
+  engine->Step(1.0f / 60);
+  const int shared = window->renderer().drawCalls();
+  const long triangles = window->renderer().stats().triangles;
+  const auto& own = renderer->materials();
+  EXPECT_NE(own[0], material);
+  EXPECT_EQ(own[0], own[1]);
+  engine->Step(1.0f / 60);
+  EXPECT_EQ(window->renderer().drawCalls(), shared);
+  renderer->sharedMaterials[1] = std::make_shared<Material>(*renderer->sharedMaterials[0]);
+  engine->Step(1.0f / 60);
+  EXPECT_EQ(window->renderer().drawCalls(), shared + 1);
+  EXPECT_EQ(window->renderer().stats().triangles, triangles);
 }
 
 TEST_F(RenderTest, SunShadowsFallNearAndFarOffTheCamera) {

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Fields.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
 #include "support/EngineFixture.h"

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/reflect/Fields.h"
 #include "game/cars/body/RightWheelComponent.h"
 #include "game/cars/body/TireComponent.h"
 #include "game/cars/body/TireIndx.h"
@@ -14,7 +15,9 @@
 #include "game/customisation/CarTiresData.h"
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
+#include "engine/render/MeshFilter.h"
 #include "support/OwnedCarsHome.h"
+#include "support/TyreSidewalls.h"
 
 using namespace velmora;
 
@@ -23,11 +26,11 @@ namespace {
 // The Sandstorm at home with its tyres stored as front size 1 and rear size 10.
 class TyreFit : public OwnedCarsHome {
  protected:
-  void StoreAndStart(int front, int rear) {
+  void StoreAndStart(int front, int rear, int brand = 0) {
     Car_CustomizationsDatabaseMaster stored;
     stored.CarName = "Sandstorm";
     stored.CarID = 1;
-    stored.tires_Database = Tires_Database(front, rear, 0, 0);
+    stored.tires_Database = Tires_Database(front, rear, 0, brand);
     stored.active_TireTypeProfileDatabase = Active_TireTypeProfileDatabase(0, TyreStock::NewSet(0));
     stored.active_TireTypeProfile_List_Database.Active_TireTypeProfile_List.push_back(stored.active_TireTypeProfileDatabase);
     WriteText(Account() + "PlayerCars/CarsCustomizations/Sandstorm_1_CarCustomization.json",
@@ -43,6 +46,33 @@ class TyreFit : public OwnedCarsHome {
   }
   static int Size(const Ref<GameObject>& tyre) { return tyre->GetComponent<TireIndx>()->Indx; }
   static float Handedness(const GameObject* o) { return glm::determinant(glm::mat3(o->transform()->localToWorldMatrix())); }
+  // Seen from beside the car, whether a tyre's sidewall faces out and runs round against its u the
+  // way a reader's eye goes along letters standing on the bead with their tops towards the tread
+  // (the pictures hold the names mirrored for it).
+  struct Lettering {
+    bool facesOut = false, readsOn = false;
+  };
+  static Lettering ReadingOf(const GameObject* mesh, const glm::vec3& carCentre) {
+    const Mesh& m = *mesh->GetComponent<MeshFilter>()->mesh;
+    const glm::mat4 world = mesh->transform()->localToWorldMatrix();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
+    const std::vector<int> tris = m.GetTriangles(WheelPartsGenerator::kSidewall);
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+      const size_t a = static_cast<size_t>(tris[t]), b = static_cast<size_t>(tris[t + 1]), c = static_cast<size_t>(tris[t + 2]);
+      // Two corners on one ring, off the seam.
+      size_t from = a, to = a;
+      for (auto [i, j] : {std::pair{a, b}, {b, c}, {a, c}})
+        if (std::abs(m.uv[i].y - m.uv[j].y) < 1e-5f && std::abs(m.uv[i].x - m.uv[j].x) < 0.5f) std::tie(from, to) = m.uv[i].x < m.uv[j].x ? std::pair{i, j} : std::pair{j, i};
+      if (from == to) continue;
+      const auto at = [&](glm::vec3 p) { return glm::vec3(world * glm::vec4(p, 1.0f)); };
+      const glm::vec3 p = at(m.vertices[from]), axis = at(glm::vec3(m.vertices[from].x, 0.0f, 0.0f));
+      const glm::vec3 n = glm::normalize(normals * m.normals[from]);
+      // A viewer's right in our left-handed frame, facing the sidewall with its radius up.
+      const glm::vec3 reading = glm::cross(n, glm::normalize(p - axis));
+      return {glm::dot(n, p - carCentre) > 0.0f, glm::dot(p - at(m.vertices[to]), reading) > 0.0f};
+    }
+    return {};
+  }
 };
 
 }  // namespace
@@ -137,4 +167,32 @@ TEST_F(TyreFit, ARescaleMirrorsTheRightTyresAgain) {
   Run(0.3f);
   EXPECT_EQ(tyres->FrontTyres.size(), 1u);
   EXPECT_EQ(tyres->RearTyres.size(), 3u);
+}
+
+// The stored brand goes on all four sidewalls at start, and its lettering reads on from outside
+// the car on every corner: the right tyres' mirror turns it the same way round as the left's.
+TEST_F(TyreFit, StoredBrandShowsOnEverySidewallTheRightWayRound) {
+  ASSERT_NO_FATAL_FAILURE(StoreAndStart(2, 8, 3));
+  CarTiresData* tyres = Tyres();
+  EXPECT_EQ(test::SidewallMaterials(*tyres), std::vector<std::string>(4, test::BrandMaterial(3)));
+  const glm::vec3 centre = tyres->_Car->transform()->position();
+  for (const auto* axle : {&tyres->FrontTyres, &tyres->RearTyres})
+    for (const Ref<GameObject>& tyre : *axle) {
+      const bool right = tyre->GetComponentInParent<RightWheelComponent>() != nullptr;
+      const Lettering l = ReadingOf(tyre->GetComponent<TireComponent>()->Tire.get(), centre);
+      EXPECT_TRUE(l.facesOut) << (right ? "right" : "left");
+      EXPECT_TRUE(l.readsOn) << (right ? "right" : "left");
+    }
+}
+
+// A car never fitted (no stored tyres) still shows the first brand, the right way round.
+TEST_F(TyreFit, ACarNeverFittedShowsTheFirstBrand) {
+  Home({{"Velmora", "Sandstorm", 1}});
+  ASSERT_TRUE(RunUntil([&] { return Tyres() && Tyres()->TiresUsageActive; }, 10.0f));
+  Run(0.3f);
+  CarTiresData* tyres = Tyres();
+  EXPECT_EQ(test::SidewallMaterials(*tyres), std::vector<std::string>(4, test::BrandMaterial(0)));
+  for (const auto* axle : {&tyres->FrontTyres, &tyres->RearTyres})
+    for (const Ref<GameObject>& tyre : *axle)
+      EXPECT_TRUE(ReadingOf(tyre->GetComponent<TireComponent>()->Tire.get(), tyres->_Car->transform()->position()).readsOn);
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflect/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/cars/body/TireIndx.h"
 #include "game/customisation/CarTiresData.h"
@@ -10,7 +13,9 @@
 #include "game/customisation/TyreStock.h"
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"
 #include "game/shell/saves/PlayerData_Database.h"
+#include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "support/OwnedCarsHome.h"
+#include "support/TyreSidewalls.h"
 
 using namespace velmora;
 
@@ -148,6 +153,40 @@ TEST_F(TyresScreen, PricesOfPacksBrandsAndSizes) {
   }
 }
 
+// The packs view shows the previewed type: every pack card its pack picture, the background its
+// tread, both drawn by the sprite tables. A type the scene has no pictures for keeps those shown.
+TEST_F(TyresScreen, PacksShowThePreviewedTypesPictures) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::string packs = std::string(kMenu) + "/TiresTypesPacksContainer/";
+  auto sprite = [&](const std::string& path) { return Find(path)->GetComponent<Image>()->sprite; };
+  auto openPacks = [&](int type) {
+    TypeCard(type);
+    Click(std::string(kOptions) + "/TiresTypes_ActionsContainer/BuyPacksButton");
+    Run(0.2f);
+  };
+  const auto& types = SharedDatabaseProfiles_Master::tiresPacksProfilesData();
+  for (int type : {kGrip, kDrift, kStreet}) {
+    const std::string name = types[static_cast<size_t>(type)].TireTypeProfileData.TireType;
+    SCOPED_TRACE(name);
+    openPacks(type);
+    EXPECT_TRUE(Shown(packs + "TiresTypesBackgroundImage"));
+    EXPECT_EQ(sprite(packs + "TiresTypesBackgroundImage"), "Tyres/" + name + "Tread");
+    for (int card = 0; card < 3; ++card) EXPECT_EQ(sprite(packs + "PackCard" + std::to_string(card) + "/Picture"), "Tyres/" + name + "Pack");
+    for (const std::string& drawn : {sprite(packs + "TiresTypesBackgroundImage"), sprite(packs + "PackCard0/Picture")}) {
+      const SpriteShape* shape = SpriteLibrary::Find(drawn);
+      ASSERT_NE(shape, nullptr) << drawn;
+      EXPECT_FALSE(shape->parts.empty()) << drawn;
+    }
+    Click(packs + "PacksBackButton");
+    Run(0.2f);
+  }
+  Screen()->TiresTypesSetPacksIcons.resize(1);
+  Screen()->TiresTypesIcons.resize(1);
+  openPacks(kDrift);
+  EXPECT_EQ(sprite(packs + "PackCard1/Picture"), "Tyres/StreetPack");
+  EXPECT_EQ(sprite(packs + "TiresTypesBackgroundImage"), "Tyres/StreetTread");
+}
+
 // A switch mounts a new set that is the spare taken from the stock, or goes back to the car's own
 // set with its wear; the set going off keeps its wear (it is not the one renewed), in the car and
 // in its file.
@@ -265,4 +304,45 @@ TEST_F(TyresScreen, AppliedSizesAreStoredAndStayOnTheCar) {
   EXPECT_FALSE(BoxShown());
   EXPECT_EQ(Tyres()->EquipedFrontTiresSize, 3);
   for (const Ref<GameObject>& tyre : Tyres()->FrontTyres) EXPECT_EQ(tyre->GetComponent<TireIndx>()->Indx, 3);
+}
+
+// A brand previewed goes on all four sidewalls, also onto tyres of a size previewed after it
+// (from the equipped brand once its stage is left); leaving without buying puts the equipped
+// brand back, and a bought brand applied stays on through the rediscovery.
+TEST_F(TyresScreen, BrandsShowOnEverySidewallUntilLeftWithout) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const auto all = [](int brand) { return std::vector<std::string>(4, test::BrandMaterial(brand)); };
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0));
+  Tab("BrandsTab");
+  BrandCard(2);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(2)) << "previewed";
+  Tab("SizeTab");
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0)) << "another stage shows the equipped brand";
+  Slide("FrontTiresSizeSlider", 4.0f);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0)) << "new models";
+  Tab("BrandsTab");
+  BrandCard(1);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(1));
+  Click(std::string(kMenu) + "/BackButton");
+  Run(0.1f);
+  ASSERT_TRUE(BoxShown());
+  ASSERT_TRUE(Ui()->YesButton->Click());
+  Run(CarTiresData::kRediscoverWait + 0.5f);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(0)) << "left without buying";
+
+  Click("Canvas/CustomizationsMenu/TiresButton");
+  Run(0.3f);
+  Tab("BrandsTab");
+  BrandCard(1);
+  Screen()->TiresSystem_BuyTires();
+  Run(0.1f);
+  ASSERT_TRUE(BoxShown());
+  Yes();
+  EXPECT_EQ(Stored().tires_Database.EquipedTyresBrand, 1);
+  Run(TiresSystem::kPurchaseClose);
+  Click(std::string(kMenu) + "/BackButton");
+  Run(CarTiresData::kRediscoverWait + 0.5f);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_EQ(Tyres()->EquipedTiresBrandIndx, 1);
+  EXPECT_EQ(test::SidewallMaterials(*Tyres()), all(1));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/VirtualCamera.h"
+#include "game/customisation/ShopCamera.h"
 #include "game/garage/GarageViews_Master.h"
 #include "game/garage/PlayerCarsMaster.h"
 #include "game/shell/settings/Settings_Master.h"
@@ -126,4 +127,39 @@ TEST_F(GarageViews, FreeLookSuspendsTheGlideUntilShortlyAfterItIsLetGo) {
   views->Setup = true;
   Frame();
   EXPECT_TRUE(views->GarageView);
+}
+
+// A shop's part view glides to the marker, looking across at the car's middle line, and lowers
+// the view shown; Back raises that view again (the garage view when it was the one shown). A
+// view raised by someone else in between keeps the camera: Back then leaves it.
+TEST_F(GarageViews, APartViewReturnsToTheViewShownBefore) {
+  GameObject* car = GameObject::Create("Car");
+  car->transform()->SetPosition({0, 0, 20});
+  GameObject* marker = GameObject::Create("Front Rims");
+  marker->transform()->SetParent(car->transform(), false);
+  marker->transform()->SetLocalPosition({2, 0.4f, 1.5f});
+  views->CameraSpeed = 10000.0f;
+  for (bool* before : {&views->PlatesView, &views->GarageView}) {
+    SCOPED_TRACE(before == &views->GarageView ? "from the garage view" : "from the plates view");
+    *before = true;
+    Frame();
+    ShopCamera::ShowPart(marker);
+    Frame();
+    EXPECT_FALSE(*before);
+    EXPECT_EQ(At(), glm::vec3(2, 0.4f, 21.5f));
+    ASSERT_TRUE(camera->lookAt);
+    EXPECT_LT(glm::distance(camera->lookAt->transform()->position(), glm::vec3(0, 0.4f, 21.5f)), 1e-5f);
+    ShopCamera::Back();
+    Frame();
+    EXPECT_TRUE(*before);
+    EXPECT_FALSE(views->CarPartView);
+  }
+  ShopCamera::ShowPart(marker);
+  views->DealerView = true;
+  Frame();
+  ShopCamera::Back();
+  Frame();
+  EXPECT_TRUE(views->DealerView);
+  EXPECT_FALSE(views->GarageView);
+  EXPECT_EQ(At(), glm::vec3(-10, 0, 0));
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 #include "game/racing/records/RacingTypesProfile.h"
 #include "game/racing/template/RaceTemplateValidation.h"
 #include "support/EngineFixture.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 #include "engine/spline/Spline.h"
 #include "game/racing/progress/SplineInfo.h"
 #include "game/racing/records/RacingTypesProfile.h"

@@ -7,6 +7,7 @@
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/reflect/Fields.h"
 #include "game/cars/profiles/TuningRanges.h"
 #include "tools/cargen/CarDerivation.h"
 #include "tools/cargen/CarGen.h"

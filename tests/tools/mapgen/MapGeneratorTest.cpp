@@ -6,6 +6,7 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/MeshPack.h"
+#include "engine/reflect/Fields.h"
 #include "support/EngineFixture.h"
 #include "tools/mapgen/MapGenerator.h"
 #include "tools/mapgen/FixtureMap.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/io/Files.h"
+#include "engine/reflect/Fields.h"
 #include "support/EngineFixture.h"
 #include "tools/mapgen/FixtureMap.h"
 #include "tools/mapgen/MapGenerator.h"

@@ -12,6 +12,7 @@
 #include "engine/io/Assets.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/platform/InputEvents.h"
+#include "engine/reflect/Fields.h"
 #include "engine/ui/EventSystem.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/cars/configs/ConfigsFilesMaster.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Assets.h"
+#include "engine/reflect/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/texts/LanguageSettings_Master.h"

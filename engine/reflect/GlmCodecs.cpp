@@ -1,0 +1,33 @@
+#include "engine/reflect/GlmCodecs.h"
+
+#include "engine/reflect/Fields.h"
+
+namespace velmora::reflect {
+
+namespace {
+template <int N>
+Json WriteVec(const glm::vec<N, float, glm::defaultp>& v) {
+  Json a = Json::array();
+  for (int i = 0; i < N; ++i) a.push_back(ShortestDouble(v[i]));
+  return a;
+}
+
+template <int N>
+bool ReadVec(const Json& j, glm::vec<N, float, glm::defaultp>& v, ReadContext* ctx) {
+  if (!j.is_array()) return false;
+  for (int i = 0; i < N && i < static_cast<int>(j.size()); ++i) {
+    FieldScope scope(ctx, static_cast<size_t>(i));
+    if (!Codec<float>::Read(j[i], v[i], ctx)) Report(ctx, "has the wrong type; left unchanged");
+  }
+  return true;
+}
+}  // namespace
+
+Json Codec<glm::vec2>::Write(const glm::vec2& v) { return WriteVec<2>(v); }
+bool Codec<glm::vec2>::Read(const Json& j, glm::vec2& v, ReadContext* ctx) { return ReadVec<2>(j, v, ctx); }
+Json Codec<glm::vec3>::Write(const glm::vec3& v) { return WriteVec<3>(v); }
+bool Codec<glm::vec3>::Read(const Json& j, glm::vec3& v, ReadContext* ctx) { return ReadVec<3>(j, v, ctx); }
+Json Codec<glm::vec4>::Write(const glm::vec4& v) { return WriteVec<4>(v); }
+bool Codec<glm::vec4>::Read(const Json& j, glm::vec4& v, ReadContext* ctx) { return ReadVec<4>(j, v, ctx); }
+
+}  // namespace velmora::reflect
