@@ -75,17 +75,17 @@ void Car::Start() {
 bool Car::Steppable() const { return wheels.size() == 4 && rigidbody && engine; }
 
 void Car::FixedUpdate() {
+  // Applied once a frame, an AI's axes would hold for every step of a slow frame and the car
+  // would leave its line.
+  if (!hubLooked_) hub_ = gameObject()->GetComponent<CarController>();
+  hubLooked_ = true;
+  if (CarController* hub = hub_.get(); hub && hub->AiInput) hub->UpdateInput();
   if (!Steppable()) {
     if (!warnedUnsteppable_)
       Log::Warning("Car ", gameObject()->name, ": needs a rigid body and four wheel models, not simulated");
     warnedUnsteppable_ = true;
     return;
   }
-  // Applied once a frame, an AI's axes would hold for every step of a slow frame and the car
-  // would leave its line.
-  if (!hubLooked_) hub_ = gameObject()->GetComponent<CarController>();
-  hubLooked_ = true;
-  if (CarController* hub = hub_.get(); hub && hub->AiInput) hub->UpdateInput();
   CalcBody();
   UpdateWheels();
   UpdateEngine();
