@@ -15,11 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
 #include "game/cars/physics/CarController.h"
-#include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "game/racing/flow/GamePlayRacing_Master.h"
 #include "game/racing/hud/DragRace_HUD.h"
 #include "game/racing/icons/RaceIconProfile.h"
@@ -29,6 +26,7 @@
 #include "game/racing/types/RaceTypeComponent.h"
 #include "game/world/start/DirectSceneStart.h"
 #include "game/world/start/Gameplay_Master.h"
+#include "tests/support/HomeSaves.h"
 
 using namespace velmora;
 
@@ -114,18 +112,6 @@ bool Sprint(Engine& engine, RaceTypeComponent& race) {
   return StepUntil(engine, [&] { return results->isRaceFinishLine_Stage; }, 10.0f);
 }
 
-void Seed(const std::string& root) {
-  PlayerProfiles_Local_Database list;
-  list.ActiveAccountPlatform = "Guest";
-  list.ActiveAccountPlatformID = "B1";
-  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "B1", "B1", "#1", 0});
-  Files::CreateDirectories(root + "PlayerProfiles/");
-  SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list);
-  Files::CreateDirectories(root + "B1/Tutorial/");
-  Files::WriteAtomic(root + "B1/Tutorial/GameTutorial.json",
-                     R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1,"FirstRaceTutorialsIndx":1})");
-}
-
 void Print(const char* name, const Row& r) {
   std::printf("race_flow: %-6s finished %s  wall_ms_per_race_s %.2f (x%.0f real time)  join_to_go_s %.2f  quit_to_drive_s %.2f\n",
               name, r.finished ? "yes" : "no", r.wallPerRaceSecond * 1000.0,
@@ -136,7 +122,10 @@ void Print(const char* name, const Row& r) {
 
 int main() {
   const BenchFolder folder;
-  Seed(folder.dir() + "/Resources/");
+  if (!HomeSaves::Learner(folder.dir() + "/Resources/", "B1", HomeSaves::kFirstRaceDone)) {
+    std::printf("race_flow: could not write the player's saves\n");
+    return 0;
+  }
   {
     Engine engine(EngineOptions{});
     if (!DirectSceneStart::Launch("DesertEnvironment")) {

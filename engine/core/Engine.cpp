@@ -207,6 +207,7 @@ void Engine::MarkDestroy(GameObject* obj) {
   if (!obj || obj->destroyPending_) return;
   obj->destroyPending_ = true;
   destroyPending_ = true;
+  doomedObjects_.push_back(obj);
   for (Transform* c : obj->transform_.children()) MarkDestroy(c->gameObject());
   for (auto& c : obj->components_) MarkDestroy(c.get());
 }
@@ -215,6 +216,7 @@ void Engine::MarkDestroy(Component* c) {
   if (!c || c->destroyPending_) return;
   c->destroyPending_ = true;
   destroyPending_ = true;
+  doomedComponents_.push_back(c);
   if (c->owner_) c->owner_->ComponentsChanged();
 }
 
@@ -226,6 +228,7 @@ void Engine::DestroyNow(Component* c) {
   }
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
+  goneComponents_.push_back(c);
 }
 
 void Engine::DestroyNow(GameObject* obj) {
@@ -235,37 +238,51 @@ void Engine::DestroyNow(GameObject* obj) {
   for (Transform* t : children) DestroyNow(t->gameObject());
   for (auto& c : obj->components_) DestroyNow(c.get());
   obj->destroyed_ = true;
+  goneObjects_.push_back(obj);
   obj->transform_.SetParent(nullptr, false);
 }
 
 void Engine::EndOfFrame() {
   while (destroyPending_) {
     destroyPending_ = false;
-    std::vector<std::shared_ptr<GameObject>> objs;
-    for (auto& o : objects_)
-      if (o->destroyPending_ && !o->destroyed_) objs.push_back(o);
-    std::vector<std::shared_ptr<Component>> comps;
-    for (auto& c : components_)
-      if (c->destroyPending_ && !c->destroyed_) comps.push_back(c);
-    for (auto& c : comps) DestroyNow(c.get());
-    for (auto& o : objs) DestroyNow(o.get());
-    for (auto& o : objects_) {
-      auto& cs = o->components_;
-      if (std::erase_if(cs, [](auto& c) { return c->destroyed_; })) o->ComponentsChanged();
-    }
-    auto gone = [](const Component* c) { return c->destroyed_; };
-    for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &starting_}) std::erase_if(*list, gone);
-    for (auto& [type, list] : typeLists_) std::erase_if(list.items, [&](const Typed& t) { return gone(t.first); });
+    // Those marked and not destroyed yet, in creation order, as the pass destroys them.
+    auto inOrder = [](auto& marked) {
+      auto out = std::move(marked);
+      marked.clear();
+      std::erase_if(out, [](const auto* x) { return x->destroyed_; });
+      std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a->order_ < b->order_; });
+      return out;
+    };
+    const std::vector<Component*> comps = inOrder(doomedComponents_);
+    const std::vector<GameObject*> objs = inOrder(doomedObjects_);
+    for (Component* c : comps) DestroyNow(c);
+    for (GameObject* o : objs) DestroyNow(o);
+    // Looked up by address, so that the lists are walked without visiting what they point to.
+    std::vector<const Object*> gone(goneComponents_.begin(), goneComponents_.end());
+    gone.insert(gone.end(), goneObjects_.begin(), goneObjects_.end());
+    std::sort(gone.begin(), gone.end());
+    auto isGone = [&](const Object* x) { return std::binary_search(gone.begin(), gone.end(), x); };
+    std::vector<GameObject*> owners(goneObjects_);
+    for (Component* c : goneComponents_)
+      if (c->owner_) owners.push_back(c->owner_);
+    std::sort(owners.begin(), owners.end(), [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (GameObject* o : owners)
+      if (std::erase_if(o->components_, [&](auto& c) { return isGone(c.get()); })) o->ComponentsChanged();
+    for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &starting_}) std::erase_if(*list, isGone);
+    for (auto& [type, list] : typeLists_) std::erase_if(list.items, [&](const Typed& t) { return isGone(t.first); });
     std::vector<std::vector<Component*>*> named;
-    for (auto& c : components_)
-      if (c->destroyed_)
-        if (auto* list = &byTypeName_[c->typeName_]; std::find(named.begin(), named.end(), list) == named.end())
-          named.push_back(list);
-    for (auto* list : named) std::erase_if(*list, gone);
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& c) { return c->destroyed_; }),
-                      components_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
-                   objects_.end());
+    for (Component* c : goneComponents_)
+      if (auto* list = &byTypeName_[c->typeName_]; std::find(named.begin(), named.end(), list) == named.end())
+        named.push_back(list);
+    for (auto* list : named) std::erase_if(*list, isGone);
+    // Marked again while this pass ran but destroyed with an object since: not for the next pass.
+    std::erase_if(doomedComponents_, isGone);
+    std::erase_if(doomedObjects_, isGone);
+    goneComponents_.clear();
+    goneObjects_.clear();
+    std::erase_if(components_, [&](auto& c) { return isGone(c.get()); });
+    std::erase_if(objects_, [&](auto& o) { return isGone(o.get()); });
   }
 }
 

@@ -176,6 +176,10 @@ class Engine {
   long nextOrder_ = 1;
   long nextWaitSeq_ = 1;
   bool destroyPending_ = false;
+  // Marked for destruction since the last pass, and what the pass destroyed: a pass costs what
+  // goes, not what exists.
+  std::vector<GameObject*> doomedObjects_, goneObjects_;
+  std::vector<Component*> doomedComponents_, goneComponents_;
   bool quit_ = false;
   std::string activeScene_;
   struct SceneRequest {

@@ -43,18 +43,21 @@ const Transform::WorldPose& Transform::World() const {
     m[3] = glm::vec4(localPosition_, 1.0f);
     if (parent_) {
       const WorldPose& p = parent_->World();
-      world_ = {p.matrix * m, parent_->TransformPoint(localPosition_), p.rotation * localRotation_,
-                p.scale * localScale_};
+      world_.matrix = p.matrix * m;
+      if (placeStale_) world_.position = parent_->TransformPoint(localPosition_);
+      world_.rotation = p.rotation * localRotation_;
+      world_.scale = p.scale * localScale_;
     } else {
       world_ = {m, localPosition_, localRotation_, localScale_};
     }
-    stale_ = false;
+    stale_ = placeStale_ = false;
   }
   return world_;
 }
 
-void Transform::Changed() {
+void Transform::Changed(bool placed) {
   ++changes_;
+  placeStale_ = placeStale_ || placed;
   if (stale_) return;
   stale_ = true;
   for (Transform* c : children_) c->Changed();
@@ -69,13 +72,13 @@ void Transform::SetLocalPosition(const glm::vec3& p) {
 void Transform::SetLocalRotation(const glm::quat& q) {
   if (q == localRotation_) return;
   localRotation_ = q;
-  Changed();
+  Changed(false);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
   if (s == localScale_) return;
   localScale_ = s;
-  Changed();
+  Changed(false);
 }
 
 uint32_t Transform::changeStamp() const {

@@ -86,8 +86,9 @@ class Transform {
   };
   const WorldPose& World() const;
   // Marks this object and its descendants as moved. A moved object's descendants are all
-  // moved already, so the walk stops there.
-  void Changed();
+  // moved already, so the walk stops there. A turn or scale of this object alone keeps its own
+  // world position (placed false): only the position chain up its parents costs much to redo.
+  void Changed(bool placed = true);
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -97,6 +98,7 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   mutable WorldPose world_;
   mutable bool stale_ = true;
+  mutable bool placeStale_ = true;  // world_.position too; never set without stale_
   uint32_t changes_ = 0;
 };
 

@@ -23,17 +23,17 @@ float Amount(const Input& input, const InputControlPath& c, bool digital) {
 }
 
 glm::vec4 CompositeValue(const Input& input, const InputBinding& b) {
-  bool digital = b.mode != "Analog";
+  using Side = InputBinding::Part::Side;
   float up = 0, down = 0, left = 0, right = 0;
   for (const auto& p : b.parts) {
-    float a = Amount(input, p.control, digital);
-    if (p.part == "up") up = std::max(up, a);
-    else if (p.part == "down") down = std::max(down, a);
-    else if (p.part == "left") left = std::max(left, a);
-    else if (p.part == "right") right = std::max(right, a);
+    float a = Amount(input, p.control, !b.analog);
+    if (p.side == Side::Up) up = std::max(up, a);
+    else if (p.side == Side::Down) down = std::max(down, a);
+    else if (p.side == Side::Left) left = std::max(left, a);
+    else if (p.side == Side::Right) right = std::max(right, a);
   }
   glm::vec2 v(right - left, up - down);
-  if (b.mode == "DigitalNormalized" && glm::length(v) > 0.0f) v = glm::normalize(v);
+  if (b.normalized && glm::length(v) > 0.0f) v = glm::normalize(v);
   return glm::vec4(v, 0, 0);
 }
 

@@ -38,9 +38,16 @@ std::unique_ptr<InputActionAsset> InputActionAsset::Parse(const std::string& tex
           if (b.composite != "2DVector") errors.push_back(where + ": unknown composite \"" + b.composite + "\"");
           if (b.mode != "DigitalNormalized" && b.mode != "Digital" && b.mode != "Analog")
             errors.push_back(where + ": unknown composite mode \"" + b.mode + "\"");
+          b.analog = b.mode == "Analog";
+          b.normalized = b.mode == "DigitalNormalized";
           for (auto& part : b.parts) {
-            if (part.part != "up" && part.part != "down" && part.part != "left" && part.part != "right")
-              errors.push_back(where + ": unknown composite part \"" + part.part + "\"");
+            using Side = InputBinding::Part::Side;
+            part.side = part.part == "up"     ? Side::Up
+                        : part.part == "down"  ? Side::Down
+                        : part.part == "left"  ? Side::Left
+                        : part.part == "right" ? Side::Right
+                                               : Side::None;
+            if (part.side == Side::None) errors.push_back(where + ": unknown composite part \"" + part.part + "\"");
             ResolveControl(part.path, part.control, where, errors);
           }
         } else {

@@ -16,6 +16,8 @@ struct InputBinding {
     std::string path;
     std::string groups;
     InputControlPath control;  // parsed when the asset loads
+    // The part's name as the load read it, so that a frame compares no names.
+    enum class Side { None, Up, Down, Left, Right } side = Side::None;
     VELMORA_FIELDS(Part, part, path, groups)
   };
 
@@ -28,6 +30,8 @@ struct InputBinding {
   std::string mode = "DigitalNormalized";
   std::vector<Part> parts;
   InputControlPath control;
+  // The mode as the load read it.
+  bool analog = false, normalized = true;
 
   bool isComposite() const { return !composite.empty(); }
 

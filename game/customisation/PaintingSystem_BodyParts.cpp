@@ -49,7 +49,7 @@ void PaintingSystem_BodyParts::Update() {
 }
 
 CarPaintsData* PaintingSystem_BodyParts::Paints() const {
-  return Player ? Player->GetComponentInChildren<CarPaintsData>(true) : nullptr;
+  return OnCar<CarPaintsData>();
 }
 
 Ref<GameObject> PaintingSystem_BodyParts::Menu() const { return Ui() ? Ui()->CarPaints_Menu : Ref<GameObject>(); }
@@ -282,7 +282,7 @@ std::string PaintingSystem_BodyParts::QuitWithoutSaveMessage() const { return Me
 // The paint and the skin coming off are one write of the car's file, charged with it.
 std::optional<std::vector<SaveJournal::Entry>> PaintingSystem_BodyParts::Order() {
   CarPaintsData* paints = Paints();
-  auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr;
+  auto* record = OnCar<Car_Customizations_Database>();
   if (!paints || !record || parts_.empty() || PaintTypeIndx >= static_cast<int>(PaintsCosts.size())) return std::nullopt;
   paintsBefore_ = record->Record().paints_Database;
   skinsBefore_ = record->Record().skins_Database;
@@ -298,7 +298,7 @@ std::optional<std::vector<SaveJournal::Entry>> PaintingSystem_BodyParts::Order()
 }
 
 void PaintingSystem_BodyParts::Unorder() {
-  if (auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr) {
+  if (auto* record = OnCar<Car_Customizations_Database>()) {
     record->Record().paints_Database = paintsBefore_;
     record->Record().skins_Database = skinsBefore_;
   }
@@ -353,7 +353,7 @@ void PaintingSystem_BodyParts::RestoreSingleLayers() {
   });
   // A skin the car still wears goes back over its paint.
   Invoke(kSkinBack, [this] {
-    if (CarSkinsData* skins = Player ? Player->GetComponentInChildren<CarSkinsData>(true) : nullptr)
+    if (CarSkinsData* skins = OnCar<CarSkinsData>())
       if (skins->EquipedSkinIndex >= 0) skins->ApplyStoredSkinsNow = true;
   });
 }

@@ -48,7 +48,7 @@ void RimsSystem::Update() {
   ShopScreen::Update();
 }
 
-CarRimsData* RimsSystem::Rims() const { return Player ? Player->GetComponentInChildren<CarRimsData>(true) : nullptr; }
+CarRimsData* RimsSystem::Rims() const { return OnCar<CarRimsData>(); }
 
 bool RimsSystem::Owned(int rim) const {
   const CarRimsData* rims = Rims();
@@ -232,7 +232,7 @@ void RimsSystem::Fit(int front, int rear) {
 }
 
 void RimsSystem::HubReset() {
-  if (CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr) {
+  if (CarTiresData* tyres = OnCar<CarTiresData>()) {
     tyres->ScaleHubs(true, tyres->EquipedFrontTiresSize);
     tyres->ScaleHubs(false, tyres->EquipedRearTiresSize);
   }
@@ -267,7 +267,7 @@ std::string RimsSystem::QuitWithoutSaveMessage() const { return Message(Key::Rim
 
 std::optional<std::vector<SaveJournal::Entry>> RimsSystem::Order() {
   CarRimsData* rims = Rims();
-  auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr;
+  auto* record = OnCar<Car_Customizations_Database>();
   const std::vector<std::string>& names = RimsCatalogue::Names();
   const int count = static_cast<int>(names.size());
   if (!rims || !record || NewFrontRimsIndex < 0 || NewFrontRimsIndex >= count || NewRearRimsIndex < 0 || NewRearRimsIndex >= count)
@@ -289,7 +289,7 @@ std::optional<std::vector<SaveJournal::Entry>> RimsSystem::Order() {
 }
 
 void RimsSystem::Unorder() {
-  if (auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr)
+  if (auto* record = OnCar<Car_Customizations_Database>())
     record->Record().rims_Database = ordered_;
   if (CarRimsData* rims = Rims()) rims->PurchasedRims = ownedBefore_;
 }
@@ -320,7 +320,7 @@ void RimsSystem::Leave() {
   NewFrontRimsIndex = EquipedFrontRimsIndex;
   NewRearRimsIndex = EquipedRearRimsIndex;
   Fit(EquipedFrontRimsIndex, EquipedRearRimsIndex);
-  if (CarTiresData* tyres = Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr) tyres->ClearWheelsComponentsNow = true;
+  if (CarTiresData* tyres = OnCar<CarTiresData>()) tyres->ClearWheelsComponentsNow = true;
   isRimsStage = false;
   AllWheels = true;
   FrontWheels = RearWheels = false;

@@ -92,6 +92,11 @@ class ShopScreen : public Component {
   bool TakeInitialize();
   // The car the garage shows now, kept as Player.
   void TakeGarageCar();
+  // The garage car's part of that kind (its record, its rims...), on it or below it; none without a car.
+  template <class Part>
+  Part* OnCar() const {
+    return Player ? Player->GetComponentInChildren<Part>(true) : nullptr;
+  }
 
   void ShowScreen(bool shown) const;
 

@@ -47,7 +47,7 @@ void SkinsSystem::Update() {
   ShopScreen::Update();
 }
 
-CarSkinsData* SkinsSystem::Skins() const { return Player ? Player->GetComponentInChildren<CarSkinsData>(true) : nullptr; }
+CarSkinsData* SkinsSystem::Skins() const { return OnCar<CarSkinsData>(); }
 
 Ref<GameObject> SkinsSystem::Menu() const { return Ui() ? Ui()->CarSkins_Menu : Ref<GameObject>(); }
 
@@ -169,7 +169,7 @@ std::string SkinsSystem::QuitWithoutSaveMessage() const { return Message(Key::Sk
 
 std::optional<std::vector<SaveJournal::Entry>> SkinsSystem::Order() {
   CarSkinsData* skins = Skins();
-  auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr;
+  auto* record = OnCar<Car_Customizations_Database>();
   if (!skins || !record || NewSkinIndex < 0 || NewSkinIndex >= skins->SkinCount()) return std::nullopt;
   before_ = record->Record().skins_Database;
   ordered_ = skins->PurchasedSkins;
@@ -185,7 +185,7 @@ std::optional<std::vector<SaveJournal::Entry>> SkinsSystem::Order() {
 }
 
 void SkinsSystem::Unorder() {
-  if (auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr)
+  if (auto* record = OnCar<Car_Customizations_Database>())
     record->Record().skins_Database = before_;
 }
 

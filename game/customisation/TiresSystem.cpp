@@ -32,14 +32,6 @@ namespace {
 
 using Key = Languages_Master::MessageKey;
 
-Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
-
-std::string Message(Key key) { return Languages_Master::instance ? Languages_Master::instance->GetMessage(key) : std::string(); }
-
-void DetectLanguage() {
-  if (Languages_Master* languages = Languages_Master::instance.get()) languages->DetectLanguageNow = true;
-}
-
 GameObject* CardAt(const std::vector<Ref<ListCard>>& cards, int i) {
   return i >= 0 && i < static_cast<int>(cards.size()) && cards[static_cast<size_t>(i)] ? cards[static_cast<size_t>(i)]->gameObject()
                                                                                         : nullptr;
@@ -74,7 +66,7 @@ void TiresSystem::Update() {
   ShopScreen::Update();
 }
 
-CarTiresData* TiresSystem::Tyres() const { return Player ? Player->GetComponentInChildren<CarTiresData>(true) : nullptr; }
+CarTiresData* TiresSystem::Tyres() const { return OnCar<CarTiresData>(); }
 
 Ref<GameObject> TiresSystem::Menu() const { return Ui() ? Ui()->CarTires_Menu : Ref<GameObject>(); }
 

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "engine/io/Files.h"
-#include "engine/io/SaveFile.h"
-#include "game/online/accounts/PlayerProfiles_Local_Database.h"
 #include "support/EngineFixture.h"
+#include "support/HomeSaves.h"
 #include "support/VelmoraBinary.h"
 
 namespace {
@@ -129,15 +128,7 @@ TEST_F(CommandLine, SceneStartsStraightInTheNamedScene) {
 // hold is an error.
 TEST_F(CommandLine, RaceJoinsTheNamedRaceOnTheMap) {
   const std::string data = dataDir + "/save", root = data + "/Resources/";
-  velmora::PlayerProfiles_Local_Database list;
-  list.ActiveAccountPlatform = "Guest";
-  list.ActiveAccountPlatformID = "R1";
-  list.PlayerProfiles_Database_Profiles.push_back({"Guest", 0, "NoEmail", "R1", "R1", "#42", 0});
-  ASSERT_TRUE(velmora::Files::CreateDirectories(root + "PlayerProfiles/"));
-  ASSERT_TRUE(velmora::SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list));
-  ASSERT_TRUE(velmora::Files::CreateDirectories(root + "R1/Tutorial/"));
-  ASSERT_TRUE(velmora::Files::WriteAtomic(root + "R1/Tutorial/GameTutorial.json",
-                                          R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1,"FirstRaceTutorialsIndx":1})"));
+  ASSERT_TRUE(HomeSaves::Learner(root, "R1", HomeSaves::kFirstRaceDone));
 
   EXPECT_EQ(RunVelmora("--race Dune_Crew/Drag_Racing_1").code, 2) << "a race needs the map";
   auto unknown = RunVelmora("--headless --scene DesertEnvironment --race Dune_Crew/Drag_Racing_99 --data-dir " + data);

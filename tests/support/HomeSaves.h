@@ -21,6 +21,9 @@ class HomeSaves {
     int id;
   };
   static constexpr const char* kLessonsDone = R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1})";
+  // Every lesson and the first race behind them: straight onto the map.
+  static constexpr const char* kFirstRaceDone =
+      R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1,"FirstRaceTutorialsIndx":1})";
 
   // root is the data folder's "Resources/".
   static bool Text(const std::string& path, const std::string& text) {
@@ -38,6 +41,11 @@ class HomeSaves {
     return velmora::SaveFile::Write(root + "PlayerProfiles/PlayerProfilesData.json", list);
   }
 
+  // The active guest id with only the lessons' progress: no cars and no money yet.
+  static bool Learner(const std::string& root, const std::string& id, const char* tutorial) {
+    return Guest(root, id) && Text(root + id + "/Tutorial/GameTutorial.json", tutorial);
+  }
+
   // The active guest id with the lessons' progress, the money and the cars, the first of them active.
   static bool Owner(const std::string& root, const std::string& id, const std::vector<Owned>& cars, int money,
                     const char* tutorial = kLessonsDone) {
@@ -50,8 +58,7 @@ class HomeSaves {
               c.name + R"(","Player_CarID":)" + std::to_string(c.id) + "}";
       maxId = std::max(maxId, c.id);
     }
-    return Guest(root, id) && Text(account + "Tutorial/GameTutorial.json", tutorial) &&
-           Text(account + "PlayerCars/PlayerCarsData.json",
+    return Learner(root, id, tutorial) && Text(account + "PlayerCars/PlayerCarsData.json",
                 R"({"playerCarsID_Database":{"Car_ID_Count":)" + std::to_string(maxId) +
                     R"(},"playerActiveCar_Database":{"ActiveCarBrand":")" + cars[0].brand + R"(","ActiveCarName":")" +
                     cars[0].name + R"(","ActiveCarID":)" + std::to_string(cars[0].id) + R"(},"playerCars_Profiles":[)" +

@@ -154,12 +154,13 @@ Json CarTemplate::RimViews(const CarSpec& spec) {
   return Json::array({view("Rims", 0.0f), view("Front Rims", d.FrontAxleZ()), view("Rear Rims", d.RearAxleZ())});
 }
 
-// The tyres from ahead of the right front wheel, a little above it, where its tread shows once the
-// shop turns the front wheels.
+// The tyres from the right, a little ahead of the front wheel and above it, where its tread shows
+// once the shop turns the front wheels. The shops' camera looks across at the car's middle line,
+// so the wheel stays near the middle of the picture.
 Json CarTemplate::TyresView(const CarSpec& spec) {
   const CarDerivation d(spec);
   return Json{{"name", "TiresViewPosition"},
-              {"position", Json::array({Num(spec.Width * 0.5f + 1.6f), Num(spec.WheelRadius * 1.6f), Num(d.FrontAxleZ() + 1.8f)})}};
+              {"position", Json::array({Num(spec.Width * 0.5f + 2.4f), Num(spec.WheelRadius * 1.5f), Num(d.FrontAxleZ() + 0.6f)})}};
 }
 
 // Two follow cameras, near and far, and one on the hood, from the car's size.

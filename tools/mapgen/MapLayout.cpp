@@ -20,6 +20,15 @@ MapLayout::MapLayout(const MapSource& source, const RoadNetwork& roads, std::vec
   for (size_t i = 0; i < source.objectives.size(); ++i) check(source.objectives[i].spot, "objective " + std::to_string(i));
   for (size_t i = 0; i < source.dialogues.size(); ++i) check(source.dialogues[i].spot, "dialogue " + std::to_string(i));
   for (size_t i = 0; i < source.obstacles.size(); ++i) check(source.obstacles[i].spot, "obstacle row " + std::to_string(i));
+  // Props are solid: one on a road or its shoulder stands in the cars' way.
+  for (size_t i = 0; i < source.props.size(); ++i)
+    for (const RoadPath& r : roads.roads) {
+      const float clear = r.halfWidth + TerrainBuilder::kShoulder;
+      if (r.Nearest(source.props[i].at, clear).distance < clear) {
+        faults.push_back({"source", "prop " + std::to_string(i), "stands on road " + r.source->id});
+        break;
+      }
+    }
   if (source.gasStation) {
     check(source.gasStation->spot, "gas station");
     station = Beside(*source.gasStation);

@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/cars/physics/CarController.h"
 #include "game/cars/physics/CarMath.h"
 
 namespace velmora {
@@ -74,6 +75,11 @@ void Car::Start() {
 bool Car::Steppable() const { return wheels.size() == 4 && rigidbody && engine; }
 
 void Car::FixedUpdate() {
+  // Applied once a frame, an AI's axes would hold for every step of a slow frame and the car
+  // would leave its line.
+  if (!hubLooked_) hub_ = gameObject()->GetComponent<CarController>();
+  hubLooked_ = true;
+  if (CarController* hub = hub_.get(); hub && hub->AiInput) hub->UpdateInput();
   if (!Steppable()) {
     if (!warnedUnsteppable_)
       Log::Warning("Car ", gameObject()->name, ": needs a rigid body and four wheel models, not simulated");

@@ -26,6 +26,7 @@ namespace velmora {
 
 class GameObject;
 class RigidBody;
+class CarController;
 
 // The simulation of one car on its rigid body: every tuning value, the drivetrain objects and
 // the four wheels, stepped once per physics tick.
@@ -169,6 +170,8 @@ class Car : public Component {
   bool Steppable() const;
   bool warnedUnsteppable_ = false;
   int griplessSteps_ = 0;
+  Ref<CarController> hub_;
+  bool hubLooked_ = false;
 };
 
 }  // namespace velmora

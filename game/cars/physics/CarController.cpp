@@ -24,7 +24,8 @@ void CarController::Start() { _SetGearbox = true; }
 void CarController::Update() {
   CollectCar();
   ResetGearboxStep();
-  UpdateInput();
+  // An AI driver sets the axes in the physics step; its car applies them before each of its steps.
+  if (!AiInput) UpdateInput();
 }
 
 void CarController::CollectCar() {

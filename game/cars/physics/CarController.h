@@ -8,7 +8,8 @@ namespace velmora {
 class Car;
 
 // A car's input hub: six axes, written by the player's controls or by whoever drives the car
-// (AI, network, scripts), turned every frame into the car's pedals and smoothed steering.
+// (AI, network, scripts), turned into the car's pedals and smoothed steering: every frame for the
+// player's controls, before every physics step of the car while AiInput is set.
 class CarController : public Component {
  public:
   static inline Ref<CarController> instance;

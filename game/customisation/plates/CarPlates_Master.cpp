@@ -21,10 +21,6 @@ namespace {
 
 using Key = Languages_Master::MessageKey;
 
-Shared_Ui_Master* Ui() { return Shared_Ui_Master::instance.get(); }
-
-std::string Message(Key key) { return Languages_Master::instance ? Languages_Master::instance->GetMessage(key) : std::string(); }
-
 // A card's up and down buttons show on the selected card only.
 void ShowSteps(ListCard* card, bool shown) {
   if (!card) return;
@@ -60,7 +56,7 @@ void CarPlates_Master::Update() {
 }
 
 CarPlateData* CarPlates_Master::Plates() const {
-  return Player ? Player->GetComponentInChildren<CarPlateData>(true) : nullptr;
+  return OnCar<CarPlateData>();
 }
 
 Ref<GameObject> CarPlates_Master::Menu() const { return Ui() ? Ui()->CarPlates_Menu : Ref<GameObject>(); }
@@ -148,7 +144,7 @@ void CarPlates_Master::StepCharacter(int h, bool up) {
 }
 
 std::optional<std::vector<SaveJournal::Entry>> CarPlates_Master::Order() {
-  auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr;
+  auto* record = OnCar<Car_Customizations_Database>();
   if (!record || !Plates() || !PlateGlyphs::ValidPlate(NewPlateDigitsIndxs)) return std::nullopt;
   ordered_ = record->Record().plates_Database;
   record->Record().plates_Database = Plates_Database(NewPlateSkin, NewPlateDigitsIndxs);
@@ -161,7 +157,7 @@ std::optional<std::vector<SaveJournal::Entry>> CarPlates_Master::Order() {
 }
 
 void CarPlates_Master::Unorder() {
-  if (auto* record = Player ? Player->GetComponentInChildren<Car_Customizations_Database>(true) : nullptr)
+  if (auto* record = OnCar<Car_Customizations_Database>())
     record->Record().plates_Database = ordered_;
 }
 

@@ -1,9 +1,11 @@
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cars/physics/Car.h"
@@ -19,6 +21,7 @@ VELMORA_COMPONENT(Ai_AutoDrive_I);
 namespace {
 constexpr float kLookTargetRefresh = 0.1f;
 constexpr float kStandingKmh = 2.0f;
+constexpr float kLeadSeconds = 1.0f, kShortestLead = 10.0f;
 // Behind and above the controller, facing along it.
 const glm::vec3 kResetOffset{0.0f, 1.0f, -10.0f};
 }  // namespace
@@ -33,6 +36,10 @@ float Ai_AutoDrive_I::SteeringFor(float yaw, float lockedAngle, float previous) 
 
 float Ai_AutoDrive_I::ControllerSpeedFor(float carKmh, float gap, float distanceFactor) {
   return gap > distanceFactor ? carKmh / 4.3f : carKmh / 3.475f;
+}
+
+float Ai_AutoDrive_I::LeadFor(float carKmh, float distanceFactor) {
+  return std::clamp(carKmh / 3.6f * kLeadSeconds, std::min(kShortestLead, distanceFactor), distanceFactor);
 }
 
 void Ai_AutoDrive_I::OnEnable() {
@@ -117,18 +124,19 @@ void Ai_AutoDrive_I::SteeringLaw() {
   GameObject* arrow = AutoDriveArrow.get();
   float yaw = ArrowRotation.y;
   if (controller && arrow) {
+    // The refresh is timed on the physics clock: a timed step would wait for the end of the
+    // frame, and in slow frames the car would chase a target it has nearly reached.
+    if (newLookingTargetIndx == 1 && Time::fixedTime() + 1e-6 >= lookTargetDue_) {
+      Transform* parent = controller->transform()->parent();
+      const glm::vec3 at = controller->transform()->position();
+      lookTargetLocal_ = parent ? parent->InverseTransformPoint(at) : at;
+      hasLookTarget_ = true;
+      newLookingTargetIndx = 0;
+    }
     arrow->transform()->LookAt(LookTarget());
     if (newLookingTargetIndx == 0) {
       newLookingTargetIndx = 1;
-      Invoke(kLookTargetRefresh, [this] {
-        if (SplineController* c = splineController.get()) {
-          Transform* parent = c->transform()->parent();
-          const glm::vec3 at = c->transform()->position();
-          lookTargetLocal_ = parent ? parent->InverseTransformPoint(at) : at;
-          hasLookTarget_ = true;
-        }
-        newLookingTargetIndx = 0;
-      });
+      lookTargetDue_ = Time::fixedTime() + kLookTargetRefresh;
     }
     ArrowRotation = arrow->transform()->localEulerAngles();
     yaw = ArrowRotation.y;
@@ -142,7 +150,8 @@ void Ai_AutoDrive_I::ControllerSpeed() {
   CarController* hub = Hub();
   if (!controller || !hub) return;
   DistanceFactorDebug = glm::distance(transform()->position(), controller->transform()->position());
-  controller->speed = ControllerSpeedFor(static_cast<float>(hub->Speed), DistanceFactorDebug, DistanceFactor);
+  const float kmh = static_cast<float>(hub->Speed);
+  controller->speed = ControllerSpeedFor(kmh, DistanceFactorDebug, LeadFor(kmh, DistanceFactor));
 }
 
 // Status for inspection only: the braking reads neither flag.

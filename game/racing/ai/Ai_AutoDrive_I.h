@@ -14,7 +14,8 @@ class Car;
 class CarController;
 
 // An AI car's driver: in the physics step it steers the car towards its spline controller, sampled
-// every 0.1 s, and sets the controller's speed from the car's so that it keeps about 22.5 m ahead;
+// every 0.1 s of the physics clock, and sets the controller's speed from the car's so that it keeps
+// about 22.5 m ahead (a second of travel at lower speeds);
 // a car stuck against something or with its first wheel in the air is put back behind the
 // controller once it has stood for 5 s.
 class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
@@ -59,6 +60,9 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   static float SteeringFor(float yaw, float lockedAngle, float previous);
   // The controller's speed in m/s for the car's speed in km/h and the gap in metres.
   static float ControllerSpeedFor(float carKmh, float gap, float distanceFactor);
+  // The gap the controller keeps ahead: DistanceFactor, but a second of travel (10 m at least)
+  // below that: 22.5 m ahead the target lies round a town corner, and the car cut off its inside.
+  static float LeadFor(float carKmh, float distanceFactor);
 
   // Puts a car at rest 10 m behind and 1 m above a controller, facing along it.
   static void PutBehind(Car& car, SplineController& controller);
@@ -80,6 +84,7 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   bool firstEnable_ = true;
   bool hasLookTarget_ = false;
   glm::vec3 lookTargetLocal_{0.0f};  // in the controller's parent's frame
+  double lookTargetDue_ = 0;          // on the physics clock
   int resetGeneration_ = 0;
   bool holdsTraction_ = false, carTraction_ = false;
 };

@@ -52,6 +52,14 @@ TEST_F(TransformChanges, WorldPoseAndStampFollowChangesUpTheParents) {
       {"top moved", [](const Objects& o) { o.top->transform()->SetLocalPosition({4, 0, -2}); }, true},
       {"top turned", [](const Objects& o) { o.top->transform()->Rotate({0, 35, 0}); }, true},
       {"mid stretched", [](const Objects& o) { o.mid->transform()->SetLocalScale({1, 3, 0.5f}); }, true},
+      {"leaf turned in place", [](const Objects& o) { o.leaf->transform()->Rotate({0, 40, 0}); }, true},
+      {"leaf and tip turned, then mid moved with no read between",
+       [](const Objects& o) {
+         o.leaf->transform()->SetLocalScale({1, 2, 1});
+         o.tip->transform()->Rotate({15, 0, 0});
+         o.mid->transform()->SetLocalPosition({0, -3, 1});
+       },
+       true},
       {"leaf placed in world space", [](const Objects& o) { o.leaf->transform()->SetPosition({7, 7, 7}); }, true},
       {"mid then top moved with no read between",
        [](const Objects& o) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 #include "engine/camera/VirtualCamera.h"
@@ -78,6 +80,16 @@ TEST_F(ShopViews, TheTyresShopLooksFromTheTyreViewInEveryStage) {
   GameObject* view = Car()->GetComponentInChildren<CarTiresData>(true)->TiresViewPosition.get();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(Lands(view));
+  // The nearer front tyre is close to the middle of the picture.
+  const glm::vec3 at = Camera()->transform()->position();
+  float nearest = 1e9f, off = 180.0f;
+  for (const Ref<GameObject>& tyre : Car()->GetComponentInChildren<CarTiresData>(true)->FrontTyres)
+    if (tyre && glm::distance(tyre->transform()->position(), at) < nearest) {
+      nearest = glm::distance(tyre->transform()->position(), at);
+      off = glm::degrees(std::acos(glm::dot(glm::normalize(tyre->transform()->position() - at),
+                                            glm::normalize(Camera()->lookAt->transform()->position() - at))));
+    }
+  EXPECT_LT(off, 20.0f);
   for (const char* button : {"Tabs/BrandsTab", "Tabs/SizeTab", "Tabs/TypesTab",
                              "TiresOptionsContainer/TiresTypes_ActionsContainer/BuyPacksButton",
                              "TiresTypesPacksContainer/PacksBackButton"}) {

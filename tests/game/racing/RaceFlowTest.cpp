@@ -60,9 +60,7 @@ class RaceFlow : public RaceSceneFixture {
 
   void SetUp() override {
     RaceSceneFixture::SetUp();
-    SeedGuest("R1");
-    WriteText(Account() + "Tutorial/GameTutorial.json",
-              R"({"IntroRaceTutorialsIndx":1,"TutorialsCompleteIndx":1,"FirstRaceTutorialsIndx":1})");
+    ASSERT_TRUE(HomeSaves::Learner(Root(), "R1", HomeSaves::kFirstRaceDone));
     Files::CreateDirectories(Account() + "PlayerData/");
     ASSERT_TRUE(SaveFile::Write(Account() + "PlayerData/PlayerData.json", PlayerData_Database(5, kMoney, 0, kXP, 0, 0)));
     ASSERT_TRUE(DirectSceneStart::Launch("DesertEnvironment"));

@@ -103,6 +103,7 @@ TEST_F(MapGeneratorTest, ABrokenMapFailsNamingTheRuleAndTheObject) {
       {"source", "map.terrain.colour", {{"terrain", {{"colour", 1}}}}},
       {"source", "start position 0", {{"start_positions", Json::array({{{"road", "loop"}, {"at_m", 99999}}})}}},
       {"source", "tutorial start", {{"tutorial_start", {{"road", "nowhere"}}}}},
+      {"source", "prop 1", {{"props", Json::array({{{"kind", "sign"}, {"at", {20, 60}}}, {{"kind", "sign"}, {"at", {4, 40}}}})}}},
       {"source", "extra_objects", {{"extra_objects", Json::array({{{"name", "X"}, {"tag", "@no_such_anchor"}}})}}},
       // What is written stays inside the output folder.
       {"source", "map.pack", {{"pack", dataDir + "/../w19-outside.pack"}}},

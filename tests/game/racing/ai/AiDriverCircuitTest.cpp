@@ -34,3 +34,37 @@ TEST_F(AiCircuitFixture, AnAiCarLapsTheStadiumTenTimesWithoutASpin) {
   EXPECT_LT(worst, 6.0f - 1.0f);  // half the road less the car's half width
   EXPECT_EQ(d.driver->Resets, 0);
 }
+
+// The same drive in frames of a quarter second and of 1/60 s: the driver steers on the physics
+// clock, so a slow machine's car keeps to its line as a fast one's does.
+TEST_F(AiCircuitFixture, QuarterSecondFramesDriveAsFineFramesDo) {
+  struct Drive {
+    float travelled = 0, worst = 0;
+  };
+  auto drive = [&](float frame) {
+    Driver d = StartCar(10);
+    Run(4.0f);
+    Release(d);
+    auto* body = d.car->GetComponent<RigidBody>();
+    Drive r;
+    float lastS, across;
+    Locate(body->position(), lastS, across);
+    for (float t = 0; t < 30; t += frame) {
+      engine->Step(frame);
+      float s;
+      Locate(body->position(), s, across);
+      float ds = s - lastS;
+      if (ds < -layout.length() / 2) ds += layout.length();
+      r.travelled += ds;
+      lastS = s;
+      r.worst = std::max(r.worst, std::fabs(across));
+    }
+    return r;
+  };
+  const Drive fine = drive(1.0f / 60.0f);
+  TearDown();
+  SetUp();
+  const Drive coarse = drive(0.25f);
+  EXPECT_NEAR(coarse.travelled, fine.travelled, 0.02f * fine.travelled);
+  EXPECT_NEAR(coarse.worst, fine.worst, 0.5f);
+}

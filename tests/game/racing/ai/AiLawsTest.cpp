@@ -28,6 +28,11 @@ TEST(AiSteeringLaw, TurnsInProportionToTheTargetOnEitherSide) {
 TEST(AiSteeringLaw, ControllerRunsAheadWithinTheGapAndLagsBeyondIt) {
   EXPECT_NEAR(Ai_AutoDrive_I::ControllerSpeedFor(100, 22.5f, 22.5f), 100 / 3.475f, 1e-4f);
   EXPECT_NEAR(Ai_AutoDrive_I::ControllerSpeedFor(100, 22.6f, 22.5f), 100 / 4.3f, 1e-4f);
+  // The lead is a second of travel between 10 m and the distance factor.
+  struct Lead {
+    float kmh, factor, lead;
+  } leads[] = {{0, 22.5f, 10}, {30, 22.5f, 10}, {54, 22.5f, 15}, {81, 22.5f, 22.5f}, {250, 22.5f, 22.5f}, {0, 5, 5}};
+  for (const Lead& l : leads) EXPECT_FLOAT_EQ(Ai_AutoDrive_I::LeadFor(l.kmh, l.factor), l.lead) << l.kmh;
   EXPECT_EQ(Ai_AutoDrive_I::ControllerSpeedFor(0, 40, 22.5f), 0);
 }
 

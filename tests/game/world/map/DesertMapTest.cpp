@@ -134,22 +134,23 @@ TEST_F(DesertMap, ScriptedDriveAlongTheHighway) {
 
 // A scripted minute on the ring, the player's car and a second car behind it under the same
 // driver, through changes of speed: where both cars are every five seconds, as the frame loop
-// put them before it was reworked for many cars. A change to the map's highway or to the car
+// put them before it was reworked for many cars (taken again when an AI-driven car's hub moved
+// into the physics step). A change to the map's highway or to the car
 // moves them too: the failure prints the table to take over then.
 TEST_F(DesertMap, AScriptedMinuteEndsWhereItDidBefore) {
   static const glm::vec3 kBefore[][2] = {
-      {{1645.2111f, -0.6343f, 199.1005f}, {1647.8531f, -0.4231f, 172.6546f}},
-      {{1634.7402f, -1.2110f, 280.0136f}, {1639.0784f, -1.0310f, 253.7863f}},
-      {{1619.2133f, -1.7270f, 360.1221f}, {1624.9528f, -1.5686f, 334.1700f}},
-      {{1597.4678f, -2.0353f, 438.7857f}, {1604.7373f, -1.9748f, 413.2173f}},
-      {{1548.3580f, -1.6697f, 557.7825f}, {1560.0360f, -1.8265f, 534.0419f}},
-      {{1449.1411f, -0.1427f, 702.8588f}, {1465.6243f, -0.4005f, 682.1863f}},
-      {{1327.3195f, 1.3739f, 831.4786f}, {1346.4678f, 1.2262f, 813.2332f}},
-      {{1195.6024f, 1.4534f, 950.4069f}, {1215.5366f, 1.4696f, 932.9789f}},
-      {{1125.8691f, 1.6512f, 1010.4804f}, {1145.9326f, 1.5492f, 993.1900f}},
-      {{1074.2830f, 2.0123f, 1055.0037f}, {1094.3711f, 1.8648f, 1037.7605f}},
-      {{1021.9892f, 2.3125f, 1098.7113f}, {1042.3461f, 2.2188f, 1081.7661f}},
-      {{968.6465f, 2.3725f, 1141.2095f}, {989.5734f, 2.3797f, 1124.9369f}},
+      {{1644.9204f, -0.6375f, 199.4849f}, {1647.8556f, -0.4227f, 172.6156f}},
+      {{1634.6714f, -1.2137f, 280.4209f}, {1639.0831f, -1.0307f, 253.7474f}},
+      {{1619.1113f, -1.7293f, 360.5226f}, {1624.9609f, -1.5684f, 334.1318f}},
+      {{1597.3409f, -2.0359f, 439.1791f}, {1604.7494f, -1.9747f, 413.1801f}},
+      {{1548.1534f, -1.6670f, 558.1411f}, {1560.0583f, -1.8267f, 534.0103f}},
+      {{1448.9198f, -0.1390f, 703.1692f}, {1465.6829f, -0.4011f, 682.1461f}},
+      {{1327.0424f, 1.3756f, 831.7413f}, {1346.5140f, 1.2258f, 813.1830f}},
+      {{1195.3142f, 1.4534f, 950.6577f}, {1215.5907f, 1.4697f, 932.9363f}},
+      {{1125.5175f, 1.6533f, 1010.7902f}, {1145.9254f, 1.5492f, 993.2080f}},
+      {{1073.9216f, 2.0148f, 1055.3066f}, {1094.3521f, 1.8649f, 1037.7708f}},
+      {{1021.6274f, 2.3139f, 1099.0140f}, {1042.3306f, 2.2189f, 1081.7805f}},
+      {{968.2740f, 2.3721f, 1141.4995f}, {989.5562f, 2.3797f, 1124.9507f}},
   };
   RingLane lane(*engine);
   Run(4.0f);
