@@ -5,6 +5,7 @@
 
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/SharedCodec.h"
+#include "game/racing/template/RaceLineRoom.h"
 
 namespace velmora::mapgen {
 
@@ -101,16 +102,22 @@ glm::vec3 RaceTemplateWriter::At(float s, float lateral) const {
   return f.position + glm::vec3(f.right.x, 0, f.right.y) * lateral;
 }
 
-RaceTemplateWriter::Json RaceTemplateWriter::Line(const std::string& name, float lateral, float from, bool closed) const {
-  Json points = Json::array();
+RaceTemplateWriter::Json RaceTemplateWriter::Line(const std::string& name, float lateral, float from, bool closed,
+                                                  bool room) const {
+  Json points = Json::array(), right = Json::array(), left = Json::array();
   const float to = closed ? from + length_ : finishS_;
   const int n = std::max(1, static_cast<int>(std::round((to - from) / kLineEvery)));
   for (int k = 0; k <= n; ++k) {
     if (closed && k == n) break;  // the loop closes on its first point
-    points.push_back(W::Vec(At(from + (to - from) * static_cast<float>(k) / static_cast<float>(n), lateral)));
+    const float s = from + (to - from) * static_cast<float>(k) / static_cast<float>(n);
+    points.push_back(W::Vec(At(s, lateral)));
+    const float half = race_.route->At(s).halfWidth;
+    right.push_back(W::Round(std::clamp(half - lateral, 0.0f, RaceLineRoom::kMostRoom)));
+    left.push_back(W::Round(std::clamp(half + lateral, 0.0f, RaceLineRoom::kMostRoom)));
   }
   Json o = W::Object(name);
   W::Add(o, W::Component("Spline", {{"points", points}, {"closed", closed}}));
+  if (room) W::Add(o, W::Component("RaceLineRoom", {{"right", right}, {"left", left}}));
   return o;
 }
 
@@ -140,7 +147,7 @@ void RaceTemplateWriter::Grid(Json& root) {
 void RaceTemplateWriter::Lines(Json& root) {
   Json lines = W::Object("RaceLines");
   for (size_t k = 0; k < lanes_.size(); ++k)
-    W::Child(lines, Line("Line_" + std::to_string(k), lanes_[k], 0.0f, laps_));
+    W::Child(lines, Line("Line_" + std::to_string(k), lanes_[k], 0.0f, laps_, true));
   W::Child(root, std::move(lines));
   Json followers = W::Object("Followers");
   auto follower = [&](const std::string& name, const char* marker, size_t lane, float s) {
@@ -292,7 +299,7 @@ void RaceTemplateWriter::Gates(Json& root, RacingTypesProfile& d) {
 }
 
 void RaceTemplateWriter::Progress(Json& root) {
-  Json spline = Line("ProgressSpline", 0.0f, playerS_, laps_);
+  Json spline = Line("ProgressSpline", 0.0f, playerS_, laps_, false);
   W::Add(spline, W::Component("SplineInfo"));
   W::Child(root, std::move(spline));
   Json runner = W::Object("ProgressRunner", At(playerS_, 0.0f));
@@ -333,7 +340,7 @@ RaceTemplateWriter::Json RaceTemplateWriter::WriteIntro(const IntroSource& intro
     const Slot& slot = slots_[i];
     const bool isPlayer = i + 1 == slots_.size();
     const std::string line = "Line_" + std::to_string(i);
-    W::Child(lines, Line(line, slot.lateral, 0.0f, false));
+    W::Child(lines, Line(line, slot.lateral, 0.0f, false, true));
     const float from = isPlayer ? std::max(intro.autopilotFrom, slot.s + kFollowerLead) : slot.s + kFollowerLead;
     Json follower = W::Object(isPlayer ? "PlayerFollower" : "Follower_" + std::to_string(i), At(from, slot.lateral));
     W::Add(follower, W::Component(isPlayer ? "PlayerSplineController_Ref" : "SplineController_Ref"));

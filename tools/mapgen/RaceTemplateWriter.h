@@ -56,7 +56,8 @@ class RaceTemplateWriter {
     float s, lateral;
   };
   std::string Path(const std::string& child) const { return race_.name + "/" + child; }
-  Json Line(const std::string& name, float lateral, float from, bool closed) const;
+  // A line along the route at a lateral offset (right positive), with the room beside it when asked.
+  Json Line(const std::string& name, float lateral, float from, bool closed, bool room) const;
   Json Across(const std::string& name, float s, const char* marker, Json fields = Json::object()) const;
   void Grid(Json& root);
   void Lines(Json& root);

@@ -6,10 +6,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
 #include "game/cars/physics/CarController.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "game/racing/ai/Ai_Steering_Manager.h"
+#include "game/racing/template/RaceLineRoom.h"
 
 namespace velmora {
 
@@ -19,6 +21,8 @@ namespace {
 constexpr float kSwerveKmh = 25;
 // An offset this close to the line counts as back on it.
 constexpr float kOnLine = 0.05f;
+// A swerve keeps the car's side this far inside the road's edge: its half width.
+constexpr float kHalfCar = 1.0f;
 }  // namespace
 
 float Ai_Steering_Handler::OvertakingTimeFor(float gap, float ownKmh, float otherKmh, float factor, float longest) {
@@ -34,6 +38,22 @@ void Ai_Steering_Handler::Start() {
   SteerReduceFactor = 0.005f;
   _CarController = gameObject()->GetComponentInParent<CarController>();
   if (SplineController* c = Controller()) c->offsetAngle = -90;
+}
+
+Ai_Steering_Handler::Reach Ai_Steering_Handler::ReachAt(const SplineController& controller) {
+  Reach reach{MaxOffset, MaxOffset};
+  const Spline* line = controller.spline.get();
+  if (!line) return reach;
+  if (line != roomLine_.get()) {
+    roomLine_ = controller.spline;
+    room_ = line->gameObject()->GetComponent<RaceLineRoom>();
+  }
+  const RaceLineRoom* room = room_.get();
+  const auto at = room ? room->At(controller.position, line->length(), line->isClosed()) : std::nullopt;
+  if (!at) return reach;
+  reach.right = std::clamp(at->right - kHalfCar, 0.0f, MaxOffset);
+  reach.left = std::clamp(at->left - kHalfCar, 0.0f, MaxOffset);
+  return reach;
 }
 
 SplineController* Ai_Steering_Handler::Controller() const {
@@ -55,12 +75,18 @@ void Ai_Steering_Handler::ASH_SteeringManager() {
   IsSteerLeft = manager && manager->SteerToLeft;
   float r = controller->offsetRadius;
   SplineOffsetRadius = SteeringAxis = r;
+  // The road narrows ahead of a held swerve too: the offset never takes the car off it.
+  const Reach reach = ReachAt(*controller);
+  if (r > reach.right || r < -reach.left) {
+    r = std::clamp(r, -reach.left, reach.right);
+    controller->offsetRadius = SteeringAxis = r;
+  }
   if (_CarController->Speed < kSwerveKmh) return;
   if (!OnHold && (IsSteerRight || IsSteerLeft)) {
     const float step = SteerFactor * Time::fixedDeltaTime();
     if (IsSteerRight) r = std::max(r, 0.0f) + step;
     else r = std::min(r, 0.0f) - step;
-    r = std::clamp(r, -MaxOffset, MaxOffset);
+    r = std::clamp(r, -reach.left, reach.right);
     controller->offsetRadius = SteeringAxis = r;
     Invoke(0.1f, [this] { OnHold = false; });
     IsOvertakingIndx = 0;

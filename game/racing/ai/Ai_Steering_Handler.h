@@ -6,6 +6,8 @@
 namespace velmora {
 
 class CarController;
+class RaceLineRoom;
+class Spline;
 class SplineController;
 
 // Carries out an AI car's swerve, in the physics step: it shifts the driver's spline controller
@@ -26,8 +28,9 @@ class Ai_Steering_Handler : public Component {
   float SplineOffsetRadius = 0;
   bool Deactivate_SplineControllerNow = false;
   bool Reset_SplineControllerOffset = false;
-  // The farthest a swerve takes the car from its line (metres), so that it stays on the road, and
-  // the longest it holds a swerve after passing (seconds).
+  // The farthest a swerve takes the car from its line (metres; less where the line's room beside
+  // it says the road ends sooner), so that it stays on the road, and the longest it holds a
+  // swerve after passing (seconds).
   float MaxOffset = 3;
   float MaxOvertakingTime = 8;
   VELMORA_FIELDS(Ai_Steering_Handler, SteeringAxis, SteerFactor, SteerReduceFactor, IsSteerRight, IsSteerLeft,
@@ -45,6 +48,14 @@ class Ai_Steering_Handler : public Component {
   void ASH_Deactivate_SplineController();
   void ASH_ResetSplineControllerOffsetRadius();
   SplineController* Controller() const;
+  // How far the offset may go to each side where the controller stands.
+  struct Reach {
+    float right, left;
+  };
+  Reach ReachAt(const SplineController& controller);
+
+  Ref<Spline> roomLine_;
+  Ref<RaceLineRoom> room_;
 };
 
 }  // namespace velmora

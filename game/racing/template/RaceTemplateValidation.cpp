@@ -22,6 +22,7 @@
 #include "game/racing/template/BrakeZone.h"
 #include "game/racing/template/BrakeZonesManager.h"
 #include "game/racing/template/Markers.h"
+#include "game/racing/template/RaceLineRoom.h"
 #include "game/racing/template/Waypoints_Ref.h"
 #include "game/racing/types/Checkpoints_Racing.h"
 #include "game/racing/types/RaceTypeComponent.h"
@@ -152,6 +153,12 @@ Faults RaceTemplateValidation::Check(const std::vector<GameObject*>& roots, cons
     for (const Transform* child : c->transform()->children())
       zone |= child->gameObject()->GetComponent<BrakeZone>() && HasTrigger(child->gameObject());
     if (!zone) fault("corners", PathOf(c), "no brake-zone trigger among its own children");
+  }
+
+  for (const RaceLineRoom* room : ComponentsUnder<RaceLineRoom>(roots)) {
+    const Spline* line = room->gameObject()->GetComponent<Spline>();
+    const std::string why = line ? room->Fault(line->points.size()) : "stands on no line";
+    if (!why.empty()) fault("line-room", PathOf(room), why);
   }
 
   auto infos = ComponentsUnder<SplineInfo>(roots);

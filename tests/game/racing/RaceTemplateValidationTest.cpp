@@ -126,6 +126,10 @@ TEST_F(RaceTemplateValidationTest, EachBrokenRuleIsNamedWithItsObject) {
       {"speed-traps", "Dune_Crew/SpeedTrap_Racing_1", Type::SpeedTrap, 3,
        [](Json& r, RacingTypesProfile&) { ComponentOf(r, "SpeedTraps_Racing")["speedTraps"].erase(0); }},
       {"laps", "Dune_Crew/Circuits_Racing_1", Type::Circuits, 3, [](Json&, RacingTypesProfile&) {}},
+      {"line-room", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3,
+       [](Json& r, RacingTypesProfile&) { ComponentOf(Child(Child(r, "RaceLines"), "Line_1"), "RaceLineRoom")["left"][3] = -2; }},
+      {"line-room", "Dune_Crew/Sprint_Racing_2", Type::Sprint, 3,
+       [](Json& r, RacingTypesProfile&) { ComponentOf(Child(Child(r, "RaceLines"), "Line_0"), "RaceLineRoom")["right"].erase(0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.rule) + " on " + c.race);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -74,6 +75,21 @@ TEST_F(RaceGeneratorTest, WritesEveryRaceItsIconsAndTheSeries) {
   ASSERT_NE(profile, std::string::npos);
   EXPECT_NE(text.substr(profile, king - profile).find("Solenne/Brio"), std::string::npos);
   EXPECT_EQ(text.substr(profile, king - profile).find("Arvik/Pell"), std::string::npos);
+  // Each race line knows the asphalt beside it: the spur's 8 m less the line's offset either way.
+  const Json sprint = Json::parse(*Files::ReadText(dataDir + "/Races/Story/S/B/Sprint_Racing_1.json"));
+  int lines = 0;
+  for (const Json& group : sprint["objects"][0]["children"]) {
+    if (group["name"] != "RaceLines") continue;
+    for (const Json& line : group["children"])
+      for (const Json& c : line["components"]) {
+        if (c["type"] != "RaceLineRoom") continue;
+        ++lines;
+        const size_t mid = c["right"].size() / 2;
+        EXPECT_NEAR(c["right"][mid].get<float>() + c["left"][mid].get<float>(), 8.0f, 0.01f) << line["name"];
+        EXPECT_NEAR(std::fabs(c["right"][mid].get<float>() - c["left"][mid].get<float>()), 4.0f, 0.01f) << line["name"];
+      }
+  }
+  EXPECT_EQ(lines, 2);
   for (const char* part : {"\"ChallengeSeries_Racing\"", "\"BillboardsEditor\"", "\"RacesContainer_Ref\"", "\"MapRoadLane\"",
                            "\"MapRoadJunction\"", "\"MapRacePin\"", "\"BossRace_Container\""})
     EXPECT_NE(text.find(part), std::string::npos) << part;

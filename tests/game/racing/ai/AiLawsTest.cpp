@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "game/cars/physics/CarController.h"
 #include "game/racing/template/BrakeZonesManager.h"
+#include "game/racing/template/RaceLineRoom.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace velmora;
@@ -168,4 +169,37 @@ TEST(AiAvoidance, ClosingSpeedAndOvertakingTime) {
   EXPECT_NEAR(Ai_Steering_Handler::OvertakingTimeFor(20, 120, 100, 4, 8), 4.0f, 1e-4f);
   EXPECT_EQ(Ai_Steering_Handler::OvertakingTimeFor(20, 100, 100, 4, 8), 8);  // equal speeds: bounded
   EXPECT_EQ(Ai_Steering_Handler::OvertakingTimeFor(0, 100, 100, 4, 8), 0);
+}
+
+// The room beside a line at its control points: the narrower of the two around a distance, a
+// closed line wrapping to its first point, and a table that cannot be trusted read as no room.
+TEST(AiAvoidance, RoomBesideTheLine) {
+  RaceLineRoom room;
+  room.right = {4, 2, 6, 1};
+  room.left = {3, 3, 3, 8};
+  struct Case {
+    float s;
+    bool closed;
+    float right, left;
+  } cases[] = {{0, false, 2, 3}, {10, false, 2, 3}, {15, false, 2, 3}, {25, false, 1, 3},
+               {30, false, 1, 8}, {45, false, 1, 8}, {35, true, 1, 3},  {-5, true, 2, 3}};
+  for (const Case& c : cases) {
+    const auto at = room.At(c.s, 30, c.closed);
+    ASSERT_TRUE(at) << c.s;
+    EXPECT_EQ(at->right, c.right) << c.s << " " << c.closed;
+    EXPECT_EQ(at->left, c.left) << c.s << " " << c.closed;
+  }
+  EXPECT_EQ(room.Fault(4), "");
+  EXPECT_NE(room.Fault(5), "");
+  struct Broken {
+    std::vector<float> right, left;
+  } broken[] = {{{}, {}}, {{1, 2}, {1}}, {{1, NAN}, {1, 1}}, {{1, 1}, {-1, 1}}, {{1, 51}, {1, 1}}};
+  for (const Broken& b : broken) {
+    room.right = b.right;
+    room.left = b.left;
+    EXPECT_FALSE(room.At(0, 10, false));
+    EXPECT_NE(room.Fault(2), "");
+  }
+  room.right = room.left = {1, 1};
+  EXPECT_FALSE(room.At(0, 0, false));  // a line of no length
 }

@@ -7,6 +7,7 @@
 #include "game/racing/ai/Ai_Steering_Handler.h"
 #include "game/racing/ai/Ai_Steering_Manager.h"
 #include "game/racing/ai/CarSensor.h"
+#include "game/racing/template/RaceLineRoom.h"
 #include "tests/game/racing/ai/AiCircuitFixture.h"
 
 using namespace velmora;
@@ -95,4 +96,29 @@ TEST_F(AiCircuitFixture, OnlyTheRaysTheLawsReadAreCast) {
     EXPECT_GE((*s)->SensorDistance, 3) << (*s)->gameObject()->name;
     EXPECT_FALSE((*s)->IsCollided) << (*s)->gameObject()->name;
   }
+}
+
+// A swerve toward the road's edge stops where the line's room ends, less the car's half width;
+// the other side keeps its full reach, and a held swerve comes in where the road narrows.
+TEST_F(AiCircuitFixture, ASwerveKeepsWithinTheRoomBesideTheLine) {
+  auto* room = line->gameObject()->AddComponent<RaceLineRoom>();
+  room->right.assign(line->points.size(), 2.0f);
+  room->left.assign(line->points.size(), 6.0f);
+  Driver d = StartCar(10);
+  auto* manager = d.car->GetComponentInChildren<Ai_Steering_Manager>(true);
+  Run(4.0f);
+  Release(d);
+  Run(3.0f);
+  ASSERT_GT(d.car->GetComponent<Car>()->Speed, 30.0f);
+  manager->SetEnabled(false);
+  manager->SteerToRight = true;
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(d.follower->offsetRadius, 1.0f);
+  manager->SteerToRight = false;
+  manager->SteerToLeft = true;
+  Run(1.5f);
+  EXPECT_FLOAT_EQ(d.follower->offsetRadius, -3.0f);
+  room->left.assign(line->points.size(), 2.5f);
+  Run(0.05f);
+  EXPECT_FLOAT_EQ(d.follower->offsetRadius, -1.5f);
 }
