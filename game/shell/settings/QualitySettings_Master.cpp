@@ -174,6 +174,21 @@ void QualitySettings_Master::LoadStep() {
 
 void QualitySettings_Master::DisplayRefresh() {
   if (!ActivateSelectionsDataNow) return;
+  for (const ButtonRow& row : kButtonRows) {
+    const auto& buttons = this->*row.buttons;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      ButtonSwitcher* b = buttons[i].get();
+      if (!b) continue;
+      if (static_cast<int>(i) == this->*row.active)
+        b->OptionManualSelection = true;
+      else
+        b->OptionManualDisable = true;
+    }
+  }
+  // Texts, sliders and arrows wait while the page is shut: opening it sets them at once.
+  const Shared_Ui_Master* ui = Shared_Ui_Master::instance.get();
+  if (ui && ui->QualitySettingsMenu && !ui->QualitySettingsMenu->activeInHierarchy()) return;
+
   const PresetsProfile* active = PresetAt(ActivePresetIndx);
   if (active) OptionLists::ShowKey(PresetsText, active->Preset_Lvl);
 
@@ -214,17 +229,6 @@ void QualitySettings_Master::DisplayRefresh() {
     OptionLists::ShowKey(this->*r.text, OptionLists::At(this->*r.labels, this->*r.working));
   OptionLists::ShowPlain(FPSLimitsText, OptionLists::At(FPSLimits, FpsLimitsIndx));
 
-  for (const ButtonRow& row : kButtonRows) {
-    const auto& buttons = this->*row.buttons;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      ButtonSwitcher* b = buttons[i].get();
-      if (!b) continue;
-      if (static_cast<int>(i) == this->*row.active)
-        b->OptionManualSelection = true;
-      else
-        b->OptionManualDisable = true;
-    }
-  }
 }
 
 void QualitySettings_Master::PresetApplication() {
@@ -346,6 +350,7 @@ void QualitySettings_Master::Settings_QualitySettingsGo() {
                                                        : nullptr);
   if (QualitySettings_ScrollList) QualitySettings_ScrollList->anchoredPosition = glm::vec2(0.0f);
   ActivateSelectionsDataNow = true;
+  DisplayRefresh();
 }
 
 void QualitySettings_Master::QualitySettings_PresetLvL_Next() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/DeviceInfo.h"
+#include "game/shell/ui/Shared_Ui_Master.h"
 #include "support/SettingsPagesFixture.h"
 
 using namespace velmora;
@@ -91,6 +92,25 @@ TEST_F(QualityPage, ArrowsStepThroughThePresetsButNeverReachTheCustomEntryNorThe
     EXPECT_EQ(quality->RightArrow->activeSelf(), s.right) << s.preset;
     EXPECT_EQ(quality->PresetsText->text, "Preset" + std::to_string(s.preset));
   }
+}
+
+// The page's texts are left while it is shut and are right the moment it opens.
+TEST_F(QualityPage, AShutPageIsFilledInWhenItOpens) {
+  Build();
+  AddWidgets();
+  auto* ui = GameObject::Create("Ui")->AddComponent<Shared_Ui_Master>();
+  ui->QualitySettingsMenu = GameObject::Create("QualityPage");
+  quality->PresetsText->transform()->SetParent(ui->QualitySettingsMenu->transform(), false);
+  ui->QualitySettingsMenu->SetActive(false);
+  RunTo(0.1f);
+  quality->QualitySettings_PresetLvL_Next();
+  quality->PresetsText->text = "";
+  RunTo(clock + 2.0f / 60.0f);
+  EXPECT_EQ(quality->PresetsText->text, "");
+  quality->Settings_QualitySettingsGo();
+  EXPECT_TRUE(ui->QualitySettingsMenu->activeInHierarchy());
+  EXPECT_EQ(quality->PresetsText->text, "Preset3");
+  EXPECT_TRUE(quality->RightArrow->activeSelf());
 }
 
 // A slider or cycle that leaves the active preset's value turns the preset into the custom mix;
