@@ -125,7 +125,12 @@ void Engine::StartPending() {
 template <class Call>
 void Engine::RunCallback(std::vector<Component*>& list, unsigned kind, Call call) {
   bool lacking = false;
+  // Checking a component is mostly waiting for it and its object to come from memory: they are
+  // asked for a few ahead, the component first, then its object.
+  constexpr size_t kAhead = 4;
   for (size_t i = 0; i < list.size(); ++i) {
+    if (i + 2 * kAhead < list.size()) __builtin_prefetch(list[i + 2 * kAhead]);
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]->owner_);
     Component* c = list[i];
     if (!(c->frameCallbacks_ & kind)) {
       lacking = true;

@@ -30,12 +30,45 @@ Json ParseJson(std::string_view text) {
   return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 
-}  // namespace velmora::reflect
-
-namespace velmora::reflect {
-
 std::string NumberText(double v) { return Json(v).dump(); }
 std::string NumberText(long long v) { return Json(v).dump(); }
 std::string NumberText(unsigned long long v) { return Json(v).dump(); }
+
+std::string JsonText(const Json& j) { return j.dump(); }
+
+const Json* Member(const Json& object, const char* name) {
+  auto it = object.find(name);
+  return it == object.end() ? nullptr : &*it;
+}
+
+void SetMember(Json& object, const char* name, Json value) { object[name] = std::move(value); }
+
+Json Codec<bool>::Write(bool v) { return v; }
+
+bool Codec<bool>::Read(const Json& j, bool& v, ReadContext*) {
+  if (j.is_boolean()) v = j.get<bool>();
+  else if (j.is_number()) v = j.get<double>() != 0.0;
+  else return false;
+  return true;
+}
+
+Json Codec<std::string>::Write(const std::string& v) { return v; }
+
+bool Codec<std::string>::Read(const Json& j, std::string& v, ReadContext*) {
+  if (!j.is_string()) return false;
+  v = j.get<std::string>();
+  return true;
+}
+
+Json Codec<Json>::Write(const Json& j) { return j; }
+
+bool Codec<Json>::Read(const Json& j, Json& v, ReadContext*) {
+  v = j;
+  return true;
+}
+
+#define VM_INSTANTIATE_CODEC(T) template struct Codec<T>;
+VM_NUMBER_CODECS(VM_INSTANTIATE_CODEC)
+#undef VM_INSTANTIATE_CODEC
 
 }  // namespace velmora::reflect

@@ -19,6 +19,9 @@
 // only declare records.
 namespace velmora::reflect {
 
+// Compact text of a value.
+std::string JsonText(const Json& j);
+
 template <class T>
 Json ToJson(const T& value) {
   return Codec<T>::Write(value);
@@ -38,84 +41,99 @@ inline double ShortestDouble(float f) {
   return std::strtod(buf, nullptr);
 }
 
+// The codecs of plain values are compiled once, in Fields.cpp, not in every file that reads.
 template <>
 struct Codec<bool> {
-  static Json Write(bool v) { return v; }
-  static bool Read(const Json& j, bool& v, ReadContext*) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number()) v = j.get<double>() != 0.0;
-    else return false;
-    return true;
-  }
+  static Json Write(bool v);
+  static bool Read(const Json& j, bool& v, ReadContext*);
 };
 
 // A number too large or too small for its field is set to the nearest value that fits; a
 // number that is not finite is refused. Both are reported.
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static Json Write(T v) { return v; }
-  static bool Read(const Json& j, T& v, ReadContext* ctx) {
-    using L = std::numeric_limits<T>;
-    if (j.is_boolean()) {
-      v = j.get<bool>() ? 1 : 0;
-      return true;
-    }
-    if (!j.is_number()) return false;
-    if (j.is_number_unsigned()) {
-      const uint64_t u = j.get<uint64_t>();
-      if (u > static_cast<uint64_t>(L::max())) return Fit(v, L::max(), j, ctx);
-      v = static_cast<T>(u);
-    } else if (j.is_number_integer()) {
-      const int64_t s = j.get<int64_t>();
-      if (s < 0 && (!L::is_signed || s < static_cast<int64_t>(L::min()))) return Fit(v, L::min(), j, ctx);
-      if (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(L::max())) return Fit(v, L::max(), j, ctx);
-      v = static_cast<T>(s);
-    } else {
-      const double d = j.get<double>();
-      // 2^digits is the first whole number above the type's range.
-      static const double above = std::ldexp(1.0, L::digits);
-      if (!std::isfinite(d)) {
-        Report(ctx, "is not a finite number; left unchanged");
-        return true;
-      }
-      if (d >= above) return Fit(v, L::max(), j, ctx);
-      if (d < static_cast<double>(L::min())) return Fit(v, L::min(), j, ctx);
-      v = static_cast<T>(d);
-    }
-    return true;
-  }
+  static Json Write(T v);
+  static bool Read(const Json& j, T& v, ReadContext* ctx);
 
  private:
-  static bool Fit(T& v, T limit, const Json& j, ReadContext* ctx) {
-    v = limit;
-    Report(ctx, j.dump() + " is out of range; set to " + std::to_string(limit));
-    return true;
-  }
+  static bool Fit(T& v, T limit, const Json& j, ReadContext* ctx);
 };
 
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static Json Write(T v) {
-    if constexpr (std::is_same_v<T, float>) return ShortestDouble(v);
-    else return v;
+Json Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>::Write(T v) {
+  return v;
+}
+
+template <class T>
+bool Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>::Read(const Json& j, T& v,
+                                                                                         ReadContext* ctx) {
+  using L = std::numeric_limits<T>;
+  if (j.is_boolean()) {
+    v = j.get<bool>() ? 1 : 0;
+    return true;
   }
-  static bool Read(const Json& j, T& v, ReadContext* ctx) {
-    if (!j.is_number()) return false;
+  if (!j.is_number()) return false;
+  if (j.is_number_unsigned()) {
+    const uint64_t u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(L::max())) return Fit(v, L::max(), j, ctx);
+    v = static_cast<T>(u);
+  } else if (j.is_number_integer()) {
+    const int64_t s = j.get<int64_t>();
+    if (s < 0 && (!L::is_signed || s < static_cast<int64_t>(L::min()))) return Fit(v, L::min(), j, ctx);
+    if (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(L::max())) return Fit(v, L::max(), j, ctx);
+    v = static_cast<T>(s);
+  } else {
     const double d = j.get<double>();
+    // 2^digits is the first whole number above the type's range.
+    static const double above = std::ldexp(1.0, L::digits);
     if (!std::isfinite(d)) {
       Report(ctx, "is not a finite number; left unchanged");
       return true;
     }
-    constexpr double top = static_cast<double>(std::numeric_limits<T>::max());
-    if (std::fabs(d) > top) {
-      v = static_cast<T>(std::copysign(top, d));
-      Report(ctx, j.dump() + " is out of range; set to " + Write(v).dump());
-      return true;
-    }
+    if (d >= above) return Fit(v, L::max(), j, ctx);
+    if (d < static_cast<double>(L::min())) return Fit(v, L::min(), j, ctx);
     v = static_cast<T>(d);
+  }
+  return true;
+}
+
+template <class T>
+bool Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>::Fit(T& v, T limit, const Json& j,
+                                                                                        ReadContext* ctx) {
+  v = limit;
+  Report(ctx, JsonText(j) + " is out of range; set to " + std::to_string(limit));
+  return true;
+}
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static Json Write(T v);
+  static bool Read(const Json& j, T& v, ReadContext* ctx);
+};
+
+template <class T>
+Json Codec<T, std::enable_if_t<std::is_floating_point_v<T>>>::Write(T v) {
+  if constexpr (std::is_same_v<T, float>) return ShortestDouble(v);
+  else return v;
+}
+
+template <class T>
+bool Codec<T, std::enable_if_t<std::is_floating_point_v<T>>>::Read(const Json& j, T& v, ReadContext* ctx) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!std::isfinite(d)) {
+    Report(ctx, "is not a finite number; left unchanged");
     return true;
   }
-};
+  constexpr double top = static_cast<double>(std::numeric_limits<T>::max());
+  if (std::fabs(d) > top) {
+    v = static_cast<T>(std::copysign(top, d));
+    Report(ctx, JsonText(j) + " is out of range; set to " + JsonText(Write(v)));
+    return true;
+  }
+  v = static_cast<T>(d);
+  return true;
+}
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
@@ -126,7 +144,7 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     if (!Codec<U>::Read(j, u, ctx)) return false;
     if constexpr (requires { EnumLast<T>::last; }) {
       if (static_cast<long long>(u) < 0 || u > static_cast<U>(EnumLast<T>::last)) {
-        Report(ctx, j.dump() + " is not one of its values; left unchanged");
+        Report(ctx, JsonText(j) + " is not one of its values; left unchanged");
         return true;
       }
     }
@@ -137,22 +155,22 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <>
 struct Codec<std::string> {
-  static Json Write(const std::string& v) { return v; }
-  static bool Read(const Json& j, std::string& v, ReadContext*) {
-    if (!j.is_string()) return false;
-    v = j.get<std::string>();
-    return true;
-  }
+  static Json Write(const std::string& v);
+  static bool Read(const Json& j, std::string& v, ReadContext*);
 };
 
 template <>
 struct Codec<Json> {
-  static Json Write(const Json& j) { return j; }
-  static bool Read(const Json& j, Json& v, ReadContext*) {
-    v = j;
-    return true;
-  }
+  static Json Write(const Json& j);
+  static bool Read(const Json& j, Json& v, ReadContext*);
 };
+
+#define VM_NUMBER_CODECS(X) \
+  X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned) X(long) X(unsigned long) \
+  X(long long) X(unsigned long long) X(float) X(double)
+#define VM_EXTERN_CODEC(T) extern template struct Codec<T>;
+VM_NUMBER_CODECS(VM_EXTERN_CODEC)
+#undef VM_EXTERN_CODEC
 
 template <class T>
 struct Codec<std::vector<T>> {
@@ -191,20 +209,24 @@ struct Codec<std::array<T, N>> {
   }
 };
 
+// A record's value under its field name, none when absent; and setting it.
+const Json* Member(const Json& object, const char* name);
+void SetMember(Json& object, const char* name, Json value);
+
 template <Record T>
 struct Codec<T> {
   static Json Write(const T& v) {
     Json o = Json::object();
-    T::VisitFields([&](const auto& f) { o[f.name] = ToJson(v.*(f.ptr)); });
+    T::VisitFields([&](const auto& f) { SetMember(o, f.name, ToJson(v.*(f.ptr))); });
     return o;
   }
   static bool Read(const Json& j, T& v, ReadContext* ctx) {
     if (!j.is_object()) return false;
     T::VisitFields([&](const auto& f) {
-      auto it = j.find(f.name);
-      if (it == j.end()) return;
+      const Json* value = Member(j, f.name);
+      if (!value) return;
       FieldScope scope(ctx, f.name);
-      if (!FromJson(*it, v.*(f.ptr), ctx)) Report(ctx, "has the wrong type; left unchanged");
+      if (!FromJson(*value, v.*(f.ptr), ctx)) Report(ctx, "has the wrong type; left unchanged");
     });
     if constexpr (CheckedRecord<T>) {
       ReadContext quiet;
@@ -217,7 +239,7 @@ struct Codec<T> {
 // Compact text of a record, keys in declared order.
 template <class T>
 std::string WriteText(const T& v) {
-  return ToJson(v).dump();
+  return JsonText(ToJson(v));
 }
 
 // Lists and objects nested deeper than this are refused whole: no file of ours nests past a few
