@@ -77,6 +77,11 @@ float Material::GetFloat(std::string_view p, float fallback) const {
   return it == floats_.end() ? fallback : it->second;
 }
 
+float* Material::FloatSlot(std::string_view p) {
+  auto it = floats_.find(p);
+  return it == floats_.end() ? nullptr : &it->second;
+}
+
 Color Material::GetColor(std::string_view p, const Color& fallback) const {
   auto it = colors_.find(p);
   return it == colors_.end() ? fallback : it->second;

@@ -36,6 +36,9 @@ class Material {
   bool HasProperty(std::string_view property) const;
   void SetFloat(std::string_view property, float v) { Put(floats_, property, v); }
   float GetFloat(std::string_view property, float fallback = 0.0f) const;
+  // Where a set float is kept (null when unset), for callers that write one every frame; it stays
+  // put as long as the material does.
+  float* FloatSlot(std::string_view property);
   void SetColor(std::string_view property, const Color& c) { Put(colors_, property, c); }
   Color GetColor(std::string_view property, const Color& fallback = Color::white()) const;
   void SetTexture(std::string_view property, std::shared_ptr<Texture> t) { Put(textures_, property, std::move(t)); }

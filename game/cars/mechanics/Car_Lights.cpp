@@ -26,10 +26,16 @@ namespace {
 
 constexpr float kStanding = 2.0f;
 constexpr const char* kLampValue[] = {"_FrontLights", "_RearLights", "_ReverseLights"};
+using Kind = Car_Lights_Ref::Lamp;
 
-Material* LampMaterial(const Car_Lights_Ref& lamp) {
-  auto* r = lamp.gameObject()->GetComponent<MeshRenderer>();
-  return r ? r->material() : nullptr;
+// Sets a value through the place kept for it, finding that place on the first write.
+void Put(Material& m, float*& slot, const char* property, float value) {
+  if (!slot) {
+    m.SetFloat(property, value);
+    slot = m.FloatSlot(property);
+  } else {
+    *slot = value;
+  }
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ void Car_Lights::FirstFrame() {
   found_ = true;
   idleBrakeEmissionValue = BrakeMinEmissionValue = 0.0f;
   for (Car_Lights_Ref* lamp : gameObject()->GetComponentsInChildren<Car_Lights_Ref>(true)) {
-    Lights.push_back(lamp);
+    lamps_.emplace_back().ref = lamp;
     if (lamp->lamp != Car_Lights_Ref::Lamp::Front) continue;
     auto* filter = lamp->gameObject()->GetComponent<MeshFilter>();
     GameObject* beam = GameObject::Create("Headlight");
@@ -94,7 +100,7 @@ void Car_Lights::FrontLights() {
   if (!profile || !(profile->isPlayer || profile->isClone) || !TurnOn_Off_DayLights || TurnOn_Off_DayLightsIndx == 1)
     return;
   const bool on = !DayLightsActive;
-  SetOnAll("_FrontLights", on ? 1.0f : 0.0f);
+  SetOnAll(Kind::Front, on ? 1.0f : 0.0f);
   if (profile->isPlayer) {
     if (auto* theme = GameThemes_Master::instance.get()) {
       MapHud* hud = MapHud::current.get();
@@ -117,12 +123,12 @@ void Car_Lights::BrakeLights() {
   else if (fall)
     BrakeEmissionValue = BrakeEmissionValue > idleBrakeEmissionValue ? BrakeEmissionValue - BrakeEmissionFactor
                                                                      : idleBrakeEmissionValue;
-  SetOnAll("_RearLights", BrakeEmissionValue);
+  SetOnAll(Kind::Rear, BrakeEmissionValue);
 }
 
 void Car_Lights::SwitchOff() {
   if (auto* sound = gameObject()->GetComponentInParent<SoundController>()) sound->volume = 0.0f;
-  for (const char* p : kLampValue) SetOnAll(p, 0.0f);
+  for (Kind k : {Kind::Front, Kind::Rear, Kind::Reverse}) SetOnAll(k, 0.0f);
   DayLightsActive = false;
   TurnOnCarIndx = 0;
   TurnOnCar = TurnOffCar = false;
@@ -131,30 +137,48 @@ void Car_Lights::SwitchOff() {
 void Car_Lights::Reverse() {
   auto* hub = gameObject()->GetComponentInParent<CarController>();
   if (hub && hub->Gear < 0) {
-    SetOnAll("_RearLights", 0.0f);
-    SetOnAll("_ReverseLights", 1.0f);
+    SetOnAll(Kind::Rear, 0.0f);
+    SetOnAll(Kind::Reverse, 1.0f);
     isReversing = 1;
   } else if (isReversing == 1) {
-    SetOnAll("_ReverseLights", 0.0f);
+    SetOnAll(Kind::Reverse, 0.0f);
     isReversing = 0;
   }
 }
 
 // Each lamp glows by the value of its kind; the headlights shine while the front lights are on.
 void Car_Lights::Show() {
-  for (const auto& ref : Lights) {
-    Material* m = ref ? LampMaterial(*ref) : nullptr;
+  for (Lamp& lamp : lamps_) {
+    Material* m = MaterialOf(lamp);
     if (!m) continue;
-    float value = std::clamp(m->GetFloat(kLampValue[static_cast<int>(ref->lamp)]), 0.0f, 1.0f);
-    m->SetFloat("_EmissionStrength", 1.0f + (std::max(ref->glow, 1.0f) - 1.0f) * value);
+    const int own = static_cast<int>(lamp.ref->lamp);
+    if (!lamp.values[own]) lamp.values[own] = m->FloatSlot(kLampValue[own]);
+    const float value = std::clamp(lamp.values[own] ? *lamp.values[own] : 0.0f, 0.0f, 1.0f);
+    Put(*m, lamp.strength, "_EmissionStrength", 1.0f + (std::max(lamp.ref->glow, 1.0f) - 1.0f) * value);
   }
   for (const auto& light : headlights_)
     if (light) light->SetEnabled(DayLightsActive);
 }
 
-void Car_Lights::SetOnAll(const char* property, float value) {
-  for (const auto& ref : Lights)
-    if (Material* m = ref ? LampMaterial(*ref) : nullptr) m->SetFloat(property, value);
+void Car_Lights::SetOnAll(Car_Lights_Ref::Lamp kind, float value) {
+  const int k = static_cast<int>(kind);
+  for (Lamp& lamp : lamps_)
+    if (Material* m = MaterialOf(lamp)) Put(*m, lamp.values[k], kLampValue[k], value);
+}
+
+// A lamp's own copy of its material, as the renderer hands it out; null once the lamp or its
+// renderer is gone.
+Material* Car_Lights::MaterialOf(Lamp& lamp) {
+  if (!lamp.ref) return nullptr;
+  if (!lamp.renderer) lamp.renderer = lamp.ref->gameObject()->GetComponent<MeshRenderer>();
+  if (!lamp.renderer) return nullptr;
+  const auto& list = lamp.renderer->sharedMaterials;
+  if (!lamp.material || list.empty() || list[0] != lamp.material) {
+    lamp.renderer->material();
+    lamp.material = lamp.renderer->sharedMaterials[0];
+    lamp.values[0] = lamp.values[1] = lamp.values[2] = lamp.strength = nullptr;
+  }
+  return lamp.material.get();
 }
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,8 @@
 namespace velmora {
 
 class Light;
+class Material;
+class MeshRenderer;
 
 // A car's lights through the light meshes' values "_FrontLights", "_RearLights" and
 // "_ReverseLights": front lights switched on request, brake lights fading in and out, reverse
@@ -16,7 +19,6 @@ class Light;
 // front lamps also light the road ahead.
 class Car_Lights : public Component {
  public:
-  std::vector<Ref<Car_Lights_Ref>> Lights;
   float Speed = 0.0f, _Gear = 0.0f, _ThrottleAxis = 0.0f, _BrakeAxis = 0.0f;
   float BrakeEmissionValue = 0.0f;
   float idleBrakeEmissionValue = 0.0f, BrakeMinEmissionValue = 0.0f;
@@ -42,9 +44,21 @@ class Car_Lights : public Component {
   void SwitchOff();
   void Reverse();
   void Show();
-  void SetOnAll(const char* property, float value);
+  void SetOnAll(Car_Lights_Ref::Lamp kind, float value);
+
+  // What a lamp's glow is read from and written to, found once: the material is checked against
+  // the renderer's each frame, and the values are redone when it was swapped.
+  struct Lamp {
+    Ref<Car_Lights_Ref> ref;
+    Ref<MeshRenderer> renderer;
+    std::shared_ptr<Material> material;
+    float* values[3] = {};  // by lamp kind
+    float* strength = nullptr;
+  };
+  Material* MaterialOf(Lamp& lamp);
 
   bool found_ = false;
+  std::vector<Lamp> lamps_;
   std::vector<Ref<Light>> headlights_;
 };
 

@@ -112,6 +112,19 @@ TEST_F(CarLightsTest, FrontLightsToggleOnceWithinTheirBlockAndLightTheRoad) {
   EXPECT_EQ(Glow(0), 1.0f);
 }
 
+// A repaint or a skin hands a lamp a new material: the lights carry on on that one, and a lamp
+// whose renderer went keeps the others going.
+TEST_F(CarLightsTest, LampsFollowASwappedMaterialAndOutliveALostRenderer) {
+  Frame(0, 1, 0, 10);
+  auto old = lamps[1]->sharedMaterials[0];
+  lamps[1]->sharedMaterials = {std::make_shared<Material>()};
+  Destroy(lamps[2]);
+  Frame(80, 3, 0, 3);
+  EXPECT_NEAR(Value(1, "_RearLights"), 0.7f, 1e-4f);
+  EXPECT_NEAR(Glow(1), 1.0f + 5.0f * 0.7f, 1e-3f);
+  EXPECT_EQ(old->GetFloat("_RearLights"), 1.0f) << "the material it had is left alone";
+}
+
 TEST_F(CarLightsTest, SwitchingTheCarOffDarkensEveryLampAndSilencesIt) {
   lights->TurnOn_Off_DayLights = true;
   Frame(0, 1, 0, 10);
