@@ -82,6 +82,17 @@ float Ai_New_Brakes::CornerBrake(const Corner& c, float v, float desired, float 
   return Lerp(previous, r, dt * k);
 }
 
+float Ai_New_Brakes::CatchUpBrake(float v, float corner, float distance, float fullDeceleration) {
+  if (!(v > corner) || !(fullDeceleration > 0)) return 0;
+  const float a = v / 3.6f, c = corner / 3.6f;
+  return Clamp01((a * a - c * c) / (2 * std::max(distance, 1.0f)) / fullDeceleration);
+}
+
+float Ai_New_Brakes::GripLeftBrake(float turning, float grip, float fullDeceleration) {
+  if (!(fullDeceleration > 0)) return 1;
+  return Clamp01(std::sqrt(std::max(grip * grip - turning * turning, 0.0f)) / fullDeceleration);
+}
+
 float Ai_New_Brakes::CornerThrottle(const Corner& c, float v, float desired, float brake) {
   return c.tight && v > std::max(desired, kFloorKmh) ? 0.0f : Clamp01(1 - brake);
 }
@@ -245,6 +256,20 @@ const BrakeZonesManager* Ai_New_Brakes::HeldCorner() const {
   return past < corner->Radius * kHeldRadii ? corner : nullptr;
 }
 
+// The lateral acceleration the race line asks of the car here, from its turn over 30 m.
+float Ai_New_Brakes::LineTurning(float kmh) const {
+  constexpr float kSpan = 15;
+  const auto* driver = gameObject()->GetComponent<Ai_AutoDrive_I>();
+  const SplineController* controller = driver ? driver->splineController.get() : nullptr;
+  const Spline* line = controller ? controller->spline.get() : nullptr;
+  if (!line) return 0;
+  const glm::vec3 a = line->Tangent(controller->position - kSpan), b = line->Tangent(controller->position + kSpan);
+  if (!(glm::length(a) > 0) || !(glm::length(b) > 0)) return 0;
+  const float angle = std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
+  const float v = kmh / 3.6f;
+  return angle / (2 * kSpan) * v * v;
+}
+
 void Ai_New_Brakes::Brake_BrakeZone_Manager() {
   const int n = static_cast<int>(BrakeZonesManagers.size());
   if (!BrakeZone_Manager_Active || n == 0) return;
@@ -267,7 +292,12 @@ void Ai_New_Brakes::Brake_BrakeZone_Manager() {
     const Corner law{cornerSpeed, corner->Sharpness, isTightCorner};
     brake = CornerBrake(law, currentSpeed, desiredSpeed, brakeAggression, previousBrake, Time::fixedDeltaTime(),
                         &rawBrake, &smoothSpeed);
+    if (!isTightCorner && currentSpeed > desiredSpeed)
+      brake = std::max(brake, CatchUpBrake(currentSpeed, cornerSpeed, distanceToCorner, FullBrakeDeceleration));
+    // The throttle stays off as far as the brake wanted: a brake held back in a bend is no reason
+    // to accelerate through it.
     lift = CornerThrottle(law, currentSpeed, desiredSpeed, brake);
+    brake = std::min(brake, GripLeftBrake(LineTurning(currentSpeed), TyreGrip, FullBrakeDeceleration));
     targetBrake = brake;
   }
   previousBrake = brake;

@@ -52,6 +52,10 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   // still brake for it.
   float CornerGrip = 5.0f;
   float BrakingDeceleration = 3.0f;
+  // What the tyres hold in all, turning and braking together, and what a full brake takes off
+  // (m/s²): a car behind its braking curve brakes harder, never harder than its turning leaves.
+  float TyreGrip = 8.0f;
+  float FullBrakeDeceleration = 9.0f;
   VELMORA_FIELDS(Ai_New_Brakes, Speed, Brake, vehicleSpeed, speedDifference, BrakeReduceFactor, is_Brake, OnHold,
                  BrakeSensor_Check_Midde, BrakeSensor_Check_Right_I, BrakeSensor_Check_Left_I,
                  BrakeSensor_Check_Right_II, BrakeSensor_Check_Left_II, BrakeSensor_Midde, BrakeSensor_Right_I,
@@ -61,7 +65,7 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
                  Sensors_Main_Checked, is_BrakeAlert, is_CornerBrakeAlert, is_BrakeCurve, currentWaypoint, maxSpeed,
                  brakeAggression, idealBrakingDistance, cornerSpeed, BrakeZone_Manager_Active, distanceToCorner,
                  currentSpeed, desiredSpeed, speedDiff, smoothSpeed, rawBrake, targetBrake, throttle, previousBrake,
-                 isTightCorner, CornerGrip, BrakingDeceleration)
+                 isTightCorner, CornerGrip, BrakingDeceleration, TyreGrip, FullBrakeDeceleration)
 
   void Start() override;
   void FixedUpdate() override;
@@ -84,6 +88,11 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
                            float* raw = nullptr, float* smooth = nullptr);
   // The speed a car takes a corner of this radius at, holding the lateral acceleration (km/h).
   static float GripSpeed(float radius, float grip);
+  // The brake that takes a car over its desired speed down to the corner's speed by the corner
+  // (km/h, m): the law alone brakes by the share it is over and falls further behind.
+  static float CatchUpBrake(float v, float corner, float distance, float fullDeceleration);
+  // The most brake the tyres leave beside a turn of this lateral acceleration (m/s²).
+  static float GripLeftBrake(float turning, float grip, float fullDeceleration);
   // The throttle beside the corner law's brake: its complement, but none in a tight corner while
   // the car is over its desired speed (half throttle against the brake never slows it in time).
   static float CornerThrottle(const Corner& c, float v, float desired, float brake);
@@ -103,6 +112,7 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   bool TrafficAtTopSpeed() const;
   float SpeedOf(const BrakeZonesManager& corner) const;
   const BrakeZonesManager* HeldCorner() const;
+  float LineTurning(float kmh) const;
 
   // What the sensor law asked for this step, before the corner law.
   float sensorThrottle_ = 1, sensorBrake_ = 0;

@@ -93,6 +93,37 @@ TEST(AiBrakingLaw, EdgesOfTheCornerLaw) {
     EXPECT_FLOAT_EQ(Ai_New_Brakes::CornerThrottle({40, 0.4f, l.tight}, l.v, 50, 0.1f), l.throttle) << l.tight << l.v;
 }
 
+// A car behind its braking curve brakes for what it needs to be at the corner's speed by the
+// corner, and in a bend no harder than the grip its turning leaves (a hard brake from 285 km/h in
+// a long bend spun cars out of it).
+TEST(AiBrakingLaw, CatchingUpWithinTheGripLeftByTurning) {
+  struct CatchUp {
+    float v, corner, distance, brake;
+  } catchUps[] = {
+      {290, 203, 430, 0.43f},  // 17 km/h over its curve 430 m out, where the law alone gave 0.13
+      {246, 203, 38, 1.0f},    // far too late: a full brake
+      {203, 203, 100, 0},      // at the corner's speed already
+      {150, 203, 100, 0},      // under it
+      {100, 50, 0, 1.0f},      // at the corner itself the distance is held to a metre
+  };
+  for (const CatchUp& c : catchUps)
+    EXPECT_NEAR(Ai_New_Brakes::CatchUpBrake(c.v, c.corner, c.distance, 9), c.brake, 0.01f) << c.v << " " << c.distance;
+  EXPECT_EQ(Ai_New_Brakes::CatchUpBrake(290, 203, 430, 0), 0);
+
+  struct Left {
+    float turning, brake;
+  } lefts[] = {
+      {0, 8.0f / 9},                         // straight: the whole grip
+      {4.4f, std::sqrt(64 - 4.4f * 4.4f) / 9},  // the ring's long bend at 290 km/h
+      {7.3f, std::sqrt(64 - 7.3f * 7.3f) / 9},  // nearing its corner at 246 km/h: little left
+      {8, 0},                                 // all the grip goes to the turn
+      {12, 0},                                // past it
+  };
+  for (const Left& l : lefts)
+    EXPECT_NEAR(Ai_New_Brakes::GripLeftBrake(l.turning, 8, 9), l.brake, 1e-4f) << l.turning;
+  EXPECT_EQ(Ai_New_Brakes::GripLeftBrake(3, 8, 0), 1);
+}
+
 // A bare car (its input hub, no simulation: its speed is what the test sets) past the apex of a
 // tight town corner, the next one 300 m on: it keeps to the corner's speed, off the throttle,
 // until it is a radius and a fifth past the apex, and is then free to speed up for the next one.
