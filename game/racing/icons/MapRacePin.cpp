@@ -54,6 +54,7 @@ void MapRacePin::MapRacePin_Setup() {
   spriteImages.clear();
   spriteRenderers.clear();
   RaceInfoTexts.clear();
+  applied_ = -1.0f;  // the parts found now take the fade on the next apply
   for (Image* i : Container->GetComponentsInChildren<Image>(true)) spriteImages.push_back(i);
   for (MeshRenderer* r : Container->GetComponentsInChildren<MeshRenderer>(true)) spriteRenderers.push_back(r);
   for (Text* t : Container->GetComponentsInChildren<Text>(true)) RaceInfoTexts.push_back(t);
@@ -127,8 +128,11 @@ void MapRacePin::MapRacePin_FadingManager() {
   }
 }
 
-// The minimap's own icon keeps its look while the pin fades.
+// The minimap's own icon keeps its look while the pin fades. A faded-out pin asks again every
+// frame it stays out of sight; the parts are only touched when the value moved.
 void MapRacePin::ApplyFade() {
+  if (FadeValue == applied_) return;
+  applied_ = FadeValue;
   for (const Ref<Image>& i : spriteImages)
     if (Image* image = i.get(); image && !image->gameObject()->GetComponent<Billboard_MinimapIcon_RectTransform>())
       image->color.a = FadeValue;

@@ -56,6 +56,7 @@ class MapRacePin : public Component {
   void ApplyFade();
 
   bool playerWaitPending_ = false;
+  float applied_ = -1.0f;  // the fade the parts were last given; none yet
 };
 
 }  // namespace velmora

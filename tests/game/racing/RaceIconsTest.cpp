@@ -127,6 +127,22 @@ TEST_F(RaceIconsTest, AFadeInWinsOverAPendingFadeOut) {
   EXPECT_FALSE(pin->FadeIn);
 }
 
+// Out of sight the pin stays faded out, and parts found later take the fade too.
+TEST_F(RaceIconsTest, AFadedOutPinFadesThePartsItFindsLater) {
+  At(300.0f);
+  Run(4.0f);
+  ASSERT_EQ(pin->FadeValue, 0.0f);
+  EXPECT_EQ(image->color.a, 0.0f);
+  GameObject* late = GameObject::Create("LateImage");
+  late->transform()->SetParent(pin->transform()->parent());
+  Image* lateImage = late->AddComponent<Image>();
+  pin->Setup = true;
+  Frames(2);
+  EXPECT_EQ(lateImage->color.a, 0.0f);
+  EXPECT_EQ(image->color.a, 0.0f);
+  EXPECT_EQ(edgeImage->color.a, 1.0f);
+}
+
 TEST_F(RaceIconsTest, APinWithoutAPlayerKeepsLookingForOne) {
   driver->Player = nullptr;
   car->tag = "Untagged";
