@@ -16,6 +16,10 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
   *value_ = std::move(*other.value_);
   return *this;
 }
+JsonValue& JsonValue::operator=(Json value) {
+  *value_ = std::move(value);
+  return *this;
+}
 JsonValue::~JsonValue() = default;
 
 Json Codec<JsonValue>::Write(const JsonValue& v) { return *v; }

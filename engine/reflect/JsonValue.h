@@ -20,6 +20,7 @@ class JsonValue {
   JsonValue(JsonValue&& other) noexcept;
   JsonValue& operator=(const JsonValue& other);
   JsonValue& operator=(JsonValue&& other) noexcept;
+  JsonValue& operator=(Json value);
   ~JsonValue();
 
   Json& operator*() { return *value_; }

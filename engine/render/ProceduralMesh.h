@@ -2,7 +2,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/JsonValue.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
@@ -10,8 +11,10 @@ namespace velmora {
 // ("GarageRoom", "ShowroomFloor", "CarBody", "Cube", "Plane", "Cylinder").
 class ProceduralMesh : public Component {
  public:
+  ProceduralMesh();
+
   std::string generator;
-  reflect::Json parameters = reflect::Json::object();
+  reflect::JsonValue parameters;  // an object
   VELMORA_FIELDS(ProceduralMesh, generator, parameters)
 
   void Awake() override;

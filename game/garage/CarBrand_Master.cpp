@@ -1,6 +1,7 @@
 #include "game/garage/CarBrand_Master.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/ProceduralMesh.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ void CarBrand_Master::ShowOnBadge(const std::string& sprite) {
   shownLogo_ = sprite;
   auto* mesh = CarBrandRenderer ? CarBrandRenderer->GetComponent<ProceduralMesh>() : nullptr;
   if (!mesh) return;
-  mesh->parameters["sprite"] = sprite;
+  (*mesh->parameters)["sprite"] = sprite;
   mesh->Rebuild();
 }
 

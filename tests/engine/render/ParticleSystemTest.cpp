@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/ParticleSystem.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthOfField.h"
 #include "engine/render/Light.h"

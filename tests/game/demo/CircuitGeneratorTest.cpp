@@ -5,8 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/demo/CircuitGenerator.h"
+#include "engine/reflect/Fields.h"
 #include "engine/render/ProceduralMesh.h"
+#include "game/demo/CircuitGenerator.h"
 #include "support/EngineFixture.h"
 
 using namespace velmora;
