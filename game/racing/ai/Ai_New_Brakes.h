@@ -1,8 +1,5 @@
 #pragma once
 #include <vector>
-#ifndef HELDSHARE
-#define HELDSHARE 0.5f
-#endif
 
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
@@ -105,7 +102,7 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   // A bend past a corner that is not tight has eased once the line turns less than this share of
   // the corner's curvature: until then the car keeps to the corner's speed (taking the next
   // corner's speed mid-bend put a powerful car on full throttle there, and off the road).
-  static constexpr float kEasedShare = HELDSHARE;
+  static constexpr float kEasedShare = 0.5f;
   static bool BendEased(float lineCurvature, float radius);
 
  private:
