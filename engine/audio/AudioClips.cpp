@@ -59,3 +59,21 @@ bool AudioClips::ParseTable(const std::string& text, std::vector<AudioClipRecipe
 }
 
 }  // namespace velmora
+
+namespace velmora::reflect {
+
+Json Codec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& c) {
+  return c ? Json(c->name()) : Json(nullptr);
+}
+
+bool Codec<std::shared_ptr<AudioClip>>::Read(const Json& j, std::shared_ptr<AudioClip>& c, ReadContext*) {
+  if (j.is_null()) {
+    c.reset();
+    return true;
+  }
+  if (!j.is_string()) return false;
+  c = AudioClips::Get(j.get<std::string>());
+  return c != nullptr;
+}
+
+}  // namespace velmora::reflect

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipRecipe.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
@@ -31,15 +31,7 @@ namespace velmora::reflect {
 // In documents a clip is its name in the clip table; null is no clip.
 template <>
 struct Codec<std::shared_ptr<AudioClip>> {
-  static Json Write(const std::shared_ptr<AudioClip>& c) { return c ? Json(c->name()) : Json(nullptr); }
-  static bool Read(const Json& j, std::shared_ptr<AudioClip>& c, ReadContext*) {
-    if (j.is_null()) {
-      c.reset();
-      return true;
-    }
-    if (!j.is_string()) return false;
-    c = AudioClips::Get(j.get<std::string>());
-    return c != nullptr;
-  }
+  static Json Write(const std::shared_ptr<AudioClip>& c);
+  static bool Read(const Json& j, std::shared_ptr<AudioClip>& c, ReadContext*);
 };
 }  // namespace velmora::reflect

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/reflect/Fields.h"
 
 namespace velmora {
 
@@ -30,7 +31,7 @@ void UiEvent::Invoke() const {
       Log::Warning("UI handler ", call.component, ".", call.method, " has no target");
       continue;
     }
-    action->call(*c, call.argument);
+    action->call(*c, *call.argument);
   }
   // Copied: a handler may replace the handlers. One removed by an earlier handler of the same
   // press is not run; one added is run from the next press on.
@@ -42,3 +43,11 @@ void UiEvent::Invoke() const {
 }
 
 }  // namespace velmora
+
+namespace velmora::reflect {
+
+Json Codec<UiEvent>::Write(const UiEvent& e) { return ToJson(e.persistent); }
+
+bool Codec<UiEvent>::Read(const Json& j, UiEvent& e, ReadContext* ctx) { return FromJson(j, e.persistent, ctx); }
+
+}  // namespace velmora::reflect

@@ -5,7 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DocumentContext.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/JsonValue.h"
+#include "engine/reflect/Record.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ struct PersistentCall {
   Ref<GameObject> target;
   std::string component;
   std::string method;
-  reflect::Json argument;
+  reflect::JsonValue argument;
   VELMORA_FIELDS(PersistentCall, target, component, method, argument)
 };
 
@@ -68,14 +69,15 @@ namespace velmora::reflect {
 // In documents an event is the array of its bound handlers.
 template <>
 struct Codec<UiEvent> {
-  static Json Write(const UiEvent& e) { return ToJson(e.persistent); }
-  static bool Read(const Json& j, UiEvent& e, ReadContext* ctx) { return FromJson(j, e.persistent, ctx); }
+  static Json Write(const UiEvent& e);
+  static bool Read(const Json& j, UiEvent& e, ReadContext* ctx);
 };
 template <class T>
 struct Codec<UiValueEvent<T>> {
-  static Json Write(const UiValueEvent<T>& e) { return ToJson(e.bound.persistent); }
+  // auto: the JSON type is complete only where the codec is used.
+  static auto Write(const UiValueEvent<T>& e) { return Codec<UiEvent>::Write(e.bound); }
   static bool Read(const Json& j, UiValueEvent<T>& e, ReadContext* ctx) {
-    return FromJson(j, e.bound.persistent, ctx);
+    return Codec<UiEvent>::Read(j, e.bound, ctx);
   }
 };
 }  // namespace velmora::reflect
