@@ -249,15 +249,20 @@ float Ai_New_Brakes::SpeedOf(const BrakeZonesManager& corner) const {
   return grip > 0 ? grip : corner.MinSpeed;
 }
 
+bool Ai_New_Brakes::BendEased(float lineCurvature, float radius) {
+  return !(radius > 0) || !(lineCurvature * radius >= kEasedShare);
+}
+
 const BrakeZonesManager* Ai_New_Brakes::HeldCorner() const {
   const BrakeZonesManager* corner = passed_.get();
-  if (!corner || !corner->isTightCorner || !(corner->Radius > 0)) return nullptr;
+  if (!corner || !(corner->Radius > 0)) return nullptr;
+  if (!corner->isTightCorner) return BendEased(LineCurvature(), corner->Radius) ? nullptr : corner;
   const float past = glm::distance(transform()->position(), corner->transform()->position());
   return past < corner->Radius * kHeldRadii ? corner : nullptr;
 }
 
-// The lateral acceleration the race line asks of the car here, from its turn over 30 m.
-float Ai_New_Brakes::LineTurning(float kmh) const {
+// The race line's curvature here, from its turn over 30 m (1/m).
+float Ai_New_Brakes::LineCurvature() const {
   constexpr float kSpan = 15;
   const auto* driver = gameObject()->GetComponent<Ai_AutoDrive_I>();
   const SplineController* controller = driver ? driver->splineController.get() : nullptr;
@@ -265,9 +270,13 @@ float Ai_New_Brakes::LineTurning(float kmh) const {
   if (!line) return 0;
   const glm::vec3 a = line->Tangent(controller->position - kSpan), b = line->Tangent(controller->position + kSpan);
   if (!(glm::length(a) > 0) || !(glm::length(b) > 0)) return 0;
-  const float angle = std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
+  return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) / (2 * kSpan);
+}
+
+// The lateral acceleration the race line asks of the car here.
+float Ai_New_Brakes::LineTurning(float kmh) const {
   const float v = kmh / 3.6f;
-  return angle / (2 * kSpan) * v * v;
+  return LineCurvature() * v * v;
 }
 
 void Ai_New_Brakes::Brake_BrakeZone_Manager() {
@@ -283,10 +292,10 @@ void Ai_New_Brakes::Brake_BrakeZone_Manager() {
     currentSpeed = static_cast<float>(_CarController->Speed);
     desiredSpeed = DesiredSpeed(cornerSpeed, maxSpeed, distanceToCorner, idealBrakingDistance, BrakingDeceleration);
     isTightCorner = corner->isTightCorner;
-    // Out of a tight corner the car keeps to its speed until it is through the bend.
+    // Out of a corner the car keeps to its speed until it is through the bend.
     if (const BrakeZonesManager* held = HeldCorner(); held && SpeedOf(*held) < desiredSpeed) {
       cornerSpeed = desiredSpeed = SpeedOf(*held);
-      isTightCorner = true;
+      if (held->isTightCorner) isTightCorner = true;
     }
     speedDiff = std::max(currentSpeed - std::max(desiredSpeed, kFloorKmh), 0.0f);
     const Corner law{cornerSpeed, corner->Sharpness, isTightCorner};

@@ -99,6 +99,11 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   // How far beyond its apex a tight corner holds the car at its speed, in radii: the bend runs on
   // past the apex, and full throttle there spins a powerful car.
   static constexpr float kHeldRadii = 1.2f;
+  // A bend past a corner that is not tight has eased once the line turns less than this share of
+  // the corner's curvature: until then the car keeps to the corner's speed (taking the next
+  // corner's speed mid-bend put a powerful car on full throttle there, and off the road).
+  static constexpr float kEasedShare = 0.5f;
+  static bool BendEased(float lineCurvature, float radius);
 
  private:
   void Brake_BrakeZone_Setup();
@@ -112,6 +117,7 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   bool TrafficAtTopSpeed() const;
   float SpeedOf(const BrakeZonesManager& corner) const;
   const BrakeZonesManager* HeldCorner() const;
+  float LineCurvature() const;
   float LineTurning(float kmh) const;
 
   // What the sensor law asked for this step, before the corner law.

@@ -124,6 +124,24 @@ TEST(AiBrakingLaw, CatchingUpWithinTheGripLeftByTurning) {
   EXPECT_EQ(Ai_New_Brakes::GripLeftBrake(3, 8, 0), 1);
 }
 
+// Past a corner that is not tight the car keeps to the corner's speed while the line still turns
+// at half the corner's curvature or more (the ring's long bend is still turning hard where its
+// next corner is taken, and full throttle there slid a car off).
+TEST(AiBrakingLaw, ABendHasEasedOnceTheLineTurnsLessThanHalfTheCorner) {
+  struct Bend {
+    float curvature, radius;
+    bool eased;
+  } bends[] = {
+      {1 / 1060.0f, 911, false},  // the ring's bend where its next corner is taken
+      {0.55f / 911, 911, false},  // just over half the corner's curvature: still turning
+      {1 / 3000.0f, 911, true},   // opening out onto the straight
+      {0, 911, true},             // straight
+      {1 / 100.0f, 0, true},      // a corner of no known radius holds nothing
+  };
+  for (const Bend& b : bends)
+    EXPECT_EQ(Ai_New_Brakes::BendEased(b.curvature, b.radius), b.eased) << b.curvature << " " << b.radius;
+}
+
 // A bare car (its input hub, no simulation: its speed is what the test sets) past the apex of a
 // tight town corner, the next one 300 m on: it keeps to the corner's speed, off the throttle,
 // until it is a radius and a fifth past the apex, and is then free to speed up for the next one.
