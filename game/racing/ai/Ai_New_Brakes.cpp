@@ -202,9 +202,14 @@ void Ai_New_Brakes::Brake_Handler() {
   ApplyCarInput(1, 0);
 }
 
-bool Ai_New_Brakes::LineIsClosed() const {
+// What moves the car's driver along its race line; null without a driver or line.
+const SplineController* Ai_New_Brakes::LineController() const {
   const auto* driver = gameObject()->GetComponent<Ai_AutoDrive_I>();
-  const SplineController* controller = driver ? driver->splineController.get() : nullptr;
+  return driver ? driver->splineController.get() : nullptr;
+}
+
+bool Ai_New_Brakes::LineIsClosed() const {
+  const SplineController* controller = LineController();
   const Spline* line = controller ? controller->spline.get() : nullptr;
   return line && line->isClosed();
 }
@@ -253,10 +258,10 @@ bool Ai_New_Brakes::BendEased(float lineCurvature, float radius) {
   return !(radius > 0) || !(lineCurvature * radius >= kEasedShare);
 }
 
-const BrakeZonesManager* Ai_New_Brakes::HeldCorner() const {
+const BrakeZonesManager* Ai_New_Brakes::HeldCorner(float lineCurvature) const {
   const BrakeZonesManager* corner = passed_.get();
   if (!corner || !(corner->Radius > 0)) return nullptr;
-  if (!corner->isTightCorner) return BendEased(LineCurvature(), corner->Radius) ? nullptr : corner;
+  if (!corner->isTightCorner) return BendEased(lineCurvature, corner->Radius) ? nullptr : corner;
   const float past = glm::distance(transform()->position(), corner->transform()->position());
   return past < corner->Radius * kHeldRadii ? corner : nullptr;
 }
@@ -264,8 +269,7 @@ const BrakeZonesManager* Ai_New_Brakes::HeldCorner() const {
 // The race line's curvature here, from its turn over 30 m (1/m).
 float Ai_New_Brakes::LineCurvature() const {
   constexpr float kSpan = 15;
-  const auto* driver = gameObject()->GetComponent<Ai_AutoDrive_I>();
-  const SplineController* controller = driver ? driver->splineController.get() : nullptr;
+  const SplineController* controller = LineController();
   const Spline* line = controller ? controller->spline.get() : nullptr;
   if (!line) return 0;
   const glm::vec3 a = line->Tangent(controller->position - kSpan), b = line->Tangent(controller->position + kSpan);
@@ -273,10 +277,9 @@ float Ai_New_Brakes::LineCurvature() const {
   return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) / (2 * kSpan);
 }
 
-// The lateral acceleration the race line asks of the car here.
-float Ai_New_Brakes::LineTurning(float kmh) const {
+float Ai_New_Brakes::LineTurning(float lineCurvature, float kmh) {
   const float v = kmh / 3.6f;
-  return LineCurvature() * v * v;
+  return lineCurvature * v * v;
 }
 
 void Ai_New_Brakes::Brake_BrakeZone_Manager() {
@@ -292,8 +295,9 @@ void Ai_New_Brakes::Brake_BrakeZone_Manager() {
     currentSpeed = static_cast<float>(_CarController->Speed);
     desiredSpeed = DesiredSpeed(cornerSpeed, maxSpeed, distanceToCorner, idealBrakingDistance, BrakingDeceleration);
     isTightCorner = corner->isTightCorner;
+    const float curvature = LineCurvature();
     // Out of a corner the car keeps to its speed until it is through the bend.
-    if (const BrakeZonesManager* held = HeldCorner(); held && SpeedOf(*held) < desiredSpeed) {
+    if (const BrakeZonesManager* held = HeldCorner(curvature); held && SpeedOf(*held) < desiredSpeed) {
       cornerSpeed = desiredSpeed = SpeedOf(*held);
       if (held->isTightCorner) isTightCorner = true;
     }
@@ -306,7 +310,7 @@ void Ai_New_Brakes::Brake_BrakeZone_Manager() {
     // The throttle stays off as far as the brake wanted: a brake held back in a bend is no reason
     // to accelerate through it.
     lift = CornerThrottle(law, currentSpeed, desiredSpeed, brake);
-    brake = std::min(brake, GripLeftBrake(LineTurning(currentSpeed), TyreGrip, FullBrakeDeceleration));
+    brake = std::min(brake, GripLeftBrake(LineTurning(curvature, currentSpeed), TyreGrip, FullBrakeDeceleration));
     targetBrake = brake;
   }
   previousBrake = brake;

@@ -11,6 +11,7 @@ namespace velmora {
 class BrakeZonesManager;
 class CarController;
 class CarSensor;
+class SplineController;
 class Transform;
 
 // An AI car's throttle and brake, in the physics step: the sensor law brakes for a slower car
@@ -116,9 +117,11 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   bool IsTraffic() const;
   bool TrafficAtTopSpeed() const;
   float SpeedOf(const BrakeZonesManager& corner) const;
-  const BrakeZonesManager* HeldCorner() const;
+  const BrakeZonesManager* HeldCorner(float lineCurvature) const;
+  const SplineController* LineController() const;
   float LineCurvature() const;
-  float LineTurning(float kmh) const;
+  // The lateral acceleration a line of this curvature asks of a car at this speed (m/s²).
+  static float LineTurning(float lineCurvature, float kmh);
 
   // What the sensor law asked for this step, before the corner law.
   float sensorThrottle_ = 1, sensorBrake_ = 0;
