@@ -68,3 +68,27 @@ TEST_F(AiCircuitFixture, QuarterSecondFramesDriveAsFineFramesDo) {
   EXPECT_NEAR(coarse.travelled, fine.travelled, 0.02f * fine.travelled);
   EXPECT_NEAR(coarse.worst, fine.worst, 0.5f);
 }
+
+// Round the stadium at its own pace, each car keeps near its line in the bends as on the straights:
+// with the steering's speed assist a bend's few degrees to the target barely turned the wheels, and
+// the cars ran 3-4 m wide of it.
+TEST_F(AiCircuitFixture, AiCarsHoldTheirLineRoundTheStadium) {
+  const char* cars[] = {"Velmora/Sandstorm", "Drayke/Haboob", "Qasr/Wadi", "Arvik/Pell"};
+  for (const char* name : cars) {
+    TearDown();
+    SetUp();
+    Driver d = StartCar(10, 0, 20, (std::string("Cars/OtherCars/Original-Ai/") + name).c_str());
+    Run(4.0f);
+    Release(d);
+    auto* body = d.car->GetComponent<RigidBody>();
+    std::vector<float> offsets;
+    for (float t = 0; t < 90; t += 0.1f) {
+      Run(0.1f);
+      float s, across;
+      Locate(body->position(), s, across);
+      if (t > 30) offsets.push_back(std::fabs(across));  // after the first lap's start
+    }
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_LT(offsets[offsets.size() * 95 / 100], 1.5f) << name;
+  }
+}
