@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/RigidBody.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "tests/game/racing/ai/AiCircuitFixture.h"
 
@@ -90,5 +92,31 @@ TEST_F(AiCircuitFixture, AiCarsHoldTheirLineRoundTheStadium) {
     }
     std::sort(offsets.begin(), offsets.end());
     EXPECT_LT(offsets[offsets.size() * 95 / 100], 1.5f) << name;
+  }
+}
+
+// The driver holds traction control on and the steering's speed assist off while it drives, and
+// hands the car back with the settings it had, however often it takes over (a player's car keeps
+// its own settings after an autopilot).
+TEST_F(AiCircuitFixture, TheDriverHandsBackTheCarsOwnAssists) {
+  Driver d = StartCar(10);
+  auto* car = d.car->GetComponent<Car>();
+  auto* hub = d.car->GetComponent<CarController>();
+  Run(4.0f);
+  struct Case {
+    bool traction, speedAssist;
+  } cases[] = {{false, true}, {true, false}, {false, false}, {true, true}};
+  for (const Case& c : cases) {
+    d.driver->SetEnabled(false);
+    car->TCS = c.traction;
+    hub->steerSpeedAssist = c.speedAssist;
+    d.driver->Setup = true;
+    d.driver->SetEnabled(true);
+    Run(0.1f);
+    EXPECT_TRUE(car->TCS);
+    EXPECT_FALSE(hub->steerSpeedAssist);
+    d.driver->SetEnabled(false);
+    EXPECT_EQ(car->TCS, c.traction);
+    EXPECT_EQ(hub->steerSpeedAssist, c.speedAssist);
   }
 }
