@@ -109,9 +109,15 @@ Spline::Where Spline::Find(float distance) const {
   const auto& s = samples();
   if (s.size() < 2) return {0, 0.0f};
   const float d = Wrap(distance);
-  auto it = std::upper_bound(s.begin(), s.end(), d, [](float v, const Sample& x) { return v < x.s; });
-  size_t i = it == s.begin() ? 0 : static_cast<size_t>(it - s.begin()) - 1;
-  i = std::min(i, s.size() - 2);
+  // Lookups mostly land on the span of the last one or the next: those are tried before a search.
+  auto spans = [&](size_t k) { return k + 1 < s.size() && s[k].s <= d && d < s[k + 1].s; };
+  size_t i = lastSpan_;
+  if (!spans(i) && !spans(++i)) {
+    auto it = std::upper_bound(s.begin(), s.end(), d, [](float v, const Sample& x) { return v < x.s; });
+    i = it == s.begin() ? 0 : static_cast<size_t>(it - s.begin()) - 1;
+    i = std::min(i, s.size() - 2);
+  }
+  lastSpan_ = i;
   const float span = s[i + 1].s - s[i].s;
   return {i, span > 0.0f ? std::clamp((d - s[i].s) / span, 0.0f, 1.0f) : 0.0f};
 }

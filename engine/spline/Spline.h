@@ -58,6 +58,7 @@ class Spline : public Component {
 
   mutable std::vector<Sample> samples_;
   mutable bool built_ = false;
+  mutable size_t lastSpan_ = 0;
   uint32_t shapeStamp_ = 0;
 };
 

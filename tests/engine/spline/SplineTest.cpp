@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -80,6 +81,24 @@ TEST_F(SplineTest, DistancesWrapOnAClosedSplineAndClampOnAnOpenOne) {
   EXPECT_NEAR(line->LocalPoint(150).z, 100.0f, 1e-4f);
   // Too few points for a loop: an open spline.
   EXPECT_FALSE(Make({{0, 0, 0}, {0, 0, 10}}, true)->isClosed());
+}
+
+// A lookup's answer must not hang on the lookups before it: steps on, back, across the start,
+// far jumps, and a curve rebuilt shorter under a lookup past its end.
+TEST_F(SplineTest, ALookupIsTheSameWhateverCameBeforeIt) {
+  const std::vector<glm::vec3> ring = Circle(50.0f, 12), shorter = {{0, 0, 0}, {0, 0, 10}, {5, 0, 20}};
+  Spline* s = Make(ring, true);
+  const float l = s->length();
+  auto fresh = [&](const std::vector<glm::vec3>& points, bool closed, float d) {
+    Spline* f = Make(points, closed);
+    return std::pair{f->LocalPoint(d), f->LocalTangent(d)};
+  };
+  for (float d : {0.0f, 0.5f, 1.0f, 1.5f, 0.7f, l - 0.1f, l + 0.2f, -3.0f, l * 0.5f, 2.0f, l * 0.9f, l}) {
+    EXPECT_EQ(s->LocalPoint(d), fresh(ring, true, d).first) << d;
+    EXPECT_EQ(s->LocalTangent(d), fresh(ring, true, d).second) << d;
+  }
+  s->SetPoints(shorter, false);
+  for (float d : {30.0f, 0.0f, 12.0f, 5.0f}) EXPECT_EQ(s->LocalPoint(d), fresh(shorter, false, d).first) << d;
 }
 
 TEST_F(SplineTest, WorldSpaceFollowsTheObject) {
