@@ -57,6 +57,7 @@ const Transform::WorldPose& Transform::World() const {
 
 void Transform::Changed(bool placed) {
   ++changes_;
+  if (watched_) owner_->TellWatchers();
   placeStale_ = placeStale_ || placed;
   if (stale_) return;
   stale_ = true;

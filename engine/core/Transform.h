@@ -100,6 +100,7 @@ class Transform {
   mutable bool stale_ = true;
   mutable bool placeStale_ = true;  // world_.position too; never set without stale_
   uint32_t changes_ = 0;
+  bool watched_ = false;  // the object has watchers to tell of each change
 };
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,8 +58,8 @@ class PhysicsTest : public EngineFixture {
     GameObject* o = GameObject::Create(name);
     o->transform()->SetLocalPosition(pos);
     auto* b = o->AddComponent<BoxCollider>();
-    b->size = size;
-    b->isTrigger = trigger;
+    b->SetSize(size);
+    b->SetTrigger(trigger);
     return o;
   }
   RigidBody* Body(GameObject* o, float mass = 1.0f) {
@@ -120,12 +122,136 @@ TEST_F(PhysicsTest, StaticCollidersMovedByScriptsCollideWhereTheyStand) {
   // A ball rolled at the wall's new place stops there.
   GameObject* ball = GameObject::Create("Ball");
   ball->transform()->SetLocalPosition({10, 0, 8});
-  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
   RigidBody* rb = Body(ball);
   rb->useGravity = false;
   rb->SetVelocity({0, 0, -10});
   Steps(100);
   EXPECT_GT(ball->transform()->position().z, -4.6f) << "held by the wall standing across z -5.5..-4.5";
+}
+
+// What a static collider is built from, changed after it was first placed: from the next step
+// on it meets rays as it now stands, whichever of its inputs changed.
+TEST_F(PhysicsTest, StaticCollidersChangedAfterTheStartCollideAsTheyNowStand) {
+  const int car = Layers::NameToLayer("Car");
+  ASSERT_GE(car, 0);
+  auto quad = [](float y) {
+    auto m = std::make_shared<Mesh>();
+    m->vertices = {{-1, y, -1}, {1, y, -1}, {1, y, 1}, {-1, y, 1}};
+    m->triangles = {0, 1, 2, 0, 2, 3};
+    return m;
+  };
+  auto at = [](glm::vec3 o) {
+    GameObject* g = GameObject::Create("Probe");
+    g->transform()->SetLocalPosition(o);
+    return g;
+  };
+  constexpr float kNone = -100.0f;  // the ray meets nothing
+  struct Case {
+    const char* input;
+    std::function<GameObject*(glm::vec3)> make;  // a static collider standing at the point
+    std::function<void(GameObject*)> change;
+    float before, after;  // height a ray straight down meets
+  };
+  const Case cases[] = {
+      {"box size", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}); },
+       [](GameObject* g) { g->GetComponent<BoxCollider>()->SetSize({1, 3, 1}); }, 0.5f, 1.5f},
+      {"box centre", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}); },
+       [](GameObject* g) { g->GetComponent<BoxCollider>()->SetCenter({0, 1, 0}); }, 0.5f, 1.5f},
+      {"sphere radius",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<SphereCollider>();
+         return g;
+       },
+       [](GameObject* g) { g->GetComponent<SphereCollider>()->SetRadius(1.0f); }, 0.5f, 1.0f},
+      {"capsule height",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<CapsuleCollider>();
+         return g;
+       },
+       [](GameObject* g) { g->GetComponent<CapsuleCollider>()->SetHeight(4.0f); }, 1.0f, 2.0f},
+      {"trigger made solid", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}, true); },
+       [](GameObject* g) { g->GetComponent<BoxCollider>()->SetTrigger(false); }, kNone, 0.5f},
+      {"layer", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}); }, [&](GameObject* g) { g->SetLayer(car); },
+       0.5f, kNone},
+      {"own mesh",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<MeshCollider>()->SetSharedMesh(quad(1));
+         return g;
+       },
+       [&](GameObject* g) { g->GetComponent<MeshCollider>()->SetSharedMesh(quad(2)); }, 1.0f, 2.0f},
+      {"drawn mesh swapped",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<MeshFilter>()->SetMesh(quad(1));
+         g->AddComponent<MeshCollider>();
+         return g;
+       },
+       [&](GameObject* g) { g->GetComponent<MeshFilter>()->SetMesh(quad(2)); }, 1.0f, 2.0f},
+      {"drawn mesh reshaped",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<MeshFilter>()->SetMesh(quad(1));
+         g->AddComponent<MeshCollider>();
+         return g;
+       },
+       [](GameObject* g) {
+         Mesh& m = *g->GetComponent<MeshFilter>()->mesh();
+         for (auto& v : m.vertices) v.y = 2.0f;
+         m.MarkChanged();
+       },
+       1.0f, 2.0f},
+      {"mesh filter added",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<MeshCollider>();
+         return g;
+       },
+       [&](GameObject* g) { g->AddComponent<MeshFilter>()->SetMesh(quad(1)); }, kNone, 1.0f},
+      {"terrain heights",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o - glm::vec3(1, 0, 1));
+         auto* t = g->AddComponent<TerrainCollider>();
+         t->SetResolution(2);
+         t->SetSize({2, 4, 2});
+         t->SetHeights({0, 0, 0, 0});
+         return g;
+       },
+       [](GameObject* g) { g->GetComponent<TerrainCollider>()->SetHeights({0.5f, 0.5f, 0.5f, 0.5f}); }, 0.0f, 2.0f},
+      {"parent scaled",
+       [&](glm::vec3 o) {
+         GameObject* box = Box("Probe", {0, 0, 0}, {1, 1, 1});
+         box->transform()->SetParent(at(o)->transform(), false);
+         return box;
+       },
+       [](GameObject* g) { g->transform()->parent()->SetLocalScale({1, 3, 1}); }, 0.5f, 1.5f},
+      {"moved to a raised parent",
+       [&](glm::vec3 o) {
+         GameObject* box = Box("Probe", {0, 0, 0}, {1, 1, 1});
+         box->transform()->SetParent(at(o)->transform(), false);
+         return box;
+       },
+       [&](GameObject* g) {
+         g->transform()->SetParent(at(g->transform()->position() + glm::vec3(0, 2, 0))->transform(), false);
+       },
+       0.5f, 2.5f},
+  };
+  std::vector<GameObject*> made;
+  for (size_t i = 0; i < std::size(cases); ++i) made.push_back(cases[i].make({20.0f * static_cast<float>(i), 0, 0}));
+  auto met = [&](size_t i) {
+    RaycastHit hit;
+    const glm::vec3 from{20.0f * static_cast<float>(i), 10, 0};
+    if (!Physics::Raycast(from, {0, -1, 0}, hit, 20.0f, ~(1 << car), QueryTriggerInteraction::Ignore)) return kNone;
+    return hit.point.y;
+  };
+  Steps(2);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(met(i), cases[i].before, 1e-3f) << cases[i].input;
+  for (size_t i = 0; i < std::size(cases); ++i) cases[i].change(made[i]);
+  Steps(1);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(met(i), cases[i].after, 1e-3f) << cases[i].input;
 }
 
 TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
@@ -136,9 +262,9 @@ TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
   Physics::IgnoreLayerCollision(car, wheels, false);
 
   GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
-  ground->layer = wheels;
+  ground->SetLayer(wheels);
   GameObject* crate = Box("Crate", {0, 3, 0}, {1, 1, 1});
-  crate->layer = car;
+  crate->SetLayer(car);
   Body(crate);
   Run(1.5f);
   EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.03f);
@@ -222,7 +348,7 @@ TEST_F(PhysicsTest, RaycastSeesTriggersOwnCollidersAndMasks) {
   int groundLayer = Layers::NameToLayer("Ground");
   ASSERT_GE(groundLayer, 0);
   GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
-  ground->layer = groundLayer;
+  ground->SetLayer(groundLayer);
   Box("Zone", {0, 2, 0}, {1, 1, 1}, true);
   GameObject* car = GameObject::Create("Car");
   car->transform()->SetLocalPosition({0, 4, 0});
@@ -274,7 +400,7 @@ TEST_F(PhysicsTest, TriggerAndCollisionCallbacksReachBothSides) {
   GameObject* zone = Box("Zone", {0, 4, 0}, {3, 1, 3}, true);
   GameObject* ball = GameObject::Create("Ball");
   ball->transform()->SetLocalPosition({0, 8, 0});
-  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
   Body(ball);
   auto* groundLog = ground->AddComponent<ContactLog>();
   auto* zoneLog = zone->AddComponent<ContactLog>();
@@ -339,7 +465,7 @@ TEST_F(PhysicsTest, TestGroundOffersNamedSurfacesAtTheirHeights) {
     if (*p.object) {
       EXPECT_EQ(hit.collider->gameObject()->name, p.object);
     }
-    EXPECT_EQ(hit.collider->material.name, p.material) << p.object;
+    EXPECT_EQ(hit.collider->material().name, p.material) << p.object;
     EXPECT_NEAR(hit.point.y, p.height, 0.02f) << p.object;
   }
 }
@@ -354,7 +480,7 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
   auto quad = std::make_shared<Mesh>();
   quad->vertices = {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}};
   quad->triangles = {0, 1, 2, 0, 2, 3};
-  place("Mesh", {0, 0, 0})->AddComponent<MeshCollider>()->sharedMesh = quad;
+  place("Mesh", {0, 0, 0})->AddComponent<MeshCollider>()->SetSharedMesh(quad);
 
   // The hull of a unit cube's corners on a body: a 1 m box.
   auto cube = std::make_shared<Mesh>();
@@ -362,23 +488,23 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
     for (float y : {-0.5f, 0.5f})
       for (float z : {-0.5f, 0.5f}) cube->vertices.push_back({x, y, z});
   GameObject* hull = place("Hull", {10, 0, 0});
-  hull->AddComponent<MeshCollider>()->sharedMesh = cube;  // not convex: a body takes its hull
+  hull->AddComponent<MeshCollider>()->SetSharedMesh(cube);  // not convex: a body takes its hull
   hull->AddComponent<RigidBody>()->isKinematic = true;
 
   // A 3 x 3 heightfield over 20 x 20 m with its corner at (20, 0, 0); the middle sample stands 2 m.
   auto* terrain = place("Terrain", {20, 0, 0})->AddComponent<TerrainCollider>();
-  terrain->resolution = 3;
-  terrain->size = {20, 4, 20};
-  terrain->heights = {0, 0.25f, 0, 0, 0.5f, 0, 0, 0, 0};  // rows along z: the 0.25 sits at x = 10, z = 0
+  terrain->SetResolution(3);
+  terrain->SetSize({20, 4, 20});
+  terrain->SetHeights({0, 0.25f, 0, 0, 0.5f, 0, 0, 0, 0});  // rows along z: the 0.25 sits at x = 10, z = 0
 
   auto* capsule = place("Capsule", {50, 0, 0})->AddComponent<CapsuleCollider>();
-  capsule->direction = 2;  // lying along z: its top is one radius up
-  capsule->radius = 0.25f;
-  capsule->center = {0, 1, 0};
+  capsule->SetDirection(2);  // lying along z: its top is one radius up
+  capsule->SetRadius(0.25f);
+  capsule->SetCenter({0, 1, 0});
 
   GameObject* scaled = place("Scaled", {60, 0, 0});
   scaled->transform()->SetLocalScale({1, 3, 1});
-  scaled->AddComponent<SphereCollider>()->center = {0, 1, 0};  // centre 3 m up, radius 1.5
+  scaled->AddComponent<SphereCollider>()->SetCenter({0, 1, 0});  // centre 3 m up, radius 1.5
 
   struct Probe {
     glm::vec3 from;
@@ -403,7 +529,7 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
   // Without a mesh of its own the collider takes the MeshFilter's, and follows its changes.
   GameObject* drawn = place("Drawn", {70, 0, 0});
   auto shown = std::make_shared<Mesh>(*quad);
-  drawn->AddComponent<MeshFilter>()->mesh = shown;
+  drawn->AddComponent<MeshFilter>()->SetMesh(shown);
   drawn->AddComponent<MeshCollider>();
   ASSERT_TRUE(Physics::Raycast({70, 10, 0}, {0, -1, 0}, hit));
   EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
@@ -443,7 +569,7 @@ TEST_F(PhysicsTest, ContinuousDetectionStopsFastBodiesAtThinWalls) {
   for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
     GameObject* wall = Box("Wall", {0, 0, 10}, {10, 10, 0.1f});
     GameObject* bullet = GameObject::Create("Bullet");
-    bullet->AddComponent<SphereCollider>()->radius = 0.1f;
+    bullet->AddComponent<SphereCollider>()->SetRadius(0.1f);
     RigidBody* rb = Body(bullet);
     rb->useGravity = false;
     rb->collisionDetectionMode = mode;
@@ -537,7 +663,7 @@ TEST_F(PhysicsTest, RaysIntoALargeMeshMeetWhatEveryTriangleSays) {
   ground->transform()->SetLocalPosition({5, -1, 3});
   ground->transform()->SetLocalRotation(Transform::Euler({0, 30, 0}));
   ground->transform()->SetLocalScale({1.5f, 1, 1.5f});
-  ground->AddComponent<MeshCollider>()->sharedMesh = mesh;
+  ground->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
   Steps(1);
 
   std::vector<glm::vec3> world;
