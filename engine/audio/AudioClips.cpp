@@ -62,8 +62,8 @@ bool AudioClips::ParseTable(const std::string& text, std::vector<AudioClipRecipe
 
 namespace velmora::reflect {
 
-Json Codec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& c) {
-  return c ? Json(c->name()) : Json(nullptr);
+void Codec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& c, Json& out) {
+  out = c ? Json(c->name()) : Json(nullptr);
 }
 
 bool Codec<std::shared_ptr<AudioClip>>::Read(const Json& j, std::shared_ptr<AudioClip>& c, ReadContext*) {

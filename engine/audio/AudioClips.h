@@ -31,7 +31,7 @@ namespace velmora::reflect {
 // In documents a clip is its name in the clip table; null is no clip.
 template <>
 struct Codec<std::shared_ptr<AudioClip>> {
-  static Json Write(const std::shared_ptr<AudioClip>& c);
+  static void Write(const std::shared_ptr<AudioClip>& c, Json& out);
   static bool Read(const Json& j, std::shared_ptr<AudioClip>& c, ReadContext*);
 };
 }  // namespace velmora::reflect

@@ -7,8 +7,8 @@
 
 namespace velmora::reflect {
 
-Json Codec<Color>::Write(const Color& c) {
-  return Json::array({ShortestDouble(c.r), ShortestDouble(c.g), ShortestDouble(c.b), ShortestDouble(c.a)});
+void Codec<Color>::Write(const Color& c, Json& out) {
+  out = Json::array({ShortestDouble(c.r), ShortestDouble(c.g), ShortestDouble(c.b), ShortestDouble(c.a)});
 }
 
 bool Codec<Color>::Read(const Json& j, Color& c, ReadContext* ctx) {

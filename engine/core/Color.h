@@ -44,7 +44,7 @@ namespace velmora::reflect {
 // Written as [r, g, b, a]; read from that (alpha optional) or from "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct Codec<Color> {
-  static Json Write(const Color& c);
+  static void Write(const Color& c, Json& out);
   static bool Read(const Json& j, Color& c, ReadContext* ctx);
 };
 

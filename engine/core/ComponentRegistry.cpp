@@ -1,7 +1,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/ComponentAction.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/FieldInfo.h"
 
 namespace velmora {
 

@@ -23,9 +23,9 @@ void DocumentContext::Problem(const std::string& field, const std::string& what)
 
 namespace velmora::reflect {
 
-Json WriteRefPath(GameObject* o) {
-  if (!o) return nullptr;
-  return o->transform()->Path();
+void WriteRefPath(GameObject* o, Json& out) {
+  if (!o) out = nullptr;
+  else out = o->transform()->Path();
 }
 
 bool ReadRefPath(const Json& j, ReadContext* ctx, std::function<bool(GameObject*)> bind) {
@@ -42,7 +42,7 @@ bool ReadRefPath(const Json& j, ReadContext* ctx, std::function<bool(GameObject*
   return true;
 }
 
-Json Codec<TemplateRef>::Write(const TemplateRef& t) { return t.path; }
+void Codec<TemplateRef>::Write(const TemplateRef& t, Json& out) { out = t.path; }
 
 bool Codec<TemplateRef>::Read(const Json& j, TemplateRef& t, ReadContext* ctx) {
   if (!j.is_string()) return false;

@@ -79,7 +79,7 @@ struct DocumentContext : reflect::ReadContext {
 namespace velmora::reflect {
 
 // How every reference field is written and read: as the path of its object, null for none.
-Json WriteRefPath(GameObject* o);
+void WriteRefPath(GameObject* o, Json& out);
 // Null clears the reference at once (bind(nullptr)); a path is bound once the whole document
 // has been built, and reported when bind finds nothing there.
 bool ReadRefPath(const Json& j, ReadContext* ctx, std::function<bool(GameObject*)> bind);
@@ -87,11 +87,10 @@ bool ReadRefPath(const Json& j, ReadContext* ctx, std::function<bool(GameObject*
 // A reference field reads a path and is resolved when the whole document has been built.
 template <class T>
 struct Codec<Ref<T>> {
-  // auto: the JSON type is only declared here, and complete where a record is written.
-  static auto Write(const Ref<T>& r) {
+  static void Write(const Ref<T>& r, Json& out) {
     T* p = r.get();
-    if constexpr (std::is_base_of_v<GameObject, T>) return WriteRefPath(p);
-    else return WriteRefPath(p ? p->gameObject() : nullptr);
+    if constexpr (std::is_base_of_v<GameObject, T>) WriteRefPath(p, out);
+    else WriteRefPath(p ? p->gameObject() : nullptr, out);
   }
   static bool Read(const Json& j, Ref<T>& r, ReadContext* ctx) {
     return ReadRefPath(j, ctx, [&r](GameObject* o) {
@@ -108,7 +107,7 @@ struct Codec<Ref<T>> {
 
 template <>
 struct Codec<TemplateRef> {
-  static Json Write(const TemplateRef& t);
+  static void Write(const TemplateRef& t, Json& out);
   static bool Read(const Json& j, TemplateRef& t, ReadContext* ctx);
 };
 

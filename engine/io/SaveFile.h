@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveReadReport.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 
 namespace velmora {
 

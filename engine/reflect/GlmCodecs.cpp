@@ -6,10 +6,9 @@ namespace velmora::reflect {
 
 namespace {
 template <int N>
-Json WriteVec(const glm::vec<N, float, glm::defaultp>& v) {
-  Json a = Json::array();
-  for (int i = 0; i < N; ++i) a.push_back(ShortestDouble(v[i]));
-  return a;
+void WriteVec(const glm::vec<N, float, glm::defaultp>& v, Json& out) {
+  out = Json::array();
+  for (int i = 0; i < N; ++i) out.push_back(ShortestDouble(v[i]));
 }
 
 template <int N>
@@ -23,11 +22,11 @@ bool ReadVec(const Json& j, glm::vec<N, float, glm::defaultp>& v, ReadContext* c
 }
 }  // namespace
 
-Json Codec<glm::vec2>::Write(const glm::vec2& v) { return WriteVec<2>(v); }
+void Codec<glm::vec2>::Write(const glm::vec2& v, Json& out) { WriteVec<2>(v, out); }
 bool Codec<glm::vec2>::Read(const Json& j, glm::vec2& v, ReadContext* ctx) { return ReadVec<2>(j, v, ctx); }
-Json Codec<glm::vec3>::Write(const glm::vec3& v) { return WriteVec<3>(v); }
+void Codec<glm::vec3>::Write(const glm::vec3& v, Json& out) { WriteVec<3>(v, out); }
 bool Codec<glm::vec3>::Read(const Json& j, glm::vec3& v, ReadContext* ctx) { return ReadVec<3>(j, v, ctx); }
-Json Codec<glm::vec4>::Write(const glm::vec4& v) { return WriteVec<4>(v); }
+void Codec<glm::vec4>::Write(const glm::vec4& v, Json& out) { WriteVec<4>(v, out); }
 bool Codec<glm::vec4>::Read(const Json& j, glm::vec4& v, ReadContext* ctx) { return ReadVec<4>(j, v, ctx); }
 
 }  // namespace velmora::reflect

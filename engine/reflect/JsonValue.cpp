@@ -22,7 +22,7 @@ JsonValue& JsonValue::operator=(Json value) {
 }
 JsonValue::~JsonValue() = default;
 
-Json Codec<JsonValue>::Write(const JsonValue& v) { return *v; }
+void Codec<JsonValue>::Write(const JsonValue& v, Json& out) { out = *v; }
 
 bool Codec<JsonValue>::Read(const Json& j, JsonValue& v, ReadContext*) {
   *v = j;

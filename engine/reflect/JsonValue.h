@@ -34,7 +34,7 @@ class JsonValue {
 
 template <>
 struct Codec<JsonValue> {
-  static Json Write(const JsonValue& v);
+  static void Write(const JsonValue& v, Json& out);
   static bool Read(const Json& j, JsonValue& v, ReadContext*);
 };
 

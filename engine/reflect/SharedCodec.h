@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 
 namespace velmora::reflect {
 
@@ -9,9 +9,12 @@ namespace velmora::reflect {
 // and read into a record of its own: a document never shares one.
 template <class T>
 struct Codec<std::shared_ptr<T>> {
-  static Json Write(const std::shared_ptr<T>& p) { return p ? ToJson(*p) : Json(nullptr); }
+  static void Write(const std::shared_ptr<T>& p, Json& out) {
+    if (p) Codec<T>::Write(*p, out);
+    else JsonAccess::SetNull(out);
+  }
   static bool Read(const Json& j, std::shared_ptr<T>& p, ReadContext* ctx) {
-    if (j.is_null()) {
+    if (JsonAccess::IsNull(j)) {
       p = nullptr;
       return true;
     }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 
 namespace velmora {
 namespace {

@@ -46,7 +46,7 @@ void UiEvent::Invoke() const {
 
 namespace velmora::reflect {
 
-Json Codec<UiEvent>::Write(const UiEvent& e) { return ToJson(e.persistent); }
+void Codec<UiEvent>::Write(const UiEvent& e, Json& out) { WriteJson(e.persistent, out); }
 
 bool Codec<UiEvent>::Read(const Json& j, UiEvent& e, ReadContext* ctx) { return FromJson(j, e.persistent, ctx); }
 

@@ -69,13 +69,12 @@ namespace velmora::reflect {
 // In documents an event is the array of its bound handlers.
 template <>
 struct Codec<UiEvent> {
-  static Json Write(const UiEvent& e);
+  static void Write(const UiEvent& e, Json& out);
   static bool Read(const Json& j, UiEvent& e, ReadContext* ctx);
 };
 template <class T>
 struct Codec<UiValueEvent<T>> {
-  // auto: the JSON type is complete only where the codec is used.
-  static auto Write(const UiValueEvent<T>& e) { return Codec<UiEvent>::Write(e.bound); }
+  static void Write(const UiValueEvent<T>& e, Json& out) { Codec<UiEvent>::Write(e.bound, out); }
   static bool Read(const Json& j, UiValueEvent<T>& e, ReadContext* ctx) {
     return Codec<UiEvent>::Read(j, e.bound, ctx);
   }

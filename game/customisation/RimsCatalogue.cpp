@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/customisation/CarRimsData.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/customisation/records/Tires_Database.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/shell/saves/SharedDatabaseProfiles_Master.h"
 #include "game/shell/saves/WalletFold.h"
 

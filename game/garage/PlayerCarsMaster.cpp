@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/cars/profiles/PlayerCarsCatalogue.h"
 #include "game/garage/CarBrand_Master.h"
 #include "game/garage/GarageCarStand.h"

@@ -12,7 +12,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Application.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "engine/ui/Slider.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/recorder/CarInputsProfile_Database.h"

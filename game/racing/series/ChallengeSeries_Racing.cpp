@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/racing/icons/RaceIconProfile.h"
 #include "game/racing/results/GamePlay_RacingStatus_Master.h"
 #include "game/racing/series/BillboardsEditor.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/cars/mechanics/Car_Skills.h"
 #include "game/shell/session/NamedComponents.h"
 #include "game/shell/saves/Paths_Master.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/shell/saves/Paths_Master.h"
 #include "game/world/speedcams/SpeedTrap_Icon_Ref.h"
 #include "game/world/speedcams/SpeedtrapCamera_Database.h"

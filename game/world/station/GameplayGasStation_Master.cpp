@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/cars/mechanics/Car_Gas.h"
 #include "game/cars/mechanics/Car_Nitrous.h"
 #include "game/cars/mechanics/GasDatabase.h"

@@ -2,7 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveJournal.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "support/EngineFixture.h"
 
 using velmora::Files;

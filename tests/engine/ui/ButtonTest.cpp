@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Fields.h"
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 

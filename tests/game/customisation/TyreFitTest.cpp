@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/cars/body/RightWheelComponent.h"
 #include "game/cars/body/TireComponent.h"
 #include "game/cars/body/TireIndx.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

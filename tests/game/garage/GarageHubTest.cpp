@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "engine/ui/Text.h"
 #include "game/cars/profiles/Car_Profile.h"
 #include "game/garage/Garage_Master.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/racing/RacingDataProfile.h"
 #include "game/racing/records/RacingTypesProfile.h"
 #include "support/EngineFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/online/accounts/AccountFolder.h"
 #include "game/online/accounts/PlayerProfile_Cloud_Database.h"
 #include "game/online/accounts/PlayerProfilesMaster.h"

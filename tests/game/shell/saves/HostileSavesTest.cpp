@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/online/accounts/PlayerProfilesMaster.h"
 #include "game/shell/saves/CarsProfiles_Database.h"
 #include "game/customisation/records/TirePackProfile.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "game/cars/mechanics/GasDatabase.h"
 #include "game/cars/mechanics/SkillsProfile.h"
 #include "game/customisation/records/Car_CustomizationsDatabaseMaster_Profile.h"

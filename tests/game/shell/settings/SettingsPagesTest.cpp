@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/reflect/Fields.h"
+#include "engine/reflect/Codecs.h"
 #include "engine/ui/Image.h"
 #include "game/shell/controls/General_Controllers_Master.h"
 #include "game/shell/settings/GameThemes_Master.h"
