@@ -146,6 +146,13 @@ TEST_F(PhysicsTest, StaticCollidersChangedAfterTheStartCollideAsTheyNowStand) {
     g->transform()->SetLocalPosition(o);
     return g;
   };
+  // A collider taking the mesh its object draws.
+  auto drawn = [&](glm::vec3 o) {
+    GameObject* g = at(o);
+    g->AddComponent<MeshFilter>()->SetMesh(quad(1));
+    g->AddComponent<MeshCollider>();
+    return g;
+  };
   constexpr float kNone = -100.0f;  // the ray meets nothing
   struct Case {
     const char* input;
@@ -184,20 +191,10 @@ TEST_F(PhysicsTest, StaticCollidersChangedAfterTheStartCollideAsTheyNowStand) {
        },
        [&](GameObject* g) { g->GetComponent<MeshCollider>()->SetSharedMesh(quad(2)); }, 1.0f, 2.0f},
       {"drawn mesh swapped",
-       [&](glm::vec3 o) {
-         GameObject* g = at(o);
-         g->AddComponent<MeshFilter>()->SetMesh(quad(1));
-         g->AddComponent<MeshCollider>();
-         return g;
-       },
+       drawn,
        [&](GameObject* g) { g->GetComponent<MeshFilter>()->SetMesh(quad(2)); }, 1.0f, 2.0f},
       {"drawn mesh reshaped",
-       [&](glm::vec3 o) {
-         GameObject* g = at(o);
-         g->AddComponent<MeshFilter>()->SetMesh(quad(1));
-         g->AddComponent<MeshCollider>();
-         return g;
-       },
+       drawn,
        [](GameObject* g) {
          Mesh& m = *g->GetComponent<MeshFilter>()->mesh();
          for (auto& v : m.vertices) v.y = 2.0f;
