@@ -158,6 +158,15 @@ void CarController::ApplyInput() {
   Gear = c->gear;
 }
 
+float CarController::SlipAngle() const {
+  const Car* c = car.get();
+  const RigidBody* rb = c ? c->rigidbody.get() : nullptr;
+  if (!rb) return 0.0f;
+  const glm::vec3 v = rb->velocity(), f = transform()->forward();
+  const float s = glm::length(v);
+  return s > 0.0f ? std::asin(std::clamp(f.x * v.z / s - f.z * v.x / s, -1.0f, 1.0f)) : 0.0f;
+}
+
 float CarController::AddSteerAssists(float steer) const {
   const Car* c = car.get();
   const RigidBody* rb = c ? c->rigidbody.get() : nullptr;
@@ -172,8 +181,7 @@ float CarController::AddSteerAssists(float steer) const {
     steer *= std::min(factor, 1.0f);
   }
   if (steerLockAssist && c->wheels.size() >= 2) {
-    const glm::vec3 f = transform()->forward();
-    const float alpha = s > 0.0f ? std::asin(std::clamp(f.x * v.z / s - f.z * v.x / s, -1.0f, 1.0f)) : 0.0f;
+    const float alpha = SlipAngle();
     const float limit = 2.0f * (c->wheels[0]->peakAngle + c->wheels[1]->peakAngle) / 2.0f;
     const float blend = std::clamp((s * 3.6f - 10.0f) / 40.0f, 0.0f, 1.0f);
     // A wheel without a steering lock gives no counter-steer instead of a division by zero.

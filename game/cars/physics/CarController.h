@@ -63,6 +63,8 @@ class CarController : public Component {
   void UpdateInput();
   void ApplyInput();
   float AddSteerAssists(float steer) const;
+  // The angle from where the car points to where it moves (radians, 0 without a body or motion).
+  float SlipAngle() const;
   void DisableGearbox(float seconds);
   // An AI driver's throttle and brake, on both throttle paths the car may read.
   void SetAiPedals(float throttleAxis, float brakeAxis);

@@ -29,6 +29,8 @@ constexpr float kFloorKmh = 25;     // the corner law never asks for less
 constexpr float kMinWeight = 1350, kMaxWeight = 3250;
 // A corner counts as passed once the controller runs this far beyond it, past its own lead.
 constexpr float kPassedMargin = 10;
+// A slide takes the throttle away from this angle on, all of it this much further (degrees).
+constexpr float kSlideFrom = 4, kSlideSpan = 6;
 
 float Clamp01(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
@@ -93,6 +95,15 @@ float Ai_New_Brakes::GripLeftBrake(float turning, float grip, float fullDecelera
   return Clamp01(std::sqrt(std::max(grip * grip - turning * turning, 0.0f)) / fullDeceleration);
 }
 
+float Ai_New_Brakes::DistanceToBend(float distance, float radius, bool tight) {
+  return tight && radius > 0 ? std::max(distance - kRunInRadii * radius, 0.0f) : distance;
+}
+
+float Ai_New_Brakes::SlideThrottle(float slipDegrees) {
+  if (!std::isfinite(slipDegrees)) return 1;
+  return Clamp01(1 - (std::fabs(slipDegrees) - kSlideFrom) / kSlideSpan);
+}
+
 float Ai_New_Brakes::CornerThrottle(const Corner& c, float v, float desired, float brake) {
   return c.tight && v > std::max(desired, kFloorKmh) ? 0.0f : Clamp01(1 - brake);
 }
@@ -131,7 +142,10 @@ void Ai_New_Brakes::FixedUpdate() {
   Brake_BrakeZone_Manager();
 }
 
+// Above a crawl a sliding car gets only the throttle its slide leaves, whichever law asked.
 void Ai_New_Brakes::ApplyCarInput(float throttleValue, float brakeValue) {
+  if (_CarController->Speed > kStepKmh)
+    throttleValue = std::min(throttleValue, SlideThrottle(glm::degrees(_CarController->SlipAngle())));
   _CarController->SetAiPedals(throttleValue, brakeValue);
 }
 
@@ -293,7 +307,8 @@ void Ai_New_Brakes::Brake_BrakeZone_Manager() {
     distanceToCorner = glm::distance(transform()->position(), corner->transform()->position());
     cornerSpeed = SpeedOf(*corner);
     currentSpeed = static_cast<float>(_CarController->Speed);
-    desiredSpeed = DesiredSpeed(cornerSpeed, maxSpeed, distanceToCorner, idealBrakingDistance, BrakingDeceleration);
+    const float toBend = DistanceToBend(distanceToCorner, corner->Radius, corner->isTightCorner);
+    desiredSpeed = DesiredSpeed(cornerSpeed, maxSpeed, toBend, idealBrakingDistance, BrakingDeceleration);
     isTightCorner = corner->isTightCorner;
     const float curvature = LineCurvature();
     // Out of a corner the car keeps to its speed until it is through the bend.
@@ -306,7 +321,7 @@ void Ai_New_Brakes::Brake_BrakeZone_Manager() {
     brake = CornerBrake(law, currentSpeed, desiredSpeed, brakeAggression, previousBrake, Time::fixedDeltaTime(),
                         &rawBrake, &smoothSpeed);
     if (!isTightCorner && currentSpeed > desiredSpeed)
-      brake = std::max(brake, CatchUpBrake(currentSpeed, cornerSpeed, distanceToCorner, FullBrakeDeceleration));
+      brake = std::max(brake, CatchUpBrake(currentSpeed, cornerSpeed, toBend, FullBrakeDeceleration));
     // The throttle stays off as far as the brake wanted: a brake held back in a bend is no reason
     // to accelerate through it.
     lift = CornerThrottle(law, currentSpeed, desiredSpeed, brake);

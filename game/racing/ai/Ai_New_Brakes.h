@@ -100,6 +100,14 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   // How far beyond its apex a tight corner holds the car at its speed, in radii: the bend runs on
   // past the apex, and full throttle there spins a powerful car.
   static constexpr float kHeldRadii = 1.2f;
+  // A tight corner's bend starts about a radius before its apex, and the car is down to the
+  // corner's speed there: aimed at the apex, it came into the bend far over that speed, with no
+  // grip left to brake. Other corners are measured to the apex as before.
+  static constexpr float kRunInRadii = 1.0f;
+  static float DistanceToBend(float distance, float radius, bool tight);
+  // The most throttle while the car slides at this angle from where it points to where it goes
+  // (degrees): full throttle out of a slow corner stepped a powerful car's tail out.
+  static float SlideThrottle(float slipDegrees);
   // A bend past a corner that is not tight has eased once the line turns less than this share of
   // the corner's curvature: until then the car keeps to the corner's speed (taking the next
   // corner's speed mid-bend put a powerful car on full throttle there, and off the road).

@@ -142,25 +142,49 @@ TEST(AiBrakingLaw, ABendHasEasedOnceTheLineTurnsLessThanHalfTheCorner) {
     EXPECT_EQ(Ai_New_Brakes::BendEased(b.curvature, b.radius), b.eased) << b.curvature << " " << b.radius;
 }
 
+// A tight corner's speed is wanted from a radius before its apex, where its bend starts; other
+// corners are measured to the apex. A slide takes the throttle away from 4 degrees to 10.
+TEST(AiBrakingLaw, TightBendsFromTheirStartAndNoThrottleInASlide) {
+  struct Bend {
+    float distance, radius;
+    bool tight;
+    float toBend;
+  } bends[] = {
+      {60, 25, true, 35},     // on the straight before a town corner
+      {20, 25, true, 0},      // already in its bend
+      {600, 500, false, 600}, // a long bend keeps the distance to its apex
+      {60, 0, true, 60},      // no known radius
+  };
+  for (const Bend& b : bends)
+    EXPECT_FLOAT_EQ(Ai_New_Brakes::DistanceToBend(b.distance, b.radius, b.tight), b.toBend) << b.distance;
+
+  struct Slide {
+    float degrees, throttle;
+  } slides[] = {{0, 1}, {4, 1}, {-7, 0.5f}, {10, 0}, {37, 0}, {std::nanf(""), 1}};
+  for (const Slide& s : slides) EXPECT_NEAR(Ai_New_Brakes::SlideThrottle(s.degrees), s.throttle, 1e-5f) << s.degrees;
+}
+
 // A bare car (its input hub, no simulation: its speed is what the test sets) past the apex of a
 // tight town corner, the next one 300 m on: it keeps to the corner's speed, off the throttle,
 // until it is a radius and a fifth past the apex, and is then free to speed up for the next one.
-class AiCornerHoldTest : public EngineFixture {};
-
-TEST_F(AiCornerHoldTest, ATightCornerHoldsTheCarUntilItIsThroughTheBend) {
-  auto corner = [](float z) {
+class AiCornerHoldTest : public EngineFixture {
+ protected:
+  static Ref<BrakeZonesManager> TownCorner(float z) {
     auto* m = GameObject::Create("Corner")->AddComponent<BrakeZonesManager>();
     m->transform()->SetPosition({0, 0, z});
     m->MinSpeed = 40;
     m->Radius = 25;
     m->isTightCorner = true;
     return Ref<BrakeZonesManager>(m);
-  };
+  }
+};
+
+TEST_F(AiCornerHoldTest, ATightCornerHoldsTheCarUntilItIsThroughTheBend) {
   GameObject* o = GameObject::Create("Car");
   auto* hub = o->AddComponent<CarController>();
   auto* brakes = o->AddComponent<Ai_New_Brakes>();
   Run(0.05f);
-  brakes->BrakeZonesManagers = {corner(0), corner(300)};
+  brakes->BrakeZonesManagers = {TownCorner(0), TownCorner(300)};
   brakes->BrakeZone_Manager_Active = true;
   brakes->maxSpeed = 250;
   hub->Speed = 60;
@@ -182,6 +206,29 @@ TEST_F(AiCornerHoldTest, ATightCornerHoldsTheCarUntilItIsThroughTheBend) {
       EXPECT_GT(hub->_ThrottleAxis, 0.5f) << s.past;  // the brake coming off
     }
   }
+}
+
+// On the way into the next one the car wants the corner's speed from a radius before the apex:
+// aimed at the apex, it still wanted 59 km/h there.
+TEST_F(AiCornerHoldTest, ATightCornerIsAtItsSpeedWhereItsBendStarts) {
+  GameObject* o = GameObject::Create("Car");
+  auto* hub = o->AddComponent<CarController>();
+  auto* brakes = o->AddComponent<Ai_New_Brakes>();
+  Run(0.05f);
+  brakes->BrakeZonesManagers = {TownCorner(300)};
+  brakes->BrakeZone_Manager_Active = true;
+  brakes->maxSpeed = 250;
+  hub->Speed = 60;
+  const float speed = Ai_New_Brakes::GripSpeed(25, brakes->CornerGrip);
+  o->transform()->SetPosition({0, 0, 275});
+  brakes->FixedUpdate();
+  EXPECT_FLOAT_EQ(brakes->desiredSpeed, speed);
+  EXPECT_EQ(hub->_ThrottleAxis, 0);
+  EXPECT_GT(hub->_BrakeAxis, 0);
+  o->transform()->SetPosition({0, 0, 240});
+  brakes->FixedUpdate();
+  EXPECT_FLOAT_EQ(brakes->desiredSpeed, Ai_New_Brakes::DesiredSpeed(speed, 250, 35, brakes->idealBrakingDistance,
+                                                                    brakes->BrakingDeceleration));
 }
 
 TEST(AiAvoidance, DecisionTable) {
