@@ -44,7 +44,7 @@ const Transform::WorldPose& Transform::World() const {
     if (parent_) {
       const WorldPose& p = parent_->World();
       world_.matrix = p.matrix * m;
-      if (placeStale_) world_.position = parent_->TransformPoint(localPosition_);
+      if (placeStale_) world_.position = PlacedUnder(p.position);
       world_.rotation = p.rotation * localRotation_;
       world_.scale = p.scale * localScale_;
     } else {
@@ -58,10 +58,16 @@ const Transform::WorldPose& Transform::World() const {
 void Transform::Changed(bool placed) {
   ++changes_;
   if (watched_) owner_->TellWatchers();
+  const bool wasStale = stale_ && placeStale_;
   placeStale_ = placeStale_ || placed;
-  if (stale_) return;
   stale_ = true;
+  if (wasStale) return;
   for (Transform* c : children_) c->Changed();
+}
+
+glm::vec3 Transform::PlacedUnder(const glm::vec3& parentPosition) const {
+  // At the parent's origin the walk up the parents would give the parent's position, bit for bit.
+  return localPosition_ == glm::vec3(0.0f) ? parentPosition : parent_->TransformPoint(localPosition_);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -88,7 +94,20 @@ uint32_t Transform::changeStamp() const {
   return changes_;
 }
 
-glm::vec3 Transform::position() const { return parent_ ? World().position : localPosition_; }
+glm::vec3 Transform::position() const {
+  // Only the position: the rest of the pose waits for a read of its own. The parent's comes
+  // first, so that a moved parent always has stale positions under it. A top object's is its
+  // local one, which a full read writes down again.
+  if (!parent_) {
+    placeStale_ = false;
+    return localPosition_;
+  }
+  if (placeStale_) {
+    world_.position = PlacedUnder(parent_->position());
+    placeStale_ = false;
+  }
+  return world_.position;
+}
 
 void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 

@@ -85,9 +85,12 @@ class Transform {
     glm::vec3 scale{1.0f};
   };
   const WorldPose& World() const;
-  // Marks this object and its descendants as moved. A moved object's descendants are all
-  // moved already, so the walk stops there. A turn or scale of this object alone keeps its own
-  // world position (placed false): only the position chain up its parents costs much to redo.
+  // The world position from the parent's, which must be up to date.
+  glm::vec3 PlacedUnder(const glm::vec3& parentPosition) const;
+  // Marks this object and its descendants as moved. Below an object whose pose and position are
+  // both stale everything is stale already, so the walk stops there. A turn or scale of this
+  // object alone keeps its own world position (placed false): only the position chain up its
+  // parents costs much to redo.
   void Changed(bool placed = true);
 
   GameObject* owner_;
@@ -98,7 +101,9 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   mutable WorldPose world_;
   mutable bool stale_ = true;
-  mutable bool placeStale_ = true;  // world_.position too; never set without stale_
+  // world_.position; never set without stale_. A position is read without the rest of the pose
+  // only once the parent's is up to date, so a stale one's children are stale too.
+  mutable bool placeStale_ = true;
   uint32_t changes_ = 0;
   bool watched_ = false;  // the object has watchers to tell of each change
 };

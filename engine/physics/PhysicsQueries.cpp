@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -63,6 +64,36 @@ bool RayIntoBox(const btVector3& from, const btVector3& to, const btVector3& hal
   normal.setValue(0.0f, 0.0f, 0.0f);
   normal[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
   return true;
+}
+
+// True when a segment in a heightfield's own frame passes above every corner of the quads under
+// it by more than Bullet's triangle test reaches past a triangle's edges (a ten-thousandth of its
+// size): the field can't be met, and its walk is skipped. Wheel rays over a road end above it.
+bool AboveField(const btHeightfieldTerrainShape& field, int n, const btVector3& a, const btVector3& b) {
+  constexpr float kMostQuads = 4.0f;  // a longer segment is left to the walk
+  constexpr float kWiden = 0.01f;     // of a quad, against rounding of the quad a point falls in
+  if (field.getUpAxis() != 1 || n < 2) return false;
+  const btVector3& s = field.getLocalScaling();
+  const float half = 0.5f * static_cast<float>(n - 1);
+  const float ax = a.x() / s.x() + half, bx = b.x() / s.x() + half;
+  const float az = a.z() / s.z() + half, bz = b.z() / s.z() + half;
+  if (!std::isfinite(ax + bx + az + bz + a.y() + b.y())) return false;
+  const float lx = std::floor(std::min(ax, bx) - kWiden), hx = std::floor(std::max(ax, bx) + kWiden) + 1.0f;
+  const float lz = std::floor(std::min(az, bz) - kWiden), hz = std::floor(std::max(az, bz) + kWiden) + 1.0f;
+  const float last = static_cast<float>(n - 1);
+  if (hx - lx > kMostQuads || hz - lz > kMostQuads || hx < 0.0f || hz < 0.0f || lx > last || lz > last) return false;
+  const int x0 = static_cast<int>(std::max(lx, 0.0f)), x1 = static_cast<int>(std::min(hx, last));
+  const int z0 = static_cast<int>(std::max(lz, 0.0f)), z1 = static_cast<int>(std::min(hz, last));
+  float top = -INFINITY, bottom = INFINITY;
+  btVector3 v;
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x) {
+      field.getVertex(x, z, v);
+      top = std::max(top, v.y());
+      bottom = std::min(bottom, v.y());
+    }
+  const float reach = 1e-3f * (1.0f + std::fabs(s.x()) + std::fabs(s.z()) + (top - bottom)) + 1e-5f * std::fabs(top);
+  return std::min(a.y(), b.y()) > top + reach;
 }
 
 RaycastHit ToHit(const Found& f, float dist) {
@@ -188,6 +219,13 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
       if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
         const auto* st = static_cast<const ColliderState*>(shape->getUserPointer());
         if (st && st->grid && MeetTriangles(*st, o, static_cast<const btBvhTriangleMeshShape*>(shape))) return true;
+      }
+      if (shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+        const auto* st = static_cast<const ColliderState*>(shape->getUserPointer());
+        const btTransform inverse = o->getWorldTransform().inverse();
+        if (st && AboveField(*static_cast<const btHeightfieldTerrainShape*>(shape), st->spec.resolution,
+                             inverse * fromT.getOrigin(), inverse * toT.getOrigin()))
+          return true;
       }
       btCollisionWorld::rayTestSingle(fromT, toT, o, shape, o->getWorldTransform(), ray);
       return true;

@@ -60,7 +60,7 @@ struct Runner {
   Ai_New_Brakes* brakes = nullptr;
   Ai_Profile* root = nullptr;
   LineTracker line, route;
-  bool finished = false;
+  bool finished = false, player = false;
   float time = 0, maxOffRoad = 0;
   std::vector<float> lateral;
 };
@@ -280,6 +280,7 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
         error = path + " is no AI car";
         return false;
       }
+      r.player = true;
       runners.push_back(std::move(r));
     } else if (auto* body = player->GetComponent<RigidBody>()) {
       body->SetPosition(slot->position() + glm::vec3(0, 0.25f, 0));
@@ -298,6 +299,9 @@ bool RaceLab::Run(const std::string& race, const RaceLabOptions& options, std::o
   if (const TrafficController* traffic = TrafficController::instance.get()) out.traffic.active = traffic->currentDensity();
   for (Runner& r : runners) {
     r.car->GetComponent<CarController>()->_HandbrakeAxis = 0;
+    // The player's car leaves its slot beside the line and then comes back to it, as from a swerve.
+    if (r.player)
+      if (auto* handler = r.car->GetComponentInChildren<Ai_Steering_Handler>(true)) handler->Reset_SplineControllerOffset = true;
     const SplineController* follows = r.driver ? r.driver->splineController.get() : r.older->splineController.get();
     const Spline* own = follows ? follows->spline.get() : nullptr;
     r.line = LineTracker(own, r.car->transform()->position());

@@ -22,6 +22,9 @@ namespace {
 constexpr float kLookTargetRefresh = 0.1f;
 constexpr float kStandingKmh = 2.0f;
 constexpr float kLeadSeconds = 1.0f, kShortestLead = 10.0f;
+// Full axis at this share of the lock: with the speed assist off, a bend's few degrees to the
+// target then turn the wheels about as much as arcing onto a target 22.5 m ahead asks.
+constexpr float kLockedShare = 1.8f;
 // Behind and above the controller, facing along it.
 const glm::vec3 kResetOffset{0.0f, 1.0f, -10.0f};
 }  // namespace
@@ -60,17 +63,26 @@ void Ai_AutoDrive_I::FixedUpdate() {
 }
 
 void Ai_AutoDrive_I::OnDisable() {
-  if (Car* car = _Car.get(); car && holdsTraction_) car->TCS = carTraction_;
-  holdsTraction_ = false;
+  if (!holdsAssists_) return;
+  if (Car* car = _Car.get()) car->TCS = carTraction_;
+  if (CarController* hub = Hub()) hub->steerSpeedAssist = hubSpeedAssist_;
+  holdsAssists_ = false;
 }
 
 // The driver keeps the wheels from spinning under full throttle out of a slow corner, as a
 // player would with the assist: without it a powerful car slides out of the corner and spins.
-// The car gets its own setting back when the driver hands it over.
-void Ai_AutoDrive_I::HoldTractionControl(Car* car) {
-  if (!holdsTraction_) carTraction_ = car->TCS;
-  holdsTraction_ = true;
+// It drives without the steering's speed assist: that assist scales a key's all-or-nothing
+// input down to a few per cent at speed, so an axis in proportion to the angle turned the
+// wheels by tenths of a degree and the car ran metres wide of its line before it held a bend.
+// The car gets its own settings back when the driver hands it over.
+void Ai_AutoDrive_I::HoldAssists(Car* car, CarController* hub) {
+  if (!holdsAssists_) {
+    carTraction_ = car->TCS;
+    hubSpeedAssist_ = hub->steerSpeedAssist;
+  }
+  holdsAssists_ = true;
   car->TCS = true;
+  hub->steerSpeedAssist = false;
 }
 
 void Ai_AutoDrive_I::Car_Contact(bool touching) {
@@ -90,9 +102,9 @@ void Ai_AutoDrive_I::Setup_AiAdvance_AutoDrive_Car() {
   if (!car || !hub) return;
   hub->AiInput = true;
   hub->_ThrottleAxis = 1;
-  HoldTractionControl(car);
+  HoldAssists(car, hub);
   MaxSteeringAngle = car->wheelsFront.maxSteer;
-  LockedSteeringAngle = MaxSteeringAngle / 2.5f;
+  LockedSteeringAngle = MaxSteeringAngle / kLockedShare;
   hasLookTarget_ = false;
   AutoDrive = true;
   SplineObjectActive = true;

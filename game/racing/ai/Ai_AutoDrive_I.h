@@ -78,7 +78,7 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   void ControllerSpeed();
   void AlertFlags();
   void PutBackOnLine();
-  void HoldTractionControl(Car* car);
+  void HoldAssists(Car* car, CarController* hub);
   CarController* Hub() const;
 
   bool firstEnable_ = true;
@@ -86,7 +86,7 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   glm::vec3 lookTargetLocal_{0.0f};  // in the controller's parent's frame
   double lookTargetDue_ = 0;          // on the physics clock
   int resetGeneration_ = 0;
-  bool holdsTraction_ = false, carTraction_ = false;
+  bool holdsAssists_ = false, carTraction_ = false, hubSpeedAssist_ = false;
 };
 
 }  // namespace velmora

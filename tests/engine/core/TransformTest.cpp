@@ -26,7 +26,8 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
 
 // The world pose is kept between reads: every change up the parents must reach it (and its
 // stamp), a change anywhere else must not. Each case reads every pose first, so that the
-// kept poses are up to date when the change comes.
+// kept poses are up to date when the change comes: once the positions alone (the rest of each
+// pose stays stale), once the whole poses. The tip sits at the leaf's origin.
 TEST_F(TransformChanges, WorldPoseAndStampFollowChangesUpTheParents) {
   struct Objects {
     GameObject *top, *mid, *leaf, *tip, *other;
@@ -71,34 +72,49 @@ TEST_F(TransformChanges, WorldPoseAndStampFollowChangesUpTheParents) {
        true},
       {"mid moved under another object, world pose kept",
        [](const Objects& o) { o.mid->transform()->SetParent(o.other->transform()); }, true},
+      {"mid turned and top moved, the tip's position read after each",
+       [](const Objects& o) {
+         o.mid->transform()->Rotate({0, 0, 25});
+         o.tip->transform()->position();
+         o.top->transform()->SetLocalPosition({-2, 1, 0});
+         o.tip->transform()->position();
+         o.top->transform()->Rotate({5, 0, 0});
+       },
+       true},
   };
-  for (const Case& k : cases) {
-    Objects o{GameObject::Create("top"), GameObject::Create("mid"), GameObject::Create("leaf"),
-              GameObject::Create("tip"), GameObject::Create("other")};
-    o.mid->transform()->SetParent(o.top->transform());
-    o.leaf->transform()->SetParent(o.mid->transform());
-    o.tip->transform()->SetParent(o.leaf->transform());
-    o.top->transform()->SetLocalPosition({1, 2, 3});
-    o.top->transform()->SetLocalRotation(Transform::Euler({0, 90, 0}));
-    o.mid->transform()->SetLocalPosition({0, 1, 2});
-    o.mid->transform()->SetLocalScale({2, 2, 2});
-    o.leaf->transform()->SetLocalPosition({1, 0, 0});
-    o.leaf->transform()->SetLocalRotation(Transform::Euler({0, 0, 30}));
-    o.other->transform()->SetLocalPosition({-5, 0, 1});
-    o.other->transform()->SetLocalRotation(Transform::Euler({20, 0, 0}));
-    for (GameObject* g : {o.top, o.mid, o.leaf, o.tip, o.other}) g->transform()->position();
-    const uint32_t before = o.leaf->transform()->changeStamp();
+  for (bool wholePoses : {false, true})
+    for (const Case& k : cases) {
+      SCOPED_TRACE(wholePoses ? "after whole poses were read" : "after positions alone were read");
+      Objects o{GameObject::Create("top"), GameObject::Create("mid"), GameObject::Create("leaf"),
+                GameObject::Create("tip"), GameObject::Create("other")};
+      o.mid->transform()->SetParent(o.top->transform());
+      o.leaf->transform()->SetParent(o.mid->transform());
+      o.tip->transform()->SetParent(o.leaf->transform());
+      o.top->transform()->SetLocalPosition({1, 2, 3});
+      o.top->transform()->SetLocalRotation(Transform::Euler({0, 90, 0}));
+      o.mid->transform()->SetLocalPosition({0, 1, 2});
+      o.mid->transform()->SetLocalScale({2, 2, 2});
+      o.leaf->transform()->SetLocalPosition({1, 0, 0});
+      o.leaf->transform()->SetLocalRotation(Transform::Euler({0, 0, 30}));
+      o.other->transform()->SetLocalPosition({-5, 0, 1});
+      o.other->transform()->SetLocalRotation(Transform::Euler({20, 0, 0}));
+      for (GameObject* g : {o.top, o.mid, o.leaf, o.tip, o.other})
+        if (wholePoses) g->transform()->localToWorldMatrix();
+        else g->transform()->position();
+      // A stamp is for a whole pose: taking one reads it.
+      const uint32_t before = wholePoses ? o.leaf->transform()->changeStamp() : 0;
 
-    k.change(o);
+      k.change(o);
 
-    const Transform* leaf = o.leaf->transform();
-    EXPECT_EQ(leaf->changeStamp() != before, k.leafMoved) << k.what;
-    const glm::mat4 m = FromLocalValues(leaf);
-    ExpectNear(leaf->position(), glm::vec3(m[3]), k.what);
-    ExpectNear(leaf->TransformPoint({1, 2, 3}), glm::vec3(m * glm::vec4(1, 2, 3, 1)), k.what);
-    ExpectNear(leaf->TransformVector({0, 0, 1}), glm::mat3(m) * glm::vec3(0, 0, 1), k.what);
-    ExpectNear(o.tip->transform()->position(), glm::vec3(FromLocalValues(o.tip->transform())[3]), k.what);
-    for (GameObject* g : {o.top, o.other}) Destroy(g);
-    engine->Step(0.02f);
-  }
+      const Transform* leaf = o.leaf->transform();
+      if (wholePoses) EXPECT_EQ(leaf->changeStamp() != before, k.leafMoved) << k.what;
+      const glm::mat4 m = FromLocalValues(leaf);
+      ExpectNear(leaf->position(), glm::vec3(m[3]), k.what);
+      ExpectNear(leaf->TransformPoint({1, 2, 3}), glm::vec3(m * glm::vec4(1, 2, 3, 1)), k.what);
+      ExpectNear(leaf->TransformVector({0, 0, 1}), glm::mat3(m) * glm::vec3(0, 0, 1), k.what);
+      ExpectNear(o.tip->transform()->position(), glm::vec3(FromLocalValues(o.tip->transform())[3]), k.what);
+      for (int c = 0; c < 4; ++c) ExpectNear(glm::vec3(leaf->localToWorldMatrix()[c]), glm::vec3(m[c]), k.what);
+      for (GameObject* g : {o.top, o.other}) Destroy(g);
+      engine->Step(0.02f);
+    }
 }

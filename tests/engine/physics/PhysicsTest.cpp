@@ -718,3 +718,63 @@ TEST_F(PhysicsTest, ShortRaysMeetStaticsBodiesAndVastGroundAlike) {
   EXPECT_EQ(down({300, 8, 300}), "Crate");
   EXPECT_EQ(down({100, 8, 100}), "Plain");
 }
+
+// Short rays over a heightfield may skip its walk when they pass above the quads under them:
+// rays ending just above or just below a bumpy, steep field, moved and scaled, must still meet
+// what a plain test of its triangles meets, over peaks, cliffs, quad edges and off the field.
+TEST_F(PhysicsTest, ShortRaysOverATerrainMeetWhatItsTrianglesSay) {
+  const int n = 9;
+  GameObject* field = GameObject::Create("Field");
+  field->transform()->SetLocalPosition({-7, 2, 4});
+  field->transform()->SetLocalScale({1.5f, 1, 0.75f});
+  auto* terrain = field->AddComponent<TerrainCollider>();
+  terrain->resolution = n;
+  terrain->size = {16, 3, 16};
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x)  // rolling, with a cliff down the middle
+      terrain->heights.push_back(0.3f + 0.2f * std::sin(x * 1.7f) * std::cos(z * 1.1f) + (x >= 5 ? 0.5f : 0.0f));
+  Steps(1);
+  // The field's triangles in the world, split along the diagonal from (x + 1, z) to (x, z + 1).
+  const glm::vec3 quad = terrain->size / static_cast<float>(n - 1);
+  auto corner = [&](int x, int z) {
+    const glm::vec3 local(x * quad.x, terrain->heights[static_cast<size_t>(z * n + x)] * terrain->size.y, z * quad.z);
+    return field->transform()->TransformPoint(local);
+  };
+  auto surface = [&](glm::vec3 o, glm::vec3 d) {
+    float best = -1.0f;
+    for (int z = 0; z + 1 < n; ++z)
+      for (int x = 0; x + 1 < n; ++x)
+        for (float t : {Crossing(o, d, corner(x, z), corner(x, z + 1), corner(x + 1, z)),
+                        Crossing(o, d, corner(x + 1, z), corner(x, z + 1), corner(x + 1, z + 1))})
+          if (t >= 0 && (best < 0 || t < best)) best = t;
+    return best;
+  };
+  int met = 0, missed = 0;
+  for (int k = 0; k < 600; ++k) {
+    // Over the field and past its edges; straight down or slanted across a quad or two.
+    const glm::vec3 above(-9.0f + 0.061f * static_cast<float>((k * 37) % 461), 6.0f,
+                          2.0f + 0.043f * static_cast<float>((k * 53) % 383));
+    const glm::vec3 d(0.4f * std::sin(k * 1.3f) * static_cast<float>(k % 3), -1.0f,
+                      0.4f * std::cos(k * 0.7f) * static_cast<float>(k % 3));
+    const float down = surface(above, d * 20.0f);
+    if (down < 0) continue;
+    const glm::vec3 ground = above + d * 20.0f * down;
+    // From half a metre back along the ray to a few millimetres short of the ground, then past it.
+    for (float past : {-0.004f, 0.004f}) {
+      const glm::vec3 from = ground - d * 0.5f;
+      const glm::vec3 to = ground + d * past;
+      const float length = glm::length(to - from);
+      RaycastHit hit;
+      const bool got = Physics::Raycast(from, (to - from) / length, hit, length);
+      ASSERT_EQ(got, past > 0) << "ray " << k << " ending " << past << " past the ground";
+      if (!got) {
+        ++missed;
+        continue;
+      }
+      ++met;
+      EXPECT_NEAR(hit.point.y, ground.y, 1e-3f) << "ray " << k;
+    }
+  }
+  EXPECT_GT(met, 200);
+  EXPECT_GT(missed, 200);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/RigidBody.h"
+#include "game/cars/physics/Car.h"
+#include "game/cars/physics/CarController.h"
 #include "game/racing/ai/Ai_AutoDrive_I.h"
 #include "tests/game/racing/ai/AiCircuitFixture.h"
 
@@ -67,4 +69,54 @@ TEST_F(AiCircuitFixture, QuarterSecondFramesDriveAsFineFramesDo) {
   const Drive coarse = drive(0.25f);
   EXPECT_NEAR(coarse.travelled, fine.travelled, 0.02f * fine.travelled);
   EXPECT_NEAR(coarse.worst, fine.worst, 0.5f);
+}
+
+// Round the stadium at its own pace, each car keeps near its line in the bends as on the straights:
+// with the steering's speed assist a bend's few degrees to the target barely turned the wheels, and
+// the cars ran 3-4 m wide of it.
+TEST_F(AiCircuitFixture, AiCarsHoldTheirLineRoundTheStadium) {
+  const char* cars[] = {"Velmora/Sandstorm", "Drayke/Haboob", "Qasr/Wadi", "Arvik/Pell"};
+  for (const char* name : cars) {
+    TearDown();
+    SetUp();
+    Driver d = StartCar(10, 0, 20, (std::string("Cars/OtherCars/Original-Ai/") + name).c_str());
+    Run(4.0f);
+    Release(d);
+    auto* body = d.car->GetComponent<RigidBody>();
+    std::vector<float> offsets;
+    for (float t = 0; t < 90; t += 0.1f) {
+      Run(0.1f);
+      float s, across;
+      Locate(body->position(), s, across);
+      if (t > 30) offsets.push_back(std::fabs(across));  // after the first lap's start
+    }
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_LT(offsets[offsets.size() * 95 / 100], 1.5f) << name;
+  }
+}
+
+// The driver holds traction control on and the steering's speed assist off while it drives, and
+// hands the car back with the settings it had, however often it takes over (a player's car keeps
+// its own settings after an autopilot).
+TEST_F(AiCircuitFixture, TheDriverHandsBackTheCarsOwnAssists) {
+  Driver d = StartCar(10);
+  auto* car = d.car->GetComponent<Car>();
+  auto* hub = d.car->GetComponent<CarController>();
+  Run(4.0f);
+  struct Case {
+    bool traction, speedAssist;
+  } cases[] = {{false, true}, {true, false}, {false, false}, {true, true}};
+  for (const Case& c : cases) {
+    d.driver->SetEnabled(false);
+    car->TCS = c.traction;
+    hub->steerSpeedAssist = c.speedAssist;
+    d.driver->Setup = true;
+    d.driver->SetEnabled(true);
+    Run(0.1f);
+    EXPECT_TRUE(car->TCS);
+    EXPECT_FALSE(hub->steerSpeedAssist);
+    d.driver->SetEnabled(false);
+    EXPECT_EQ(car->TCS, c.traction);
+    EXPECT_EQ(hub->steerSpeedAssist, c.speedAssist);
+  }
 }
