@@ -9,8 +9,8 @@
 
 #include "engine/reflect/ForEach.h"
 
-// What a record declares: its fields and the rules it checks once read. Reading and writing
-// them is in Fields.h, which only the files that do so include: the JSON library is heavy.
+// What a record declares: its fields and the rules it checks once read. Its codecs are in
+// Codecs.h; Fields.h, with the heavy JSON library, only where whole JSON values are built.
 namespace velmora::reflect {
 
 using Json = nlohmann::ordered_json;

@@ -45,6 +45,8 @@ void Ai_AutoDrive::Update() {
   ResetWhenStuck();
 }
 
+void Ai_AutoDrive::OnDisable() { assists_.HandBack(car_, hub_); }
+
 void Ai_AutoDrive::Stop() {
   GameObject* o = gameObject();
   if (auto* c = o->GetComponent<Ai_Brakes>()) c->SetEnabled(false);
@@ -82,6 +84,8 @@ void Ai_AutoDrive::Steer() {
     ArrowRotationValue = ArrowRotation.y;
   }
   SteeringAxis = SteeringFor(ArrowRotationValue);
+  // Held here rather than at the set-up, which comes before the car's own tuning is applied.
+  assists_.Hold(*car_, *hub_, false);
   hub_->_SteerAxis = kSteerGain * SteeringAxis;
 }
 

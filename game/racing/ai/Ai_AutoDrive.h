@@ -7,6 +7,7 @@
 #include "engine/reflect/Record.h"
 #include "engine/spline/SplineController.h"
 #include "game/cars/mechanics/Car_AiDriverReports.h"
+#include "game/racing/ai/AiDriverAssists.h"
 
 namespace velmora {
 
@@ -43,6 +44,7 @@ class Ai_AutoDrive : public Component, public Car_AiDriverReports {
                  ResetCarTime, Resets)
 
   void Update() override;
+  void OnDisable() override;
   void Car_Contact(bool touching) override;
   // Ends the driving for good: the driver, its braking and its fan let go, and the car brakes.
   void Stop();
@@ -64,6 +66,7 @@ class Ai_AutoDrive : public Component, public Car_AiDriverReports {
   Car* car_ = nullptr;
   Ai_Brakes* brakes_ = nullptr;
   bool touching_ = false;
+  AiDriverAssists assists_;
   // Delays started before a put-back, and alert releases before the last far frame, are void.
   int resetGeneration_ = 0, alertGeneration_ = 0;
 };

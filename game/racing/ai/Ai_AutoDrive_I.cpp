@@ -62,28 +62,7 @@ void Ai_AutoDrive_I::FixedUpdate() {
   Ai_AutoDrive_ResetCar();
 }
 
-void Ai_AutoDrive_I::OnDisable() {
-  if (!holdsAssists_) return;
-  if (Car* car = _Car.get()) car->TCS = carTraction_;
-  if (CarController* hub = Hub()) hub->steerSpeedAssist = hubSpeedAssist_;
-  holdsAssists_ = false;
-}
-
-// The driver keeps the wheels from spinning under full throttle out of a slow corner, as a
-// player would with the assist: without it a powerful car slides out of the corner and spins.
-// It drives without the steering's speed assist: that assist scales a key's all-or-nothing
-// input down to a few per cent at speed, so an axis in proportion to the angle turned the
-// wheels by tenths of a degree and the car ran metres wide of its line before it held a bend.
-// The car gets its own settings back when the driver hands it over.
-void Ai_AutoDrive_I::HoldAssists(Car* car, CarController* hub) {
-  if (!holdsAssists_) {
-    carTraction_ = car->TCS;
-    hubSpeedAssist_ = hub->steerSpeedAssist;
-  }
-  holdsAssists_ = true;
-  car->TCS = true;
-  hub->steerSpeedAssist = false;
-}
+void Ai_AutoDrive_I::OnDisable() { assists_.HandBack(_Car.get(), Hub()); }
 
 void Ai_AutoDrive_I::Car_Contact(bool touching) {
   HitSmoething = touching;
@@ -102,7 +81,7 @@ void Ai_AutoDrive_I::Setup_AiAdvance_AutoDrive_Car() {
   if (!car || !hub) return;
   hub->AiInput = true;
   hub->_ThrottleAxis = 1;
-  HoldAssists(car, hub);
+  assists_.Hold(*car, *hub, true);
   MaxSteeringAngle = car->wheelsFront.maxSteer;
   LockedSteeringAngle = MaxSteeringAngle / kLockedShare;
   hasLookTarget_ = false;

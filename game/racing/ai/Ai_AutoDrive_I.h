@@ -7,6 +7,7 @@
 #include "engine/reflect/Record.h"
 #include "engine/spline/SplineController.h"
 #include "game/cars/mechanics/Car_AiDriverReports.h"
+#include "game/racing/ai/AiDriverAssists.h"
 
 namespace velmora {
 
@@ -78,7 +79,6 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   void ControllerSpeed();
   void AlertFlags();
   void PutBackOnLine();
-  void HoldAssists(Car* car, CarController* hub);
   CarController* Hub() const;
 
   bool firstEnable_ = true;
@@ -86,7 +86,7 @@ class Ai_AutoDrive_I : public Component, public Car_AiDriverReports {
   glm::vec3 lookTargetLocal_{0.0f};  // in the controller's parent's frame
   double lookTargetDue_ = 0;          // on the physics clock
   int resetGeneration_ = 0;
-  bool holdsAssists_ = false, carTraction_ = false, hubSpeedAssist_ = false;
+  AiDriverAssists assists_;
 };
 
 }  // namespace velmora

@@ -25,7 +25,7 @@ class AiOlderCarTest : public AiCircuitFixture, public testing::WithParamInterfa
 
 // Each older set drives the car down the straight from its first frame, steering at the live
 // controller; the braking that takes the alert has it while the controller is far ahead, and
-// lets it go once it is near.
+// lets it go once it is near. When it stops, the car has its own steering assist back.
 TEST_P(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerRunsAway) {
   const float s0 = 10;
   const glm::vec3 h = layout.Heading(s0);
@@ -49,17 +49,21 @@ TEST_P(AiOlderCarTest, DrivesDownTheStraightAndAlertsTheBrakesWhenTheControllerR
   auto* hub = car->GetComponent<CarController>();
   EXPECT_GT(hub->Speed, 40);
   EXPECT_NEAR(hub->_SteerAxis, 1.5f * driver->SteeringAxis, 1e-5f);
-  if (!brakes) return;
-  follow->speed = 0;
-  follow->position = s + 150;
-  follow->Place();
-  ASSERT_GT(glm::distance(follow->transform()->position(), car->transform()->position()), 136);
-  Run(0.05f);
-  EXPECT_TRUE(brakes->is_BrakeAlert);
-  follow->position = s + 20;
-  follow->Place();
-  Run(0.05f);
-  EXPECT_FALSE(brakes->is_BrakeAlert);
+  EXPECT_FALSE(hub->steerSpeedAssist);  // held off while it drives, as the newer driver does
+  if (brakes) {
+    follow->speed = 0;
+    follow->position = s + 150;
+    follow->Place();
+    ASSERT_GT(glm::distance(follow->transform()->position(), car->transform()->position()), 136);
+    Run(0.05f);
+    EXPECT_TRUE(brakes->is_BrakeAlert);
+    follow->position = s + 20;
+    follow->Place();
+    Run(0.05f);
+    EXPECT_FALSE(brakes->is_BrakeAlert);
+  }
+  driver->Stop();
+  EXPECT_TRUE(hub->steerSpeedAssist);  // the car's own setting back
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, AiOlderCarTest, testing::Values("Older", "Earliest"));
