@@ -728,16 +728,18 @@ TEST_F(PhysicsTest, ShortRaysOverATerrainMeetWhatItsTrianglesSay) {
   field->transform()->SetLocalPosition({-7, 2, 4});
   field->transform()->SetLocalScale({1.5f, 1, 0.75f});
   auto* terrain = field->AddComponent<TerrainCollider>();
-  terrain->resolution = n;
-  terrain->size = {16, 3, 16};
+  terrain->SetResolution(n);
+  terrain->SetSize({16, 3, 16});
+  std::vector<float> heights;
   for (int z = 0; z < n; ++z)
     for (int x = 0; x < n; ++x)  // rolling, with a cliff down the middle
-      terrain->heights.push_back(0.3f + 0.2f * std::sin(x * 1.7f) * std::cos(z * 1.1f) + (x >= 5 ? 0.5f : 0.0f));
+      heights.push_back(0.3f + 0.2f * std::sin(x * 1.7f) * std::cos(z * 1.1f) + (x >= 5 ? 0.5f : 0.0f));
+  terrain->SetHeights(heights);
   Steps(1);
   // The field's triangles in the world, split along the diagonal from (x + 1, z) to (x, z + 1).
-  const glm::vec3 quad = terrain->size / static_cast<float>(n - 1);
+  const glm::vec3 quad = terrain->size() / static_cast<float>(n - 1);
   auto corner = [&](int x, int z) {
-    const glm::vec3 local(x * quad.x, terrain->heights[static_cast<size_t>(z * n + x)] * terrain->size.y, z * quad.z);
+    const glm::vec3 local(x * quad.x, terrain->heights()[static_cast<size_t>(z * n + x)] * terrain->size().y, z * quad.z);
     return field->transform()->TransformPoint(local);
   };
   auto surface = [&](glm::vec3 o, glm::vec3 d) {
