@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Documents.h"
 #include "engine/core/GameObject.h"
@@ -21,10 +22,20 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->destroyPending_) MarkDestroy(o.get());
   while (destroyPending_) EndOfFrame();
-  while (!services_.empty()) services_.pop_back();
+  // A service going may ask for the others: none it finds may be one already gone.
+  while (!services_.empty()) {
+    foundServices_.clear();
+    services_.pop_back();
+  }
+  foundServices_.clear();
   waits_.clear();
   hooks_.clear();
   if (current_ == this) current_ = nullptr;
+}
+
+size_t Engine::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 int Engine::AddHook(Hook stage, std::function<void()> fn, int priority) {

@@ -59,8 +59,16 @@ class Engine {
   }
   template <class T>
   T* FindService() const {
+    // Asked for every ray and frame: found once per type, then kept, as services only come
+    // until the engine goes.
+    const size_t slot = ServiceSlot<T>();
+    if (slot < foundServices_.size() && foundServices_[slot]) return static_cast<T*>(foundServices_[slot]);
     for (auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        if (slot >= foundServices_.size()) foundServices_.resize(slot + 1, nullptr);
+        foundServices_[slot] = t;
+        return t;
+      }
     return nullptr;
   }
 
@@ -102,6 +110,13 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
+  // A number of its own for each service type asked for, from 0.
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
   friend void Destroy(GameObject*, float);
   friend void Destroy(Component*, float);
 
@@ -172,6 +187,7 @@ class Engine {
   std::vector<Wait> waits_;
   std::vector<HookEntry> hooks_;
   std::vector<std::unique_ptr<EngineService>> services_;
+  mutable std::vector<void*> foundServices_;  // by ServiceSlot, the service each type found
   int nextHookId_ = 1;
   long nextOrder_ = 1;
   long nextWaitSeq_ = 1;

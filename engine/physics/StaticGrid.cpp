@@ -42,6 +42,7 @@ uint64_t StaticGrid::Key(int x, int z) {
 
 void StaticGrid::Put(ColliderState& st) {
   Take(st);
+  lastKnown_ = false;
   const btBroadphaseProxy* proxy = st.object ? st.object->getBroadphaseHandle() : nullptr;
   if (!proxy) return;
   const btVector3 grow(kMargin, kMargin, kMargin);
@@ -71,6 +72,7 @@ void StaticGrid::Take(ColliderState& st) {
   if (!st.gridded) return;
   auto it = placed_.find(&st);
   if (it == placed_.end()) return;
+  lastKnown_ = false;
   const Placed& p = it->second;
   if (p.large) {
     Drop(large_, &st);
@@ -91,6 +93,16 @@ void StaticGrid::Drop(std::vector<Filed>& v, const ColliderState* st) {
   v.erase(std::remove_if(v.begin(), v.end(), [&](const Filed& f) { return f.st == st; }), v.end());
 }
 
+const std::vector<StaticGrid::Filed>* StaticGrid::Cell(uint64_t key) const {
+  if (!lastKnown_ || key != lastKey_) {
+    auto cell = cells_.find(key);
+    lastCell_ = cell == cells_.end() ? nullptr : &cell->second;
+    lastKey_ = key;
+    lastKnown_ = true;
+  }
+  return lastCell_;
+}
+
 bool StaticGrid::Near(const btVector3& from, const btVector3& to, std::vector<ColliderState*>& near) const {
   near.clear();
   const float lo[2] = {std::min(from.x(), to.x()), std::min(from.z(), to.z())};
@@ -109,9 +121,8 @@ bool StaticGrid::Near(const btVector3& from, const btVector3& to, std::vector<Co
   };
   for (int z = static_cast<int>(fz0); z <= static_cast<int>(fz1); ++z)
     for (int x = static_cast<int>(fx0); x <= static_cast<int>(fx1); ++x) {
-      auto cell = cells_.find(Key(x, z));
-      if (cell != cells_.end())
-        for (const Filed& f : cell->second) consider(f);
+      if (const std::vector<Filed>* cell = Cell(Key(x, z)))
+        for (const Filed& f : *cell) consider(f);
     }
   for (const Filed& f : large_) consider(f);
   return true;

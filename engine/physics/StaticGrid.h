@@ -34,10 +34,16 @@ class StaticGrid {
   };
   static uint64_t Key(int x, int z);
   static void Drop(std::vector<Filed>& v, const ColliderState* st);
+  // The colliders filed in a cell, or none; the last cell asked is kept, as a car's rays ask
+  // the same one in turn.
+  const std::vector<Filed>* Cell(uint64_t key) const;
 
   std::unordered_map<ColliderState*, Placed> placed_;
   std::unordered_map<uint64_t, std::vector<Filed>> cells_;
   std::vector<Filed> large_;  // over too many cells to file: met by every ray
+  mutable bool lastKnown_ = false;
+  mutable uint64_t lastKey_ = 0;
+  mutable const std::vector<Filed>* lastCell_ = nullptr;
 };
 
 }  // namespace velmora

@@ -82,13 +82,14 @@ void CarEffects::Models() {
 
 // Each flame follows its exhaust, facing out of it; a backfire lights one exhaust at random.
 void CarEffects::BackfireFlames() {
+  static const glm::quat kBackwards = Transform::Euler({0, 180, 0});
   const size_t n = std::min(exhaustBackfire.size(), ExhaustsFlamePositions.size());
   for (size_t i = 0; i < n; ++i) {
     ParticleSystem* flame = exhaustBackfire[i].get();
     ExhaustsFlamePosition* marker = ExhaustsFlamePositions[i].get();
     if (!flame || !marker) continue;
     flame->transform()->SetPositionAndRotation(marker->transform()->position(),
-                                               marker->transform()->rotation() * Transform::Euler({0, 180, 0}));
+                                               marker->transform()->rotation() * kBackwards);
   }
   Car* c = car.get();
   if (n == 0 || !c || !(c->Backfire() || hitBackfire || keepHitBackfire)) return;

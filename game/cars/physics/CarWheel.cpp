@@ -258,14 +258,20 @@ void CarWheel::VisualStep() {
   inclinationAngle = glm::angleAxis(glm::radians(theta), glm::vec3(0, 0, 1));
   const glm::vec3 centre(0.0f, suspension.displacement + suspension.maxTravel - suspension.rideHeight, 0.0f);
   const glm::vec3 world = m->transform()->TransformPoint(centre);
+  Transform* placed = nullptr;
   if (GameObject* w = wheelModel.get()) {
-    w->transform()->SetPosition(world);
-    w->transform()->SetLocalRotation(
+    placed = w->transform();
+    placed->SetPosition(world);
+    placed->SetLocalRotation(
         inclinationAngle * angles * Transform::Euler(glm::vec3(glm::degrees(angularRotation), steeringAngle, 0.0f)));
   }
   if (GameObject* hb = hubModel.get()) {
-    hb->transform()->SetPosition(world);
-    hb->transform()->SetLocalRotation(inclinationAngle * angles * localRotation);
+    // Under the wheel's parent the hub takes the wheel's local position: the walk up the
+    // parents to find it is the same one.
+    Transform* t = hb->transform();
+    if (placed && t->parent() == placed->parent()) t->SetLocalPosition(placed->localPosition());
+    else t->SetPosition(world);
+    t->SetLocalRotation(inclinationAngle * angles * localRotation);
   }
   SkidMarks();
   Smoke();

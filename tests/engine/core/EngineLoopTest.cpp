@@ -414,3 +414,50 @@ TEST_F(EngineLoop, ComponentLookupsFollowAddsAndDestroysOnTheObject) {
   EXPECT_EQ(o->GetComponent<FrameLogChild>(), late);
   EXPECT_EQ(o->GetComponent<LateOnly>(), nullptr);
 }
+
+namespace {
+
+struct Ledger : EngineService {
+  std::vector<std::string>* notes = nullptr;
+};
+struct DerivedLedger : Ledger {};
+struct Clerk : EngineService {
+  std::vector<std::string>* notes = nullptr;
+  ~Clerk() override {
+    // Made after the ledger, the clerk goes first and still finds it; the ledger finds no clerk.
+    Ledger* l = Engine::current()->FindService<Ledger>();
+    if (notes) notes->push_back(l ? "clerk saw the ledger" : "clerk saw no ledger");
+  }
+};
+struct LedgerKeeper : Ledger {
+  ~LedgerKeeper() override {
+    if (notes) notes->push_back(Engine::current()->FindService<Clerk>() ? "keeper saw a clerk" : "keeper saw no clerk");
+  }
+};
+
+}  // namespace
+
+// Services are found by type once and kept: the answers must stay those of a search of the
+// engine's own services, through a derived service, a second engine and the engine's end.
+TEST(EngineServices, LookupsAnswerAsASearchOfTheEnginesOwnServices) {
+  std::vector<std::string> notes;
+  {
+    Engine first;
+    EXPECT_EQ(first.FindService<Ledger>(), nullptr);
+    EXPECT_EQ(first.FindService<Ledger>(), nullptr) << "a miss is not kept";
+    auto& keeper = first.GetService<LedgerKeeper>();
+    keeper.notes = &notes;
+    EXPECT_EQ(first.FindService<Ledger>(), &keeper) << "a derived service answers for its base";
+    EXPECT_EQ(&first.GetService<Ledger>(), &keeper) << "and is not made again";
+    EXPECT_EQ(first.FindService<DerivedLedger>(), nullptr);
+    Clerk& clerk = first.GetService<Clerk>();
+    clerk.notes = &notes;
+    EXPECT_EQ(first.FindService<Clerk>(), &clerk);
+    EXPECT_EQ(first.FindService<Ledger>(), &keeper) << "a later service leaves the answer";
+  }
+  EXPECT_EQ(notes, (std::vector<std::string>{"clerk saw the ledger", "keeper saw no clerk"}));
+  Engine second;
+  EXPECT_EQ(second.FindService<Ledger>(), nullptr) << "the first engine's services are gone with it";
+  Ledger& own = second.GetService<Ledger>();
+  EXPECT_EQ(second.FindService<Ledger>(), &own);
+}
