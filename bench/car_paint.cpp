@@ -14,15 +14,13 @@
 
 #include "bench/WindowedBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PaintLayer.h"
 #include "engine/render/ProceduralMesh.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "game/customisation/CarPaintsData.h"
+#include "tests/support/SunlitStage.h"
 
 using namespace velmora;
 
@@ -68,15 +66,9 @@ int main() {
   if (!bench.Open(320, 180)) return 0;
   Engine& engine = bench.engine();
 
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->AddComponent<Camera>();
-  cam->transform()->SetPosition({2.1f, 1.15f, 2.3f});
-  cam->transform()->LookAt({0.0f, 0.55f, 0.1f});
-  GameObject* sun = GameObject::Create("Sun");
-  sun->AddComponent<Light>()->intensity = 1.1f;
-  sun->transform()->SetEulerAngles({50, 20, 0});
-  GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  test::SunlitStage stage(1.1f);
+  stage.Aim({2.1f, 1.15f, 2.3f}, {0.0f, 0.55f, 0.1f});
+  stage.TurnSun({50, 20, 0});
   GameObject* car = GameObject::Create("Car");
   auto* mesh = car->AddComponent<ProceduralMesh>();
   mesh->generator = "CarBody";

@@ -6,13 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
+#include "support/SunlitStage.h"
 #include "support/WindowFixture.h"
 
 using namespace velmora;
@@ -27,15 +25,9 @@ class CarPaint : public WindowFixture {
     windowOptions.height = 96;
     WindowFixture::SetUp();
     if (IsSkipped()) return;
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>();
-    cam->transform()->SetPosition({0.0f, 1.2f, -3.2f});
-    cam->transform()->LookAt({0, 0.4f, 0});
-    GameObject* sun = GameObject::Create("Sun");
-    sun->AddComponent<Light>()->intensity = 1.1f;
-    sun->transform()->SetEulerAngles({50, 20, 0});
-    GameObject::Create("Environment")->AddComponent<RenderSettings>();
+    test::SunlitStage stage(1.1f);
+    stage.Aim({0.0f, 1.2f, -3.2f}, {0, 0.4f, 0});
+    stage.TurnSun({50, 20, 0});
     block = GameObject::Create("Body");
     auto* mesh = block->AddComponent<ProceduralMesh>();
     mesh->generator = "Cube";

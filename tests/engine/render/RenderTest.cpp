@@ -28,6 +28,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/Window.h"
+#include "support/SunlitStage.h"
 #include "support/WindowFixture.h"
 
 using namespace velmora;
@@ -48,15 +49,10 @@ class RenderTest : public WindowFixture {
 
   // A red block on a grey floor before a back wall, lit by a sun with shadows.
   void BuildScene() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    camera = cam->AddComponent<Camera>();
-    cam->transform()->SetPosition({4.2f, 1.9f, -5.2f});
-    cam->transform()->LookAt({0, 0.6f, 0});
-    GameObject* sun = GameObject::Create("Sun");
-    sun->AddComponent<Light>()->intensity = 1.1f;
-    sun->transform()->SetEulerAngles({55, -35, 0});
-    GameObject::Create("Environment")->AddComponent<RenderSettings>();
+    test::SunlitStage stage(1.1f);
+    stage.Aim({4.2f, 1.9f, -5.2f}, {0, 0.6f, 0});
+    stage.TurnSun({55, -35, 0});
+    camera = stage.camera;
     Generated("Floor", "Plane", {{"x", 20}, {"z", 20}, {"color", {0.5, 0.5, 0.5}}});
     GameObject* wall = Generated("Wall", "Cube", {{"x", 20}, {"y", 8}, {"z", 0.2}, {"color", {0.6, 0.6, 0.55}}});
     wall->transform()->SetPosition({0, 4, 6});

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Documents.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/ProceduralMesh.h"
-#include "engine/render/RenderSettings.h"
 #include "game/customisation/plates/CarPlateData.h"
 #include "game/customisation/plates/Plate.h"
 #include "game/customisation/plates/PlateGlyphs.h"
 #include "game/customisation/plates/PlateMeshGenerator.h"
 #include "game/customisation/plates/Plate_Position_Ref.h"
+#include "support/SunlitStage.h"
 #include "support/WindowFixture.h"
 
 using namespace velmora;
@@ -36,16 +34,10 @@ glm::ivec3 At(const Screenshot::Image& img, glm::vec3 screen) {
 // An "H" from the packaged glyphs in a plate's slot, drawn with the plate's glyphs, face on: its
 // raised cells are dark on the light plate, and the gap between its legs is not.
 TEST_F(PlatePicture, APlateShowsItsGlyph) {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  auto* camera = cam->AddComponent<Camera>();
-  camera->nearClipPlane = 0.01f;
-  cam->transform()->SetPosition({0, 0, 0.075f});
-  cam->transform()->LookAt({0, 0, 0});
-  GameObject* sun = GameObject::Create("Sun");
-  sun->AddComponent<Light>()->intensity = 1.0f;
-  sun->transform()->SetEulerAngles({20, 180, 0});
-  GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  test::SunlitStage stage(1.0f);
+  stage.camera->nearClipPlane = 0.01f;
+  stage.Aim({0, 0, 0.075f}, {0, 0, 0});
+  stage.TurnSun({20, 180, 0});
   GameObject* backing = GameObject::Create("Plate");
   auto* mesh = backing->AddComponent<ProceduralMesh>();
   mesh->generator = "PlateBacking";
@@ -62,7 +54,7 @@ TEST_F(PlatePicture, APlateShowsItsGlyph) {
   auto cell = [&](int column, int row) {
     const float c = PlateMeshGenerator::kCell;
     const glm::vec3 world((static_cast<float>(column) - 2.0f) * c, (3.0f - static_cast<float>(row)) * c, PlateMeshGenerator::kRaise);
-    return At(img, camera->WorldToScreenPoint(world, img.width, img.height));
+    return At(img, stage.camera->WorldToScreenPoint(world, img.width, img.height));
   };
   const glm::ivec3 leg = cell(0, 0), bar = cell(2, 3), gap = cell(2, 0);
   auto sum = [](const glm::ivec3& c) { return c.x + c.y + c.z; };

@@ -7,14 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fields.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RoundelNumber.h"
 #include "game/customisation/plates/PlateGlyphs.h"
+#include "support/SunlitStage.h"
 #include "support/WindowFixture.h"
 
 using namespace velmora;
@@ -70,13 +68,8 @@ TEST_F(RoundelPicture, TheRoundelShowsTheCarsNumberFromThePlateGlyphs) {
   mesh->generator = "Cube";
   mesh->parameters = {{"x", width}, {"y", height}, {"z", length}};
   mesh->Awake();
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  auto* camera = cam->AddComponent<Camera>();
-  camera->nearClipPlane = 0.05f;
-  GameObject* sun = GameObject::Create("Sun");
-  sun->AddComponent<Light>()->intensity = 1.1f;
-  GameObject::Create("Environment")->AddComponent<RenderSettings>();
+  test::SunlitStage stage(1.1f);
+  stage.camera->nearClipPlane = 0.05f;
   struct Case {
     const char* car;
     int digits;
@@ -116,14 +109,13 @@ TEST_F(RoundelPicture, TheRoundelShowsTheCarsNumberFromThePlateGlyphs) {
     for (const float side : {1.0f, -1.0f}) {
       SCOPED_TRACE(side);
       const float face = side * width * 0.5f;
-      cam->transform()->SetPosition({face + side * 0.6f, 0, 0});
-      cam->transform()->LookAt({0, 0, 0});
-      sun->transform()->SetEulerAngles({30, -90.0f * side, 0});
+      stage.Aim({face + side * 0.6f, 0, 0}, {0, 0, 0});
+      stage.TurnSun({30, -90.0f * side, 0});
       engine->RunFor(0.05f);
       const Screenshot::Image img = Shot(side > 0 ? "roundel-right.png" : "roundel-left.png");
       std::vector<std::pair<float, char>> line;
       for (int k = 0; k <= 400; ++k) {
-        const glm::vec3 at = camera->WorldToScreenPoint({face, 0, -0.4f + 0.002f * static_cast<float>(k)}, img.width, img.height);
+        const glm::vec3 at = stage.camera->WorldToScreenPoint({face, 0, -0.4f + 0.002f * static_cast<float>(k)}, img.width, img.height);
         const int x = static_cast<int>(at.x), y = img.height - 1 - static_cast<int>(at.y);
         if (x < 0 || x >= img.width || y < 0 || y >= img.height) continue;
         const size_t i = (static_cast<size_t>(y) * img.width + static_cast<size_t>(x)) * 4;
