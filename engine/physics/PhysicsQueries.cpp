@@ -28,9 +28,10 @@ struct Found {
 struct Hits {
   std::vector<Found>* all = nullptr;
   Found nearest{2.0f, nullptr, glm::vec3(0.0f), glm::vec3(0.0f)};
+  bool tiesWin = false;  // while a collider met out of turn is met: it came before the nearest
   void Add(const Found& f) {
     if (all) all->push_back(f);
-    else if (f.fraction < nearest.fraction) nearest = f;
+    else if (f.fraction < nearest.fraction || (tiesWin && f.fraction == nearest.fraction)) nearest = f;
   }
 };
 
@@ -221,10 +222,12 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
         if (st && st->grid && MeetTriangles(*st, o, static_cast<const btBvhTriangleMeshShape*>(shape))) return true;
       }
       if (shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+        // Only what lies nearer than the nearest hit so far could still be reported.
         const auto* st = static_cast<const ColliderState*>(shape->getUserPointer());
         const btTransform inverse = o->getWorldTransform().inverse();
-        if (st && AboveField(*static_cast<const btHeightfieldTerrainShape*>(shape), st->spec.resolution,
-                             inverse * fromT.getOrigin(), inverse * toT.getOrigin()))
+        const btVector3 a = inverse * fromT.getOrigin(), b = inverse * toT.getOrigin();
+        if (st && AboveField(*static_cast<const btHeightfieldTerrainShape*>(shape), st->spec.resolution, a,
+                             a.lerp(b, std::min(ray.m_closestHitFraction, 1.0f))))
           return true;
       }
       btCollisionWorld::rayTestSingle(fromT, toT, o, shape, o->getWorldTransform(), ray);
@@ -301,7 +304,27 @@ bool Trace(PhysicsWorld::Impl& m, const PhysicsWorld::Query& q, bool hitTriggers
                          none, m.rayStack, leaves);
   }
   visit.skipGridded = false;
-  for (ColliderState* st : statics) visit.process(st->object->getBroadphaseHandle());
+  // The first heightfield is met last, when the nearest hit is known: a road over it then ends the
+  // ray above it. It wins a tie with what came after it, as it would have met first.
+  ColliderState* field = nullptr;
+  float before = 1.0f;
+  for (ColliderState* st : statics) {
+    if (!all && !field && st->object->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+      field = st;
+      before = ray.m_closestHitFraction;
+      continue;
+    }
+    visit.process(st->object->getBroadphaseHandle());
+  }
+  if (field) {
+    const float after = ray.m_closestHitFraction;
+    if (after < before) {
+      ray.m_closestHitFraction = std::nextafter(after, 2.0f);
+      hits.tiesWin = true;
+    }
+    visit.process(field->object->getBroadphaseHandle());
+    hits.tiesWin = false;
+  }
   return true;
 }
 

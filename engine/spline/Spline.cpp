@@ -34,6 +34,7 @@ void Spline::SetPoints(std::vector<glm::vec3> controlPoints, bool closeIt) {
 
 void Spline::Rebuild() {
   built_ = false;
+  ++shapeStamp_;
   samples_.clear();
 }
 

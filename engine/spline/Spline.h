@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,9 @@ class Spline : public Component {
   void Rebuild();
 
   bool isClosed() const { return closed && points.size() >= 3; }
+  // Changes on every Rebuild: with the transform's stamp it tells a caller that kept a lookup
+  // whether the curve may have moved since.
+  uint32_t shapeStamp() const { return shapeStamp_; }
   float length() const;
   float Wrap(float distance) const;
   // The share of the length at a distance, clamped to 0..1.
@@ -54,6 +58,7 @@ class Spline : public Component {
 
   mutable std::vector<Sample> samples_;
   mutable bool built_ = false;
+  uint32_t shapeStamp_ = 0;
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/spline/Spline.h"
 #include "engine/spline/SplineController.h"
 #include "game/cars/physics/CarController.h"
 #include "game/cars/profiles/Car_Profile.h"
@@ -255,11 +256,20 @@ void Ai_New_Brakes::SkipCornersBehind() {
   for (int tries = 0; tries < n && currentWaypoint >= 0 && currentWaypoint < n; ++tries) {
     const BrakeZonesManager* corner = BrakeZonesManagers[static_cast<size_t>(currentWaypoint)].get();
     if (!corner) return;
-    float ahead = line->NearestDistance(corner->transform()->position()) - controller->position;
+    float ahead = CornerAlongLine(*line, *corner) - controller->position;
     if (line->isClosed() && length > 0) ahead = std::remainder(ahead, length);
     if (ahead >= -(driver->DistanceFactor + kPassedMargin)) return;
     PassCorner();
   }
+}
+
+float Ai_New_Brakes::CornerAlongLine(const Spline& line, const BrakeZonesManager& corner) {
+  CornerOnLine& c = cornerOnLine_;
+  const uint32_t cornerStamp = corner.transform()->changeStamp(), lineStamp = line.transform()->changeStamp();
+  if (c.corner != &corner || c.line != &line || c.cornerStamp != cornerStamp || c.lineStamp != lineStamp ||
+      c.lineShape != line.shapeStamp())
+    c = {&corner, &line, cornerStamp, lineStamp, line.shapeStamp(), line.NearestDistance(corner.transform()->position())};
+  return c.at;
 }
 
 // A corner of known radius is taken at what the car's grip allows.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@ namespace velmora {
 class BrakeZonesManager;
 class CarController;
 class CarSensor;
+class Spline;
 class SplineController;
 class Transform;
 
@@ -120,6 +122,9 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   void Brake_Handler();
   void Brake_BrakeZone_Manager();
   void SkipCornersBehind();
+  // The distance along the line of a corner: kept until the corner or the line moves, as the
+  // search runs over the whole line.
+  float CornerAlongLine(const Spline& line, const BrakeZonesManager& corner);
   bool LineIsClosed() const;
   void ApplyCarInput(float throttleValue, float brakeValue);
   bool IsTraffic() const;
@@ -134,6 +139,13 @@ class Ai_New_Brakes : public Component, public Car_AiBrakeReports {
   // What the sensor law asked for this step, before the corner law.
   float sensorThrottle_ = 1, sensorBrake_ = 0;
   Ref<::velmora::BrakeZonesManager> passed_;  // the corner passed last
+  struct CornerOnLine {
+    const BrakeZonesManager* corner = nullptr;
+    const Spline* line = nullptr;
+    uint32_t cornerStamp = 0, lineStamp = 0, lineShape = 0;
+    float at = 0;
+  };
+  CornerOnLine cornerOnLine_;
 };
 
 }  // namespace velmora

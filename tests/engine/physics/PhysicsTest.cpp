@@ -780,3 +780,48 @@ TEST_F(PhysicsTest, ShortRaysOverATerrainMeetWhatItsTrianglesSay) {
   EXPECT_GT(met, 200);
   EXPECT_GT(missed, 200);
 }
+
+// A heightfield is met after the other statics under a short ray, when the nearest hit is known:
+// which surface a ray meets must not change, ties between a road lying on the field included
+// (the one made first wins them, as it always did).
+TEST_F(PhysicsTest, ARoadOverATerrainIsMetAsItWasWhicheverCameFirst) {
+  struct Case {
+    bool terrainFirst;
+    float roadHeight;
+    const char* met;
+  };
+  const Case cases[] = {
+      {true, 0.0f, "Terrain"}, {false, 0.0f, "Road"},  {true, 0.25f, "Road"},
+      {false, 0.25f, "Road"},  {true, -0.25f, "Terrain"}, {false, -0.25f, "Terrain"},
+  };
+  for (const Case& c : cases) {
+    auto terrain = [] {
+      auto* t = GameObject::Create("Terrain")->AddComponent<TerrainCollider>();
+      t->resolution = 5;
+      t->size = {8, 1, 8};
+      t->heights.assign(25, 0.0f);
+      return t->gameObject();
+    };
+    auto road = [&] {
+      auto quad = std::make_shared<Mesh>();
+      quad->vertices = {{0, c.roadHeight, 0}, {8, c.roadHeight, 0}, {8, c.roadHeight, 8}, {0, c.roadHeight, 8}};
+      quad->triangles = {0, 2, 1, 0, 3, 2};
+      GameObject* o = GameObject::Create("Road");
+      o->AddComponent<MeshCollider>()->sharedMesh = quad;
+      return o;
+    };
+    GameObject* first = c.terrainFirst ? terrain() : road();
+    GameObject* second = c.terrainFirst ? road() : terrain();
+    Steps(1);
+    for (glm::vec3 from : {glm::vec3(2.5f, 1, 3.3f), glm::vec3(5.5f, 1, 3.5f)}) {
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(from, {0, -1, 0}, hit, 2.0f)) << c.met;
+      EXPECT_EQ(hit.collider->gameObject()->name, c.met) << "terrain first " << c.terrainFirst << ", road at " << c.roadHeight;
+      EXPECT_NEAR(hit.distance, 1.0f - std::max(c.roadHeight, 0.0f), 1e-5f);
+      EXPECT_EQ(Physics::RaycastAll(from, {0, -1, 0}, 2.0f).size(), 2u);
+    }
+    Destroy(first);
+    Destroy(second);
+    Steps(1);
+  }
+}
