@@ -797,9 +797,9 @@ TEST_F(PhysicsTest, ARoadOverATerrainIsMetAsItWasWhicheverCameFirst) {
   for (const Case& c : cases) {
     auto terrain = [] {
       auto* t = GameObject::Create("Terrain")->AddComponent<TerrainCollider>();
-      t->resolution = 5;
-      t->size = {8, 1, 8};
-      t->heights.assign(25, 0.0f);
+      t->SetResolution(5);
+      t->SetSize({8, 1, 8});
+      t->SetHeights(std::vector<float>(25, 0.0f));
       return t->gameObject();
     };
     auto road = [&] {
@@ -807,7 +807,7 @@ TEST_F(PhysicsTest, ARoadOverATerrainIsMetAsItWasWhicheverCameFirst) {
       quad->vertices = {{0, c.roadHeight, 0}, {8, c.roadHeight, 0}, {8, c.roadHeight, 8}, {0, c.roadHeight, 8}};
       quad->triangles = {0, 2, 1, 0, 3, 2};
       GameObject* o = GameObject::Create("Road");
-      o->AddComponent<MeshCollider>()->sharedMesh = quad;
+      o->AddComponent<MeshCollider>()->SetSharedMesh(quad);
       return o;
     };
     GameObject* first = c.terrainFirst ? terrain() : road();
