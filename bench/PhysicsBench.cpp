@@ -15,13 +15,13 @@ static void BM_StepWithWheelRays(benchmark::State& state) {
   Log::SetQuiet(true);
   Engine engine;
   GameObject* ground = GameObject::Create("Ground");
-  ground->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
+  ground->AddComponent<BoxCollider>()->SetSize({1000, 1, 1000});
   ground->transform()->SetLocalPosition({0, -0.5f, 0});
   std::vector<RigidBody*> cars;
   for (int i = 0; i < state.range(0); ++i) {
     GameObject* car = GameObject::Create("Car");
     car->transform()->SetLocalPosition({static_cast<float>(i % 10) * 6.0f, 1.0f, static_cast<float>(i / 10) * 8.0f});
-    car->AddComponent<BoxCollider>()->size = {1.8f, 1.2f, 4.2f};
+    car->AddComponent<BoxCollider>()->SetSize({1.8f, 1.2f, 4.2f});
     auto* rb = car->AddComponent<RigidBody>();
     rb->mass = 1400;
     cars.push_back(rb);

@@ -41,7 +41,7 @@ struct Scene {
     engine = std::make_unique<Engine>();
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetPosition(glm::vec3(0.0f, -0.5f, kGroundMiddle));
-    ground->AddComponent<BoxCollider>()->size = glm::vec3(2 * kGroundHalfWidth, 1.0f, 2 * kGroundHalfLength);
+    ground->AddComponent<BoxCollider>()->SetSize(glm::vec3(2 * kGroundHalfWidth, 1.0f, 2 * kGroundHalfLength));
     auto* configs = GameObject::Create("Configs")->AddComponent<ConfigsFilesMaster>();
     configs->RacingsConfigs = Assets::List("CarsConfig/RacingConfigs", ".ini");
     configs->DriftingConfigs = Assets::List("CarsConfig/DriftingConfigs", ".ini");

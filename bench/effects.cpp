@@ -68,7 +68,7 @@ class DriftScene {
     mesh->vertices = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
     mesh->triangles = {0, 2, 1, 0, 3, 2};
     GameObject* ground = GameObject::Create("Ground");
-    ground->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    ground->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
     ground->AddComponent<AsphaltRef>();
     if (effects) Instantiate(Resources::Load("Cars/Effects/CarEffect_Master"));
     engine_->Step(0.05f);

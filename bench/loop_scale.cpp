@@ -105,7 +105,7 @@ bool RunRow(Row& row, const BenchFolder& run) {
     auto* body = o->AddComponent<RigidBody>();
     body->isKinematic = true;
     body->mass = 1400.0f;
-    o->AddComponent<BoxCollider>()->size = {1.9f, 1.5f, 4.5f};
+    o->AddComponent<BoxCollider>()->SetSize({1.9f, 1.5f, 4.5f});
     auto* mover = o->AddComponent<TrafficStandIn>();
     mover->lane = &lane;
     mover->s = 100.0f + kSpacing * static_cast<float>(full + i);

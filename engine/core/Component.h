@@ -47,6 +47,9 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& c) {}
   virtual void OnCollisionStay(const Collision& c) {}
   virtual void OnCollisionExit(const Collision& c) {}
+  // Told, while it watches (GameObject::Watch, Mesh::Watch), that its object's world pose,
+  // scale, parents, layer or components, or a watched mesh, may have changed.
+  virtual void OnWatchedChange() {}
 
   // Name the component was registered under (its class name), for documents and scripts.
   const std::string& typeName() const { return typeName_; }

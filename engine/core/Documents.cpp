@@ -58,11 +58,11 @@ class Builder {
     if (j.contains("tag")) o->tag = j.value("tag", std::string("Untagged"));
     if (j.contains("layer")) {
       const Json& l = j["layer"];
-      if (l.is_number_integer()) o->layer = l.get<int>();
+      if (l.is_number_integer()) o->SetLayer(l.get<int>());
       else if (l.is_string()) {
         int idx = Layers::NameToLayer(l.get<std::string>());
         if (idx < 0) ctx_.Error("unknown layer \"" + l.get<std::string>() + "\"");
-        else o->layer = idx;
+        else o->SetLayer(idx);
       }
     }
     Transform* tr = o->transform();

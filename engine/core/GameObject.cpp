@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,26 @@ namespace velmora {
 GameObject::GameObject() : transform_(this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  TellWatchers();
+}
+
+void GameObject::Watch(Component* c) {
+  if (std::find(watchers_.begin(), watchers_.end(), c) == watchers_.end()) watchers_.push_back(c);
+  transform_.watched_ = true;
+}
+
+void GameObject::Unwatch(Component* c) {
+  std::erase(watchers_, c);
+  transform_.watched_ = !watchers_.empty();
+}
+
+void GameObject::TellWatchers() {
+  for (Component* c : watchers_) c->OnWatchedChange();
+}
 
 GameObject* GameObject::Create(const std::string& name) {
   Engine* e = Engine::current();

@@ -29,7 +29,8 @@ class GameObject : public Object {
 
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
 
   Transform* transform() { return &transform_; }
   const Transform* transform() const { return &transform_; }
@@ -97,6 +98,12 @@ class GameObject : public Object {
 
   bool isPersistent() const;
 
+  // Components told (OnWatchedChange) of a change to this object's world pose or scale, its
+  // parents, layer or components, so that what they built from it is redone only then.
+  void Watch(Component* c);
+  void Unwatch(Component* c);
+  void TellWatchers();
+
   // Document builds hold callbacks back until every field and reference is in place,
   // then deliver Awake and OnEnable object by object.
   void HoldCallbacks() { building_ = true; }
@@ -114,7 +121,10 @@ class GameObject : public Object {
   GameObject();
   void Attach(std::shared_ptr<Component> c, const std::string& typeName);
   // Called when components_ changes or one of them is marked to go.
-  void ComponentsChanged() { found_.clear(); }
+  void ComponentsChanged() {
+    found_.clear();
+    TellWatchers();
+  }
   void HierarchyActiveChanged(bool wasActive);
   // Works out activeInHierarchy again here and below, before any callback runs.
   void RefreshActive();
@@ -128,6 +138,8 @@ class GameObject : public Object {
   }
 
   Transform transform_;
+  int layer_ = 0;
+  std::vector<Component*> watchers_;  // before components_: it outlives them
   std::vector<std::shared_ptr<Component>> components_;
   struct Found {
     const std::type_info* type;

@@ -1,6 +1,21 @@
 #include "engine/core/Mesh.h"
 
+#include <algorithm>
+
+#include "engine/core/Component.h"
+
 namespace velmora {
+
+void Mesh::MarkChanged() {
+  ++version;
+  for (Component* c : watchers_.list) c->OnWatchedChange();
+}
+
+void Mesh::Watch(Component* c) const {
+  if (std::find(watchers_.list.begin(), watchers_.list.end(), c) == watchers_.list.end()) watchers_.list.push_back(c);
+}
+
+void Mesh::Unwatch(Component* c) const { std::erase(watchers_.list, c); }
 
 SubMesh Mesh::subMesh(int i) const {
   if (subMeshes.empty()) return {0, static_cast<int>(triangles.size())};

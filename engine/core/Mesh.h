@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class Component;
+
 // Axis-aligned box in a mesh's own coordinates.
 struct Bounds {
   glm::vec3 min{0.0f}, max{0.0f};
@@ -40,7 +42,10 @@ struct Mesh {
   bool dynamic = false;
   unsigned version = 0;
 
-  void MarkChanged() { ++version; }
+  void MarkChanged();
+  // Components told (OnWatchedChange) of each MarkChanged; a copy of a mesh starts with none.
+  void Watch(Component* c) const;
+  void Unwatch(Component* c) const;
   int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
   SubMesh subMesh(int i) const;
   // Replaces one sub-mesh's triangles, adding sub-meshes up to it when needed.
@@ -54,6 +59,14 @@ struct Mesh {
 
   // The renderer's GPU copy, made when first drawn.
   mutable std::shared_ptr<void> gpu;
+  // Kept by Watch and Unwatch (public only so that a mesh stays an aggregate).
+  struct Watchers {
+    std::vector<Component*> list;
+    Watchers() = default;
+    Watchers(const Watchers&) {}
+    Watchers& operator=(const Watchers&) { return *this; }
+  };
+  mutable Watchers watchers_;
 };
 
 }  // namespace velmora

@@ -57,6 +57,7 @@ const Transform::WorldPose& Transform::World() const {
 
 void Transform::Changed(bool placed) {
   ++changes_;
+  if (watched_) owner_->TellWatchers();
   const bool wasStale = stale_ && placeStale_;
   placeStale_ = placeStale_ || placed;
   stale_ = true;

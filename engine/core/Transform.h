@@ -105,6 +105,7 @@ class Transform {
   // only once the parent's is up to date, so a stale one's children are stale too.
   mutable bool placeStale_ = true;
   uint32_t changes_ = 0;
+  bool watched_ = false;  // the object has watchers to tell of each change
 };
 
 }  // namespace velmora

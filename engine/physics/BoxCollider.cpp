@@ -9,8 +9,8 @@ VELMORA_COMPONENT(BoxCollider);
 Collider::Shape BoxCollider::shape() const {
   Shape s;
   s.kind = Shape::Kind::Box;
-  s.center = center;
-  s.size = size;
+  s.center = center_;
+  s.size = size_;
   return s;
 }
 

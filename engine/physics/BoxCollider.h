@@ -5,11 +5,22 @@ namespace velmora {
 
 class BoxCollider : public Collider {
  public:
-  glm::vec3 center{0.0f};
-  glm::vec3 size{1.0f};
-  VELMORA_FIELDS(BoxCollider, isTrigger, material, center, size)
+  const glm::vec3& center() const { return center_; }
+  void SetCenter(const glm::vec3& c) { Set(center_, c); }
+  const glm::vec3& size() const { return size_; }
+  void SetSize(const glm::vec3& s) { Set(size_, s); }
+  template <class Visit>
+  static void VisitFields(Visit&& visit) {
+    VisitColliderFields<BoxCollider>(visit);
+    visit(reflect::Field<BoxCollider, glm::vec3>{"center", &BoxCollider::center_});
+    visit(reflect::Field<BoxCollider, glm::vec3>{"size", &BoxCollider::size_});
+  }
 
   Shape shape() const override;
+
+ private:
+  glm::vec3 center_{0.0f};
+  glm::vec3 size_{1.0f};
 };
 
 }  // namespace velmora

@@ -79,6 +79,8 @@ struct ColliderState {
   std::vector<Link> chain;
   size_t bodyLevel = 0;  // index of the body's object in the chain; the chain's size without one
   enum class Synced { No, Static, Child, Follows } synced = Synced::No;
+  bool touched = false;  // a static one told of a change since the last sync
+  std::shared_ptr<const Mesh> watchedMesh;
   BodyState* foundBody = nullptr;
   Pose childPose;
 };

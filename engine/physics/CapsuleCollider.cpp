@@ -9,10 +9,10 @@ VELMORA_COMPONENT(CapsuleCollider);
 Collider::Shape CapsuleCollider::shape() const {
   Shape s;
   s.kind = Shape::Kind::Capsule;
-  s.center = center;
-  s.radius = radius;
-  s.height = height;
-  s.direction = direction;
+  s.center = center_;
+  s.radius = radius_;
+  s.height = height_;
+  s.direction = direction_;
   return s;
 }
 

@@ -6,13 +6,30 @@ namespace velmora {
 // A capsule along one local axis; height counts the end caps.
 class CapsuleCollider : public Collider {
  public:
-  glm::vec3 center{0.0f};
-  float radius = 0.5f;
-  float height = 2.0f;
-  int direction = 1;  // 0 x, 1 y, 2 z
-  VELMORA_FIELDS(CapsuleCollider, isTrigger, material, center, radius, height, direction)
+  const glm::vec3& center() const { return center_; }
+  void SetCenter(const glm::vec3& c) { Set(center_, c); }
+  float radius() const { return radius_; }
+  void SetRadius(float r) { Set(radius_, r); }
+  float height() const { return height_; }
+  void SetHeight(float h) { Set(height_, h); }
+  int direction() const { return direction_; }  // 0 x, 1 y, 2 z
+  void SetDirection(int d) { Set(direction_, d); }
+  template <class Visit>
+  static void VisitFields(Visit&& visit) {
+    VisitColliderFields<CapsuleCollider>(visit);
+    visit(reflect::Field<CapsuleCollider, glm::vec3>{"center", &CapsuleCollider::center_});
+    visit(reflect::Field<CapsuleCollider, float>{"radius", &CapsuleCollider::radius_});
+    visit(reflect::Field<CapsuleCollider, float>{"height", &CapsuleCollider::height_});
+    visit(reflect::Field<CapsuleCollider, int>{"direction", &CapsuleCollider::direction_});
+  }
 
   Shape shape() const override;
+
+ private:
+  glm::vec3 center_{0.0f};
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  int direction_ = 1;
 };
 
 }  // namespace velmora

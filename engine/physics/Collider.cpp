@@ -17,6 +17,17 @@ Collider::~Collider() {
 
 void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
 
+void Collider::SetMaterial(const PhysicMaterial& m) {
+  material_ = m;
+  InputChanged();
+}
+
+// Colliders on bodies, and new ones, are looked at every step anyway.
+void Collider::InputChanged() {
+  if (state_->registered && state_->synced == ColliderState::Synced::Static && !state_->touched)
+    if (PhysicsWorld* w = PhysicsWorld::Find()) w->Touch(this);
+}
+
 void Collider::OnDisable() {
   if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(this);
 }

@@ -14,21 +14,25 @@ class RigidBody;
 struct ColliderState;
 
 // Base of every collider. A collider joins the nearest enabled RigidBody on its object or
-// above it (as one compound body); without one it is static. Field changes (size, trigger
-// flag, material, offsets) take effect at the next physics step or query.
+// above it (as one compound body); without one it is static. Changes (size, trigger flag,
+// material, offsets, the object's place or layer) take effect at the next physics step. They
+// go through setters, so that a step looks again only at static colliders that changed.
 class Collider : public Component {
  public:
   Collider();
   ~Collider() override;
 
-  bool isTrigger = false;
-  PhysicMaterial material;
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool on) { Set(isTrigger_, on); }
+  const PhysicMaterial& material() const { return material_; }
+  void SetMaterial(const PhysicMaterial& m);
 
   // The body this collider belongs to, or null while it is static or not in the world.
   RigidBody* attachedRigidbody() const;
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnWatchedChange() override { InputChanged(); }
 
   // What the physics world builds for a collider, in the collider object's own space
   // (before its scale).
@@ -49,6 +53,24 @@ class Collider : public Component {
   virtual Shape shape() const = 0;
   // Whether shape() would give s.
   virtual bool ShapeIs(const Shape& s) const { return shape() == s; }
+
+ protected:
+  // Tells the world that what the collider was built from changed.
+  void InputChanged();
+  template <class V>
+  void Set(V& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    InputChanged();
+  }
+  // The fields every collider's document holds, ahead of its own.
+  template <class T, class Visit>
+  static void VisitColliderFields(Visit& visit) {
+    visit(reflect::Field<T, bool>{"isTrigger", &T::isTrigger_});
+    visit(reflect::Field<T, PhysicMaterial>{"material", &T::material_});
+  }
+  bool isTrigger_ = false;
+  PhysicMaterial material_;
 
  private:
   friend class PhysicsWorld;

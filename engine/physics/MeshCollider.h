@@ -12,14 +12,22 @@ class MeshFilter;
 // its MarkChanged.
 class MeshCollider : public Collider {
  public:
-  bool convex = false;
-  std::shared_ptr<const Mesh> sharedMesh;
-  VELMORA_FIELDS(MeshCollider, isTrigger, material, convex)
+  bool convex() const { return convex_; }
+  void SetConvex(bool on) { Set(convex_, on); }
+  const std::shared_ptr<const Mesh>& sharedMesh() const { return sharedMesh_; }
+  void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { Set(sharedMesh_, mesh); }
+  template <class Visit>
+  static void VisitFields(Visit&& visit) {
+    VisitColliderFields<MeshCollider>(visit);
+    visit(reflect::Field<MeshCollider, bool>{"convex", &MeshCollider::convex_});
+  }
 
   Shape shape() const override;
   bool ShapeIs(const Shape& s) const override;
 
  private:
+  bool convex_ = false;
+  std::shared_ptr<const Mesh> sharedMesh_;
   mutable Ref<MeshFilter> filter_;  // the object's filter, found once
 };
 

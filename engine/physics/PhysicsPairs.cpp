@@ -19,7 +19,7 @@ const PhysicMaterial* MaterialOf(const btCollisionObjectWrapper* w) {
     ObjectTag* t = TagOf(w->getCollisionObject());
     c = t ? t->collider : nullptr;
   }
-  return c ? &c->owner->material : nullptr;
+  return c ? &c->owner->material() : nullptr;
 }
 
 }  // namespace

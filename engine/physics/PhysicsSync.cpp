@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -45,8 +46,8 @@ void PhysicsWorld::Impl::PlaceOwnObject(ColliderState& st, BodyState* follows) {
     st.object->setCollisionShape(st.shape.get());
     st.object->setCollisionFlags(flags);
   }
-  st.object->setFriction(st.owner->material.friction);
-  st.object->setRestitution(st.owner->material.bounciness);
+  st.object->setFriction(st.owner->material().friction);
+  st.object->setRestitution(st.owner->material().bounciness);
   Pose p = WorldPose(st.owner->transform()) * st.offset;
   bool add = !InWorld(st.object.get());
   if (add || !(p == st.placed)) {
@@ -64,6 +65,13 @@ void PhysicsWorld::Impl::PlaceOwnObject(ColliderState& st, BodyState* follows) {
   }
   if (follows) statics.Take(st);
   else statics.Put(st);
+}
+
+void PhysicsWorld::Impl::WatchMesh(ColliderState& st, const Mesh* mesh) {
+  if (st.watchedMesh.get() == mesh) return;
+  if (st.watchedMesh) st.watchedMesh->Unwatch(st.owner);
+  st.watchedMesh = mesh ? st.spec.mesh : nullptr;
+  if (mesh) mesh->Watch(st.owner);
 }
 
 void PhysicsWorld::Impl::CheckFixedTree() {
@@ -210,46 +218,58 @@ bool PhysicsWorld::Impl::Unmoved(const ColliderState& st) {
 // shape, trigger flag and surface.
 bool PhysicsWorld::Impl::Unchanged(const ColliderState& st) {
   const Collider* c = st.owner;
-  if (st.synced == ColliderState::Synced::No || c->isTrigger != st.trigger || !c->ShapeIs(st.spec)) return false;
+  if (st.synced == ColliderState::Synced::No || c->isTrigger() != st.trigger || !c->ShapeIs(st.spec)) return false;
   if (st.foundBody && st.foundBody->owner->IsDestroyPending()) return false;
-  if (st.object && (st.object->getFriction() != c->material.friction ||
-                    st.object->getRestitution() != c->material.bounciness))
+  if (st.object && (st.object->getFriction() != c->material().friction ||
+                    st.object->getRestitution() != c->material().bounciness))
     return false;
   return Unmoved(st);
 }
 
 // Brings the Bullet world in line with the components: membership, shapes, poses. A static
-// collider is placed again only when it changed, a body's collider rebuilt only when it moved
-// on its body.
+// collider is looked at again only when told of a change, a body's collider rebuilt only when
+// it moved on its body.
 void PhysicsWorld::Impl::Sync() {
   const bool full = dirty;
   dirty = false;
   for (BodyState* b : bodies) b->next.clear();
-  // Most colliders have not changed, and checking one is mostly waiting for its objects to come
-  // from memory: they are asked for a few colliders ahead, the state first, then what it points
-  // to, then the collider's object.
+  // After colliders or bodies came or went, every collider; else those on bodies and the
+  // static ones told of a change. Registration order either way, as Bullet's results hang on
+  // the order objects are added and moved in.
+  auto bySeq = [](const ColliderState* a, const ColliderState* b) { return a->seq < b->seq; };
+  for (ColliderState* st : touched) st->touched = false;
+  if (!full) {
+    std::sort(touched.begin(), touched.end(), bySeq);
+    visit.clear();
+    std::merge(live.begin(), live.end(), touched.begin(), touched.end(), std::back_inserter(visit), bySeq);
+  }
+  touched.clear();
+  const std::vector<ColliderState*>& list = full ? colliders : visit;
+  live.clear();
+  // Checking a collider is mostly waiting for its objects to come from memory: they are asked
+  // for a few colliders ahead, the state first, then what it points to, then the collider's
+  // object.
   constexpr size_t kAhead = 3;
   auto ask = [](const void* p) { __builtin_prefetch(p); };
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    if (i + 3 * kAhead < colliders.size()) {
-      const char* state = reinterpret_cast<const char*>(colliders[i + 3 * kAhead]);
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i + 3 * kAhead < list.size()) {
+      const char* state = reinterpret_cast<const char*>(list[i + 3 * kAhead]);
       for (size_t line = 0; line < sizeof(ColliderState); line += 64) ask(state + line);
     }
-    if (i + 2 * kAhead < colliders.size()) {
-      const ColliderState* next = colliders[i + 2 * kAhead];
+    if (i + 2 * kAhead < list.size()) {
+      const ColliderState* next = list[i + 2 * kAhead];
       ask(next->owner);
       ask(next->chain.data());
       ask(next->object.get());
     }
-    if (i + kAhead < colliders.size()) {
-      GameObject* o = colliders[i + kAhead]->owner->gameObject();
-      ask(&o->layer);
+    if (i + kAhead < list.size()) {
+      GameObject* o = list[i + kAhead]->owner->gameObject();
       ask(o->transform());
       ask(reinterpret_cast<const char*>(o->transform()) + 64);
     }
-    ColliderState* st = colliders[i];
+    ColliderState* st = list[i];
     Collider* c = st->owner;
-    int layer = std::clamp(c->gameObject()->layer, 0, 31);
+    int layer = std::clamp(c->gameObject()->layer(), 0, 31);
     if (layer != st->layer) {
       st->layer = layer;
       Repair(st->object.get());
@@ -265,7 +285,7 @@ void PhysicsWorld::Impl::Sync() {
       }
     }
     Collider::Shape spec = c->shape();
-    st->trigger = c->isTrigger;
+    st->trigger = c->isTrigger();
     BodyState* b = FindBody(c);
     bool child = b && !st->trigger;
     glm::vec3 scale = c->transform()->lossyScale();
@@ -277,6 +297,7 @@ void PhysicsWorld::Impl::Sync() {
       TakeOutOwnObject(*st);
       BuildShape(*st, spec, scale, child);
     }
+    WatchMesh(*st, st->spec.mesh.get());
     Remember(*st, b);
     if (!st->shape) {
       TakeOutOwnObject(*st);
@@ -293,6 +314,8 @@ void PhysicsWorld::Impl::Sync() {
       st->synced = b ? ColliderState::Synced::Follows : ColliderState::Synced::Static;
     }
   }
+  for (ColliderState* st : list)
+    if (st->synced != ColliderState::Synced::Static) live.push_back(st);
   for (BodyState* b : bodies) SyncBody(*b);
   retired.clear();
   retiredMeshes.clear();

@@ -123,6 +123,9 @@ PhysicsWorld::~PhysicsWorld() {
     impl_->TakeOutOwnObject(*c);
     c->registered = false;
     c->body = nullptr;
+    c->touched = false;
+    c->owner->gameObject()->Unwatch(c->owner);
+    Impl::WatchMesh(*c, nullptr);
   }
   for (BodyState* b : impl_->bodies) {
     if (Impl::InWorld(b->body.get())) impl_->world.removeRigidBody(b->body.get());
@@ -143,15 +146,23 @@ void PhysicsWorld::Add(Collider* c) {
   st.registered = true;
   st.seq = impl_->nextSeq++;
   impl_->colliders.push_back(&st);
+  c->gameObject()->Watch(c);
   impl_->dirty = true;
+}
+
+void PhysicsWorld::Touch(Collider* c) {
+  c->state_->touched = true;
+  impl_->touched.push_back(c->state_.get());
 }
 
 void PhysicsWorld::Remove(Collider* c) {
   ColliderState& st = *c->state_;
   if (!st.registered) return;
   st.registered = false;
-  auto& v = impl_->colliders;
-  v.erase(std::remove(v.begin(), v.end(), &st), v.end());
+  for (auto* v : {&impl_->colliders, &impl_->live, &impl_->touched}) std::erase(*v, &st);
+  st.touched = false;
+  c->gameObject()->Unwatch(c);
+  Impl::WatchMesh(st, nullptr);
   impl_->TakeOutOwnObject(st);
   if (BodyState* b = st.body) {
     // The compound drops it now: queries before the next step must not meet it.

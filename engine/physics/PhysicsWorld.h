@@ -59,6 +59,8 @@ class PhysicsWorld : public EngineService {
   void Remove(Collider* c);
   void Add(RigidBody* b);
   void Remove(RigidBody* b);
+  // A static collider's inputs changed: the next sync looks at it again.
+  void Touch(Collider* c);
 
   std::unique_ptr<Impl> impl_;
   int hook_ = 0;

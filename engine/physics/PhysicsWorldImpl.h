@@ -32,6 +32,9 @@ struct PhysicsWorld::Impl {
   btEmptyShape empty;
 
   std::vector<ColliderState*> colliders;
+  // What a sync looks at when no collider or body came or went: the colliders that are not
+  // static (on bodies, or not yet placed) and the static ones told of a change since.
+  std::vector<ColliderState*> live, touched, visit;
   StaticGrid statics;
   // True while the broadphase's fixed tree holds only filed statics: a ray then skips it.
   bool fixedTreeStatic = false;
@@ -77,6 +80,8 @@ struct PhysicsWorld::Impl {
   void PlaceOwnObject(ColliderState& st, BodyState* follows);
 
   void TakeOutOwnObject(ColliderState& st);
+  // Keeps the collider told of changes to the mesh it was built from.
+  static void WatchMesh(ColliderState& st, const Mesh* mesh);
   // After a step has settled what lies in the broadphase's fixed tree.
   void CheckFixedTree();
 

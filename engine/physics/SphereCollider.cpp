@@ -9,8 +9,8 @@ VELMORA_COMPONENT(SphereCollider);
 Collider::Shape SphereCollider::shape() const {
   Shape s;
   s.kind = Shape::Kind::Sphere;
-  s.center = center;
-  s.radius = radius;
+  s.center = center_;
+  s.radius = radius_;
   return s;
 }
 

@@ -5,11 +5,22 @@ namespace velmora {
 
 class SphereCollider : public Collider {
  public:
-  glm::vec3 center{0.0f};
-  float radius = 0.5f;
-  VELMORA_FIELDS(SphereCollider, isTrigger, material, center, radius)
+  const glm::vec3& center() const { return center_; }
+  void SetCenter(const glm::vec3& c) { Set(center_, c); }
+  float radius() const { return radius_; }
+  void SetRadius(float r) { Set(radius_, r); }
+  template <class Visit>
+  static void VisitFields(Visit&& visit) {
+    VisitColliderFields<SphereCollider>(visit);
+    visit(reflect::Field<SphereCollider, glm::vec3>{"center", &SphereCollider::center_});
+    visit(reflect::Field<SphereCollider, float>{"radius", &SphereCollider::radius_});
+  }
 
   Shape shape() const override;
+
+ private:
+  glm::vec3 center_{0.0f};
+  float radius_ = 0.5f;
 };
 
 }  // namespace velmora

@@ -10,19 +10,19 @@ VELMORA_COMPONENT(TerrainCollider);
 Collider::Shape TerrainCollider::shape() const {
   // The world keeps the samples it built from; a new copy only when they change. A heightmap is
   // shared as read, never compared sample by sample.
-  if (!heightmap.empty()) {
-    if (loaded_ != heightmap) {
-      loaded_ = heightmap;
-      shared_ = MeshPack::FindField(heightmap);
+  if (!heightmap_.empty()) {
+    if (loaded_ != heightmap_) {
+      loaded_ = heightmap_;
+      shared_ = MeshPack::FindField(heightmap_);
     }
-  } else if (!shared_ || *shared_ != heights) {
-    shared_ = std::make_shared<const std::vector<float>>(heights);
+  } else if (!shared_ || *shared_ != heights_) {
+    shared_ = std::make_shared<const std::vector<float>>(heights_);
   }
   Shape s;
   s.kind = Shape::Kind::Heightfield;
-  s.size = size;
+  s.size = size_;
   s.heights = shared_;
-  s.resolution = resolution;
+  s.resolution = resolution_;
   return s;
 }
 

@@ -11,15 +11,30 @@ namespace velmora {
 // read when the physics first needs it.
 class TerrainCollider : public Collider {
  public:
-  glm::vec3 size{100.0f, 1.0f, 100.0f};
-  int resolution = 0;
-  std::vector<float> heights;
-  std::string heightmap;
-  VELMORA_FIELDS(TerrainCollider, isTrigger, material, size, resolution, heights, heightmap)
+  const glm::vec3& size() const { return size_; }
+  void SetSize(const glm::vec3& s) { Set(size_, s); }
+  int resolution() const { return resolution_; }
+  void SetResolution(int r) { Set(resolution_, r); }
+  const std::vector<float>& heights() const { return heights_; }
+  void SetHeights(const std::vector<float>& h) { Set(heights_, h); }
+  const std::string& heightmap() const { return heightmap_; }
+  void SetHeightmap(const std::string& address) { Set(heightmap_, address); }
+  template <class Visit>
+  static void VisitFields(Visit&& visit) {
+    VisitColliderFields<TerrainCollider>(visit);
+    visit(reflect::Field<TerrainCollider, glm::vec3>{"size", &TerrainCollider::size_});
+    visit(reflect::Field<TerrainCollider, int>{"resolution", &TerrainCollider::resolution_});
+    visit(reflect::Field<TerrainCollider, std::vector<float>>{"heights", &TerrainCollider::heights_});
+    visit(reflect::Field<TerrainCollider, std::string>{"heightmap", &TerrainCollider::heightmap_});
+  }
 
   Shape shape() const override;
 
  private:
+  glm::vec3 size_{100.0f, 1.0f, 100.0f};
+  int resolution_ = 0;
+  std::vector<float> heights_;
+  std::string heightmap_;
   mutable std::shared_ptr<const std::vector<float>> shared_;
   mutable std::string loaded_;
 };

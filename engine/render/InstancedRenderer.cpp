@@ -22,7 +22,7 @@ void InstancedRenderer::OnDisable() { RenderRegistry::Current().Remove(this); }
 
 void InstancedRenderer::Start() {
   if (!mesh)
-    if (auto* f = gameObject()->GetComponent<MeshFilter>()) mesh = f->mesh;
+    if (auto* f = gameObject()->GetComponent<MeshFilter>()) mesh = f->mesh();
   if (auto* r = gameObject()->GetComponent<MeshRenderer>()) {
     if (materials.empty()) materials = r->sharedMaterials;
     r->SetEnabled(false);

@@ -28,9 +28,9 @@ void LODGroup::RecalculateBounds() {
     for (const auto& ref : l.renderers) {
       MeshRenderer* r = ref.get();
       auto* f = r ? r->gameObject()->GetComponent<MeshFilter>() : nullptr;
-      if (!f || !f->mesh) continue;
+      if (!f || !f->mesh()) continue;
       glm::mat4 m = toLocal * r->transform()->localToWorldMatrix();
-      const Bounds& b = f->mesh->bounds;
+      const Bounds& b = f->mesh()->bounds;
       for (int k = 0; k < 8; ++k) {
         glm::vec3 corner((k & 1) ? b.max.x : b.min.x, (k & 2) ? b.max.y : b.min.y, (k & 4) ? b.max.z : b.min.z);
         glm::vec3 p = glm::vec3(m * glm::vec4(corner, 1.0f));

@@ -15,7 +15,7 @@ std::vector<const Light*> LightSelection::Choose(const std::vector<Light*>& ligh
   };
   std::vector<Candidate> found;
   for (const Light* l : lights) {
-    if (!l->enabled() || l->type == Light::Directional || !view.SeesLayer(l->gameObject()->layer)) continue;
+    if (!l->enabled() || l->type == Light::Directional || !view.SeesLayer(l->gameObject()->layer())) continue;
     if (!(l->range > 0.0f) || !std::isfinite(l->range) || !(l->intensity > 0.0f) || !std::isfinite(l->intensity))
       continue;
     glm::vec3 p = l->transform()->position();

@@ -93,14 +93,14 @@ void MeshGenerators::SetMesh(GameObject& target, std::shared_ptr<Mesh> mesh, std
   if (!f) f = target.AddComponent<MeshFilter>();
   auto* r = target.GetComponent<MeshRenderer>();
   if (!r) r = target.AddComponent<MeshRenderer>();
-  f->mesh = std::move(mesh);
+  f->SetMesh(std::move(mesh));
   r->sharedMaterials = {std::move(material)};
 }
 
 GameObject* MeshGenerators::AddPart(GameObject& parent, const std::string& name, std::shared_ptr<Mesh> mesh,
                                     std::shared_ptr<Material> material) {
   GameObject* part = GameObject::Create(name);
-  part->layer = parent.layer;
+  part->SetLayer(parent.layer());
   part->transform()->SetParent(parent.transform(), false);
   SetMesh(*part, std::move(mesh), std::move(material));
   return part;

@@ -85,7 +85,7 @@ void ParticleRenderer::CopyDepth(int width, int height) {
 void ParticleRenderer::Draw(const RenderView& view) {
   std::vector<ParticleSystem*> seen;
   for (ParticleSystem* s : RenderRegistry::Current().All<ParticleSystem>())
-    if (view.SeesLayer(s->gameObject()->layer)) seen.push_back(s);
+    if (view.SeesLayer(s->gameObject()->layer())) seen.push_back(s);
   ParticleBatch::Collect(seen, view.position, batches_);
   if (batches_.empty()) return;
   const int width = view.width, height = view.height;

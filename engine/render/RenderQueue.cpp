@@ -75,7 +75,7 @@ void RenderQueue::Gather(const RenderScene& scene, const RenderView& view, bool 
   std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   for (InstancedRenderer* r : scene.instanced) {
     if (casters && !r->castShadows) continue;
-    if (!view.SeesLayer(r->gameObject()->layer)) continue;
+    if (!view.SeesLayer(r->gameObject()->layer())) continue;
     float reach = r->reach();
     Batch b{r, {}};
     for (const auto& p : r->Placements()) {

@@ -22,10 +22,10 @@ void RenderScene::Gather() {
   for (MeshRenderer* r : live.All<MeshRenderer>()) {
     if (r->sharedMaterials.empty()) continue;
     auto* f = r->gameObject()->GetComponent<MeshFilter>();
-    if (!f || !f->mesh || f->mesh->vertices.empty()) continue;
-    Entry it{r, f->mesh.get(), r->transform()->localToWorldMatrix(), glm::vec4(0, 0, 0, -1), r->gameObject()->layer,
+    if (!f || !f->mesh() || f->mesh()->vertices.empty()) continue;
+    Entry it{r, f->mesh().get(), r->transform()->localToWorldMatrix(), glm::vec4(0, 0, 0, -1), r->gameObject()->layer(),
              false, false};
-    const Bounds& b = f->mesh->bounds;
+    const Bounds& b = f->mesh()->bounds;
     float extent = glm::length(b.size());
     // Meshes whose bounds were never computed are always drawn.
     if (extent > 0.0f && std::isfinite(extent)) {

@@ -70,15 +70,15 @@ int StaticBatchingUtility::Combine(GameObject& root) {
   for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>()) {
     GameObject* o = r->gameObject();
     auto* f = o->GetComponent<MeshFilter>();
-    if (!r->enabled() || skip.count(r) || o->GetComponent<InstancedRenderer>() || !f || !f->mesh ||
-        f->mesh->dynamic || r->sharedMaterials.empty())
+    if (!r->enabled() || skip.count(r) || o->GetComponent<InstancedRenderer>() || !f || !f->mesh() ||
+        f->mesh()->dynamic || r->sharedMaterials.empty())
       continue;
-    const Mesh& mesh = *f->mesh;
+    const Mesh& mesh = *f->mesh();
     glm::mat4 m = toRoot * r->transform()->localToWorldMatrix();
     for (int i = 0; i < mesh.subMeshCount(); ++i) {
       const auto& mat = r->sharedMaterials[std::min(static_cast<size_t>(i), r->sharedMaterials.size() - 1)];
       if (!mat) continue;
-      auto& list = batches[Key{lookOf(mat.get()), o->layer, r->castShadows, r->receiveShadows}];
+      auto& list = batches[Key{lookOf(mat.get()), o->layer(), r->castShadows, r->receiveShadows}];
       if (list.empty() || list.back().mesh->vertices.size() + mesh.vertices.size() > kMaxVertices)
         list.push_back(Batch{mat});
       Append(*list.back().mesh, mesh, i, m);
@@ -93,9 +93,9 @@ int StaticBatchingUtility::Combine(GameObject& root) {
       b.mesh->RecalculateBounds();
       b.mesh->MarkChanged();
       GameObject* o = GameObject::Create(b.mesh->name);
-      o->layer = std::get<1>(key);
+      o->SetLayer(std::get<1>(key));
       o->transform()->SetParent(root.transform(), false);
-      o->AddComponent<MeshFilter>()->mesh = b.mesh;
+      o->AddComponent<MeshFilter>()->SetMesh(b.mesh);
       auto* r = o->AddComponent<MeshRenderer>();
       r->sharedMaterials = {b.material};
       r->castShadows = std::get<2>(key);

@@ -97,7 +97,7 @@ void CarTiresData::ShowBrandOnTyres(int brand) {
     for (const Ref<GameObject>& tyre : *tyres) {
       auto* renderer = TyreRenderer(tyre);
       auto* filter = renderer ? renderer->gameObject()->GetComponent<MeshFilter>() : nullptr;
-      if (!filter || !filter->mesh || filter->mesh->subMeshCount() <= static_cast<int>(kSidewall) ||
+      if (!filter || !filter->mesh() || filter->mesh()->subMeshCount() <= static_cast<int>(kSidewall) ||
           renderer->sharedMaterials.empty())
         continue;
       auto& materials = renderer->sharedMaterials;

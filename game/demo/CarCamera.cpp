@@ -242,7 +242,7 @@ void CarCamera::ChaseCam2() {
   const glm::vec3 base = tt->position() + glm::vec3(0.0f, positionOffset.y, 0.0f);
   float distance = positionOffset.z;
   if (collisionDetection) {
-    const int above = t->layer >= 31 ? 0 : ~((1 << (t->layer + 1)) - 1);
+    const int above = t->layer() >= 31 ? 0 : ~((1 << (t->layer() + 1)) - 1);
     RaycastHit hit;
     if (Physics::Raycast(aim, -transform()->forward(), hit, distance, above)) distance = hit.distance - 0.2f;
   }

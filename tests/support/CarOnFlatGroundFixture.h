@@ -36,7 +36,7 @@ class CarOnFlatGroundFixture : public EngineFixture {
     const float h = 2000.0f;
     mesh->vertices = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
     mesh->triangles = {0, 2, 1, 0, 3, 2};
-    velmora::GameObject::Create("Ground")->AddComponent<velmora::MeshCollider>()->sharedMesh = mesh;
+    velmora::GameObject::Create("Ground")->AddComponent<velmora::MeshCollider>()->SetSharedMesh(mesh);
     Run(0.05f);
   }
   void Spawn(const std::string& path = "Cars/PlayerCars/Velmora/Sandstorm") {

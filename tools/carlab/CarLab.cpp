@@ -68,7 +68,7 @@ struct CarLab::World {
       const int left = row - 2, right = row - 1, nextLeft = row, nextRight = row + 1;
       mesh->triangles.insert(mesh->triangles.end(), {left, nextRight, right, left, nextLeft, nextRight});
     }
-    GameObject::Create("Ground")->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    GameObject::Create("Ground")->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
     engine->Step(kStep);
   }
 };

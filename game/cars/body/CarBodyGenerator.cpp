@@ -249,7 +249,7 @@ void CarBodyGenerator::Build(GameObject& car, const reflect::Json& p) {
   for (int i = 0; i < 4; ++i) {
     bool right = i % 2 == 1, frontAxle = i < 2;
     GameObject* wheel = GameObject::Create(kWheelNames[i]);
-    wheel->layer = car.layer;
+    wheel->SetLayer(car.layer());
     wheel->transform()->SetParent(car.transform(), false);
     wheel->transform()->SetLocalPosition({(right ? 0.5f : -0.5f) * d.track, frontAxle ? d.wheelRadius : d.rearWheelRadius,
                                          (frontAxle ? 0.5f : -0.5f) * d.wheelBase});

@@ -62,7 +62,7 @@ void Skidmarks::Setup() {
   }
   mesh->RecalculateBounds();
   mesh->MarkChanged();
-  filter->mesh = mesh;
+  filter->SetMesh(mesh);
   updated = false;
 }
 

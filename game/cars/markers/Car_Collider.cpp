@@ -13,9 +13,9 @@ VELMORA_COMPONENT(Car_Collider);
 void Car_Collider::Awake() {
   if (auto* renderer = gameObject()->GetComponent<MeshRenderer>()) {
     renderer->SetEnabled(false);
-    if (auto* collider = gameObject()->GetComponent<MeshCollider>()) collider->convex = true;
+    if (auto* collider = gameObject()->GetComponent<MeshCollider>()) collider->SetConvex(true);
   }
-  if (int layer = Layers::NameToLayer("Car"); layer >= 0) gameObject()->layer = layer;
+  if (int layer = Layers::NameToLayer("Car"); layer >= 0) gameObject()->SetLayer(layer);
 }
 
 }  // namespace velmora

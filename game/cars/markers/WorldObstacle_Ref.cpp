@@ -11,7 +11,7 @@ VELMORA_COMPONENT(WorldObstacle_Ref);
 
 // Cars pass through an untouched obstacle; a touch hands it to the physics.
 void WorldObstacle_Ref::Start() {
-  if (auto* c = gameObject()->GetComponentInChildren<Collider>(true)) c->isTrigger = true;
+  if (auto* c = gameObject()->GetComponentInChildren<Collider>(true)) c->SetTrigger(true);
 }
 
 void WorldObstacle_Ref::Update() {
@@ -19,7 +19,7 @@ void WorldObstacle_Ref::Update() {
   auto* body = gameObject()->AddComponent<RigidBody>();
   body->mass = ObjectWeight;
   body->collisionDetectionMode = CollisionDetectionMode::Continuous;
-  if (auto* c = gameObject()->GetComponentInChildren<Collider>(true)) c->isTrigger = false;
+  if (auto* c = gameObject()->GetComponentInChildren<Collider>(true)) c->SetTrigger(false);
   InteractWithObject_Now = false;
   InteractWithObject_Indx = 1;
   Reset_Position_rotation(10.0f);

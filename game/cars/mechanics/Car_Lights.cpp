@@ -64,7 +64,7 @@ void Car_Lights::FirstFrame() {
     auto* filter = lamp->gameObject()->GetComponent<MeshFilter>();
     GameObject* beam = GameObject::Create("Headlight");
     beam->transform()->SetParent(lamp->transform(), false);
-    if (filter && filter->mesh) beam->transform()->SetLocalPosition(filter->mesh->bounds.center());
+    if (filter && filter->mesh()) beam->transform()->SetLocalPosition(filter->mesh()->bounds.center());
     beam->transform()->SetLocalRotation(Transform::Euler(glm::vec3(6.0f, 0.0f, 0.0f)));
     auto* light = beam->AddComponent<Light>();
     light->type = Light::Spot;

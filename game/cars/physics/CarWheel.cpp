@@ -53,11 +53,11 @@ void CarWheel::CastGroundRay(const glm::vec3& origin, const glm::vec3& direction
   onGround = Physics::Raycast(origin, direction, h, length, Physics::DefaultRaycastLayers(),
                               QueryTriggerInteraction::UseGlobal, self);
   // A trigger volume (a checkpoint, say) must not lift the wheel: the nearest solid hit counts.
-  if (onGround && h.collider && h.collider->isTrigger) {
+  if (onGround && h.collider && h.collider->isTrigger()) {
     onGround = false;
     for (const RaycastHit& x : Physics::RaycastAll(origin, direction, length, Physics::DefaultRaycastLayers(),
                                                    QueryTriggerInteraction::UseGlobal, self)) {
-      if (x.collider && !x.collider->isTrigger) {
+      if (x.collider && !x.collider->isTrigger()) {
         h = x;
         onGround = true;
         break;

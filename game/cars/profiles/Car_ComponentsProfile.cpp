@@ -51,7 +51,7 @@ void Car_ComponentsProfile::OnDestroy() {
 MeshRenderer* Car_ComponentsProfile::FindArrow(bool activeOnly) const {
   const int layer = Layers::NameToLayer("Minimap");
   for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(!activeOnly))
-    if (r->gameObject()->layer == layer) return r;
+    if (r->gameObject()->layer() == layer) return r;
   return nullptr;
 }
 

@@ -39,7 +39,7 @@ void Plate::Setup() {
   }
   if (!glyphs_) {
     GameObject* merged = GameObject::Create(kGlyphs);
-    merged->layer = gameObject()->layer;
+    merged->SetLayer(gameObject()->layer());
     merged->transform()->SetParent(transform(), false);
     glyphs_ = merged;
   }

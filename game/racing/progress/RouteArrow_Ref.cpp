@@ -29,8 +29,8 @@ bool RouteArrow_Ref::Snap() {
   Transform* t = transform();
   const glm::vec3 scale = t->lossyScale();
   const SphereCollider* c = col.get();
-  const float radius = (c ? c->radius : 0.5f) * std::max({scale.x, scale.y, scale.z});
-  const glm::vec3 origin = t->TransformPoint(c ? c->center : glm::vec3(0.0f));
+  const float radius = (c ? c->radius() : 0.5f) * std::max({scale.x, scale.y, scale.z});
+  const glm::vec3 origin = t->TransformPoint(c ? c->center() : glm::vec3(0.0f));
   RaycastHit hit;
   const int ground = Layers::GetMask({"Default", "Ground", "Road"});
   if (Physics::SphereCast(origin, radius, {0, -1, 0}, hit, rayDistance, ground, QueryTriggerInteraction::Ignore)) {

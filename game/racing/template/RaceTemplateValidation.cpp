@@ -45,7 +45,7 @@ std::string PathOf(const Component* c) { return c->gameObject()->transform()->Pa
 
 bool HasTrigger(const GameObject* o) {
   auto colliders = o->GetComponents<Collider>();
-  return std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+  return std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger(); });
 }
 
 const Spline* SplineOf(const GameObject* o) {
@@ -68,7 +68,7 @@ float HalfWidthNear(const std::vector<Waypoints_Ref*>& waypoints, const glm::vec
     const BoxCollider* box = w->gameObject()->GetComponent<BoxCollider>();
     if (d < best && box) {
       best = d;
-      half = std::max(1.0f, box->size.x * 0.5f - 2.0f);
+      half = std::max(1.0f, box->size().x * 0.5f - 2.0f);
     }
   }
   return half;

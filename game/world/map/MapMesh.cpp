@@ -14,7 +14,7 @@ void MapMesh::Awake() {
   if (!m) return;
   MeshFilter* f = gameObject()->GetComponent<MeshFilter>();
   if (!f) f = gameObject()->AddComponent<MeshFilter>();
-  f->mesh = std::move(m);
+  f->SetMesh(std::move(m));
 }
 
 }  // namespace velmora

@@ -34,8 +34,8 @@ GameObject* FindNamed(GameObject* o, const char* name) {
 std::string PathOf(const Component* c) { return c->gameObject()->transform()->Path(); }
 
 bool Inside(const BoxCollider& box, const glm::vec3& world) {
-  glm::vec3 p = box.transform()->InverseTransformPoint(world) - box.center;
-  glm::vec3 half = glm::abs(box.size) * 0.5f;
+  glm::vec3 p = box.transform()->InverseTransformPoint(world) - box.center();
+  glm::vec3 half = glm::abs(box.size()) * 0.5f;
   return std::abs(p.x) <= half.x && std::abs(p.y) <= half.y && std::abs(p.z) <= half.z;
 }
 
@@ -105,10 +105,10 @@ struct Rule {
 void ZoneTrigger(Contents& c, bool mend, const Report& report) {
   for (Component* z : c.zones) {
     auto colliders = z->gameObject()->GetComponents<Collider>();
-    if (std::any_of(colliders.begin(), colliders.end(), [](const Collider* k) { return k->isTrigger; })) continue;
+    if (std::any_of(colliders.begin(), colliders.end(), [](const Collider* k) { return k->isTrigger(); })) continue;
     report(PathOf(z), colliders.empty() ? "a zone marker without a trigger collider"
                                         : "a zone marker whose collider is solid");
-    if (mend && !colliders.empty()) colliders[0]->isTrigger = true;
+    if (mend && !colliders.empty()) colliders[0]->SetTrigger(true);
   }
 }
 
@@ -128,9 +128,9 @@ void SpotInBorder(Contents& c, bool mend, const Report& report) {
 // A ray from the spot along the box's direction meets it.
 bool Crosses(const BoxCollider& box, const glm::vec3& from, const glm::vec3& dir) {
   const Transform* t = box.transform();
-  glm::vec3 o = t->InverseTransformPoint(from) - box.center;
+  glm::vec3 o = t->InverseTransformPoint(from) - box.center();
   glm::vec3 d = t->InverseTransformVector(dir);
-  glm::vec3 half = glm::abs(box.size) * 0.5f;
+  glm::vec3 half = glm::abs(box.size()) * 0.5f;
   float near = 0.0f, far = 1e30f;
   for (int i = 0; i < 3; ++i) {
     if (std::abs(d[i]) < 1e-9f) {

@@ -23,9 +23,9 @@ void LODMeshManager::Start() {
   QualityLevelMaxLOD = std::clamp(QualitySettings::maximumLODLevel, 0, levels->childCount() - 1);
   GameObject* level = levels->GetChild(QualityLevelMaxLOD)->gameObject();
   auto* filter = level->GetComponent<MeshFilter>();
-  if (filter && filter->mesh) {
-    level->AddComponent<MeshCollider>()->sharedMesh = filter->mesh;
-    if (auto* own = gameObject()->GetComponent<MeshCollider>()) own->sharedMesh = filter->mesh;
+  if (filter && filter->mesh()) {
+    level->AddComponent<MeshCollider>()->SetSharedMesh(filter->mesh());
+    if (auto* own = gameObject()->GetComponent<MeshCollider>()) own->SetSharedMesh(filter->mesh());
   }
   SetEnabled(false);
 }

@@ -81,8 +81,16 @@ bool TrafficCar::Advance(const TrafficNetwork& network, float target, float dt) 
   return true;
 }
 
+glm::vec3 TrafficCar::heading() const {
+  const Heading& h = heading_;
+  if (h.path == path_ && h.at == s_ && h.moves == path_->transform()->changeStamp() && h.shape == path_->shapeStamp())
+    return h.tangent;
+  return path_->Tangent(s_);
+}
+
 void TrafficCar::Pose(bool teleport) {
   const glm::vec3 p = path_->Point(s_), t = path_->Tangent(s_);
+  heading_ = {path_, s_, path_->transform()->changeStamp(), path_->shapeStamp(), t};
   const float yaw = std::atan2(t.x, t.z), pitch = -std::asin(std::clamp(t.y, -1.0f, 1.0f));
   const glm::quat q = glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0));
   RigidBody* b = body();

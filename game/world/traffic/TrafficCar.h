@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/reflect/Record.h"
 #include "game/world/traffic/TrafficNetwork.h"
@@ -22,6 +24,8 @@ class TrafficCar : public Component {
   const Spline* path() const { return path_; }
   int lane() const { return lane_; }
   float at() const { return s_; }
+  // The direction of its path where it is: the last pose's, while the path stands as it was.
+  glm::vec3 heading() const;
   float speed() const { return speed_; }
   bool wrecked() const { return wrecked_; }
   // Seconds standing still, or since it was knocked loose.
@@ -49,6 +53,12 @@ class TrafficCar : public Component {
 
   const Spline* path_ = nullptr;
   int lane_ = -1;
+  struct Heading {
+    const Spline* path = nullptr;
+    float at = 0;
+    uint32_t moves = 0, shape = 0;
+    glm::vec3 tangent{0, 0, 1};
+  } heading_;
   float s_ = 0, speed_ = 0, stuck_ = 0;
   bool wrecked_ = false;
 };

@@ -199,7 +199,7 @@ float TrafficController::Target(size_t i, const std::vector<Seen>& seen, const S
   float v = onLane ? network_.lanes[static_cast<size_t>(car.lane())].cruise : kTurnSpeed;
   // Slower where the way bends.
   const float look = 12.0f;
-  const float bend = std::acos(std::clamp(glm::dot(path->Tangent(car.at()), path->Tangent(car.at() + look)), -1.0f, 1.0f));
+  const float bend = std::acos(std::clamp(glm::dot(car.heading(), path->Tangent(car.at() + look)), -1.0f, 1.0f));
   if (bend > 0.01f) v = std::min(v, std::sqrt(kLateral * look / bend));
 
   if (onLane) {

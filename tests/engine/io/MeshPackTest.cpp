@@ -110,9 +110,9 @@ TEST_F(MeshPackTest, GeneratedPackFeedsATerrainCollider) {
   EXPECT_TRUE(Assets::Resolve("Settings/Layers")) << "authored assets are still found";
 
   auto* t = GameObject::Create("Terrain")->AddComponent<TerrainCollider>();
-  t->resolution = 3;
-  t->size = {20, 1, 20};
-  t->heightmap = "Maps/Test.pack#terrain";
+  t->SetResolution(3);
+  t->SetSize({20, 1, 20});
+  t->SetHeightmap("Maps/Test.pack#terrain");
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({10, 50, 10}, {0, -1, 0}, hit));
   EXPECT_NEAR(hit.point.y, 3.0f, 0.01f);
@@ -120,9 +120,9 @@ TEST_F(MeshPackTest, GeneratedPackFeedsATerrainCollider) {
   // A missing entry leaves the collider without a shape, and says so.
   LogCapture log;
   auto* missing = GameObject::Create("Missing")->AddComponent<TerrainCollider>();
-  missing->resolution = 3;
+  missing->SetResolution(3);
   missing->transform()->SetPosition({100, 0, 0});
-  missing->heightmap = "Maps/Test.pack#nothing";
+  missing->SetHeightmap("Maps/Test.pack#nothing");
   EXPECT_FALSE(Physics::Raycast({110, 50, 10}, {0, -1, 0}, hit));
   EXPECT_TRUE(log.Contains("no field \"nothing\""));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,8 +58,8 @@ class PhysicsTest : public EngineFixture {
     GameObject* o = GameObject::Create(name);
     o->transform()->SetLocalPosition(pos);
     auto* b = o->AddComponent<BoxCollider>();
-    b->size = size;
-    b->isTrigger = trigger;
+    b->SetSize(size);
+    b->SetTrigger(trigger);
     return o;
   }
   RigidBody* Body(GameObject* o, float mass = 1.0f) {
@@ -120,12 +122,133 @@ TEST_F(PhysicsTest, StaticCollidersMovedByScriptsCollideWhereTheyStand) {
   // A ball rolled at the wall's new place stops there.
   GameObject* ball = GameObject::Create("Ball");
   ball->transform()->SetLocalPosition({10, 0, 8});
-  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
   RigidBody* rb = Body(ball);
   rb->useGravity = false;
   rb->SetVelocity({0, 0, -10});
   Steps(100);
   EXPECT_GT(ball->transform()->position().z, -4.6f) << "held by the wall standing across z -5.5..-4.5";
+}
+
+// What a static collider is built from, changed after it was first placed: from the next step
+// on it meets rays as it now stands, whichever of its inputs changed.
+TEST_F(PhysicsTest, StaticCollidersChangedAfterTheStartCollideAsTheyNowStand) {
+  const int car = Layers::NameToLayer("Car");
+  ASSERT_GE(car, 0);
+  auto quad = [](float y) {
+    auto m = std::make_shared<Mesh>();
+    m->vertices = {{-1, y, -1}, {1, y, -1}, {1, y, 1}, {-1, y, 1}};
+    m->triangles = {0, 1, 2, 0, 2, 3};
+    return m;
+  };
+  auto at = [](glm::vec3 o) {
+    GameObject* g = GameObject::Create("Probe");
+    g->transform()->SetLocalPosition(o);
+    return g;
+  };
+  // A collider taking the mesh its object draws.
+  auto drawn = [&](glm::vec3 o) {
+    GameObject* g = at(o);
+    g->AddComponent<MeshFilter>()->SetMesh(quad(1));
+    g->AddComponent<MeshCollider>();
+    return g;
+  };
+  constexpr float kNone = -100.0f;  // the ray meets nothing
+  struct Case {
+    const char* input;
+    std::function<GameObject*(glm::vec3)> make;  // a static collider standing at the point
+    std::function<void(GameObject*)> change;
+    float before, after;  // height a ray straight down meets
+  };
+  const Case cases[] = {
+      {"box size", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}); },
+       [](GameObject* g) { g->GetComponent<BoxCollider>()->SetSize({1, 3, 1}); }, 0.5f, 1.5f},
+      {"box centre", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}); },
+       [](GameObject* g) { g->GetComponent<BoxCollider>()->SetCenter({0, 1, 0}); }, 0.5f, 1.5f},
+      {"sphere radius",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<SphereCollider>();
+         return g;
+       },
+       [](GameObject* g) { g->GetComponent<SphereCollider>()->SetRadius(1.0f); }, 0.5f, 1.0f},
+      {"capsule height",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<CapsuleCollider>();
+         return g;
+       },
+       [](GameObject* g) { g->GetComponent<CapsuleCollider>()->SetHeight(4.0f); }, 1.0f, 2.0f},
+      {"trigger made solid", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}, true); },
+       [](GameObject* g) { g->GetComponent<BoxCollider>()->SetTrigger(false); }, kNone, 0.5f},
+      {"layer", [&](glm::vec3 o) { return Box("Probe", o, {1, 1, 1}); }, [&](GameObject* g) { g->SetLayer(car); },
+       0.5f, kNone},
+      {"own mesh",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<MeshCollider>()->SetSharedMesh(quad(1));
+         return g;
+       },
+       [&](GameObject* g) { g->GetComponent<MeshCollider>()->SetSharedMesh(quad(2)); }, 1.0f, 2.0f},
+      {"drawn mesh swapped",
+       drawn,
+       [&](GameObject* g) { g->GetComponent<MeshFilter>()->SetMesh(quad(2)); }, 1.0f, 2.0f},
+      {"drawn mesh reshaped",
+       drawn,
+       [](GameObject* g) {
+         Mesh& m = *g->GetComponent<MeshFilter>()->mesh();
+         for (auto& v : m.vertices) v.y = 2.0f;
+         m.MarkChanged();
+       },
+       1.0f, 2.0f},
+      {"mesh filter added",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o);
+         g->AddComponent<MeshCollider>();
+         return g;
+       },
+       [&](GameObject* g) { g->AddComponent<MeshFilter>()->SetMesh(quad(1)); }, kNone, 1.0f},
+      {"terrain heights",
+       [&](glm::vec3 o) {
+         GameObject* g = at(o - glm::vec3(1, 0, 1));
+         auto* t = g->AddComponent<TerrainCollider>();
+         t->SetResolution(2);
+         t->SetSize({2, 4, 2});
+         t->SetHeights({0, 0, 0, 0});
+         return g;
+       },
+       [](GameObject* g) { g->GetComponent<TerrainCollider>()->SetHeights({0.5f, 0.5f, 0.5f, 0.5f}); }, 0.0f, 2.0f},
+      {"parent scaled",
+       [&](glm::vec3 o) {
+         GameObject* box = Box("Probe", {0, 0, 0}, {1, 1, 1});
+         box->transform()->SetParent(at(o)->transform(), false);
+         return box;
+       },
+       [](GameObject* g) { g->transform()->parent()->SetLocalScale({1, 3, 1}); }, 0.5f, 1.5f},
+      {"moved to a raised parent",
+       [&](glm::vec3 o) {
+         GameObject* box = Box("Probe", {0, 0, 0}, {1, 1, 1});
+         box->transform()->SetParent(at(o)->transform(), false);
+         return box;
+       },
+       [&](GameObject* g) {
+         g->transform()->SetParent(at(g->transform()->position() + glm::vec3(0, 2, 0))->transform(), false);
+       },
+       0.5f, 2.5f},
+  };
+  std::vector<GameObject*> made;
+  for (size_t i = 0; i < std::size(cases); ++i) made.push_back(cases[i].make({20.0f * static_cast<float>(i), 0, 0}));
+  auto met = [&](size_t i) {
+    RaycastHit hit;
+    const glm::vec3 from{20.0f * static_cast<float>(i), 10, 0};
+    if (!Physics::Raycast(from, {0, -1, 0}, hit, 20.0f, ~(1 << car), QueryTriggerInteraction::Ignore)) return kNone;
+    return hit.point.y;
+  };
+  Steps(2);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(met(i), cases[i].before, 1e-3f) << cases[i].input;
+  for (size_t i = 0; i < std::size(cases); ++i) cases[i].change(made[i]);
+  Steps(1);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(met(i), cases[i].after, 1e-3f) << cases[i].input;
 }
 
 TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
@@ -136,9 +259,9 @@ TEST_F(PhysicsTest, IgnoredLayersPassThrough) {
   Physics::IgnoreLayerCollision(car, wheels, false);
 
   GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
-  ground->layer = wheels;
+  ground->SetLayer(wheels);
   GameObject* crate = Box("Crate", {0, 3, 0}, {1, 1, 1});
-  crate->layer = car;
+  crate->SetLayer(car);
   Body(crate);
   Run(1.5f);
   EXPECT_NEAR(crate->transform()->position().y, 1.0f, 0.03f);
@@ -222,7 +345,7 @@ TEST_F(PhysicsTest, RaycastSeesTriggersOwnCollidersAndMasks) {
   int groundLayer = Layers::NameToLayer("Ground");
   ASSERT_GE(groundLayer, 0);
   GameObject* ground = Box("Ground", {0, 0, 0}, {10, 1, 10});
-  ground->layer = groundLayer;
+  ground->SetLayer(groundLayer);
   Box("Zone", {0, 2, 0}, {1, 1, 1}, true);
   GameObject* car = GameObject::Create("Car");
   car->transform()->SetLocalPosition({0, 4, 0});
@@ -274,7 +397,7 @@ TEST_F(PhysicsTest, TriggerAndCollisionCallbacksReachBothSides) {
   GameObject* zone = Box("Zone", {0, 4, 0}, {3, 1, 3}, true);
   GameObject* ball = GameObject::Create("Ball");
   ball->transform()->SetLocalPosition({0, 8, 0});
-  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
   Body(ball);
   auto* groundLog = ground->AddComponent<ContactLog>();
   auto* zoneLog = zone->AddComponent<ContactLog>();
@@ -339,7 +462,7 @@ TEST_F(PhysicsTest, TestGroundOffersNamedSurfacesAtTheirHeights) {
     if (*p.object) {
       EXPECT_EQ(hit.collider->gameObject()->name, p.object);
     }
-    EXPECT_EQ(hit.collider->material.name, p.material) << p.object;
+    EXPECT_EQ(hit.collider->material().name, p.material) << p.object;
     EXPECT_NEAR(hit.point.y, p.height, 0.02f) << p.object;
   }
 }
@@ -354,7 +477,7 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
   auto quad = std::make_shared<Mesh>();
   quad->vertices = {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}};
   quad->triangles = {0, 1, 2, 0, 2, 3};
-  place("Mesh", {0, 0, 0})->AddComponent<MeshCollider>()->sharedMesh = quad;
+  place("Mesh", {0, 0, 0})->AddComponent<MeshCollider>()->SetSharedMesh(quad);
 
   // The hull of a unit cube's corners on a body: a 1 m box.
   auto cube = std::make_shared<Mesh>();
@@ -362,23 +485,23 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
     for (float y : {-0.5f, 0.5f})
       for (float z : {-0.5f, 0.5f}) cube->vertices.push_back({x, y, z});
   GameObject* hull = place("Hull", {10, 0, 0});
-  hull->AddComponent<MeshCollider>()->sharedMesh = cube;  // not convex: a body takes its hull
+  hull->AddComponent<MeshCollider>()->SetSharedMesh(cube);  // not convex: a body takes its hull
   hull->AddComponent<RigidBody>()->isKinematic = true;
 
   // A 3 x 3 heightfield over 20 x 20 m with its corner at (20, 0, 0); the middle sample stands 2 m.
   auto* terrain = place("Terrain", {20, 0, 0})->AddComponent<TerrainCollider>();
-  terrain->resolution = 3;
-  terrain->size = {20, 4, 20};
-  terrain->heights = {0, 0.25f, 0, 0, 0.5f, 0, 0, 0, 0};  // rows along z: the 0.25 sits at x = 10, z = 0
+  terrain->SetResolution(3);
+  terrain->SetSize({20, 4, 20});
+  terrain->SetHeights({0, 0.25f, 0, 0, 0.5f, 0, 0, 0, 0});  // rows along z: the 0.25 sits at x = 10, z = 0
 
   auto* capsule = place("Capsule", {50, 0, 0})->AddComponent<CapsuleCollider>();
-  capsule->direction = 2;  // lying along z: its top is one radius up
-  capsule->radius = 0.25f;
-  capsule->center = {0, 1, 0};
+  capsule->SetDirection(2);  // lying along z: its top is one radius up
+  capsule->SetRadius(0.25f);
+  capsule->SetCenter({0, 1, 0});
 
   GameObject* scaled = place("Scaled", {60, 0, 0});
   scaled->transform()->SetLocalScale({1, 3, 1});
-  scaled->AddComponent<SphereCollider>()->center = {0, 1, 0};  // centre 3 m up, radius 1.5
+  scaled->AddComponent<SphereCollider>()->SetCenter({0, 1, 0});  // centre 3 m up, radius 1.5
 
   struct Probe {
     glm::vec3 from;
@@ -403,7 +526,7 @@ TEST_F(PhysicsTest, EveryShapeAnswersRaysWhereItStands) {
   // Without a mesh of its own the collider takes the MeshFilter's, and follows its changes.
   GameObject* drawn = place("Drawn", {70, 0, 0});
   auto shown = std::make_shared<Mesh>(*quad);
-  drawn->AddComponent<MeshFilter>()->mesh = shown;
+  drawn->AddComponent<MeshFilter>()->SetMesh(shown);
   drawn->AddComponent<MeshCollider>();
   ASSERT_TRUE(Physics::Raycast({70, 10, 0}, {0, -1, 0}, hit));
   EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
@@ -443,7 +566,7 @@ TEST_F(PhysicsTest, ContinuousDetectionStopsFastBodiesAtThinWalls) {
   for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
     GameObject* wall = Box("Wall", {0, 0, 10}, {10, 10, 0.1f});
     GameObject* bullet = GameObject::Create("Bullet");
-    bullet->AddComponent<SphereCollider>()->radius = 0.1f;
+    bullet->AddComponent<SphereCollider>()->SetRadius(0.1f);
     RigidBody* rb = Body(bullet);
     rb->useGravity = false;
     rb->collisionDetectionMode = mode;
@@ -537,7 +660,7 @@ TEST_F(PhysicsTest, RaysIntoALargeMeshMeetWhatEveryTriangleSays) {
   ground->transform()->SetLocalPosition({5, -1, 3});
   ground->transform()->SetLocalRotation(Transform::Euler({0, 30, 0}));
   ground->transform()->SetLocalScale({1.5f, 1, 1.5f});
-  ground->AddComponent<MeshCollider>()->sharedMesh = mesh;
+  ground->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
   Steps(1);
 
   std::vector<glm::vec3> world;
@@ -605,16 +728,18 @@ TEST_F(PhysicsTest, ShortRaysOverATerrainMeetWhatItsTrianglesSay) {
   field->transform()->SetLocalPosition({-7, 2, 4});
   field->transform()->SetLocalScale({1.5f, 1, 0.75f});
   auto* terrain = field->AddComponent<TerrainCollider>();
-  terrain->resolution = n;
-  terrain->size = {16, 3, 16};
+  terrain->SetResolution(n);
+  terrain->SetSize({16, 3, 16});
+  std::vector<float> heights;
   for (int z = 0; z < n; ++z)
     for (int x = 0; x < n; ++x)  // rolling, with a cliff down the middle
-      terrain->heights.push_back(0.3f + 0.2f * std::sin(x * 1.7f) * std::cos(z * 1.1f) + (x >= 5 ? 0.5f : 0.0f));
+      heights.push_back(0.3f + 0.2f * std::sin(x * 1.7f) * std::cos(z * 1.1f) + (x >= 5 ? 0.5f : 0.0f));
+  terrain->SetHeights(heights);
   Steps(1);
   // The field's triangles in the world, split along the diagonal from (x + 1, z) to (x, z + 1).
-  const glm::vec3 quad = terrain->size / static_cast<float>(n - 1);
+  const glm::vec3 quad = terrain->size() / static_cast<float>(n - 1);
   auto corner = [&](int x, int z) {
-    const glm::vec3 local(x * quad.x, terrain->heights[static_cast<size_t>(z * n + x)] * terrain->size.y, z * quad.z);
+    const glm::vec3 local(x * quad.x, terrain->heights()[static_cast<size_t>(z * n + x)] * terrain->size().y, z * quad.z);
     return field->transform()->TransformPoint(local);
   };
   auto surface = [&](glm::vec3 o, glm::vec3 d) {
@@ -672,9 +797,9 @@ TEST_F(PhysicsTest, ARoadOverATerrainIsMetAsItWasWhicheverCameFirst) {
   for (const Case& c : cases) {
     auto terrain = [] {
       auto* t = GameObject::Create("Terrain")->AddComponent<TerrainCollider>();
-      t->resolution = 5;
-      t->size = {8, 1, 8};
-      t->heights.assign(25, 0.0f);
+      t->SetResolution(5);
+      t->SetSize({8, 1, 8});
+      t->SetHeights(std::vector<float>(25, 0.0f));
       return t->gameObject();
     };
     auto road = [&] {
@@ -682,7 +807,7 @@ TEST_F(PhysicsTest, ARoadOverATerrainIsMetAsItWasWhicheverCameFirst) {
       quad->vertices = {{0, c.roadHeight, 0}, {8, c.roadHeight, 0}, {8, c.roadHeight, 8}, {0, c.roadHeight, 8}};
       quad->triangles = {0, 2, 1, 0, 3, 2};
       GameObject* o = GameObject::Create("Road");
-      o->AddComponent<MeshCollider>()->sharedMesh = quad;
+      o->AddComponent<MeshCollider>()->SetSharedMesh(quad);
       return o;
     };
     GameObject* first = c.terrainFirst ? terrain() : road();

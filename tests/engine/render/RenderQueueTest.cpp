@@ -72,7 +72,7 @@ TEST_F(RenderQueueTest, DropsWhatIsOutsideTheViewOrItsLayersAndSortsNearToFar) {
   Cube({200, 0, 10})->name = "Aside";
   GameObject* other = Cube({0, 0, 10});
   other->name = "OtherLayer";
-  other->layer = 5;
+  other->SetLayer(5);
   view.cullingMask = ~(1 << 5);
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"Near", "Far"}));
   EXPECT_EQ(queue.culled, 2);

@@ -28,17 +28,17 @@ TEST_F(StaticBatchingUtilityTest, JoinsStillMeshesByMaterialAndStopsTheirRendere
   }
   GameObject* moving = test::Generate("Cube");
   moving->transform()->SetParent(town->transform(), false);
-  moving->GetComponent<MeshFilter>()->mesh->dynamic = true;
+  moving->GetComponent<MeshFilter>()->mesh()->dynamic = true;
 
   EXPECT_EQ(StaticBatchingUtility::Combine(*town), 2);
   for (MeshRenderer* r : parts) EXPECT_FALSE(r->enabled());
   EXPECT_TRUE(moving->GetComponent<MeshRenderer>()->enabled());
-  size_t cubeTriangles = parts[0]->gameObject()->GetComponent<MeshFilter>()->mesh->triangles.size();
+  size_t cubeTriangles = parts[0]->gameObject()->GetComponent<MeshFilter>()->mesh()->triangles.size();
   int batches = 0;
   for (Transform* t : town->transform()->children()) {
     if (t->gameObject()->name.rfind("Combined Mesh", 0) != 0) continue;
     ++batches;
-    const Mesh& m = *t->gameObject()->GetComponent<MeshFilter>()->mesh;
+    const Mesh& m = *t->gameObject()->GetComponent<MeshFilter>()->mesh();
     bool isMetal = t->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial() == metal;
     if (!isMetal) EXPECT_EQ(t->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), concrete);
     EXPECT_EQ(m.triangles.size(), cubeTriangles * (isMetal ? 2 : 4));

@@ -219,7 +219,7 @@ TEST_F(CarRims, EveryPackagedCarCarriesTheWheelParts) {
 TEST_F(CarRims, DiscAndRimHaveTwoSurfaces) {
   for (const char* generator : {"BrakeDisc", "Rim"}) {
     GameObject* o = test::Generate(generator);
-    EXPECT_EQ(o->GetComponent<MeshFilter>()->mesh->subMeshCount(), 2) << generator;
+    EXPECT_EQ(o->GetComponent<MeshFilter>()->mesh()->subMeshCount(), 2) << generator;
     EXPECT_EQ(o->GetComponent<MeshRenderer>()->sharedMaterials.size(), 2u) << generator;
   }
 }

@@ -53,7 +53,7 @@ class TyreFit : public OwnedCarsHome {
     bool facesOut = false, readsOn = false;
   };
   static Lettering ReadingOf(const GameObject* mesh, const glm::vec3& carCentre) {
-    const Mesh& m = *mesh->GetComponent<MeshFilter>()->mesh;
+    const Mesh& m = *mesh->GetComponent<MeshFilter>()->mesh();
     const glm::mat4 world = mesh->transform()->localToWorldMatrix();
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
     const std::vector<int> tris = m.GetTriangles(WheelPartsGenerator::kSidewall);

@@ -241,7 +241,7 @@ TEST_F(CarCameraTest, DampedChaseTurnsTheShortWayRound) {
 }
 
 TEST_F(CarCameraTest, LookAtChaseComesInFrontOfWallsOnHigherLayers) {
-  car->layer = 6;
+  car->SetLayer(6);
   cam->spring.enabled = false;
   cam->collisionDetection = true;
   cam->lookPoint = {0, 2, 0};
@@ -254,8 +254,8 @@ TEST_F(CarCameraTest, LookAtChaseComesInFrontOfWallsOnHigherLayers) {
     GameObject* wall = nullptr;
     if (c.wallLayer >= 0) {
       wall = GameObject::Create("Wall");
-      wall->layer = c.wallLayer;
-      wall->AddComponent<BoxCollider>()->size = {20, 20, 1};
+      wall->SetLayer(c.wallLayer);
+      wall->AddComponent<BoxCollider>()->SetSize({20, 20, 1});
       wall->transform()->SetPosition({0, 0, -3.5f});
       Frame();
     }

@@ -35,7 +35,7 @@ class CircuitGeneratorTest : public EngineFixture {
     p->generator = generator;
     p->parameters = {{"straight", 100}, {"radius", 40}, {"width", 10}};
     p->Awake();
-    o->AddComponent<MeshCollider>()->material.name = material;
+    o->AddComponent<MeshCollider>()->SetMaterial({material});
     return o;
   }
 };
@@ -53,12 +53,12 @@ TEST_F(CircuitGeneratorTest, CarsFindTheRoadOnTheRibbonAndTheGroundBesideIt) {
     for (float off : {0.0f, 4.5f, -4.5f}) {
       RaycastHit hit;
       ASSERT_TRUE(Physics::Raycast(l.Point(s) + inward * off + glm::vec3(0, 2, 0), {0, -1, 0}, hit, 5.0f)) << s;
-      EXPECT_EQ(hit.collider->material.name, "asphalt") << s << " " << off;
+      EXPECT_EQ(hit.collider->material().name, "asphalt") << s << " " << off;
       EXPECT_NEAR(hit.point.y, 0.0f, 0.03f);
       EXPECT_GT(hit.normal.y, 0.99f);
     }
     RaycastHit beside;
     ASSERT_TRUE(Physics::Raycast(l.Point(s) + inward * 12.0f + glm::vec3(0, 2, 0), {0, -1, 0}, beside, 5.0f));
-    EXPECT_EQ(beside.collider->material.name, "grass") << s;
+    EXPECT_EQ(beside.collider->material().name, "grass") << s;
   }
 }

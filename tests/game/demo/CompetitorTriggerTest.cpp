@@ -37,7 +37,7 @@ class CompetitorTriggerTest : public EngineFixture {
     GameObject* o = GameObject::Create(tag);
     o->tag = tag;
     auto* box = o->AddComponent<BoxCollider>();
-    box->isTrigger = true;
+    box->SetTrigger(true);
     return box;
   }
   void Cross(Collider* gate, float after) {

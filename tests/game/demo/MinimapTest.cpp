@@ -48,7 +48,7 @@ TEST_F(MinimapTest, WaitsForTheDrivenCarThenMarksEveryCarAboveIt) {
   glm::vec3 above = opponentMarker->transform()->position() - opponent->transform()->position();
   EXPECT_NEAR(above.y, 50, 1e-3f);
   EXPECT_NEAR(above.x, 0, 1e-3f);
-  EXPECT_EQ(playerMarker->layer, Layers::NameToLayer("Minimap"));
+  EXPECT_EQ(playerMarker->layer(), Layers::NameToLayer("Minimap"));
   EXPECT_NE(Layers::NameToLayer("Minimap"), -1);
 }
 

@@ -18,7 +18,7 @@ class GarageRoomGeneratorTest : public EngineFixture {};
 
 TEST_F(GarageRoomGeneratorTest, RoomAndFloorBuild) {
   GameObject* room = Generate("GarageRoom", {{"width", 10}, {"depth", 8}});
-  auto* mesh = room->GetComponent<MeshFilter>()->mesh.get();
+  auto* mesh = room->GetComponent<MeshFilter>()->mesh().get();
   ASSERT_TRUE(mesh);
   EXPECT_NEAR(mesh->bounds.size().x, 10.0f, 1e-4f);
   EXPECT_FALSE(room->GetComponent<MeshRenderer>()->castShadows);
@@ -33,7 +33,7 @@ TEST_F(GarageRoomGeneratorTest, RoomAndFloorBuild) {
 TEST_F(GarageRoomGeneratorTest, BrandBadgeRaisesEachLogo) {
   for (const char* brand : {"Brands/Arvik", "Brands/Solenne", "Brands/Qasr", "Brands/Drayke", "Brands/Velmora"}) {
     SCOPED_TRACE(brand);
-    auto* mesh = Generate("BrandBadge", {{"sprite", brand}, {"size", 1.4}})->GetComponent<MeshFilter>()->mesh.get();
+    auto* mesh = Generate("BrandBadge", {{"sprite", brand}, {"size", 1.4}})->GetComponent<MeshFilter>()->mesh().get();
     ASSERT_TRUE(mesh);
     ASSERT_FALSE(mesh->vertices.empty());
     EXPECT_LE(mesh->bounds.size().x, 1.4f + 1e-3f);
@@ -46,6 +46,6 @@ TEST_F(GarageRoomGeneratorTest, BrandBadgeRaisesEachLogo) {
     for (const SpritePart& p : SpriteLibrary::Find(brand)->parts) logo.insert(key(p.color));
     EXPECT_EQ(shown, logo) << "the logo's colours";
   }
-  auto* none = Generate("BrandBadge", {{"sprite", "Brands/Nobody"}})->GetComponent<MeshFilter>()->mesh.get();
+  auto* none = Generate("BrandBadge", {{"sprite", "Brands/Nobody"}})->GetComponent<MeshFilter>()->mesh().get();
   EXPECT_TRUE(!none || none->vertices.empty());
 }

@@ -58,8 +58,8 @@ class RaceProgressTest : public EngineFixture {
     watch = r->AddComponent<ProgressSplineController>();
     r->AddComponent<RigidBody>()->isKinematic = true;
     auto* sphere = r->AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = 2;
+    sphere->SetTrigger(true);
+    sphere->SetRadius(2);
     Run(0.05f);
     info->SplineInfoActive = watch->ProgressSplineControllerActive = true;
   }
@@ -139,8 +139,8 @@ TEST_F(RaceProgressTest, AMissedWaypointRespawnsTheCarUnlessItPassedItAfterAll) 
     w->transform()->SetPosition({0, 0, 100});
     auto* waypoint = w->AddComponent<Waypoints_Ref>();
     auto* box = w->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = {20, 6, 4};
+    box->SetTrigger(true);
+    box->SetSize({20, 6, 4});
     RunnerAt(90.0f);
     CarAt({0, 0, 90});
     controller->Speed = 71;

@@ -66,7 +66,7 @@ class RaceTrigger : public EngineFixture {
     o->transform()->SetParent(race->transform(), false);
     o->transform()->SetPosition(glm::vec3(0, 0, z));
     auto* box = o->AddComponent<BoxCollider>();
-    box->isTrigger = true;
+    box->SetTrigger(true);
     return box;
   }
   void Pass(int car, int waypoint) { triggers[static_cast<size_t>(car)]->OnTriggerEnter(waypoints[static_cast<size_t>(waypoint)]); }

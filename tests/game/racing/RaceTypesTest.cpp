@@ -252,7 +252,7 @@ TEST_F(RaceTypes, SpeedTrapSumsDecideTheRace) {
     GameObject* gate = GameObject::Create("SpeedTrap_0");
     gate->AddComponent<SpeedTrap_Ref>();
     auto* box = gate->AddComponent<BoxCollider>();
-    box->isTrigger = true;
+    box->SetTrigger(true);
     const int speeds[] = {c.player, c.first, c.second};
     for (size_t i = 0; i < cars.size(); ++i) {
       auto* trigger = cars[i]->AddComponent<Car_RacingTrigger>();

@@ -113,7 +113,7 @@ TEST(RosterOnTheLabTest, EveryCarDrivesAndTheClassesStayInOrder) {
     GameObject* arrow = o->GetComponent<Car_ComponentsProfile>()->spriteRendererObject.get();
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->activeInHierarchy());
-    EXPECT_TRUE(arrow->GetComponent<MeshFilter>() && arrow->GetComponent<MeshFilter>()->mesh);
+    EXPECT_TRUE(arrow->GetComponent<MeshFilter>() && arrow->GetComponent<MeshFilter>()->mesh());
     Destroy(o);
     // Its drift build: the stock record off, the drifting set asked for, the drift record on the car.
     GameObject* drift = Instantiate(Resources::Load(m.path + " Components/Drift 1"));

@@ -19,13 +19,13 @@ TEST_F(CarBodyGeneratorTest, CarHasNamedPartsAndFourWheelsInOrder) {
     Transform* t = car->transform()->Find(part);
     ASSERT_TRUE(t) << part;
     auto* f = t->gameObject()->GetComponent<MeshFilter>();
-    ASSERT_TRUE(f && f->mesh && !f->mesh->triangles.empty()) << part;
+    ASSERT_TRUE(f && f->mesh() && !f->mesh()->triangles.empty()) << part;
     EXPECT_TRUE(t->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial()) << part;
   }
   auto* body = car->transform()->Find("Body")->gameObject()->GetComponent<MeshRenderer>();
   EXPECT_EQ(body->sharedMaterial()->color(), Color(0.1f, 0.2f, 0.9f));
   EXPECT_TRUE(body->sharedMaterial()->HasProperty("_Dirt_Strength"));
-  EXPECT_GT(test::SignedVolume(*car->transform()->Find("Body")->gameObject()->GetComponent<MeshFilter>()->mesh), 1.0f);
+  EXPECT_GT(test::SignedVolume(*car->transform()->Find("Body")->gameObject()->GetComponent<MeshFilter>()->mesh()), 1.0f);
   glm::vec3 expected[4] = {{-0.8f, 0.33f, 1.4f}, {0.8f, 0.33f, 1.4f}, {-0.8f, 0.33f, -1.4f}, {0.8f, 0.33f, -1.4f}};
   for (int i = 0; i < 4; ++i) {
     Transform* w = car->transform()->Find(CarBodyGenerator::kWheelNames[i]);

@@ -17,7 +17,7 @@ class Obstacle : public CarOnFlatGroundFixture {
     GameObject* o = GameObject::Create("Cone");
     o->transform()->SetPosition(at);
     collider = o->AddComponent<BoxCollider>();
-    collider->size = glm::vec3(0.6f, 0.8f, 0.6f);
+    collider->SetSize(glm::vec3(0.6f, 0.8f, 0.6f));
     auto* w = o->AddComponent<WorldObstacle_Ref>();
     w->ObjectWeight = 4.0f;
     return w;
@@ -33,7 +33,7 @@ TEST_F(Obstacle, FallsOverOnceAndVanishesTenSecondsLater) {
   WorldObstacle_Ref* cone = Cone(glm::vec3(0.0f, 0.4f, 0.0f));
   Ref<GameObject> obj = cone->gameObject();
   engine->Step(1.0f / 60.0f);
-  EXPECT_TRUE(collider->isTrigger);
+  EXPECT_TRUE(collider->isTrigger());
   EXPECT_EQ(obj->GetComponent<RigidBody>(), nullptr);
 
   cone->InteractWithObject_Now = true;
@@ -42,7 +42,7 @@ TEST_F(Obstacle, FallsOverOnceAndVanishesTenSecondsLater) {
   ASSERT_NE(body, nullptr);
   EXPECT_FLOAT_EQ(body->mass, 4.0f);
   EXPECT_EQ(body->collisionDetectionMode, CollisionDetectionMode::Continuous);
-  EXPECT_FALSE(collider->isTrigger);
+  EXPECT_FALSE(collider->isTrigger());
   EXPECT_EQ(cone->InteractWithObject_Indx, 1);
   EXPECT_FALSE(cone->InteractWithObject_Now);
 

@@ -34,7 +34,7 @@ class CarLightsTest : public EngineFixture {
       auto mesh = std::make_shared<Mesh>();
       mesh->vertices = {{-0.8f, 0.6f, 2.1f}, {0.8f, 0.7f, 2.2f}};
       mesh->RecalculateBounds();
-      lamp->AddComponent<MeshFilter>()->mesh = mesh;
+      lamp->AddComponent<MeshFilter>()->SetMesh(mesh);
       lamp->AddComponent<MeshRenderer>()->sharedMaterials = {std::make_shared<Material>()};
       lamp->AddComponent<Car_Lights_Ref>()->lamp = kind;
       lamps.push_back(lamp->GetComponent<MeshRenderer>());

@@ -196,15 +196,15 @@ TEST_F(CarSimulationTest, NeutralAndPressedClutchPassNoTorque) {
 TEST_F(CarSimulationTest, TriggerUnderTheCarDoesNotLiftIt) {
   GameObject* zone = GameObject::Create("Checkpoint");
   auto* trigger = zone->AddComponent<BoxCollider>();
-  trigger->isTrigger = true;
-  trigger->size = glm::vec3(10.0f, 0.3f, 10.0f);
-  trigger->center = glm::vec3(0.0f, 0.15f, 0.0f);
+  trigger->SetTrigger(true);
+  trigger->SetSize(glm::vec3(10.0f, 0.3f, 10.0f));
+  trigger->SetCenter(glm::vec3(0.0f, 0.15f, 0.0f));
   Spawn();
   Drive(0, 0, 0, 1);
   Run(3.0f);
   for (const auto& w : car->wheels) {
     ASSERT_TRUE(w->onGround);
-    EXPECT_FALSE(w->hit.collider->isTrigger);
+    EXPECT_FALSE(w->hit.collider->isTrigger());
     EXPECT_NEAR(w->hit.point.y, 0.0f, 1e-3f);
   }
 }

@@ -91,7 +91,7 @@ GameObject* AddArrow(GameObject* car) {
   GameObject* arrow = GameObject::Create("CarArrow");
   arrow->HoldCallbacks();  // as a document builds it: the generator is named before it wakes
   arrow->transform()->SetParent(car->transform(), false);
-  arrow->layer = Layers::NameToLayer("Minimap");
+  arrow->SetLayer(Layers::NameToLayer("Minimap"));
   arrow->AddComponent<MeshRenderer>();
   arrow->AddComponent<ProceduralMesh>()->generator = "CarArrow";
   arrow->SetActive(false);
@@ -230,8 +230,8 @@ TEST_F(Car_ComponentsProfileTest, MapArrowByRole) {
     Enable();
     ASSERT_EQ(board->spriteRendererObject.get(), arrow) << c.name;
     EXPECT_TRUE(arrow->activeSelf()) << c.name;
-    ASSERT_TRUE(arrow->GetComponent<MeshFilter>() && arrow->GetComponent<MeshFilter>()->mesh) << c.name;
-    EXPECT_FALSE(arrow->GetComponent<MeshFilter>()->mesh->triangles.empty()) << c.name;
+    ASSERT_TRUE(arrow->GetComponent<MeshFilter>() && arrow->GetComponent<MeshFilter>()->mesh()) << c.name;
+    EXPECT_FALSE(arrow->GetComponent<MeshFilter>()->mesh()->triangles.empty()) << c.name;
     EXPECT_EQ(arrow->GetComponent<MeshRenderer>()->material()->color(), c.color) << c.name;
     EXPECT_EQ(arrow->transform()->localScale(), glm::vec3(c.scale)) << c.name;
     EXPECT_EQ(arrow->transform()->parent() == nullptr, c.detached) << c.name;

@@ -28,7 +28,7 @@ float Radius(const glm::vec3& p) { return std::hypot(p.y, p.z); }
 TEST_F(TyreMesh, EverySizesSidewallRunsFromShoulderToBead) {
   const float face = W::kWidth * 0.5f, shoulder = W::kRadius * W::kShoulder;
   for (int size = 0; size <= TireIndx::kLastSize; ++size) {
-    const Mesh& mesh = *test::Generate("Tyre", {{"size", size}})->GetComponent<MeshFilter>()->mesh;
+    const Mesh& mesh = *test::Generate("Tyre", {{"size", size}})->GetComponent<MeshFilter>()->mesh();
     ASSERT_EQ(mesh.subMeshCount(), 2) << size;
     ASSERT_EQ(mesh.uv.size(), mesh.vertices.size()) << size;
     const float bead = W::kRadius * W::kBead * TireIndx::RimScale(size);

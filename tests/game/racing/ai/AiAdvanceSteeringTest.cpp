@@ -94,7 +94,7 @@ class AiAdvanceFanTest : public EngineFixture {
     GameObject* o = GameObject::Create("Box");
     o->transform()->SetPosition(at);
     o->transform()->SetRotation(Transform::Euler({0, yaw, 0}));
-    o->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    o->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
     if (kind >= 0) {
       auto* m = o->AddComponent<Obstacles>();
       m->is_static = kind == 1;

@@ -81,7 +81,7 @@ TEST_F(AiOlderResetTest, CarStuckAgainstAWallIsPutBackBehindItsController) {
   ASSERT_NE(car, nullptr);
   GameObject* wall = GameObject::Create("Wall");
   wall->transform()->SetPositionAndRotation(layout.Point(s0 + 8) + glm::vec3(0, 1.5f, 0), facing);
-  wall->AddComponent<BoxCollider>()->size = {layout.width + 4, 3, 1};
+  wall->AddComponent<BoxCollider>()->SetSize({layout.width + 4, 3, 1});
   auto* follow = GameObject::Create("Follower")->AddComponent<SplineController>();
   follow->spline = line;
   follow->position = s0 + 30;

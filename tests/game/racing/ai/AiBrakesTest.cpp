@@ -33,7 +33,7 @@ class AiBrakesTest : public EngineFixture {
   GameObject* Ahead(float z, bool isStatic, bool isVehicle) {
     GameObject* o = GameObject::Create("Ahead");
     o->transform()->SetPosition({0, 1, z});
-    o->AddComponent<BoxCollider>()->size = {4, 2, 1};
+    o->AddComponent<BoxCollider>()->SetSize({4, 2, 1});
     auto* marker = o->AddComponent<Obstacles>();
     marker->is_static = isStatic;
     marker->is_vehicle = isVehicle;

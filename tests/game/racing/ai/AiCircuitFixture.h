@@ -35,7 +35,7 @@ class AiCircuitFixture : public CarOnFlatGroundFixture {
       auto* mesh = o->AddComponent<velmora::ProceduralMesh>();
       mesh->generator = part;
       mesh->Awake();
-      o->AddComponent<velmora::MeshCollider>()->material.name = part == std::string("CircuitRoad") ? "asphalt" : "grass";
+      o->AddComponent<velmora::MeshCollider>()->SetMaterial({part == std::string("CircuitRoad") ? "asphalt" : "grass"});
     }
     std::vector<glm::vec3> points;
     for (float s = 0; s < layout.length() - 2.5f; s += 5.0f) points.push_back(layout.Point(s));
@@ -54,11 +54,11 @@ class AiCircuitFixture : public CarOnFlatGroundFixture {
                                                     glm::angleAxis(std::atan2(h.x, h.z), glm::vec3(0, 1, 0)));
         auto* zone = velmora::GameObject::Create("CriticalPoint");
         zone->transform()->SetParent(corner->transform(), false);
-        zone->layer = velmora::Layers::NameToLayer("Triggers");
+        zone->SetLayer(velmora::Layers::NameToLayer("Triggers"));
         auto* box = zone->AddComponent<velmora::BoxCollider>();
-        box->isTrigger = true;
-        box->center = {0, 3, 0};
-        box->size = {layout.width + 4, 6, 4};
+        box->SetTrigger(true);
+        box->SetCenter({0, 3, 0});
+        box->SetSize({layout.width + 4, 6, 4});
         zone->AddComponent<velmora::BrakeZone>()->MinSpeed = 85;
         auto* m = corner->AddComponent<velmora::BrakeZonesManager>();
         m->MinSpeed = 85;

@@ -66,7 +66,7 @@ TEST_F(AiOldBrakesTest, ActionRayFromWhatTheCheckSees) {
     brakes->Sensors_Main_DistanceFactor = c.factor;
     GameObject* box = GameObject::Create("Box");
     box->transform()->SetPosition({0, 1, 30});
-    box->AddComponent<BoxCollider>()->size = {4, 2, 1};
+    box->AddComponent<BoxCollider>()->SetSize({4, 2, 1});
     if (c.kind > 0) {
       auto* m = box->AddComponent<Obstacles>();
       m->is_static = c.kind == 1;

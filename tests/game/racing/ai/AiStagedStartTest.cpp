@@ -57,7 +57,7 @@ TEST_F(AiCircuitFixture, AStuckCarIsPutBackOnceAndDrivesOn) {
   Driver d = StartCar(10, 0, 25);
   auto* wall = GameObject::Create("Wall");
   wall->transform()->SetPosition(layout.Point(22) + glm::vec3(0, 1, 0));
-  wall->AddComponent<BoxCollider>()->size = {1, 2, 14};
+  wall->AddComponent<BoxCollider>()->SetSize({1, 2, 14});
   Run(4.0f);
   Release(d);
   Run(3.0f);
@@ -84,7 +84,7 @@ TEST_F(AiCircuitFixture, OnlyTheRaysTheLawsReadAreCast) {
   Transform* nose = brakes->BrakeSensor_Check_Midde->transform();
   auto* wall = GameObject::Create("Wall");
   wall->transform()->SetPositionAndRotation(nose->position() + nose->forward() * 2.5f, nose->rotation());
-  wall->AddComponent<BoxCollider>()->size = {14, 3, 1};
+  wall->AddComponent<BoxCollider>()->SetSize({14, 3, 1});
   Run(0.1f);
   for (const Ref<CarSensor>* s : {&brakes->BrakeSensor_Check_Midde, &avoid->Sensor_Check_Middle,
                                   &avoid->Sensor_Check_Right_I, &avoid->Sensor_Check_Left_I,

@@ -57,14 +57,14 @@ struct SmallMap {
                    Side{{-105, 0, 0}, {10, 100, 220}}}) {
       GameObject* b = child("Border", s.at);
       auto* box = b->AddComponent<BoxCollider>();
-      box->size = s.size;
-      box->isTrigger = true;
+      box->SetSize(s.size);
+      box->SetTrigger(true);
       borders.push_back(b->AddComponent<Boarder_Ref>());
     }
     GameObject* station = child("GasStationTrigger", {50, 2, 0});
     stationZone = station->AddComponent<BoxCollider>();
-    stationZone->size = {10, 5, 10};
-    stationZone->isTrigger = true;
+    stationZone->SetSize({10, 5, 10});
+    stationZone->SetTrigger(true);
     station->AddComponent<GasStation_Ref>();
     items = child(MapNames::kMinimapFixedItems, {0, 0, 0});
     for (auto [name, at] : {std::pair{"GasStation", glm::vec3(50, 1, 0)}, std::pair{"Garage", glm::vec3(-50, 1, 0)}}) {
@@ -74,7 +74,7 @@ struct SmallMap {
     }
     GameObject* cam = child("SpeedCamera_0", {0, 0, -50});
     auto* camZone = cam->AddComponent<BoxCollider>();
-    camZone->isTrigger = true;
+    camZone->SetTrigger(true);
     camera = cam->AddComponent<SpeedTrapCamera_Ref>();
     camera->SpeedtrapID = "Cam_A";
     camera->SpeedTraps = {{80, 0, 1}, {120, 0, 1}};
@@ -87,7 +87,7 @@ struct SmallMap {
     cone->ObjectWeight = 4;
     GameObject* d = child("Dialogue_0", {0, 0, 40});
     auto* dz = d->AddComponent<BoxCollider>();
-    dz->isTrigger = true;
+    dz->SetTrigger(true);
     dialogue = d->AddComponent<StoryDialogueTrigger>();
     dialogue->StoryDialogues_StartIndx = 1;
     dialogue->StoryDialogues_EndIndx = 2;
@@ -125,8 +125,8 @@ TEST_F(MapValidationTest, ALoadedMapMendsEachBrokenRule) {
     std::function<void(SmallMap&)> afterMending;
   };
   const Case cases[] = {
-      {"zone-trigger", [](SmallMap& m) { m.stationZone->isTrigger = false; },
-       [](SmallMap& m) { EXPECT_TRUE(m.stationZone->isTrigger) << "a solid zone would be a wall"; }},
+      {"zone-trigger", [](SmallMap& m) { m.stationZone->SetTrigger(false); },
+       [](SmallMap& m) { EXPECT_TRUE(m.stationZone->isTrigger()) << "a solid zone would be a wall"; }},
       {"spot-in-border", [](SmallMap& m) { m.start->transform()->SetPosition({0, 0.5f, 104}); },
        [](SmallMap&) { EXPECT_EQ(Count<StartPosition_Ref>(), 1u) << "only the tutorial start is left"; }},
       {"spot-beyond-border", [](SmallMap& m) { m.respawn->transform()->SetPosition({500, 0.5f, 0}); },

@@ -41,7 +41,7 @@ class MapNavigator : public EngineFixture {
     Screen::SetSize(1920, 1080);
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->SetPosition(glm::vec3(0.0f, kGround - 5.0f, -41.0f));
-    ground->AddComponent<BoxCollider>()->size = glm::vec3(300.0f, 10.0f, 300.0f);
+    ground->AddComponent<BoxCollider>()->SetSize(glm::vec3(300.0f, 10.0f, 300.0f));
     ui = GameObject::Create("Canvas")->AddComponent<Shared_Ui_Master>();
     ui->gameObject()->AddComponent<RectTransform>();
     ui->gameObject()->AddComponent<Canvas>();

@@ -90,7 +90,7 @@ TEST_F(SceneEffects, TheTerrainColliderIsTheQualitysLevelOrTheCoarsestThereIs) {
     for (int i = 0; i < 3; ++i) {
       GameObject* l = GameObject::Create("Level" + std::to_string(i));
       l->transform()->SetParent(levels->transform(), false);
-      l->AddComponent<MeshFilter>()->mesh = std::make_shared<Mesh>();
+      l->AddComponent<MeshFilter>()->SetMesh(std::make_shared<Mesh>());
     }
     auto* manager = terrain->AddComponent<LODMeshManager>();
     manager->Terrains = levels;

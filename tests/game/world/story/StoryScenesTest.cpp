@@ -64,8 +64,8 @@ TEST_F(StoryScenes, AWorldDialogueTriggerFiresOnce) {
   GameObject* zone = GameObject::Create("Dialogue");
   zone->transform()->SetPosition(glm::vec3(0.0f, 1.0f, 400.0f));
   auto* box = zone->AddComponent<BoxCollider>();
-  box->isTrigger = true;
-  box->size = glm::vec3(20.0f, 6.0f, 4.0f);
+  box->SetTrigger(true);
+  box->SetSize(glm::vec3(20.0f, 6.0f, 4.0f));
   auto* trigger = zone->AddComponent<StoryDialogueTrigger>();
   trigger->StoryDialogues_StartIndx = trigger->StoryDialogues_EndIndx = 10;
   const glm::vec3 before(0.0f, 0.5f, 380.0f), inside(0.0f, 0.5f, 400.0f);

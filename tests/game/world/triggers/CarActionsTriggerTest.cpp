@@ -28,8 +28,8 @@ class Zones : public MapWorldFixture {
     GameObject* o = GameObject::Create("Zone");
     o->transform()->SetPosition(at);
     auto* box = o->AddComponent<BoxCollider>();
-    box->isTrigger = true;
-    box->size = size;
+    box->SetTrigger(true);
+    box->SetSize(size);
     o->AddComponent<Marker>();
     return box;
   }
