@@ -9,12 +9,7 @@ class BoxCollider : public Collider {
   void SetCenter(const glm::vec3& c) { Set(center_, c); }
   const glm::vec3& size() const { return size_; }
   void SetSize(const glm::vec3& s) { Set(size_, s); }
-  template <class Visit>
-  static void VisitFields(Visit&& visit) {
-    VisitColliderFields<BoxCollider>(visit);
-    visit(reflect::Field<BoxCollider, glm::vec3>{"center", &BoxCollider::center_});
-    visit(reflect::Field<BoxCollider, glm::vec3>{"size", &BoxCollider::size_});
-  }
+  VELMORA_KEPT_FIELDS(BoxCollider, isTrigger, material, center, size)
 
   Shape shape() const override;
 

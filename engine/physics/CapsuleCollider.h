@@ -14,14 +14,7 @@ class CapsuleCollider : public Collider {
   void SetHeight(float h) { Set(height_, h); }
   int direction() const { return direction_; }  // 0 x, 1 y, 2 z
   void SetDirection(int d) { Set(direction_, d); }
-  template <class Visit>
-  static void VisitFields(Visit&& visit) {
-    VisitColliderFields<CapsuleCollider>(visit);
-    visit(reflect::Field<CapsuleCollider, glm::vec3>{"center", &CapsuleCollider::center_});
-    visit(reflect::Field<CapsuleCollider, float>{"radius", &CapsuleCollider::radius_});
-    visit(reflect::Field<CapsuleCollider, float>{"height", &CapsuleCollider::height_});
-    visit(reflect::Field<CapsuleCollider, int>{"direction", &CapsuleCollider::direction_});
-  }
+  VELMORA_KEPT_FIELDS(CapsuleCollider, isTrigger, material, center, radius, height, direction)
 
   Shape shape() const override;
 

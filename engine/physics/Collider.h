@@ -63,12 +63,7 @@ class Collider : public Component {
     field = value;
     InputChanged();
   }
-  // The fields every collider's document holds, ahead of its own.
-  template <class T, class Visit>
-  static void VisitColliderFields(Visit& visit) {
-    visit(reflect::Field<T, bool>{"isTrigger", &T::isTrigger_});
-    visit(reflect::Field<T, PhysicMaterial>{"material", &T::material_});
-  }
+  // Listed first in each collider's fields.
   bool isTrigger_ = false;
   PhysicMaterial material_;
 

@@ -16,11 +16,7 @@ class MeshCollider : public Collider {
   void SetConvex(bool on) { Set(convex_, on); }
   const std::shared_ptr<const Mesh>& sharedMesh() const { return sharedMesh_; }
   void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { Set(sharedMesh_, mesh); }
-  template <class Visit>
-  static void VisitFields(Visit&& visit) {
-    VisitColliderFields<MeshCollider>(visit);
-    visit(reflect::Field<MeshCollider, bool>{"convex", &MeshCollider::convex_});
-  }
+  VELMORA_KEPT_FIELDS(MeshCollider, isTrigger, material, convex)
 
   Shape shape() const override;
   bool ShapeIs(const Shape& s) const override;

@@ -9,12 +9,7 @@ class SphereCollider : public Collider {
   void SetCenter(const glm::vec3& c) { Set(center_, c); }
   float radius() const { return radius_; }
   void SetRadius(float r) { Set(radius_, r); }
-  template <class Visit>
-  static void VisitFields(Visit&& visit) {
-    VisitColliderFields<SphereCollider>(visit);
-    visit(reflect::Field<SphereCollider, glm::vec3>{"center", &SphereCollider::center_});
-    visit(reflect::Field<SphereCollider, float>{"radius", &SphereCollider::radius_});
-  }
+  VELMORA_KEPT_FIELDS(SphereCollider, isTrigger, material, center, radius)
 
   Shape shape() const override;
 

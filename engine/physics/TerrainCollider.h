@@ -19,14 +19,7 @@ class TerrainCollider : public Collider {
   void SetHeights(const std::vector<float>& h) { Set(heights_, h); }
   const std::string& heightmap() const { return heightmap_; }
   void SetHeightmap(const std::string& address) { Set(heightmap_, address); }
-  template <class Visit>
-  static void VisitFields(Visit&& visit) {
-    VisitColliderFields<TerrainCollider>(visit);
-    visit(reflect::Field<TerrainCollider, glm::vec3>{"size", &TerrainCollider::size_});
-    visit(reflect::Field<TerrainCollider, int>{"resolution", &TerrainCollider::resolution_});
-    visit(reflect::Field<TerrainCollider, std::vector<float>>{"heights", &TerrainCollider::heights_});
-    visit(reflect::Field<TerrainCollider, std::string>{"heightmap", &TerrainCollider::heightmap_});
-  }
+  VELMORA_KEPT_FIELDS(TerrainCollider, isTrigger, material, size, resolution, heights, heightmap)
 
   Shape shape() const override;
 

@@ -122,6 +122,8 @@ void KeepFirst(ReadContext& ctx, const char* field, V& list, size_t most) {
 }  // namespace velmora::reflect
 
 #define VM_FIELD_ENTRY(Type, name) visit(velmora::reflect::Field<Type, decltype(Type::name)>{#name, &Type::name});
+#define VM_KEPT_FIELD_ENTRY(Type, name) \
+  visit(velmora::reflect::Field<Type, decltype(Type::name##_)>{#name, &Type::name##_});
 
 // Declares the saved or authored fields of a record or component, in declared order. A visitor
 // rather than a tuple keeps records of a few hundred fields cheap to compile.
@@ -129,4 +131,11 @@ void KeepFirst(ReadContext& ctx, const char* field, V& list, size_t most) {
   template <class Visit>                              \
   static void VisitFields(Visit&& visit) {            \
     VM_FOR_EACH(VM_FIELD_ENTRY, Type, __VA_ARGS__)     \
+  }
+
+// The same for fields kept behind setters: the member name_ is saved as "name".
+#define VELMORA_KEPT_FIELDS(Type, ...)                \
+  template <class Visit>                              \
+  static void VisitFields(Visit&& visit) {            \
+    VM_FOR_EACH(VM_KEPT_FIELD_ENTRY, Type, __VA_ARGS__) \
   }
